@@ -1,0 +1,45 @@
+// The stripe task pool: engine operations run their rows as short tasks on the
+// application's global thread pool and then block until they are done.
+#pragma once
+
+#include <QFuture>
+#include <QVarLengthArray>
+
+struct MP_Params;
+
+// Handed to every task function by value. A field that an operation does not
+// need is left as it was; task functions read only what their caller fills.
+struct TaskFuncParams
+{
+    int x_start;       // first column (tasks that split both ways)
+    int x_end;         // end column, exclusive
+    int y_start;       // first row of the stripe, or first table index
+    int y_end;         // end row, exclusive
+    int thread_index;  // number of this task within its batch
+    int thread_count;  // tasks in the batch
+    void* task_data1;  // per-task data chosen by the caller
+    void* task_data2;
+    MP_Params* params; // the running kernel's parameter record
+    void* variables;   // the calling unit's block of kernel variables
+};
+
+typedef void (*TaskFunc)(TaskFuncParams);
+
+// Static only. List 0 serves the plain entry points; list k the job-index
+// entry points with index k, so concurrent alignment jobs wait only for their
+// own stripes. A list is used by one thread at a time.
+class CKernelThreads
+{
+public:
+    static constexpr int s_iListCount = 32;
+
+    static void AddTask(TaskFunc function, TaskFuncParams params);
+    static void WaitTasks();
+    static void AddTask_tidx(TaskFunc function, TaskFuncParams params, int index);
+    static void WaitTasks_tidx(int index);
+
+private:
+    CKernelThreads() = delete;
+
+    static QVarLengthArray<QFuture<void>, 256> s_FutureList[s_iListCount];
+};

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those that
+# are missing, so that running it again costs nothing.
+set -euo pipefail
+
+build_pkgs=(cmake ninja-build ccache g++ pkg-config)
+qt_pkgs=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
+image_pkgs=(libfreeimage-dev)
+opencl_pkgs=(ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo)
+icon_pkgs=(famfamfam-silk)
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick
+           libimage-exiftool-perl netpbm python3)
+
+want=("${build_pkgs[@]}" "${qt_pkgs[@]}" "${image_pkgs[@]}" "${opencl_pkgs[@]}" "${icon_pkgs[@]}")
+if [[ "${1:-}" == "--tests" ]]; then
+    want+=("${test_pkgs[@]}")
+fi
+
+missing=()
+for p in "${want[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [[ $(id -u) -eq 0 ]]; then
+    apt_get=(apt-get)
+else
+    apt_get=(sudo apt-get)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${apt_get[@]}" update -qq
+"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,144 @@
+#include "MP_settings.h"
+#include "MP_tasks.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::atomic<int> g_runs[1024];
+std::atomic<int> g_total;
+
+void countTask(TaskFuncParams p)
+{
+    g_runs[p.thread_index].fetch_add(1);
+    g_total.fetch_add(1);
+}
+
+void slowTask(TaskFuncParams p)
+{
+    QThread::msleep(2);
+    g_runs[p.thread_index].fetch_add(1);
+}
+
+void resetCounters()
+{
+    for (auto& r : g_runs)
+        r = 0;
+    g_total = 0;
+}
+
+class TaskPool : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        MP_ResetSettingsToStaticValues();
+        resetCounters();
+        m_oldMax = QThreadPool::globalInstance()->maxThreadCount();
+        QThreadPool::globalInstance()->setMaxThreadCount(GetParam());
+    }
+    void TearDown() override
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(m_oldMax);
+        MP_ResetSettingsToStaticValues();
+    }
+    int m_oldMax = 0;
+};
+
+TEST_P(TaskPool, EveryTaskRunsOnceAndTheListIsReusable)
+{
+    TaskFuncParams params{};
+    for (int i = 0; i < 300; ++i) {
+        params.thread_index = i;
+        C_AddTask(slowTask, params);
+    }
+    C_WaitTasks();
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(g_runs[i].load(), 1) << "task " << i;
+
+    resetCounters();
+    for (int i = 0; i < 10; ++i) {
+        params.thread_index = i;
+        C_AddTask(countTask, params);
+    }
+    C_WaitTasks();
+    EXPECT_EQ(g_total.load(), 10);
+    C_WaitTasks(); // waiting on an empty list returns at once
+}
+
+TEST_P(TaskPool, CancelDropsNewTasks)
+{
+    TaskFuncParams params{};
+    params.thread_index = 0;
+    C_AddTask(slowTask, params); // queued before the request: still runs
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    for (int i = 1; i < 20; ++i) {
+        params.thread_index = i;
+        C_AddTask(countTask, params);
+        C_AddTask_tidx(countTask, params, 5);
+    }
+    C_WaitTasks();
+    C_WaitTasks_tidx(5);
+    EXPECT_EQ(g_runs[0].load(), 1);
+    EXPECT_EQ(g_total.load(), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+}
+
+TEST_P(TaskPool, JobIndicesWaitOnlyForTheirOwnTasks)
+{
+    // Two threads use lists 3 and 7 at once; each sees all of its own tasks
+    // finished after its wait.
+    auto job = [](int list, int base) {
+        TaskFuncParams params{};
+        for (int i = 0; i < 40; ++i) {
+            params.thread_index = base + i;
+            C_AddTask_tidx(slowTask, params, list);
+        }
+        C_WaitTasks_tidx(list);
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(g_runs[base + i].load(), 1);
+    };
+    std::thread a(job, 3, 0);
+    std::thread b(job, 7, 100);
+    a.join();
+    b.join();
+}
+
+TEST_P(TaskPool, EmptyStripeStillStarts)
+{
+    TaskFuncParams params{};
+    params.y_start = params.y_end = 42;
+    params.thread_index = 9;
+    C_AddTask(countTask, params);
+    C_WaitTasks();
+    EXPECT_EQ(g_runs[9].load(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, TaskPool, ::testing::Values(1, 2, 32));
+
+TEST(StripeRule, StripesCoverEveryRowOnce)
+{
+    for (int rows : {1, 2, 7, 385, 1000, 4000, 100003}) {
+        for (int stripes : {1, 2, 3, 8, 32, 500}) {
+            int start = 0;
+            int covered = 0;
+            for (int k = 1; k <= stripes; ++k) {
+                const int end = MP_StripeEnd(k, rows, stripes);
+                ASSERT_GE(end, start);
+                covered += end - start;
+                start = end;
+            }
+            EXPECT_EQ(start, rows);
+            EXPECT_EQ(covered, rows);
+        }
+    }
+}
+
+} // namespace
