@@ -1,0 +1,111 @@
+#include "bench_image.h"
+
+#include <FreeImage.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace Bench {
+
+namespace {
+
+struct SBitmap
+{
+    FIBITMAP* p = nullptr;
+    explicit SBitmap(FIBITMAP* b) : p(b) {}
+    ~SBitmap()
+    {
+        if (p)
+            FreeImage_Unload(p);
+    }
+    SBitmap(const SBitmap&) = delete;
+    SBitmap& operator=(const SBitmap&) = delete;
+};
+
+} // namespace
+
+bool LoadRGB48(const std::string& path, SImage& out, std::string& error)
+{
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+    if (fif == FIF_UNKNOWN)
+        fif = FreeImage_GetFIFFromFilename(path.c_str());
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+        error = "cannot read " + path + ": unknown or unreadable image format";
+        return false;
+    }
+    SBitmap loaded(FreeImage_Load(fif, path.c_str(), 0));
+    if (!loaded.p || !FreeImage_HasPixels(loaded.p)) {
+        error = "cannot read " + path + ": the file is missing or corrupt";
+        return false;
+    }
+    SBitmap rgb(FreeImage_ConvertToRGB16(loaded.p));
+    if (!rgb.p) {
+        error = "cannot convert " + path + " to 16-bit RGB";
+        return false;
+    }
+    out.width = FreeImage_GetWidth(rgb.p);
+    out.height = FreeImage_GetHeight(rgb.p);
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height * 3);
+    for (unsigned y = 0; y < out.height; ++y) {
+        // FreeImage bitmaps run bottom-up.
+        const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb.p, out.height - 1 - y));
+        unsigned short* row = out.pixels.data() + static_cast<size_t>(y) * out.width * 3;
+        for (unsigned x = 0; x < out.width; ++x) {
+            row[3 * x] = line[x].red;
+            row[3 * x + 1] = line[x].green;
+            row[3 * x + 2] = line[x].blue;
+        }
+    }
+    return true;
+}
+
+bool SaveRGB48Tiff(const std::string& path, unsigned width, unsigned height, const std::vector<unsigned short>& rgb,
+                   std::string& error)
+{
+    SBitmap bitmap(FreeImage_AllocateT(FIT_RGB16, static_cast<int>(width), static_cast<int>(height)));
+    if (!bitmap.p) {
+        error = "out of memory for the output bitmap";
+        return false;
+    }
+    for (unsigned y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap.p, height - 1 - y));
+        const unsigned short* row = rgb.data() + static_cast<size_t>(y) * width * 3;
+        for (unsigned x = 0; x < width; ++x) {
+            line[x].red = row[3 * x];
+            line[x].green = row[3 * x + 1];
+            line[x].blue = row[3 * x + 2];
+        }
+    }
+    if (!FreeImage_Save(FIF_TIFF, bitmap.p, path.c_str(), TIFF_DEFAULT)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+SImage MakeTestPicture(unsigned width, unsigned height)
+{
+    SImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<size_t>(width) * height * 3);
+    unsigned seed = 12345;
+    for (unsigned y = 0; y < height; ++y) {
+        for (unsigned x = 0; x < width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const float fx = static_cast<float>(x) / width;
+            const float fy = static_cast<float>(y) / height;
+            const float noise = static_cast<float>((seed >> 16) & 0x0FFF) / 4095.0f - 0.5f;
+            const float base[3] = {0.5f + 0.4f * std::sin(6.0f * fx + 2.0f * fy), 0.3f + 0.6f * fy * fx,
+                                   0.5f + 0.3f * std::cos(9.0f * fy)};
+            unsigned short* p = image.pixels.data() + (static_cast<size_t>(y) * width + x) * 3;
+            for (int c = 0; c < 3; ++c) {
+                const float v = std::fmin(1.0f, std::fmax(0.0f, base[c] + 0.08f * noise));
+                p[c] = static_cast<unsigned short>(v * 65535.0f);
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace Bench

@@ -1,0 +1,23 @@
+// Image files for the benchmark tools: any format FreeImage reads, as RGB48
+// rows from the top; 16-bit TIFF out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+struct SImage
+{
+    unsigned width = 0;
+    unsigned height = 0;
+    std::vector<unsigned short> pixels; // R, G, B per pixel, rows from the top
+};
+
+bool LoadRGB48(const std::string& path, SImage& out, std::string& error);
+bool SaveRGB48Tiff(const std::string& path, unsigned width, unsigned height, const std::vector<unsigned short>& rgb,
+                   std::string& error);
+// A deterministic photo-like test picture: smooth gradients with texture.
+SImage MakeTestPicture(unsigned width, unsigned height);
+
+} // namespace Bench

@@ -1,0 +1,228 @@
+// lumetra-kernel: runs one engine kernel by name on an image file through the
+// same runner the operator chain uses, and times it.
+//
+//   lumetra-kernel --list
+//   lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]
+//                  [--repeat K] IN OUT
+#include "bench_image.h"
+
+#include "MP_calc.h"
+#include "MP_defs.h"
+#include "MP_dispatch.h"
+#include "MP_params.h"
+#include "MP_settings.h"
+#include "openclmanager.h"
+
+#include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SParamSetting
+{
+    int block;
+    int index;
+    float value;
+};
+
+struct SOptions
+{
+    bool list = false;
+    std::string kernel;
+    std::vector<SParamSetting> params;
+    int threads = 0;
+    std::string device = "cpu";
+    int repeat = 1;
+    std::string in;
+    std::string out;
+};
+
+int usage(const char* message)
+{
+    if (message)
+        std::fprintf(stderr, "lumetra-kernel: %s\n", message);
+    std::fprintf(stderr,
+                 "usage: lumetra-kernel --list\n"
+                 "       lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]\n"
+                 "                      [--repeat K] IN OUT\n");
+    return 2;
+}
+
+bool parseParam(const char* text, SParamSetting& out)
+{
+    char tail = 0;
+    if (std::sscanf(text, "%d,%d=%f%c", &out.block, &out.index, &out.value, &tail) != 3)
+        return false;
+    return out.block >= 0 && out.block < MP_MAX_PARAMETER && out.index >= 0 && out.index < MP_MAX_PARAMETERSETS;
+}
+
+bool parseArgs(int argc, char** argv, SOptions& o, const char*& error)
+{
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--list") {
+            o.list = true;
+        } else if (a == "--kernel") {
+            const char* v = value();
+            if (!v)
+                return error = "--kernel needs a name", false;
+            o.kernel = v;
+        } else if (a == "--p") {
+            const char* v = value();
+            SParamSetting s{};
+            if (!v || !parseParam(v, s))
+                return error = "--p needs B,I=V with block 0..10 and index 0..255", false;
+            o.params.push_back(s);
+        } else if (a == "--threads") {
+            const char* v = value();
+            if (!v || (o.threads = std::atoi(v)) < 1)
+                return error = "--threads needs a positive count", false;
+        } else if (a == "--device") {
+            const char* v = value();
+            if (!v || (std::strcmp(v, "cpu") != 0 && std::strcmp(v, "opencl") != 0))
+                return error = "--device is cpu or opencl", false;
+            o.device = v;
+        } else if (a == "--repeat") {
+            const char* v = value();
+            if (!v || (o.repeat = std::atoi(v)) < 1)
+                return error = "--repeat needs a positive count", false;
+        } else if (!a.empty() && a[0] == '-') {
+            return error = "unknown option", false;
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (o.list)
+        return true;
+    if (o.kernel.empty() || positional.size() != 2)
+        return error = "need --kernel NAME, an input and an output file", false;
+    o.in = positional[0];
+    o.out = positional[1];
+    return true;
+}
+
+const char* resultName(int result)
+{
+    switch (result) {
+    case MP_SUCCESS: return "MP_SUCCESS";
+    case MP_OUTOFMEMORY: return "MP_OUTOFMEMORY";
+    case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
+    case MP_CANCELLED: return "MP_CANCELLED";
+    case MP_KERNELNOTBUILT: return "MP_KERNELNOTBUILT";
+    case MP_UNKNOWNKERNEL: return "MP_UNKNOWNKERNEL";
+    case MP_BADSIZE: return "MP_BADSIZE";
+    default: return "engine error";
+    }
+}
+
+// The engine values the operator chain puts into every record before a run.
+void fillRecordHeader(MP_Params& p)
+{
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    p.kernel_exponent = MP_UI_GetKernelExponent();
+    p.previewscalingfactor = 1.0f;
+    p.lummin = 0.0f;
+    p.lummax = 1.0f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SOptions o;
+    const char* error = nullptr;
+    if (!parseArgs(argc, argv, o, error))
+        return usage(error);
+
+    const int threads = o.threads > 0 ? o.threads : QThread::idealThreadCount();
+    // The engine prints its start-up tables; this tool's output is the list
+    // or the timing line only.
+    std::fflush(stdout);
+    const int savedStdout = dup(STDOUT_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, STDOUT_FILENO);
+    MP_UI_Init("", threads);
+    std::fflush(stdout);
+    dup2(savedStdout, STDOUT_FILENO);
+    close(devNull);
+    close(savedStdout);
+    MP_UI_SetShowExecuteKernelOutput(0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetCalcForceMode(o.device == "cpu" ? MP_CALCMODE_CPU : 0);
+
+    if (o.list) {
+        for (int i = 0; i < MP_UI_getKernelCount(); ++i)
+            if (MP_UI_isKernelBuilt(MP_UI_getKernelName(i)))
+                std::printf("%s\n", MP_UI_getKernelName(i));
+        MP_UI_Release();
+        return 0;
+    }
+
+    if (!MP_UI_isKernelBuilt(o.kernel.c_str())) {
+        const int code = MP_UI_isKernelKnown(o.kernel.c_str()) ? MP_KERNELNOTBUILT : MP_UNKNOWNKERNEL;
+        std::fprintf(stderr, "lumetra-kernel: %s: %s (%d)\n", o.kernel.c_str(), resultName(code), code);
+        MP_UI_Release();
+        return 2;
+    }
+
+    Bench::SImage image;
+    std::string loadError;
+    if (!Bench::LoadRGB48(o.in, image, loadError)) {
+        std::fprintf(stderr, "lumetra-kernel: %s\n", loadError.c_str());
+        MP_UI_Release();
+        return 2;
+    }
+
+    std::vector<unsigned short> work(image.pixels.size());
+    std::vector<double> times;
+    int result = MP_SUCCESS;
+    for (int k = 0; k < o.repeat && result == MP_SUCCESS; ++k) {
+        // Each run starts from the input, in place as the operator chain runs
+        // its kernels.
+        std::copy(image.pixels.begin(), image.pixels.end(), work.begin());
+        MP_Params params;
+        fillRecordHeader(params);
+        for (const SParamSetting& s : o.params)
+            params.p[s.block][s.index] = s.value;
+        const auto t0 = std::chrono::steady_clock::now();
+        result = OpenCLManager::executeKernel(o.kernel.c_str(), image.width, image.height,
+                                              reinterpret_cast<float*>(work.data()),
+                                              reinterpret_cast<float*>(work.data()), 6, 6, &params, -1, 0.0f,
+                                              0.0f, true, true);
+        const auto t1 = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    if (result != MP_SUCCESS) {
+        std::fprintf(stderr, "lumetra-kernel: %s failed: %s (%d)\n", o.kernel.c_str(), resultName(result), result);
+        MP_UI_Release();
+        return 2;
+    }
+
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    const double megapixels = static_cast<double>(image.width) * image.height / 1e6;
+    if (!Bench::SaveRGB48Tiff(o.out, image.width, image.height, work, loadError)) {
+        std::fprintf(stderr, "lumetra-kernel: %s\n", loadError.c_str());
+        MP_UI_Release();
+        return 2;
+    }
+    std::printf("%s %ux%u: %.3f ms median, %.2f MP/s\n", o.kernel.c_str(), image.width, image.height, median,
+                median > 0 ? megapixels / (median / 1000.0) : 0.0);
+    MP_UI_Release();
+    return 0;
+}
