@@ -212,6 +212,38 @@ bool isEmpty(int width, int height)
     return width <= 0 || height <= 0;
 }
 
+// Result of startConversion besides the MP_ codes: the picture is empty.
+constexpr int kNothingToDo = 1;
+
+// The checks every conversion makes before it writes: its buffers are given,
+// the picture is not empty, and a bitmap is of the stated type and size (and,
+// when the scan lines are addressed through the caller's pitch, that pitch
+// keeps them inside it). Stores the sizes in `a`.
+int startConversion(ConvertArgs& a, int width, int height, bool buffersGiven, FIBITMAP* bitmap = nullptr,
+                    FREE_IMAGE_TYPE type = FIT_UNKNOWN, int pitch = 0, int pitchedBytesPerPixel = 0)
+{
+    if (!buffersGiven)
+        return MP_ZEROPOINTER;
+    if (isEmpty(width, height))
+        return kNothingToDo;
+    if (type != FIT_UNKNOWN) {
+        if (const int check = checkBitmap(bitmap, type, width, height))
+            return check;
+        if (pitchedBytesPerPixel && checkPitch(bitmap, pitch, width, pitchedBytesPerPixel) != MP_SUCCESS)
+            return MP_BADSIZE;
+    }
+    a.width = width;
+    a.height = height;
+    a.bitmap = bitmap;
+    a.pitch = pitch;
+    return MP_SUCCESS;
+}
+
+int stoppedEarly(int start)
+{
+    return start == kNothingToDo ? MP_SUCCESS : start;
+}
+
 int runLight(TaskFunc body, ConvertArgs& a)
 {
     return MP_RunStripes(body, &a, 0, a.height, MP_LightStripeCount(), MP_STRIPES_FINISH);
@@ -312,13 +344,9 @@ extern "C" {
 
 int MP_UI_ConvertRGB48toARGB8888(int width, int height, const unsigned short* src, unsigned int* dst)
 {
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
     ConvertArgs a;
-    a.width = width;
-    a.height = height;
+    if (const int start = startConversion(a, width, height, src && dst))
+        return stoppedEarly(start);
     a.src16 = src;
     a.dst32 = dst;
     return runLight(MP_task_ConvertRGB48toARGB8888, a);
@@ -326,13 +354,9 @@ int MP_UI_ConvertRGB48toARGB8888(int width, int height, const unsigned short* sr
 
 int MP_UI_ConvertRGB48toRGB888(int width, int height, const unsigned short* src, unsigned char* dst)
 {
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
     ConvertArgs a;
-    a.width = width;
-    a.height = height;
+    if (const int start = startConversion(a, width, height, src && dst))
+        return stoppedEarly(start);
     a.src16 = src;
     a.dst8 = dst;
     return runLight(MP_task_ConvertRGB48toRGB888, a);
@@ -373,16 +397,9 @@ int MP_MT_ConvertGrey16toARGB8888(int srcWidth, int srcHeight, int x0, int y0, i
 
 int MP_own_FreeImage_torgbf_fromf32(int width, int height, FIBITMAP* bitmap, const float* src)
 {
-    if (!src)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
-    if (const int check = checkBitmap(bitmap, FIT_RGBF, width, height))
-        return check;
     ConvertArgs a;
-    a.width = width;
-    a.height = height;
-    a.bitmap = bitmap;
+    if (const int start = startConversion(a, width, height, src, bitmap, FIT_RGBF))
+        return stoppedEarly(start);
     a.srcFloat = src;
     a.exponent = MP_UI_GetHDRGammaValue();
     return runFull(MP_taskown_FreeImage_torgbf_fromf32, a);
@@ -390,16 +407,9 @@ int MP_own_FreeImage_torgbf_fromf32(int width, int height, FIBITMAP* bitmap, con
 
 int MP_own_FreeImage_torgbf(int width, int height, FIBITMAP* bitmap, const unsigned short* src)
 {
-    if (!src)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
-    if (const int check = checkBitmap(bitmap, FIT_RGBF, width, height))
-        return check;
     ConvertArgs a;
-    a.width = width;
-    a.height = height;
-    a.bitmap = bitmap;
+    if (const int start = startConversion(a, width, height, src, bitmap, FIT_RGBF))
+        return stoppedEarly(start);
     a.src16 = src;
     a.exponent = MP_UI_GetHDRGammaValue();
     return runFull(MP_taskown_FreeImage_torgbf, a);
@@ -407,16 +417,9 @@ int MP_own_FreeImage_torgbf(int width, int height, FIBITMAP* bitmap, const unsig
 
 int MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP* bitmap, int /*pitch*/, unsigned short* dst)
 {
-    if (!dst)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
-    if (const int check = checkBitmap(bitmap, FIT_BITMAP, width, height))
-        return check;
     ConvertArgs a;
-    a.width = width;
-    a.height = height;
-    a.bitmap = bitmap;
+    if (const int start = startConversion(a, width, height, dst, bitmap, FIT_BITMAP))
+        return stoppedEarly(start);
     a.dst16 = dst;
     a.bytesPerPixel = static_cast<int>(FreeImage_GetLine(bitmap) / FreeImage_GetWidth(bitmap));
     return runFull(MP_taskown_FreeImage_frombitmap, a);
@@ -424,35 +427,18 @@ int MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP* bitmap, int /*p
 
 int MP_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* bitmap, int pitch, unsigned short* dst)
 {
-    if (!dst)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
-    int check = checkBitmap(bitmap, FIT_RGB16, width, height);
-    if (check == MP_SUCCESS)
-        check = checkPitch(bitmap, pitch, width, 6);
-    if (check != MP_SUCCESS)
-        return check;
     ConvertArgs a;
-    a.width = width;
-    a.height = height;
-    a.bitmap = bitmap;
-    a.pitch = pitch;
+    if (const int start = startConversion(a, width, height, dst, bitmap, FIT_RGB16, pitch, 6))
+        return stoppedEarly(start);
     a.dst16 = dst;
     return runLight(MP_taskown_FreeImage_fromrgb16, a);
 }
 
 int MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitch, unsigned short* dst)
 {
-    if (!dst)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
-    int check = checkBitmap(bitmap, FIT_RGBF, width, height);
-    if (check == MP_SUCCESS)
-        check = checkPitch(bitmap, pitch, width, 12);
-    if (check != MP_SUCCESS)
-        return check;
+    ConvertArgs a;
+    if (const int start = startConversion(a, width, height, dst, bitmap, FIT_RGBF, pitch, 12))
+        return stoppedEarly(start);
     // The range pass writes into the bitmap; a run cancelled before it starts
     // leaves the bitmap alone as well.
     if (MP_UI_GetIsCalculatingCancelRequest())
@@ -477,11 +463,6 @@ int MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitch
     const float add = range <= 1.0f ? 0.0f : std::log(std::log(range) + 1.0f);
     std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, add);
 
-    ConvertArgs a;
-    a.width = width;
-    a.height = height;
-    a.bitmap = bitmap;
-    a.pitch = pitch;
     a.dst16 = dst;
     a.minimum = minimum;
     a.range = range;
@@ -526,13 +507,9 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* src, unsigne
 
 int MP_MT_FlipImageBuffer_ushort3(unsigned short* buffer, int width, int height)
 {
-    if (!buffer)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
     ConvertArgs a;
-    a.width = width;
-    a.height = height;
+    if (const int start = startConversion(a, width, height, buffer))
+        return stoppedEarly(start);
     a.dst16 = buffer;
     return MP_RunStripes(MP_MT_task_FlipImageBuffer_ushort3, &a, 0, height / 2, MP_LightStripeCount(),
                          MP_STRIPES_UNDO);
@@ -540,13 +517,9 @@ int MP_MT_FlipImageBuffer_ushort3(unsigned short* buffer, int width, int height)
 
 int MP_MT_MirrorImageBuffer_ushort3(unsigned short* buffer, int width, int height)
 {
-    if (!buffer)
-        return MP_ZEROPOINTER;
-    if (isEmpty(width, height))
-        return MP_SUCCESS;
     ConvertArgs a;
-    a.width = width;
-    a.height = height;
+    if (const int start = startConversion(a, width, height, buffer))
+        return stoppedEarly(start);
     a.dst16 = buffer;
     return MP_RunStripes(MP_MT_task_MirrorImageBuffer_ushort3, &a, 0, height, MP_LightStripeCount(),
                          MP_STRIPES_UNDO);

@@ -85,12 +85,12 @@ struct Quad
     Index p00, p10, p01, p11; // (x0, y0), (x1, y0), (x0, y1), (x1, y1)
 };
 
-template <typename Index, int Channels = 3>
+template <typename Index>
 Quad<Index> quad(int w, const Taps& tx, const Taps& ty)
 {
     const Index r0 = static_cast<Index>(ty.i0) * w;
     const Index r1 = static_cast<Index>(ty.i1) * w;
-    return {Channels * (r0 + tx.i0), Channels * (r0 + tx.i1), Channels * (r1 + tx.i0), Channels * (r1 + tx.i1)};
+    return {3 * (r0 + tx.i0), 3 * (r0 + tx.i1), 3 * (r1 + tx.i0), 3 * (r1 + tx.i1)};
 }
 
 // The horizontal step in 64 bits: with negative fractions on both axes the

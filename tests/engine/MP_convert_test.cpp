@@ -1,6 +1,7 @@
 #include "MP_convert.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
+#include "engine_settings_fixture.h"
 
 #include <FreeImage.h>
 
@@ -14,16 +15,7 @@
 
 namespace {
 
-class Convert : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        MP_ResetSettingsToStaticValues();
-        MP_UI_SetShowExecuteKernelOutput(0);
-    }
-    void TearDown() override { MP_ResetSettingsToStaticValues(); }
-};
+using Convert = EngineSettingsTest;
 
 using Picture = std::vector<unsigned short>;
 

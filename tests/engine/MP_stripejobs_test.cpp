@@ -1,5 +1,6 @@
 #include "MP_defs.h"
 #include "MP_settings.h"
+#include "engine_settings_fixture.h"
 #include "MP_stripejobs.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,7 @@
 
 namespace {
 
-class StripeJobs : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        MP_ResetSettingsToStaticValues();
-        MP_UI_SetShowExecuteKernelOutput(0);
-    }
-    void TearDown() override { MP_ResetSettingsToStaticValues(); }
-};
+using StripeJobs = EngineSettingsTest;
 
 struct RowCounts
 {

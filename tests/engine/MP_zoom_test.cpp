@@ -1,5 +1,6 @@
 #include "MP_defs.h"
 #include "MP_settings.h"
+#include "engine_settings_fixture.h"
 #include "MP_zoom.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,14 @@
 
 namespace {
 
-class Zoom : public ::testing::Test
+// The curve table is shared engine state: leave it linear.
+class Zoom : public EngineSettingsTest
 {
 protected:
-    void SetUp() override
-    {
-        MP_ResetSettingsToStaticValues();
-        MP_UI_SetShowExecuteKernelOutput(0);
-    }
     void TearDown() override
     {
         MP_UI_CalcZoomTable(1);
-        MP_ResetSettingsToStaticValues();
+        EngineSettingsTest::TearDown();
     }
 };
 
