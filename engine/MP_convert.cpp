@@ -1,4 +1,5 @@
 #include "MP_convert.h"
+#include "MP_calc.h"
 #include "MP_defs.h"
 #include "MP_interpol.h"
 #include "MP_settings.h"
@@ -7,7 +8,6 @@
 #include <FreeImage.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -91,11 +91,6 @@ unsigned short toUShort(float t)
     if (t > 65535.0f)
         return 65535;
     return t >= 0.0f ? static_cast<unsigned short>(t) : 0;
-}
-
-double clockMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -366,8 +361,7 @@ int MP_MT_ConvertGrey16toARGB8888(int srcWidth, int srcHeight, int x0, int y0, i
                                   int dstStride, int dstHeight, const unsigned short* src, unsigned int* dst,
                                   int alphaFromGrey, int red, int green, int blue)
 {
-    // Until the engine clock is in, timing uses the same monotonic milliseconds.
-    const double start = clockMs();
+    const double start = MP_UI_GetActualTime();
     int result = MP_SUCCESS;
     if (!src || !dst) {
         result = MP_ZEROPOINTER;
@@ -391,7 +385,7 @@ int MP_MT_ConvertGrey16toARGB8888(int srcWidth, int srcHeight, int x0, int y0, i
                                    MP_STRIPES_FINISH);
     }
     if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("%6.2f ms - MP_MT_ConvertGrey16toARGB8888 \r\n", clockMs() - start);
+        std::printf("%6.2f ms - MP_MT_ConvertGrey16toARGB8888 \r\n", MP_UI_CalcTimeDifference(start));
     return result;
 }
 

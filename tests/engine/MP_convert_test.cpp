@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,6 +90,14 @@ TEST_F(Convert, Grey16OverlayWords)
         {0x0100, 0.0f, 0, 256, 256, 256, 0xFFFDFDFDu}, // gamma 0 acts as 0.001: 253, not 255
         {0xFFFF, 1.0f, 0, 999, 256, 256, 0xFFFFFFFFu}, // multipliers above 256 act as 256
     };
+    // With timing output on, the time is printed even for bad arguments.
+    MP_UI_SetShowExecuteKernelOutput(1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(MP_MT_ConvertGrey16toARGB8888(1, 1, 0, 0, 1, 1, 1.0f, 1, 1, nullptr, nullptr, 0, 256, 256, 256),
+              MP_ZEROPOINTER);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::EndsWith(" ms - MP_MT_ConvertGrey16toARGB8888 \r\n"));
+    MP_UI_SetShowExecuteKernelOutput(0);
+
     for (const Case& c : cases) {
         unsigned int word = 0x12345678u;
         ASSERT_EQ(MP_MT_ConvertGrey16toARGB8888(1, 1, 0, 0, 1, 1, c.gamma, 1, 1, &c.grey, &word, c.alphaFromGrey,
@@ -398,7 +407,9 @@ TEST_F(Convert, FloatBitmapRangeMapping)
     // Range 4: the exponent becomes 1 / (gamma + log(log(4) + 1)).
     Bitmap wide = floatRow({0.0f, 1.0f, 4.0f});
     const double e = 1.0 / (1.0 + std::log(std::log(4.0) + 1.0));
+    testing::internal::CaptureStdout();
     const Picture out = convert(wide.get());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Min: 0.000000 | Max: 4.000000 -> add: 0.869742\r\n");
     EXPECT_EQ(out[0], 0);
     EXPECT_NEAR(out[1], 65535 * std::pow(0.25, e), 2);
     EXPECT_EQ(out[2], 65535);
