@@ -1,4 +1,5 @@
 #include "MP_calc.h"
+#include "MP_zoom.h"
 #include "MP_calc_sp.h"
 #include "MP_math.h"
 #include "MP_settings.h"
@@ -149,10 +150,11 @@ void MP_UI_Init(const char* texturePath, int threadCount)
     MP_UI_InitTexturesData();
     buildLookupTables();
     MP_StencilSetupTables();
+    MP_UI_CalcZoomTable(1);
     buildColorCircle();
-    // The zoom interpolation table, the geometry buffers and the Mandelbrot
-    // background belong to their own units, which add their start-up calls
-    // here; until then the Mandelbrot picture stays black.
+    // The geometry buffers and the Mandelbrot background belong to their own
+    // units, which add their start-up calls here; until then the Mandelbrot
+    // picture stays black.
 }
 
 void MP_UI_Release(void)

@@ -1,10 +1,13 @@
 #include "MP_calc.h"
+#include "MP_zoom.h"
 #include "MP_calc_sp.h"
 #include "MP_settings.h"
 
 #include "systeminfo.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QTemporaryDir>
 
@@ -391,6 +394,21 @@ TEST_F(EngineStartup, BuildsTheLookupTables)
                            {65536 + 32768, 32767}, {131071, 32767}};
     for (const Case& c : brtemp)
         EXPECT_EQ(MP_brtemp_table[c.index], c.value) << c.index;
+}
+
+TEST_F(EngineStartup, BuildsTheLinearZoomCurve)
+{
+    MP_UI_CalcZoomTable(2);
+    int curved[256];
+    std::copy(std::begin(MP_iinterpoltable), std::end(MP_iinterpoltable), curved);
+    MP_UI_CalcZoomTable(1);
+    int linear[256];
+    std::copy(std::begin(MP_iinterpoltable), std::end(MP_iinterpoltable), linear);
+
+    MP_UI_CalcZoomTable(2);
+    MP_UI_Init("", 2);
+    EXPECT_TRUE(std::equal(std::begin(linear), std::end(linear), std::begin(MP_iinterpoltable)));
+    EXPECT_FALSE(std::equal(std::begin(curved), std::end(curved), std::begin(MP_iinterpoltable)));
 }
 
 TEST_F(EngineStartup, PaintsTheColourCircleAndLeavesTheMandelbrotBlack)
