@@ -40,7 +40,8 @@ TaskFuncParams stripeParams(const StripeRun* run, void* variables, int k, int st
 
 int MP_RunStripes(TaskFunc body, void* variables, int first, int end, int stripes, MP_StripeCancel onCancel)
 {
-    if (MP_UI_GetIsCalculatingCancelRequest())
+    const bool finish = onCancel == MP_STRIPES_FINISH || onCancel == MP_STRIPES_COMPLETE;
+    if (onCancel != MP_STRIPES_COMPLETE && MP_UI_GetIsCalculatingCancelRequest())
         return MP_CANCELLED;
     if (end <= first)
         return MP_SUCCESS;
@@ -71,11 +72,11 @@ int MP_RunStripes(TaskFunc body, void* variables, int first, int end, int stripe
         return MP_SUCCESS;
 
     for (int k = 0; k < stripes; ++k) {
-        const bool redo = onCancel == MP_STRIPES_FINISH ? !ran[k] : (onCancel == MP_STRIPES_UNDO && ran[k]);
+        const bool redo = finish ? !ran[k] : (onCancel == MP_STRIPES_UNDO && ran[k]);
         if (redo && bounds[k + 1] > bounds[k])
             body(stripeParams(&run, variables, k, stripes, bounds[k], bounds[k + 1]));
     }
-    return onCancel == MP_STRIPES_FINISH ? MP_SUCCESS : MP_CANCELLED;
+    return finish ? MP_SUCCESS : MP_CANCELLED;
 }
 
 int MP_RunBandedStripes(TaskFunc body, void* variables, int rows, int bands, int stripes)

@@ -7,7 +7,7 @@
 // The pool drops stripes while a calculation cancel is requested. A driver
 // must never report success for rows that were not written, and a cancelled
 // run must leave its destination as it was, so every runner takes one of the
-// three ways below to stay consistent.
+// ways below to stay consistent.
 #pragma once
 
 #include "MP_tasks.h"
@@ -25,14 +25,20 @@ enum MP_StripeCancel
     // The runner reports the cancel and the caller throws its work buffer
     // away, so its destination is untouched (rotation).
     MP_STRIPES_STOP,
+    // Cancel is not honoured at all: stripes the pool drops run on the calling
+    // thread. For the later steps of an operation that has already begun to
+    // write its destination (which must end up complete), for shared tables
+    // that later runs trust, and for read-only statistics, whose result would
+    // otherwise be invented.
+    MP_STRIPES_COMPLETE,
 };
 
 // Runs `body` over rows first <= y < end cut into `stripes` stripes (fewer
 // than 1 counts as 1) and waits. Each task receives y_start, y_end,
 // thread_index (stripe number from 0), thread_count and `variables`.
 // Returns MP_SUCCESS when every row was processed, MP_CANCELLED when the
-// cancel request was set on entry (nothing ran) or, for UNDO and STOP, when a
-// stripe was dropped or skipped.
+// cancel request was set on entry (nothing ran; not for COMPLETE) or, for
+// UNDO and STOP, when a stripe was dropped or skipped.
 int MP_RunStripes(TaskFunc body, void* variables, int first, int end, int stripes, MP_StripeCancel onCancel);
 
 // Rows 0 <= y < rows cut into `bands` bands by the stripe rule, each band cut

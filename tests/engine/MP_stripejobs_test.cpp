@@ -38,7 +38,7 @@ TEST_F(StripeJobs, EveryRowOnceForAnySplit)
     };
     const Case cases[] = {{0, 1, 1}, {0, 7, 3}, {0, 5, 32}, {3, 10, 4}, {0, 100, 0}, {0, 1000, 7}, {5, 5, 4}};
     for (const Case& c : cases)
-        for (MP_StripeCancel policy : {MP_STRIPES_FINISH, MP_STRIPES_UNDO, MP_STRIPES_STOP}) {
+        for (MP_StripeCancel policy : {MP_STRIPES_FINISH, MP_STRIPES_UNDO, MP_STRIPES_STOP, MP_STRIPES_COMPLETE}) {
             RowCounts counts(c.end);
             EXPECT_EQ(MP_RunStripes(toggleRows, &counts, c.first, c.end, c.stripes, policy), MP_SUCCESS);
             for (int y = 0; y < c.end; ++y)
@@ -69,21 +69,25 @@ TEST_F(StripeJobs, CancelOnEntryRunsNothing)
     EXPECT_EQ(MP_RunBandedStripes(toggleRows, &counts, 64, 4, 4), MP_CANCELLED);
     for (int y = 0; y < 64; ++y)
         ASSERT_EQ(counts.visits[y], 0);
+    // COMPLETE does not look at the request: every row runs.
+    EXPECT_EQ(MP_RunStripes(toggleRows, &counts, 0, 64, 8, MP_STRIPES_COMPLETE), MP_SUCCESS);
+    for (int y = 0; y < 64; ++y)
+        ASSERT_EQ(counts.visits[y], 1);
 }
 
 // A cancel raised while the stripes run: which stripes the pool drops or skip
-// depends on timing, but FINISH always completes every row and UNDO either
-// completes or leaves every row as it was.
+// depends on timing, but FINISH and COMPLETE always complete every row and
+// UNDO either completes or leaves every row as it was.
 TEST_F(StripeJobs, CancelDuringRunIsAllOrNothing)
 {
     for (int attempt = 0; attempt < 40; ++attempt) {
-        for (MP_StripeCancel policy : {MP_STRIPES_FINISH, MP_STRIPES_UNDO}) {
+        for (MP_StripeCancel policy : {MP_STRIPES_FINISH, MP_STRIPES_UNDO, MP_STRIPES_COMPLETE}) {
             MP_UI_SetIsCalculatingCancelRequest(0);
             RowCounts counts(256);
             counts.raiseCancelAtRow = 0;
             const int result = MP_RunStripes(toggleRows, &counts, 0, 256, 64, policy);
             const int expected = result == MP_SUCCESS ? 1 : 0;
-            if (policy == MP_STRIPES_FINISH)
+            if (policy != MP_STRIPES_UNDO)
                 ASSERT_EQ(result, MP_SUCCESS);
             else
                 ASSERT_TRUE(result == MP_SUCCESS || result == MP_CANCELLED);

@@ -1,0 +1,322 @@
+#include "MP_blur.h"
+
+#include "MP_blur_box.h"
+#include "MP_settings.h"
+
+#include <cmath>
+#include <cstring>
+
+using namespace mp_box;
+
+namespace {
+
+// The unit's block of step variables: one blur of this unit runs at a time.
+MP_BoxStepVars TaskParamsV;
+
+float float3VerticalScale(int r)
+{
+    const float f = static_cast<float>(2 * r + 1);
+    return (1.0f / f) / f;
+}
+
+float float1Scale(int r)
+{
+    return 1.0f / (static_cast<float>(r) * 2.0f + 1.0f);
+}
+
+const Blur kGrey16 = {&MP_hor_BlurUnsignedShortBufferKernelSize, &MP_vert_BlurUnsignedShortBufferKernelSize,
+                      sizeof(Grey16::Acc), false, nullptr, Exec::TaskPool};
+const Blur kSigned16 = {&MP_hor_BlurSignedShortBufferKernelSize, &MP_vert_BlurSignedShortBufferKernelSize,
+                        sizeof(Signed16::Acc), false, nullptr, Exec::TaskPool};
+const Blur kRgb48 = {&MP_hor_BlurUnsignedShort3BufferKernelSize, &MP_vert_BlurUnsignedShort3BufferKernelSize,
+                     3 * sizeof(Rgb48::Acc), false, nullptr, Exec::TaskPool};
+const Blur kRgb48RB = {&MP_hor_BlurUnsignedShort3RBBufferKernelSize, &MP_vert_BlurUnsignedShort3RBBufferKernelSize,
+                       2 * sizeof(Rgb48RB::Acc), false, nullptr, Exec::TaskPool};
+// The float RGB steps take their factors from the unit's step variables; the
+// horizontal one writes raw sums, so only the vertical factor is set.
+const Blur kFloat3 = {&MP_hor_BlurFloat3BufferKernelSize, &MP_vert_BlurFloat3BufferKernelSize,
+                      3 * sizeof(Float3::Acc), false, &float3VerticalScale, Exec::TaskPool};
+const Blur kFloat1Serial = blurOf<Float1, Clamp, Out::Scaled, Out::ScaledNonNeg>(Exec::CallingThread, &float1Scale);
+const Blur kSigned16Serial = blurOf<Signed16, Clamp, Out::Fixed, Out::Fixed>(Exec::CallingThread);
+const Blur kSigned16Wrap = blurOf<Signed16, Wrap, Out::Fixed, Out::Fixed>(Exec::CallingThread);
+const Blur kGrey16Wrap = blurOf<Grey16, Wrap, Out::Fixed, Out::Fixed>(Exec::CallingThread);
+
+size_t pictureBytes(int width, int height, size_t pixelBytes)
+{
+    return MP_ArrayBytes(static_cast<size_t>(width), static_cast<size_t>(height), pixelBytes);
+}
+
+// Runs `plan` with a work buffer: the caller's (NoAlloc) or one allocated for
+// the call. A plan without passes writes nothing, except that the copying
+// drivers make a separate destination a copy of the source.
+int blurWith(const Blur& blur, const PassPlan& plan, int width, int height, const void* src, void* dst,
+             size_t pixelBytes, void* callerWork, bool copyWhenEmpty)
+{
+    if (!src || !dst)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (plan.empty()) {
+        if (copyWhenEmpty && src != dst)
+            std::memcpy(dst, src, pictureBytes(width, height, pixelBytes));
+        return MP_SUCCESS;
+    }
+    void* work = callerWork ? callerWork : MP_malloc(pictureBytes(width, height, pixelBytes));
+    if (!work)
+        return MP_OUTOFMEMORY;
+    const int rc = MP_BoxRunPasses(blur, plan, width, height, src, dst, work, TaskParamsV);
+    if (!callerWork)
+        std::free(work);
+    return rc;
+}
+
+// Passes of the single-threaded parameter variants: trunc(p0 / p1) in
+// trunc(p1) passes, the quotient taken in single precision.
+PassPlan parameterSplit(const MP_Params* params, int width)
+{
+    PassPlan plan;
+    const float p0 = params->p[0][0];
+    const float p1 = params->p[1][0];
+    if (!(p1 >= 1.0f))
+        return plan;
+    const float r = p0 / p1;
+    // Limited before the conversion, which is undefined for huge values.
+    const float limit = static_cast<float>(width);
+    const long long radius = r >= limit ? width : (r > 0.0f ? static_cast<long long>(r) : 0);
+    const long long passes = p1 >= 1e18f ? 1000000000000000000LL : static_cast<long long>(p1);
+    plan.add(radius, passes, width);
+    return plan;
+}
+
+long long truncatedCount(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 1e18f ? 1000000000000000000LL : static_cast<long long>(v);
+}
+
+// One RGB48 step from source straight into destination. In place the source
+// is copied first, since a step reads samples it has already overwritten.
+int singleRgb48Step(bool horizontal, int radius, int width, int height, const unsigned short* src,
+                    unsigned short* dst)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BADSIZE;
+    if (!src || !dst)
+        return MP_ZEROPOINTER;
+    if (radius > width - 1)
+        radius = width - 1;
+    if (radius <= 0)
+        return MP_SUCCESS;
+    const size_t bytes = pictureBytes(width, height, 6);
+    unsigned short* copy = nullptr;
+    if (src == dst) {
+        copy = static_cast<unsigned short*>(MP_malloc(bytes));
+        if (!copy)
+            return MP_OUTOFMEMORY;
+        std::memcpy(copy, src, bytes);
+        src = copy;
+    }
+    Rgb48::Acc* acc = nullptr;
+    if (!horizontal) {
+        acc = static_cast<Rgb48::Acc*>(MP_malloc(MP_ArrayBytes(static_cast<size_t>(width), 3, sizeof(Rgb48::Acc))));
+        if (!acc) {
+            std::free(copy);
+            return MP_OUTOFMEMORY;
+        }
+    }
+    TaskParamsV = MP_BoxStepVars{width, height, radius, src, dst, acc, 65536 / (2 * radius + 1), 1.0f};
+    // One step is the whole operation: a cancel is honoured before it starts,
+    // never half way.
+    const int rc = horizontal ? MP_RunStripes(&MP_hor_BlurUnsignedShort3BufferKernelSize, &TaskParamsV, 0, height,
+                                              MP_StripeCount(), MP_STRIPES_FINISH)
+                              : MP_RunStripes(&MP_vert_BlurUnsignedShort3BufferKernelSize, &TaskParamsV, 0, width,
+                                              MP_StripeCount(), MP_STRIPES_FINISH);
+    std::free(acc);
+    std::free(copy);
+    return rc;
+}
+
+// A step's stripes: rows of a horizontal step, columns of a vertical one.
+int runStep(TaskFunc body, MP_BoxStepVars& vars, int count, Exec exec, MP_StripeCancel onCancel)
+{
+    if (exec == Exec::TaskPool)
+        return MP_RunStripes(body, &vars, 0, count, MP_StripeCount(), onCancel);
+    TaskFuncParams tp{};
+    tp.y_start = 0;
+    tp.y_end = count;
+    tp.thread_count = 1;
+    tp.variables = &vars;
+    body(tp);
+    return MP_SUCCESS;
+}
+
+} // namespace
+
+int MP_BoxRunPasses(const Blur& blur, const PassPlan& plan, int width, int height, const void* src, void* dst,
+                    void* work, MP_BoxStepVars& vars)
+{
+    void* acc = MP_malloc(MP_ArrayBytes(static_cast<size_t>(width), blur.accBytesPerColumn, 1));
+    if (!acc)
+        return MP_OUTOFMEMORY;
+    const void* in = src;
+    bool first = true;
+    auto pass = [&](int r) {
+        vars.width = width;
+        vars.height = height;
+        vars.radius = r;
+        vars.g = 65536 / (blur.twoR ? 2 * r : 2 * r + 1);
+        vars.scale = blur.scaleOf ? blur.scaleOf(r) : 1.0f;
+        vars.acc = acc;
+        vars.src = in;
+        vars.dst = work;
+        const int rc =
+            runStep(blur.horizontal, vars, height, blur.exec, first ? MP_STRIPES_STOP : MP_STRIPES_COMPLETE);
+        if (rc != MP_SUCCESS)
+            return rc;
+        vars.src = work;
+        vars.dst = dst;
+        runStep(blur.vertical, vars, width, blur.exec, MP_STRIPES_COMPLETE);
+        in = dst;
+        first = false;
+        return MP_SUCCESS;
+    };
+    int rc = MP_SUCCESS;
+    for (int k = 0; k < plan.runs && rc == MP_SUCCESS; ++k)
+        for (long long i = 0; i < plan.run[k].passes && rc == MP_SUCCESS; ++i)
+            rc = pass(plan.run[k].radius);
+    std::free(acc);
+    return rc;
+}
+
+extern "C" {
+
+void MP_hor_BlurUnsignedShortBufferKernelSize(TaskFuncParams p) { horizontalStep<Grey16, Clamp, Out::Fixed, false>(p); }
+void MP_hor_BlurSignedShortBufferKernelSize(TaskFuncParams p) { horizontalStep<Signed16, Clamp, Out::Fixed, false>(p); }
+void MP_hor_BlurUnsignedShort3BufferKernelSize(TaskFuncParams p) { horizontalStep<Rgb48, Clamp, Out::Fixed, false>(p); }
+void MP_hor_BlurUnsignedShort3RBBufferKernelSize(TaskFuncParams p)
+{
+    horizontalStep<Rgb48RB, Clamp, Out::Fixed, false>(p);
+}
+void MP_hor_BlurFloat3BufferKernelSize(TaskFuncParams p) { horizontalStep<Float3, Clamp, Out::Raw, false>(p); }
+void MP_vert_BlurUnsignedShortBufferKernelSize(TaskFuncParams p) { verticalStep<Grey16, Clamp, Out::Fixed, false>(p); }
+void MP_vert_BlurSignedShortBufferKernelSize(TaskFuncParams p) { verticalStep<Signed16, Clamp, Out::Fixed, false>(p); }
+void MP_vert_BlurUnsignedShort3BufferKernelSize(TaskFuncParams p) { verticalStep<Rgb48, Clamp, Out::Fixed, false>(p); }
+void MP_vert_BlurUnsignedShort3RBBufferKernelSize(TaskFuncParams p)
+{
+    verticalStep<Rgb48RB, Clamp, Out::Fixed, false>(p);
+}
+void MP_vert_BlurFloat3BufferKernelSize(TaskFuncParams p) { verticalStep<Float3, Clamp, Out::Scaled, false>(p); }
+
+int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, const unsigned short* src,
+                                            unsigned short* dst, int, int)
+{
+    PassPlan plan;
+    if (radius > 0) {
+        const long long p = passes < 1 ? 1 : passes;
+        plan = shareSplit(radius, p, (radius + p - 1) / p, width);
+    }
+    return blurWith(kGrey16, plan, width, height, src, dst, 2, nullptr, false);
+}
+
+int MP_MT_BlurSignedShortBufferKernelSize(int radius, int passes, int width, int height, const short* src, short* dst,
+                                          int, int)
+{
+    return blurWith(kSigned16, equalSplit(radius, passes, width), width, height, src, dst, 2, nullptr, false);
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int radius, int passes, int width, int height,
+                                                   const unsigned short* src, unsigned short* dst, int, int,
+                                                   unsigned short* work)
+{
+    if (!work)
+        return MP_OUTOFMEMORY;
+    return blurWith(kGrey16, equalSplit(radius, passes, width), width, height, src, dst, 2, work, false);
+}
+
+int MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(int radius, int passes, int width, int height, const short* src,
+                                                 short* dst, int, int, short* work)
+{
+    if (!work)
+        return MP_OUTOFMEMORY;
+    return blurWith(kSigned16, equalSplit(radius, passes, width), width, height, src, dst, 2, work, false);
+}
+
+int MP_MT_BlurUnsignedShort3BufferKernelSize(int radius, int passes, int width, int height, const unsigned short* src,
+                                             unsigned short* dst, int, int)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BADSIZE;
+    return blurWith(kRgb48, equalSplit(radius, passes, width), width, height, src, dst, 6, nullptr, true);
+}
+
+int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int radius, int passes, int width, int height,
+                                                    const unsigned short* src, unsigned short* dst, int, int,
+                                                    unsigned short* work)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BADSIZE;
+    if (!work)
+        return MP_OUTOFMEMORY;
+    return blurWith(kRgb48, equalSplit(radius, passes, width), width, height, src, dst, 6, work, true);
+}
+
+int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int radius, int passes, int width, int height,
+                                               const unsigned short* src, unsigned short* dst, int, int)
+{
+    return blurWith(kRgb48RB, equalSplit(radius, passes, width), width, height, src, dst, 6, nullptr, false);
+}
+
+int MP_MT_BlurFloat3BufferKernelSize(int radius, int passes, int width, int height, const float* src, float* dst,
+                                     int, int)
+{
+    return blurWith(kFloat3, equalSplit(radius, passes, width), width, height, src, dst, 12, nullptr, false);
+}
+
+int MP_BlurFloatBufferKernelSize(int radius, int passes, int width, int height, const float* src, float* dst, int,
+                                 int)
+{
+    return blurWith(kFloat1Serial, equalSplit(radius, passes, width), width, height, src, dst, 4, nullptr, false);
+}
+
+int MP_BlurSignedShortBuffer(int width, int height, const short* src, short* dst, int, int, const MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    return blurWith(kSigned16Serial, parameterSplit(params, width), width, height, src, dst, 2, nullptr, false);
+}
+
+int MP_BlurSignedShortBufferNoClip(int width, int height, const short* src, short* dst, int, int,
+                                   const MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    return blurWith(kSigned16Wrap, parameterSplit(params, width), width, height, src, dst, 2, nullptr, false);
+}
+
+int MP_BlurUnsignedShortBufferNoClip(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
+                                     const MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    const long long e = truncatedCount(params->p[0][0]);
+    const long long f = truncatedCount(params->p[1][0]);
+    PassPlan plan;
+    if (e > 0 && f > 0)
+        plan = shareSplit(e, f, (e + 1) / f, width);
+    return blurWith(kGrey16Wrap, plan, width, height, src, dst, 2, nullptr, false);
+}
+
+int MP_MT_HorBlurUnsignedShort3BufferKernelSize(int radius, int width, int height, const unsigned short* src,
+                                                unsigned short* dst, int)
+{
+    return singleRgb48Step(true, radius, width, height, src, dst);
+}
+
+int MP_MT_VerBlurUnsignedShort3BufferKernelSize(int radius, int width, int height, const unsigned short* src,
+                                                unsigned short* dst, int)
+{
+    return singleRgb48Step(false, radius, width, height, src, dst);
+}
+
+} // extern "C"
