@@ -1,5 +1,6 @@
 #include "MP_calc.h"
 #include "MP_zoom.h"
+#include "MP_geometry.h"
 #include "MP_calc_sp.h"
 #include "MP_math.h"
 #include "MP_settings.h"
@@ -147,20 +148,21 @@ void MP_UI_Init(const char* texturePath, int threadCount)
     MP_SetStartupSettings();
     MP_CM_CreateRGB2HSVtable();
 
+    MP_geometryFreeBuffers();
     MP_UI_InitTexturesData();
     buildLookupTables();
     MP_StencilSetupTables();
     MP_UI_CalcZoomTable(1);
     buildColorCircle();
-    // The geometry buffers and the Mandelbrot background belong to their own
-    // units, which add their start-up calls here; until then the Mandelbrot
-    // picture stays black.
+    // The Mandelbrot background comes from its effect kernel, which adds its
+    // start-up run here; until then the picture stays black.
 }
 
 void MP_UI_Release(void)
 {
     MP_ClearBuffer();
     MP_UI_FreeTexturesData();
+    MP_geometryFreeBuffers();
     free(MP_Brush_buffer);
     MP_Brush_buffer = nullptr;
     MP_UI_ReleaseCreateMaskBuffer();
