@@ -1,0 +1,462 @@
+#include "MP_calc_mask.h"
+
+#include "MP_calccl_frame.h"
+#include "MP_defs.h"
+#include "MP_settings.h"
+#include "MP_temptables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// 1 / (65535^2 x 16): scales the weighted squared spread of 16-bit values
+// (weights summing to 16) onto 0..1.
+constexpr float kDetailInnerScale = 1.4552359e-11f;
+
+const MP_MaskParamBlock& blockOf(const TaskFuncParams& task)
+{
+    return *static_cast<const MP_MaskParamBlock*>(task.variables);
+}
+
+size_t rowStart(int y, int width)
+{
+    return static_cast<size_t>(y) * static_cast<size_t>(width);
+}
+
+// trunc(v) limited to 0..65535; NaN gives 0. Keeps the conversion of an
+// out-of-range float defined.
+int clampToUShort(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? 65535 : static_cast<int>(v);
+}
+
+bool cancelPending()
+{
+    return MP_UI_GetIsCalculatingCancelRequest() != 0;
+}
+
+// Every service pass: the engine's row slices, one wait, committed so that
+// a mask or picture written in place is never left half done.
+void runRows(TaskFunc task, MP_MaskParamBlock& block, MP_Params* params, int height, int slices)
+{
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &block;
+    MP_FrameRunRowSlices(task, record, height, slices, MP_FramePass::Committed);
+}
+
+bool emptySize(int width, int height)
+{
+    return width <= 0 || height <= 0;
+}
+
+// Value of the detail pass before the luminance term, from the weighted
+// spread t of the pixel's neighbourhood.
+int detailResponse(float t)
+{
+    return MP_itemp_table[static_cast<int>(t * static_cast<float>(MP_MASK_DETAILTABLE_SIZE)) & 0x7FFFF];
+}
+
+// The first or last column: only the samples that exist (rows above and
+// below only inside the picture; columns beside it only inside, or across
+// the seam in panorama mode).
+float detailEdgeSpread(const MP_MaskParamBlock& v, int x, int y)
+{
+    int values[9];
+    int weights[9];
+    int count = 0;
+    int sum = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+    {
+        const int ry = y + dy;
+        if (ry < 0 || ry >= v.height)
+            continue;
+        const unsigned short* row = v.lummap + rowStart(ry, v.width);
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            int cx = x + dx;
+            // A picture one column wide has no neighbour across the seam
+            // other than itself; it keeps only its own column.
+            if (dx != 0 && v.width == 1)
+                continue;
+            if (cx < 0 || cx >= v.width)
+            {
+                if (!v.panorama)
+                    continue;
+                cx = cx < 0 ? v.width - 1 : 0;
+            }
+            values[count] = row[cx];
+            weights[count] = (dy == 0 ? 2 : 1) * (dx == 0 ? 2 : 1);
+            sum += values[count];
+            ++count;
+        }
+    }
+    const float m = static_cast<float>(sum) / static_cast<float>(count);
+    float d = 0.0f;
+    int weightSum = 0;
+    for (int k = 0; k < count; ++k)
+    {
+        const float diff = m - static_cast<float>(values[k]);
+        d += static_cast<float>(weights[k]) * diff * diff;
+        weightSum += weights[k];
+    }
+    return d * MP_INV65535 * MP_INV65535 / static_cast<float>(weightSum) * (1.0f - v.detailfloor) + v.detailfloor;
+}
+
+// Stores a detail value: plus the luminance term, clamped, inverted when
+// asked. The plain variant (no term, no inversion) stores the same values.
+template <bool Plain>
+unsigned short detailStore(const MP_MaskParamBlock& v, int base, int c)
+{
+    if (Plain)
+        return static_cast<unsigned short>(base);
+    const int value = std::clamp(base + MP_Mask_LuminanceTerm(c, v.lumamount), 0, 65535);
+    return static_cast<unsigned short>(v.invertsign < 0.0f ? 65535 - value : value);
+}
+
+template <bool Plain>
+void detailRows(const MP_MaskParamBlock& v, int first, int end)
+{
+    const int w = v.width;
+    // Spread of the inner columns scaled onto 0..1 and lifted by the floor.
+    const float innerScale = (1.0f - v.detailfloor) * kDetailInnerScale;
+    for (int y = first; y < end; ++y)
+    {
+        const unsigned short* up = v.lummap + rowStart(y > 0 ? y - 1 : 0, w);
+        const unsigned short* mid = v.lummap + rowStart(y, w);
+        const unsigned short* down = v.lummap + rowStart(y < v.height - 1 ? y + 1 : y, w);
+        unsigned short* out = v.mask + rowStart(y, w);
+        for (int x = 1; x < w - 1; ++x)
+        {
+            const int a0 = up[x - 1], a1 = up[x], a2 = up[x + 1];
+            const int b0 = mid[x - 1], b1 = mid[x], b2 = mid[x + 1];
+            const int c0 = down[x - 1], c1 = down[x], c2 = down[x + 1];
+            const float m = static_cast<float>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
+            auto sq = [m](int value) {
+                const float diff = m - static_cast<float>(value);
+                return diff * diff;
+            };
+            const float d = sq(a0) + 2.0f * sq(a1) + sq(a2) + 2.0f * sq(b0) + 4.0f * sq(b1) + 2.0f * sq(b2) + sq(c0) +
+                            2.0f * sq(c1) + sq(c2);
+            out[x] = detailStore<Plain>(v, detailResponse(d * innerScale + v.detailfloor), b1);
+        }
+        out[0] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, 0, y)), mid[0]);
+        if (w > 1)
+            out[w - 1] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, w - 1, y)), mid[w - 1]);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+int MP_Mask_LuminanceTerm(int c, float lumamount)
+{
+    float term = 0.0f;
+    if (lumamount > 0.0f)
+        term = lumamount * static_cast<float>(2 * std::max(0, c - 32768));
+    else if (lumamount < 0.0f)
+        term = lumamount * static_cast<float>(2 * (32767 - std::min(32767, c)));
+    // Any term beyond +-131070 pushes every mask value to the same end of
+    // 0..65535; the limit only keeps the conversion defined.
+    return static_cast<int>(std::clamp(term, -131070.0f, 131070.0f));
+}
+
+void MP_Mask_TaskPreLumPic_calcPixelMask(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const MP_Params* p = task.params;
+    const int64_t wr = static_cast<int>(p->lumr * 16384.0f);
+    const int64_t wg = static_cast<int>(p->lumg * 16384.0f);
+    const int64_t wb = static_cast<int>(p->lumb * 16384.0f);
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const size_t row = rowStart(y, v.width);
+        const unsigned short* c = v.source + row * 3;
+        unsigned short* out = v.mask + row;
+        if (v.colmap)
+        {
+            const unsigned short* k = v.colmap + row * 3;
+            for (int x = 0; x < v.width; ++x, c += 3, k += 3)
+            {
+                const int64_t value = (int64_t{c[1]} * k[1] + int64_t{c[0]} * k[0] + int64_t{c[2]} * k[2]) >> 15;
+                out[x] = static_cast<unsigned short>(std::clamp<int64_t>(value, 0, 65535));
+            }
+        }
+        else
+        {
+            for (int x = 0; x < v.width; ++x, c += 3)
+            {
+                const int64_t value = (wg * c[1] + wr * c[0] + wb * c[2]) >> 14;
+                out[x] = static_cast<unsigned short>(std::clamp<int64_t>(value, 0, 65535));
+            }
+        }
+    }
+}
+
+int MP_Mask_LuminanceMap(const unsigned short* source, const unsigned short* colmap, unsigned short* lummap,
+                         int width, int height, MP_Params* params)
+{
+    if (!source || !lummap || !params)
+        return MP_ZEROPOINTER;
+    if (emptySize(width, height))
+        return MP_SUCCESS;
+    if (cancelPending())
+        return MP_CANCELLED;
+    MP_MaskParamBlock block{};
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.colmap = MP_UI_GetAdaptiveLumPerPixelMode() > 0 ? colmap : nullptr;
+    block.mask = lummap;
+    runRows(MP_Mask_TaskPreLumPic_calcPixelMask, block, params, height, MP_FrameSliceCount());
+    return MP_SUCCESS;
+}
+
+void MP_MaskTable_TaskPre_Details_opt(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    for (int i = task.y_start; i < task.y_end; ++i)
+        MP_itemp_table[i] = clampToUShort(powf(static_cast<float>(i) * (1.0f / 524288.0f), v.detailexponent) * 65535.0f);
+}
+
+void MP_Mask_TaskPre_Details_opt(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    if (v.lumamount == 0.0f && !(v.invertsign < 0.0f))
+        detailRows<true>(v, task.y_start, task.y_end);
+    else
+        detailRows<false>(v, task.y_start, task.y_end);
+}
+
+int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap,
+                           unsigned short* detailmask, float strength, float lumamount, float invertsign,
+                           MP_Params* params)
+{
+    if (!lummap || !detailmask)
+        return MP_ZEROPOINTER;
+    if (emptySize(width, height))
+        return MP_SUCCESS;
+    if (cancelPending())
+        return MP_CANCELLED;
+    MP_MaskParamBlock block{};
+    if (rebuild)
+    {
+        // The exponent runs from 0.8 at strength 0 to about 0.005 at 1.
+        strength *= 0.99f;
+        block.detailexponent = powf(strength, 0.5f) * -0.799f + 0.8f;
+        TaskFuncParams record{};
+        record.params = params;
+        record.variables = &block;
+        MP_FrameRunSlices(MP_MaskTable_TaskPre_Details_opt, record, MP_MASK_DETAILTABLE_SIZE, 1,
+                          MP_FrameThreadCount(), 0, MP_FramePass::Committed);
+    }
+    block.width = width;
+    block.height = height;
+    block.strength = strength;
+    block.lumamount = lumamount;
+    block.invertsign = invertsign;
+    block.lummap = lummap;
+    block.mask = detailmask;
+    block.panorama = MP_UI_GetPanoramaMode() != 0;
+    block.detailfloor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
+    if (slices > 0)
+        runRows(MP_Mask_TaskPre_Details_opt, block, params, height, slices);
+    return MP_SUCCESS;
+}
+
+void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    int low = 65535;
+    int high = 0;
+    const unsigned short* m = v.mask + rowStart(task.y_start, v.width);
+    const unsigned short* end = v.mask + rowStart(task.y_end, v.width);
+    for (; m < end; ++m)
+    {
+        low = std::min<int>(low, *m);
+        high = std::max<int>(high, *m);
+    }
+    v.sliceminima[task.thread_index] = low;
+    v.slicemaxima[task.thread_index] = high;
+}
+
+void MP_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const int range = v.maximum - v.minimum;
+    unsigned short* m = v.mask + rowStart(task.y_start, v.width);
+    unsigned short* end = v.mask + rowStart(task.y_end, v.width);
+    for (; m < end; ++m)
+        *m = static_cast<unsigned short>(std::clamp(4 * ((*m - v.minimum) * 16383 / range), 0, 65535));
+}
+
+int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* params)
+{
+    if (!mask)
+        return MP_ZEROPOINTER;
+    if (emptySize(width, height))
+        return MP_SUCCESS;
+    if (cancelPending())
+        return MP_CANCELLED;
+    // Slices that do not run keep the neutral entries and so drop out of
+    // the range.
+    int minima[MP_MASK_MAXSLICES];
+    int maxima[MP_MASK_MAXSLICES];
+    std::fill(std::begin(minima), std::end(minima), 65535);
+    std::fill(std::begin(maxima), std::end(maxima), 0);
+    MP_MaskParamBlock block{};
+    block.width = width;
+    block.height = height;
+    block.mask = mask;
+    block.sliceminima = minima;
+    block.slicemaxima = maxima;
+    const int slices = MP_FrameSliceCount();
+    runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height, std::clamp(slices, 0, MP_MASK_MAXSLICES));
+    block.minimum = *std::min_element(std::begin(minima), std::end(minima));
+    block.maximum = *std::max_element(std::begin(maxima), std::end(maxima));
+    if (block.minimum < block.maximum)
+        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, slices);
+    return MP_SUCCESS;
+}
+
+void MP_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    unsigned short* m = v.mask + rowStart(task.y_start, v.width);
+    unsigned short* end = v.mask + rowStart(task.y_end, v.width);
+    for (; m < end; ++m)
+        *m = static_cast<unsigned short>(65535 - *m);
+}
+
+int MP_Mask_Invert(unsigned short* mask, int width, int height, int invert, MP_Params* params)
+{
+    if (!mask)
+        return MP_ZEROPOINTER;
+    if (!invert || emptySize(width, height))
+        return MP_SUCCESS;
+    if (cancelPending())
+        return MP_CANCELLED;
+    MP_MaskParamBlock block{};
+    block.width = width;
+    block.height = height;
+    block.mask = mask;
+    runRows(MP_Mask_TaskPreInvert_calcPixelMask, block, params, height, MP_FrameSliceCount());
+    return MP_SUCCESS;
+}
+
+void MP_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const size_t first = rowStart(task.y_start, v.width);
+    const size_t end = rowStart(task.y_end, v.width);
+    for (size_t i = first; i < end; ++i)
+        v.destination[i] = std::min(v.destination[i], v.mask[i]);
+}
+
+int MP_Mask_ToFinal(unsigned short* finalmask, const unsigned short* mask, int width, int height, MP_Params* params)
+{
+    if (!finalmask || !mask)
+        return MP_ZEROPOINTER;
+    if (emptySize(width, height))
+        return MP_SUCCESS;
+    if (cancelPending())
+        return MP_CANCELLED;
+    MP_MaskParamBlock block{};
+    block.width = width;
+    block.height = height;
+    block.destination = finalmask;
+    // Only read by the pass.
+    block.mask = const_cast<unsigned short*>(mask);
+    runRows(MP_Mask_TaskPreToFinal_calcPixelMask, block, params, height, MP_FrameSliceCount());
+    return MP_SUCCESS;
+}
+
+void MP_Mask_TaskPreShow_calcPixelMask(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const int amount = v.showamount;
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const size_t row = rowStart(y, v.width);
+        const unsigned short* m = v.mask + row;
+        unsigned short* c = v.destination + row * 3;
+        for (int x = 0; x < v.width; ++x, c += 3)
+        {
+            const int g = m[x] * amount;
+            for (int k = 0; k < 3; ++k)
+            {
+                const int value = (g + c[k] * (16384 - amount)) >> 14;
+                // The single-precision round trip lowers some values by one;
+                // shown masks have always looked like this.
+                c[k] = static_cast<unsigned short>(static_cast<int>(static_cast<float>(value) * MP_INV65535 * 65535.0f));
+            }
+        }
+    }
+}
+
+int MP_Mask_Show(unsigned short* image, const unsigned short* mask, int width, int height, int amount,
+                 MP_Params* params)
+{
+    if (!image || !mask)
+        return MP_ZEROPOINTER;
+    if (amount <= 2 || emptySize(width, height))
+        return MP_SUCCESS;
+    if (cancelPending())
+        return MP_CANCELLED;
+    MP_MaskParamBlock block{};
+    block.width = width;
+    block.height = height;
+    block.destination = image;
+    block.mask = const_cast<unsigned short*>(mask);
+    // Above 16384 the picture's weight would turn negative.
+    block.showamount = std::min(amount, 16384);
+    runRows(MP_Mask_TaskPreShow_calcPixelMask, block, params, height, MP_FrameSliceCount());
+    return MP_SUCCESS;
+}
+
+void MP_Mask_TaskBlendMask(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const size_t row = rowStart(y, v.width);
+        const unsigned short* m = v.mask + row;
+        const unsigned short* b = v.source + row * 3;
+        unsigned short* r = v.destination + row * 3;
+        for (int x = 0; x < v.width; ++x, b += 3, r += 3)
+        {
+            // The mask scaled onto 0..16384 with rounding: a plain shift by
+            // two would map a full mask to 16383 and leak up to four units of
+            // the picture from before into a fully selected result.
+            const int k = (m[x] * 16384 + 32767) / 65535;
+            for (int c = 0; c < 3; ++c)
+                r[c] = static_cast<unsigned short>((b[c] * (16384 - k) + r[c] * k) >> 14);
+        }
+    }
+}
+
+int MP_MT_BlendMaskToImage(int width, int height, const unsigned short* before, unsigned short* result,
+                           const unsigned short* mask)
+{
+    if (!before || !result || !mask)
+        return MP_ZEROPOINTER;
+    if (emptySize(width, height))
+        return MP_SUCCESS;
+    if (cancelPending())
+        return MP_CANCELLED;
+    MP_MaskParamBlock block{};
+    block.width = width;
+    block.height = height;
+    block.source = before;
+    block.destination = result;
+    block.mask = const_cast<unsigned short*>(mask);
+    runRows(MP_Mask_TaskBlendMask, block, nullptr, height, MP_FrameSliceCount());
+    return MP_SUCCESS;
+}
+
+} // extern "C"

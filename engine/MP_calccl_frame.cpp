@@ -1,0 +1,108 @@
+#include "MP_calccl_frame.h"
+
+#include "MP_settings.h"
+
+#include <cstdint>
+
+int MP_FrameThreadCount()
+{
+    const int threads = MP_UI_GetIdealThreadCount();
+    return threads < 1 ? 1 : threads;
+}
+
+int MP_FrameSliceCount()
+{
+    const int multiplier = MP_UI_GetIdealThreadMultiplier();
+    return MP_FrameThreadCount() * (multiplier < 1 ? 1 : multiplier);
+}
+
+int MP_FrameBandCount(int rows)
+{
+    // About 64 rows per thread and band keeps progress frequent while each
+    // band still holds a full set of slices.
+    const float bands = static_cast<float>(rows) / (static_cast<float>(MP_FrameThreadCount()) * 64.0f);
+    return bands < 1.0f ? 1 : static_cast<int>(bands);
+}
+
+int MP_FrameRunSlices(TaskFunc task, TaskFuncParams record, int rows, int bands, int slices, int progressEvery,
+                      MP_FramePass pass)
+{
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    const bool committed = pass == MP_FramePass::Committed;
+    bool cancelled = false;
+    record.thread_count = slices;
+    MP_FrameForEachSlice(
+        rows, bands, slices,
+        [&](int first, int end, int index) {
+            if (cancelled)
+                return;
+            record.y_start = first;
+            record.y_end = end;
+            record.thread_index = index;
+            if (committed)
+                // The pool's own entry drops tasks on cancel; a committed
+                // pass must not leave its destination half written.
+                CKernelThreads::AddTask(task, record);
+            else if (MP_UI_GetIsCalculatingCancelRequest())
+                cancelled = true;
+            else
+                C_AddTask(task, record);
+        },
+        [&](int band, int end) {
+            C_WaitTasks();
+            // C_AddTask may have dropped a task after the test above; the
+            // request is still raised then.
+            if (!committed && MP_UI_GetIsCalculatingCancelRequest())
+                cancelled = true;
+            if (cancelled)
+                return false;
+            if (progressEvery > 0 && band % progressEvery == 0)
+                C_AddMessage(_category,
+                             static_cast<float>(end) / static_cast<float>(rows) * _progressdelta + _progressstart);
+            return true;
+        });
+    return cancelled ? MP_CANCELLED : MP_SUCCESS;
+}
+
+int MP_FrameTablePass(TaskFunc task, TaskFuncParams record)
+{
+    return MP_FrameRunSlices(task, record, 65536, 1, MP_FrameThreadCount(), 0, MP_FramePass::Cancellable);
+}
+
+int MP_FrameMainPass(TaskFunc task, TaskFuncParams record, int rows, int progressEvery, MP_FramePass pass)
+{
+    return MP_FrameRunSlices(task, record, rows, MP_FrameBandCount(rows), MP_FrameSliceCount(), progressEvery, pass);
+}
+
+int MP_FrameRunRowSlices(TaskFunc task, TaskFuncParams record, int rows, int slices, MP_FramePass pass)
+{
+    return MP_FrameRunSlices(task, record, rows, 1, slices, 0, pass);
+}
+
+int MP_FrameTruncControl(float value, int low, int high)
+{
+    if (!(value >= static_cast<float>(low)))
+        return low;
+    if (value >= static_cast<float>(high))
+        return high;
+    return static_cast<int>(value);
+}
+
+bool MP_FrameSetLayer(MP_FrameBlock& frame, const MP_Params* params, int comboBlock)
+{
+    // Mode numbers above 68 select no mode but still take the full path;
+    // the clamp only keeps the conversion defined.
+    frame.blendmode = MP_FrameTruncControl(params->p[comboBlock][0], 0, 1 << 20);
+    frame.opacity = params->p[comboBlock][1] * 0.01f;
+    return frame.blendmode > 0 || frame.opacity < 1.0f || params->geometry_needed != 0;
+}
+
+size_t MP_FrameBufferBytes(size_t a, size_t b, size_t c)
+{
+    size_t ab = 0;
+    size_t abc = 0;
+    if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(ab, c, &abc))
+        return SIZE_MAX;
+    return abc;
+}

@@ -1,0 +1,249 @@
+#include "MP_calccl_frame.h"
+#include "MP_settings.h"
+#include "MP_tasks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct SettingsGuard
+{
+    SettingsGuard() { MP_ResetSettingsToStaticValues(); }
+    ~SettingsGuard()
+    {
+        C_SetMessageHandler(nullptr);
+        MP_ResetSettingsToStaticValues();
+    }
+};
+
+// Checks that the slices of one split cover rows 0..rows-1 exactly once, in
+// order, with the last one ending at rows.
+void expectExactCover(int rows, int bands, int slices)
+{
+    int next = 0;
+    bool gap = false;
+    MP_FrameForEachSlice(
+        rows, bands, slices,
+        [&](int first, int end, int index) {
+            gap |= first != next || end <= first || index < 0 || index >= slices;
+            next = end;
+        },
+        [](int, int) { return true; });
+    ASSERT_FALSE(gap) << "rows " << rows << " bands " << bands << " slices " << slices;
+    ASSERT_EQ(next, rows) << "rows " << rows << " bands " << bands << " slices " << slices;
+}
+
+TEST(KernelFrameSplit, EveryRowOnceForEveryHeightAndThreadCount)
+{
+    SettingsGuard guard;
+    for (int threads = 1; threads <= 32; ++threads)
+    {
+        MP_UI_SetIdealThreadCount(threads);
+        for (int rows = 1; rows <= 20000; rows += rows < 3000 ? 1 : 7)
+            expectExactCover(rows, MP_FrameBandCount(rows), MP_FrameSliceCount());
+    }
+}
+
+TEST(KernelFrameSplit, TallPicturesKeepTheirLastRows)
+{
+    // Beyond 2^24 the single-precision sums fall short of the height.
+    for (int rows : {16777217, 20000001, 99999999})
+        for (int bands : {1, 3, 97})
+            expectExactCover(rows, bands, 3);
+}
+
+TEST(KernelFrameSplit, BandCountAndSlicesFollowTheThreadSettings)
+{
+    SettingsGuard guard;
+    MP_UI_SetIdealThreadCount(8);
+    EXPECT_EQ(MP_FrameSliceCount(), 8);
+    EXPECT_EQ(MP_FrameBandCount(1), 1);
+    EXPECT_EQ(MP_FrameBandCount(511), 1);
+    EXPECT_EQ(MP_FrameBandCount(512), 1);
+    EXPECT_EQ(MP_FrameBandCount(1024), 2);
+    EXPECT_EQ(MP_FrameBandCount(5000), 9);
+}
+
+TEST(KernelFrameSplit, TablePassCutsIndicesLikeTheStripeRule)
+{
+    for (int threads : {1, 3, 7, 32})
+    {
+        std::vector<int> ends;
+        MP_FrameForEachSlice(
+            65536, 1, threads, [&](int, int end, int) { ends.push_back(end); }, [](int, int) { return true; });
+        ASSERT_EQ(static_cast<int>(ends.size()), threads);
+        for (int i = 1; i <= threads; ++i)
+            EXPECT_EQ(ends[static_cast<size_t>(i - 1)], MP_StripeEnd(i, 65536, threads));
+    }
+}
+
+// A task that counts the visits of each row.
+struct CountingBlock
+{
+    std::atomic<int>* rows;
+};
+
+void countRows(TaskFuncParams task)
+{
+    auto* block = static_cast<CountingBlock*>(task.variables);
+    for (int y = task.y_start; y < task.y_end; ++y)
+        block->rows[y].fetch_add(1);
+}
+
+std::vector<float> g_progress;
+bool g_cancelAfterFirstReport = false;
+
+void recordProgress(int, float progress)
+{
+    g_progress.push_back(progress);
+    if (g_cancelAfterFirstReport)
+        MP_UI_SetIsCalculatingCancelRequest(1);
+}
+
+struct MainPassRun
+{
+    int result;
+    std::vector<int> visits;
+};
+
+MainPassRun runCountingPass(int rows, int every, MP_FramePass pass)
+{
+    auto counters = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(rows));
+    CountingBlock block{counters.get()};
+    TaskFuncParams record{};
+    record.variables = &block;
+    MainPassRun run;
+    run.result = MP_FrameMainPass(countRows, record, rows, every, pass);
+    for (int y = 0; y < rows; ++y)
+        run.visits.push_back(counters[static_cast<size_t>(y)].load());
+    return run;
+}
+
+class KernelFrameMainPass : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_progress.clear();
+        g_cancelAfterFirstReport = false;
+        C_SetMessageHandler(recordProgress);
+        _category = 0;
+        _progressstart = 0.25f;
+        _progressdelta = 0.5f;
+    }
+
+    SettingsGuard guard;
+};
+
+TEST_F(KernelFrameMainPass, RunsEveryRowOnceOnThePool)
+{
+    struct Case
+    {
+        int rows;
+        int threads;
+    };
+    for (const Case c : {Case{1, 1}, Case{1, 8}, Case{3, 8}, Case{385, 1}, Case{385, 3}, Case{385, 32},
+                         Case{2000, 8}, Case{4099, 5}})
+    {
+        MP_UI_SetIdealThreadCount(c.threads);
+        const MainPassRun run = runCountingPass(c.rows, 1, MP_FramePass::Cancellable);
+        EXPECT_EQ(run.result, MP_SUCCESS);
+        EXPECT_EQ(run.visits, std::vector<int>(static_cast<size_t>(c.rows), 1)) << c.rows << " x " << c.threads;
+    }
+}
+
+TEST_F(KernelFrameMainPass, ReportsProgressAtTheBandCadence)
+{
+    MP_UI_SetIdealThreadCount(2);
+    // 2 x 64 rows per band: 20 bands.
+    ASSERT_EQ(MP_FrameBandCount(2560), 20);
+    runCountingPass(2560, 1, MP_FramePass::Cancellable);
+    ASSERT_EQ(g_progress.size(), 20u);
+    EXPECT_FLOAT_EQ(g_progress.front(), 0.25f + 0.5f / 20.0f);
+    EXPECT_FLOAT_EQ(g_progress.back(), 0.75f);
+
+    g_progress.clear();
+    runCountingPass(2560, 8, MP_FramePass::Cancellable);
+    // Bands 0, 8 and 16.
+    ASSERT_EQ(g_progress.size(), 3u);
+    EXPECT_FLOAT_EQ(g_progress[1], 0.25f + 0.5f * 9.0f / 20.0f);
+
+    g_progress.clear();
+    runCountingPass(2560, 0, MP_FramePass::Cancellable);
+    EXPECT_TRUE(g_progress.empty());
+}
+
+TEST_F(KernelFrameMainPass, PendingCancelRunsNothing)
+{
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    for (MP_FramePass pass : {MP_FramePass::Cancellable, MP_FramePass::Committed})
+    {
+        const MainPassRun run = runCountingPass(300, 1, pass);
+        EXPECT_EQ(run.result, MP_CANCELLED);
+        EXPECT_EQ(run.visits, std::vector<int>(300, 0));
+    }
+    EXPECT_TRUE(g_progress.empty());
+}
+
+TEST_F(KernelFrameMainPass, CancelDuringThePass)
+{
+    MP_UI_SetIdealThreadCount(2);
+    g_cancelAfterFirstReport = true;
+    // A cancellable pass stops after the band in which the cancel came.
+    const MainPassRun dropped = runCountingPass(2560, 1, MP_FramePass::Cancellable);
+    EXPECT_EQ(dropped.result, MP_CANCELLED);
+    EXPECT_EQ(dropped.visits[0], 1);
+    EXPECT_EQ(dropped.visits[2559], 0);
+    EXPECT_EQ(g_progress.size(), 1u);
+
+    // A committed pass finishes every row and says so.
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    g_progress.clear();
+    const MainPassRun finished = runCountingPass(2560, 1, MP_FramePass::Committed);
+    EXPECT_EQ(finished.result, MP_SUCCESS);
+    EXPECT_EQ(finished.visits, std::vector<int>(2560, 1));
+}
+
+TEST(KernelFrameLayer, FullOrReducedPath)
+{
+    struct Case
+    {
+        float mode;
+        float opacity;
+        int geometry;
+        bool full;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case c : {Case{0.0f, 100.0f, 0, false}, Case{0.9f, 100.0f, 0, false}, Case{-3.0f, 100.0f, 0, false},
+                         Case{nan, 100.0f, 0, false}, Case{0.0f, 150.0f, 0, false}, Case{0.0f, nan, 0, false},
+                         Case{1.0f, 100.0f, 0, true}, Case{1e30f, 100.0f, 0, true}, Case{0.0f, 99.9f, 0, true},
+                         Case{0.0f, 100.0f, 1, true}})
+    {
+        auto params = std::make_unique<MP_Params>();
+        params->p[3][0] = c.mode;
+        params->p[3][1] = c.opacity;
+        params->geometry_needed = c.geometry;
+        MP_FrameBlock frame{};
+        EXPECT_EQ(MP_FrameSetLayer(frame, params.get(), 3), c.full) << c.mode << " " << c.opacity << " " << c.geometry;
+    }
+}
+
+TEST(KernelFrameLayer, ControlTruncation)
+{
+    EXPECT_EQ(MP_FrameTruncControl(0.9f, 0, 10), 0);
+    EXPECT_EQ(MP_FrameTruncControl(3.99f, 0, 10), 3);
+    EXPECT_EQ(MP_FrameTruncControl(-2.5f, -5, 10), -2);
+    EXPECT_EQ(MP_FrameTruncControl(1e20f, 0, 10), 10);
+    EXPECT_EQ(MP_FrameTruncControl(-1e20f, 0, 10), 0);
+    EXPECT_EQ(MP_FrameTruncControl(std::numeric_limits<float>::quiet_NaN(), 0, 10), 0);
+    EXPECT_EQ(MP_FrameBufferBytes(size_t{1} << 40, size_t{1} << 30, 2), std::numeric_limits<size_t>::max());
+    EXPECT_EQ(MP_FrameBufferBytes(3, 5, 6), 90u);
+}
+
+} // namespace
