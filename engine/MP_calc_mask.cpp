@@ -1,6 +1,6 @@
 #include "MP_calc_mask.h"
 
-#include "MP_calccl_frame.h"
+#include "MP_calccl_driverframe.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
 #include "MP_temptables.h"

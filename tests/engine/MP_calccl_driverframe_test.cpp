@@ -1,4 +1,4 @@
-#include "MP_calccl_frame.h"
+#include "MP_calccl_driverframe.h"
 #include "MP_settings.h"
 #include "MP_tasks.h"
 
