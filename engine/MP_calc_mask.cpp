@@ -54,6 +54,39 @@ bool emptySize(int width, int height)
     return width <= 0 || height <= 0;
 }
 
+// Whether a service runs: not for an empty picture (nothing to do, result
+// MP_SUCCESS) and not while a cancel is pending (MP_CANCELLED, nothing
+// written).
+bool mayRun(int width, int height, int& result)
+{
+    result = MP_SUCCESS;
+    if (emptySize(width, height))
+        return false;
+    if (cancelPending())
+    {
+        result = MP_CANCELLED;
+        return false;
+    }
+    return true;
+}
+
+MP_MaskParamBlock blockFor(int width, int height)
+{
+    MP_MaskParamBlock block{};
+    block.width = width;
+    block.height = height;
+    return block;
+}
+
+// A service of one pass over the engine's slices.
+int singlePass(TaskFunc task, MP_MaskParamBlock& block, MP_Params* params)
+{
+    int result;
+    if (mayRun(block.width, block.height, result))
+        runRows(task, block, params, block.height, MP_FrameSliceCount());
+    return result;
+}
+
 // Value of the detail pass before the luminance term, from the weighted
 // spread t of the pixel's neighbourhood.
 int detailResponse(float t)
@@ -203,18 +236,11 @@ int MP_Mask_LuminanceMap(const unsigned short* source, const unsigned short* col
 {
     if (!source || !lummap || !params)
         return MP_ZEROPOINTER;
-    if (emptySize(width, height))
-        return MP_SUCCESS;
-    if (cancelPending())
-        return MP_CANCELLED;
-    MP_MaskParamBlock block{};
-    block.width = width;
-    block.height = height;
+    MP_MaskParamBlock block = blockFor(width, height);
     block.source = source;
     block.colmap = MP_UI_GetAdaptiveLumPerPixelMode() > 0 ? colmap : nullptr;
     block.mask = lummap;
-    runRows(MP_Mask_TaskPreLumPic_calcPixelMask, block, params, height, MP_FrameSliceCount());
-    return MP_SUCCESS;
+    return singlePass(MP_Mask_TaskPreLumPic_calcPixelMask, block, params);
 }
 
 void MP_MaskTable_TaskPre_Details_opt(TaskFuncParams task)
@@ -239,11 +265,10 @@ int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const
 {
     if (!lummap || !detailmask)
         return MP_ZEROPOINTER;
-    if (emptySize(width, height))
-        return MP_SUCCESS;
-    if (cancelPending())
-        return MP_CANCELLED;
-    MP_MaskParamBlock block{};
+    int result;
+    if (!mayRun(width, height, result))
+        return result;
+    MP_MaskParamBlock block = blockFor(width, height);
     if (rebuild)
     {
         // The exponent runs from 0.8 at strength 0 to about 0.005 at 1.
@@ -255,8 +280,6 @@ int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const
         MP_FrameRunSlices(MP_MaskTable_TaskPre_Details_opt, record, MP_MASK_DETAILTABLE_SIZE, 1,
                           MP_FrameThreadCount(), 0, MP_FramePass::Committed);
     }
-    block.width = width;
-    block.height = height;
     block.strength = strength;
     block.lumamount = lumamount;
     block.invertsign = invertsign;
@@ -299,19 +322,16 @@ int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* pa
 {
     if (!mask)
         return MP_ZEROPOINTER;
-    if (emptySize(width, height))
-        return MP_SUCCESS;
-    if (cancelPending())
-        return MP_CANCELLED;
+    int result;
+    if (!mayRun(width, height, result))
+        return result;
     // Slices that do not run keep the neutral entries and so drop out of
     // the range.
     int minima[MP_MASK_MAXSLICES];
     int maxima[MP_MASK_MAXSLICES];
     std::fill(std::begin(minima), std::end(minima), 65535);
     std::fill(std::begin(maxima), std::end(maxima), 0);
-    MP_MaskParamBlock block{};
-    block.width = width;
-    block.height = height;
+    MP_MaskParamBlock block = blockFor(width, height);
     block.mask = mask;
     block.sliceminima = minima;
     block.slicemaxima = maxima;
@@ -337,16 +357,11 @@ int MP_Mask_Invert(unsigned short* mask, int width, int height, int invert, MP_P
 {
     if (!mask)
         return MP_ZEROPOINTER;
-    if (!invert || emptySize(width, height))
+    if (!invert)
         return MP_SUCCESS;
-    if (cancelPending())
-        return MP_CANCELLED;
-    MP_MaskParamBlock block{};
-    block.width = width;
-    block.height = height;
+    MP_MaskParamBlock block = blockFor(width, height);
     block.mask = mask;
-    runRows(MP_Mask_TaskPreInvert_calcPixelMask, block, params, height, MP_FrameSliceCount());
-    return MP_SUCCESS;
+    return singlePass(MP_Mask_TaskPreInvert_calcPixelMask, block, params);
 }
 
 void MP_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams task)
@@ -362,18 +377,11 @@ int MP_Mask_ToFinal(unsigned short* finalmask, const unsigned short* mask, int w
 {
     if (!finalmask || !mask)
         return MP_ZEROPOINTER;
-    if (emptySize(width, height))
-        return MP_SUCCESS;
-    if (cancelPending())
-        return MP_CANCELLED;
-    MP_MaskParamBlock block{};
-    block.width = width;
-    block.height = height;
+    MP_MaskParamBlock block = blockFor(width, height);
     block.destination = finalmask;
     // Only read by the pass.
     block.mask = const_cast<unsigned short*>(mask);
-    runRows(MP_Mask_TaskPreToFinal_calcPixelMask, block, params, height, MP_FrameSliceCount());
-    return MP_SUCCESS;
+    return singlePass(MP_Mask_TaskPreToFinal_calcPixelMask, block, params);
 }
 
 void MP_Mask_TaskPreShow_calcPixelMask(TaskFuncParams task)
@@ -404,19 +412,14 @@ int MP_Mask_Show(unsigned short* image, const unsigned short* mask, int width, i
 {
     if (!image || !mask)
         return MP_ZEROPOINTER;
-    if (amount <= 2 || emptySize(width, height))
+    if (amount <= 2)
         return MP_SUCCESS;
-    if (cancelPending())
-        return MP_CANCELLED;
-    MP_MaskParamBlock block{};
-    block.width = width;
-    block.height = height;
+    MP_MaskParamBlock block = blockFor(width, height);
     block.destination = image;
     block.mask = const_cast<unsigned short*>(mask);
     // Above 16384 the picture's weight would turn negative.
     block.showamount = std::min(amount, 16384);
-    runRows(MP_Mask_TaskPreShow_calcPixelMask, block, params, height, MP_FrameSliceCount());
-    return MP_SUCCESS;
+    return singlePass(MP_Mask_TaskPreShow_calcPixelMask, block, params);
 }
 
 void MP_Mask_TaskBlendMask(TaskFuncParams task)
@@ -445,18 +448,11 @@ int MP_MT_BlendMaskToImage(int width, int height, const unsigned short* before, 
 {
     if (!before || !result || !mask)
         return MP_ZEROPOINTER;
-    if (emptySize(width, height))
-        return MP_SUCCESS;
-    if (cancelPending())
-        return MP_CANCELLED;
-    MP_MaskParamBlock block{};
-    block.width = width;
-    block.height = height;
+    MP_MaskParamBlock block = blockFor(width, height);
     block.source = before;
     block.destination = result;
     block.mask = const_cast<unsigned short*>(mask);
-    runRows(MP_Mask_TaskBlendMask, block, nullptr, height, MP_FrameSliceCount());
-    return MP_SUCCESS;
+    return singlePass(MP_Mask_TaskBlendMask, block, nullptr);
 }
 
 } // extern "C"
