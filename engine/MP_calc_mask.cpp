@@ -1,5 +1,6 @@
 #include "MP_calc_mask.h"
 
+#include "MP_blur.h"
 #include "MP_calccl_driverframe.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -183,9 +185,40 @@ void detailRows(const MP_MaskParamBlock& v, int first, int end)
     }
 }
 
+int maskBlur(unsigned short* mask, int width, int height, unsigned short* work, bool ownWork, float radius)
+{
+    if (!mask)
+        return MP_ZEROPOINTER;
+    int result = MP_SUCCESS;
+    if (!(radius >= 1.0f) || !mayRun(width, height, result))
+        return result;
+    const int passes = radius > 1.0f ? 2 : 1;
+    if (MP_UI_GetPanoramaMode() != 0)
+    {
+        auto record = std::make_unique<MP_Params>();
+        record->p[0][0] = radius;
+        record->p[1][0] = static_cast<float>(passes);
+        return MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, record.get());
+    }
+    const int r = MP_FrameTruncControl(radius, 1, INT32_MAX);
+    if (ownWork)
+        return MP_MT_BlurUnsignedShortBufferKernelSize(r, passes, width, height, mask, mask, 2, 2);
+    return MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(r, passes, width, height, mask, mask, 2, 2, work);
+}
+
 } // namespace
 
 extern "C" {
+
+int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius)
+{
+    return maskBlur(mask, width, height, nullptr, true, radius);
+}
+
+int MP_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned short* work, float radius)
+{
+    return maskBlur(mask, width, height, work, false, radius);
+}
 
 int MP_Mask_LuminanceTerm(int c, float lumamount)
 {

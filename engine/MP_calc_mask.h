@@ -73,6 +73,16 @@ int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const
 // Stretches the mask's range to 0..65532 in place; a constant mask stays.
 int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* params);
 
+// Box-blurs the mask in place with the radius in pixels: nothing below 1
+// (or NaN), one pass of radius 1 at 1, above it two passes sharing the
+// truncated radius; in panorama mode the rows wrap around. Returns the box
+// blur's result (MP_OUTOFMEMORY when its work buffer cannot be had, and
+// then the mask is unblurred).
+int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius);
+// The same with the caller's work buffer of width x height x 2 bytes
+// (null: MP_OUTOFMEMORY outside panorama mode, mask unblurred).
+int MP_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned short* work, float radius);
+
 // Inverts the mask in place (65535 - v) when invert is not 0.
 int MP_Mask_Invert(unsigned short* mask, int width, int height, int invert, MP_Params* params);
 

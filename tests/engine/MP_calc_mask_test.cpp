@@ -1,3 +1,4 @@
+#include "MP_blur.h"
 #include "MP_calc_mask.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
@@ -207,6 +208,44 @@ TEST_F(MaskServices, NormalizeStretchesTheRange)
     EXPECT_EQ(tall, (Plane{0, 32764, 65532}));
 }
 
+TEST_F(MaskServices, BlurPassesFollowTheRadius)
+{
+    const Plane mask = randomPlane(24 * 16, 11);
+    auto blurred = [&](float radius, bool noAlloc) {
+        Plane m = mask;
+        Plane work(m.size());
+        EXPECT_EQ(noAlloc ? MP_Mask_BlurNoAlloc(m.data(), 24, 16, work.data(), radius)
+                          : MP_Mask_Blur(m.data(), 24, 16, radius),
+                  MP_SUCCESS);
+        return m;
+    };
+    auto boxBlur = [&](int radius, int passes) {
+        Plane m = mask;
+        MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, 24, 16, m.data(), m.data(), 2, 2);
+        return m;
+    };
+    EXPECT_EQ(blurred(0.5f, false), mask);
+    EXPECT_EQ(blurred(std::nanf(""), false), mask);
+    EXPECT_EQ(blurred(1.0f, false), boxBlur(1, 1));
+    EXPECT_EQ(blurred(3.7f, false), boxBlur(3, 2));
+    EXPECT_EQ(blurred(4.2f, true), blurred(4.2f, false));
+
+    MP_UI_SetPanoramaMode(1);
+    auto record = std::make_unique<MP_Params>();
+    record->p[0][0] = 3.7f;
+    record->p[1][0] = 2.0f;
+    Plane wrapped = mask;
+    MP_BlurUnsignedShortBufferNoClip(24, 16, wrapped.data(), wrapped.data(), 2, 2, record.get());
+    EXPECT_EQ(blurred(3.7f, false), wrapped);
+    EXPECT_NE(wrapped, boxBlur(3, 2));
+
+    // Without a work buffer nothing is blurred, and the caller hears of it.
+    MP_UI_SetPanoramaMode(0);
+    Plane untouched = mask;
+    EXPECT_EQ(MP_Mask_BlurNoAlloc(untouched.data(), 24, 16, nullptr, 3.0f), MP_OUTOFMEMORY);
+    EXPECT_EQ(untouched, mask);
+}
+
 TEST_F(MaskServices, InvertNarrowShowAndBlend)
 {
     Plane mask = {0, 1, 65535, 30000};
@@ -265,6 +304,7 @@ TEST_F(MaskServices, PendingCancelWritesNothing)
     EXPECT_EQ(MP_Mask_LuminanceMap(rgb.data(), nullptr, plane.data(), 4, 4, params.get()), MP_CANCELLED);
     EXPECT_EQ(MP_Mask_CalcDetailMask(1, 4, 4, 4, rgb.data(), plane.data(), 0.5f, 0, 1, params.get()), MP_CANCELLED);
     EXPECT_EQ(MP_Mask_Normalize(plane.data(), 4, 4, params.get()), MP_CANCELLED);
+    EXPECT_EQ(MP_Mask_Blur(plane.data(), 4, 4, 2.0f), MP_CANCELLED);
     EXPECT_EQ(MP_Mask_Invert(plane.data(), 4, 4, 1, params.get()), MP_CANCELLED);
     EXPECT_EQ(MP_Mask_ToFinal(plane.data(), Plane(16, 0).data(), 4, 4, params.get()), MP_CANCELLED);
     EXPECT_EQ(MP_Mask_Show(image.data(), plane.data(), 4, 4, 16384, params.get()), MP_CANCELLED);
