@@ -1,5 +1,7 @@
 #include "MP_calccl_driverframe.h"
 
+#include "MP_blend.h"
+#include "MP_geometry.h"
 #include "MP_settings.h"
 
 #include <cstdint>
@@ -105,4 +107,19 @@ size_t MP_FrameBufferBytes(size_t a, size_t b, size_t c)
     if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(ab, c, &abc))
         return SIZE_MAX;
     return abc;
+}
+
+float MP_FrameGeometryWeight(int x, int y, const MP_FrameBlock& frame, MP_Params* params)
+{
+    return MP_calcGeometryMethodOpacity(x, y, frame.width, frame.height, frame.geometryblock, params);
+}
+
+void MP_FrameLayerBlend(const MP_FrameBlock& frame, const float* s, const float* e, float weight, float* out)
+{
+    MP_RGBf result = MP_calcLayerMethodOpacity(frame.blendmode, s[0], s[1], s[2], e[0], e[1], e[2], frame.opacity);
+    if (weight < 1.0f)
+        result = MP_calcGeometryMethodBlend(s[0], s[1], s[2], result.r, result.g, result.b, weight);
+    out[0] = result.r;
+    out[1] = result.g;
+    out[2] = result.b;
 }

@@ -1,4 +1,5 @@
 #include "MP_calccl_driverframe.h"
+#include "MP_geometry.h"
 #include "MP_settings.h"
 #include "MP_tasks.h"
 
@@ -244,6 +245,68 @@ TEST(KernelFrameLayer, ControlTruncation)
     EXPECT_EQ(MP_FrameTruncControl(std::numeric_limits<float>::quiet_NaN(), 0, 10), 0);
     EXPECT_EQ(MP_FrameBufferBytes(size_t{1} << 40, size_t{1} << 30, 2), std::numeric_limits<size_t>::max());
     EXPECT_EQ(MP_FrameBufferBytes(3, 5, 6), 90u);
+}
+
+// The full path around a negative effect on a 4 x 2 picture.
+struct FullPathRun
+{
+    std::vector<unsigned short> source;
+    std::vector<unsigned short> result;
+};
+
+FullPathRun runNegative(MP_Params& params, float mode, float opacity)
+{
+    FullPathRun run;
+    for (int i = 0; i < 24; ++i)
+        run.source.push_back(static_cast<unsigned short>(1000 + 2500 * i));
+    run.result.assign(24, 0);
+    MP_FrameBlock frame{4, 2, run.source.data(), run.result.data(), 0, 0.0f, 5};
+    params.p[3][0] = mode;
+    params.p[3][1] = opacity;
+    EXPECT_EQ(MP_calcPrepareGeometry(4, 2, 5, &params), MP_SUCCESS);
+    EXPECT_TRUE(MP_FrameSetLayer(frame, &params, 3));
+    MP_FrameFullRows(frame, &params, 0, 2, [](int, int, const unsigned short*, const float* s, float* e) {
+        for (int c = 0; c < 3; ++c)
+            e[c] = 1.0f - s[c];
+    });
+    return run;
+}
+
+TEST(KernelFrameFullPath, OpacityAndGeometryAroundTheEffect)
+{
+    SettingsGuard guard;
+    auto params = std::make_unique<MP_Params>();
+    const FullPathRun half = runNegative(*params, 0.0f, 50.0f);
+    for (size_t i = 0; i < 24; ++i)
+    {
+        const float s = half.source[i] * MP_INV65535;
+        EXPECT_EQ(half.result[i], static_cast<int>(((1.0f - s) * 0.5f + s * 0.5f) * 65535.0f)) << i;
+    }
+    // Above 100 % the effect is not mixed at all; unknown modes pass it on.
+    const FullPathRun over = runNegative(*params, 69.0f, 250.0f);
+    for (size_t i = 0; i < 24; ++i)
+        EXPECT_EQ(over.result[i], static_cast<int>((1.0f - over.source[i] * MP_INV65535) * 65535.0f)) << i;
+
+    // One hard additive set over the left column: the others keep their
+    // source through the float write-back, the left column moves towards the
+    // effect by the set's weight.
+    float* set = params->p[5];
+    const float geometry[8] = {1.0f, 0.1f, 1.0f, 1.0f, 0.5f, 1.0f, 0.0f, 0.5f};
+    std::copy(geometry, geometry + 8, set);
+    const FullPathRun masked = runNegative(*params, 69.0f, 100.0f);
+    for (size_t i = 0; i < 24; ++i)
+    {
+        const float s = masked.source[i] * MP_INV65535;
+        const int x = static_cast<int>(i / 3) % 4;
+        const float w = MP_calcGeometryMethodOpacity(x, static_cast<int>(i / 12), 4, 2, 5, params.get());
+        if (x == 0)
+        {
+            EXPECT_GT(w, 0.9f);
+            EXPECT_EQ(masked.result[i], static_cast<int>((s * (1.0f - w) + (1.0f - s) * w) * 65535.0f)) << i;
+        }
+        else
+            EXPECT_EQ(masked.result[i], static_cast<int>(s * 65535.0f)) << i;
+    }
 }
 
 } // namespace
