@@ -4,6 +4,8 @@
 // a kernel of the engine whose calculation is not built yet.
 #include "MP_dispatch.h"
 
+#include "MP_calccl_grain.h"
+
 namespace {
 
 constexpr MP_KernelEntry s_kernelTable[] = {
@@ -165,9 +167,9 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelGaussSmooth", nullptr},
     {"MP_calcPixelGaussAura", nullptr},
     {"MP_calcPixelNeonLight", nullptr},
-    {"MP_calcPixelAddGrain", nullptr},
-    {"MP_calcPixelFractalGrain", nullptr},
-    {"MP_calcPixelAnalogGrain", nullptr},
+    {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
+    {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain},
+    {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
     {"MP_calcPixelVignette", nullptr},
     {"MP_calcPixelCenterLight", nullptr},
     {"MP_calcPixelFocus", nullptr},
