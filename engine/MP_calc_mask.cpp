@@ -5,6 +5,7 @@
 #include "MP_defs.h"
 #include "MP_settings.h"
 #include "MP_temptables.h"
+#include "MP_tmcolormap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,34 +235,12 @@ int MP_Mask_LuminanceTerm(int c, float lumamount)
 
 void MP_Mask_TaskPreLumPic_calcPixelMask(TaskFuncParams task)
 {
+    // The pre-pass of the colour-map preparation computes the same map; its
+    // row body serves both.
     const MP_MaskParamBlock& v = blockOf(task);
-    const MP_Params* p = task.params;
-    const int64_t wr = static_cast<int>(p->lumr * 16384.0f);
-    const int64_t wg = static_cast<int>(p->lumg * 16384.0f);
-    const int64_t wb = static_cast<int>(p->lumb * 16384.0f);
-    for (int y = task.y_start; y < task.y_end; ++y)
-    {
-        const size_t row = rowStart(y, v.width);
-        const unsigned short* c = v.source + row * 3;
-        unsigned short* out = v.mask + row;
-        if (v.colmap)
-        {
-            const unsigned short* k = v.colmap + row * 3;
-            for (int x = 0; x < v.width; ++x, c += 3, k += 3)
-            {
-                const int64_t value = (int64_t{c[1]} * k[1] + int64_t{c[0]} * k[0] + int64_t{c[2]} * k[2]) >> 15;
-                out[x] = static_cast<unsigned short>(std::clamp<int64_t>(value, 0, 65535));
-            }
-        }
-        else
-        {
-            for (int x = 0; x < v.width; ++x, c += 3)
-            {
-                const int64_t value = (wg * c[1] + wr * c[0] + wb * c[2]) >> 14;
-                out[x] = static_cast<unsigned short>(std::clamp<int64_t>(value, 0, 65535));
-            }
-        }
-    }
+    MP_MaskLumPicVars vars{v.source, v.mask, v.colmap, v.width, v.height, task.params};
+    task.variables = &vars;
+    MP_TaskPreLumPic_calcPixelMask(task);
 }
 
 int MP_Mask_LuminanceMap(const unsigned short* source, const unsigned short* colmap, unsigned short* lummap,
