@@ -10,6 +10,9 @@
 // runs its main pass with MP_FrameMainPass. Cancel: a pass that writes the
 // destination either does not start (MP_CANCELLED, destination untouched) or
 // runs to its end; work before it is dropped at the first cancel request.
+// A kernel whose pixels gather other source pixels writes its main pass into
+// the scratch buffer as a Cancellable pass and copies the result into the
+// destination only when the pass returned MP_SUCCESS.
 #pragma once
 
 #include "MP_defs.h"
