@@ -4,6 +4,7 @@
 // a kernel of the engine whose calculation is not built yet.
 #include "MP_dispatch.h"
 
+#include "MP_calc_tm.h"
 #include "MP_calccl_grain.h"
 
 namespace {
@@ -81,11 +82,11 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelRedEyes", nullptr},
 
     // HDR weights and tone-mapping kernels (40)
-    {"MP_calcPixelTMmeandiff", nullptr},
+    {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
     {"MP_calcPixelTMmeanlog", nullptr},
     {"MP_calcPixelTMmeanlin", nullptr},
     {"MP_calcPixelTMmeanexp", nullptr},
-    {"MP_calcPixelTMfattal", nullptr},
+    {"MP_calcPixelTMfattal", MP_calcPixelTMfattal},
     {"MP_calcPixelTMgradlum", nullptr},
     {"MP_calcPixelTMconstgradlum", nullptr},
     {"MP_calcPixelTMsigmoid", nullptr},
