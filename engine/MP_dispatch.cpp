@@ -110,6 +110,11 @@ int MP_UI_isKernelKnown(const char* name)
     return MP_FindKernel(name) >= 0 ? 1 : 0;
 }
 
+MP_KernelDriver MP_UI_getKernelDriver(const char* name)
+{
+    return driverOf(name);
+}
+
 int MP_UI_isKernelBuilt(const char* name)
 {
     return driverOf(name) ? 1 : 0;

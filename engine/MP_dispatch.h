@@ -29,6 +29,11 @@ int MP_UI_executeKernel(const char* name, unsigned width, unsigned height, unsig
                         unsigned short* dest, unsigned srcBpp, unsigned dstBpp, MP_Params* params, int category,
                         float progressStart, float progressDelta);
 
+// The driver of `name` as the dispatcher calls it, or null (unknown name or
+// not built). For kernels that run other kernels as steps of their own, which
+// must not reset the running kernel's progress range.
+MP_KernelDriver MP_UI_getKernelDriver(const char* name);
+
 // 1 when `name` is in the driver table, else 0.
 int MP_UI_isKernelKnown(const char* name);
 // 1 when `name` is in the driver table and its driver is built, else 0.

@@ -5,7 +5,10 @@
 #include "MP_dispatch.h"
 
 #include "MP_calc_tm.h"
+#include "MP_calccl_glow.h"
 #include "MP_calccl_grain.h"
+#include "MP_calccl_lightshadow.h"
+#include "MP_calccl_softlayer.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelmanualbwpoint", nullptr},
     {"MP_calcPixelautomaticbwpoint", nullptr},
     {"MP_calcPixelManualRGBpoint", nullptr},
-    {"MP_calcPixelLightShadow", nullptr},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow},
     {"MP_calcPixelColorLightShadow", nullptr},
     {"MP_calcPixelExposureValue", nullptr},
     {"MP_calcPixelBalanceShadowLight", nullptr},
@@ -71,9 +74,9 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelColorSpaceConversion", nullptr},
     {"MP_calcPixelSinCity", nullptr},
     {"MP_calcPixelInvSinCity", nullptr},
-    {"MP_calcPixelSoftContrast", nullptr},
-    {"MP_calcPixelLuminanceContrast", nullptr},
-    {"MP_calcPixelSoftDetail", nullptr},
+    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
+    {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},
+    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},
     {"MP_calcPixelSoftContour", nullptr},
     {"MP_calcPixelSoftRGBContrast", nullptr},
     {"MP_calcPixelSoftBorderlight", nullptr},
@@ -92,8 +95,8 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelTMsigmoid", nullptr},
     {"MP_calcPixelTMlummeangrad", nullptr},
     {"MP_calcPixelTMintense", nullptr},
-    {"MP_calcPixelTMitercontrast", nullptr},
-    {"MP_calcPixelTMiterbrillance", nullptr},
+    {"MP_calcPixelTMitercontrast", MP_calcPixelTMitercontrast},
+    {"MP_calcPixelTMiterbrillance", MP_calcPixelTMiterbrillance},
     {"MP_calcPixelRetinex", nullptr},
     {"MP_calcPixelLumRetinex", nullptr},
     {"MP_calcPixelHDRaverage", nullptr},
@@ -166,8 +169,8 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     // Blur, lens, light and grain kernels (21)
     {"MP_calcPixelRAWGeometry", nullptr},
     {"MP_calcPixelGaussSmooth", nullptr},
-    {"MP_calcPixelGaussAura", nullptr},
-    {"MP_calcPixelNeonLight", nullptr},
+    {"MP_calcPixelGaussAura", MP_calcPixelGaussAura},
+    {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
     {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
     {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain},
     {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
