@@ -141,13 +141,11 @@ int runAttenuation(int w, int h, unsigned short* source, unsigned short* dest, u
 extern "C" int MP_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                                     unsigned srcBpp, unsigned dstBpp, MP_Params* params)
 {
+    MP_TMWindow window{};
+    if (int r = MP_SUCCESS; !MP_TMBegin(width, height, params, window, r))
+        return r;
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (const int r = MP_calcPrepareGeometry(w, h, MP_TM_GEOMETRYBLOCK, params); r != MP_SUCCESS)
-        return r;
-    const MP_TMWindow window = MP_TMWindowOf(params);
     const size_t pixels = static_cast<size_t>(width) * height;
     auto* lumpic = static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(pixels, 1, sizeof(unsigned short))));
     auto* colmap = static_cast<unsigned short*>(MP_UpdateBuffer(MP_ArrayBytes(pixels, 3, sizeof(unsigned short))));
@@ -162,13 +160,11 @@ extern "C" int MP_ITER_calcPixelTMfattal(unsigned width, unsigned height, unsign
                                          unsigned short* dest, unsigned srcBpp, unsigned dstBpp, MP_Params* params,
                                          unsigned short* lumpic, unsigned short* colmap)
 {
+    MP_TMWindow window{};
+    if (int r = MP_SUCCESS; !MP_TMBegin(width, height, params, window, r))
+        return r;
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (const int r = MP_calcPrepareGeometry(w, h, MP_TM_GEOMETRYBLOCK, params); r != MP_SUCCESS)
-        return r;
-    const MP_TMWindow window = MP_TMWindowOf(params);
     if (!lumpic || !colmap)
         return MP_OUTOFMEMORY;
     return runAttenuation<true>(w, h, source, dest, srcBpp, dstBpp, params, window, lumpic, colmap);

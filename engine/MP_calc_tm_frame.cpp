@@ -65,6 +65,20 @@ MP_TMWindow MP_TMWindowOf(MP_Params* params)
     return w;
 }
 
+bool MP_TMBegin(unsigned width, unsigned height, MP_Params* params, MP_TMWindow& window, int& result)
+{
+    result = MP_SUCCESS;
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    if (w <= 0 || h <= 0)
+        return false;
+    result = MP_calcPrepareGeometry(w, h, MP_TM_GEOMETRYBLOCK, params);
+    if (result != MP_SUCCESS)
+        return false;
+    window = MP_TMWindowOf(params);
+    return true;
+}
+
 namespace {
 
 struct KernelTableVars

@@ -87,6 +87,12 @@ struct MP_TMWindow
 // (an empty table) gets the outline of the largest window instead.
 MP_TMWindow MP_TMWindowOf(MP_Params* params);
 
+// Opening of every operator driver: an empty picture is done at once;
+// otherwise the geometry sets of block 7 are prepared and the window read.
+// Returns false when the driver ends with `result` (MP_SUCCESS for an empty
+// picture, else the geometry preparation's error).
+bool MP_TMBegin(unsigned width, unsigned height, MP_Params* params, MP_TMWindow& window, int& result);
+
 // Kernel weight factor of the mean-difference group: 65535 / r^2, and of the
 // logarithmic group: 65535 / (2 r^2).
 inline float MP_TMKernelFactor(int radius) { return 65535.0f / static_cast<float>(radius * radius); }

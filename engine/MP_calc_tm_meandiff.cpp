@@ -75,13 +75,11 @@ struct MeanDiff
 extern "C" int MP_calcPixelTMmeandiff(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                                       unsigned srcBpp, unsigned dstBpp, MP_Params* params)
 {
+    MP_TMWindow window{};
+    if (int r = MP_SUCCESS; !MP_TMBegin(width, height, params, window, r))
+        return r;
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    if (w <= 0 || h <= 0)
-        return MP_SUCCESS;
-    if (const int r = MP_calcPrepareGeometry(w, h, MP_TM_GEOMETRYBLOCK, params); r != MP_SUCCESS)
-        return r;
-    const MP_TMWindow window = MP_TMWindowOf(params);
     const size_t pixels = static_cast<size_t>(width) * height;
     auto* result = static_cast<unsigned short*>(MP_UpdateBuffer(MP_ArrayBytes(pixels, 3, sizeof(unsigned short))));
     auto* lumpic = static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(pixels, 1, sizeof(unsigned short))));

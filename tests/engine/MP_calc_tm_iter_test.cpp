@@ -5,7 +5,7 @@
 
 namespace {
 
-using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, MP_Params*);
+using Driver = KernelDriver;
 
 MP_Params iterRecord()
 {
@@ -20,13 +20,7 @@ MP_Params iterRecord()
 
 Picture run(Driver driver, const Picture& src, int w, int h, MP_Params rec, int* result = nullptr)
 {
-    Picture in = src, out(src.size(), 4321);
-    const int r = driver(w, h, in.data(), out.data(), 6, 6, &rec);
-    if (result)
-        *result = r;
-    else
-        EXPECT_EQ(r, MP_SUCCESS);
-    return out;
+    return runKernel(driver, src, w, h, rec, result);
 }
 
 void setStyle(int passes, float brightness = 0.0f, float aura = 0.0f)

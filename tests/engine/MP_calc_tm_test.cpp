@@ -10,7 +10,7 @@
 
 namespace {
 
-using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, MP_Params*);
+using Driver = KernelDriver;
 
 // The iterative attenuation step with buffers of its own, in kernel form.
 int iterFattal(unsigned w, unsigned h, unsigned short* src, unsigned short* dst, unsigned sb, unsigned db,
@@ -47,14 +47,7 @@ MP_Params tmRecord(float radius, float strength, float licomp)
 
 Picture run(Driver driver, const Picture& src, int w, int h, MP_Params rec, int* result = nullptr)
 {
-    Picture in = src;
-    Picture out(src.size(), 4321);
-    const int r = driver(w, h, in.data(), out.data(), 6, 6, &rec);
-    if (result)
-        *result = r;
-    else
-        EXPECT_EQ(r, MP_SUCCESS);
-    return out;
+    return runKernel(driver, src, w, h, rec, result);
 }
 
 class ToneMapping : public KernelTest

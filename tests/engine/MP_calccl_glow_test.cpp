@@ -41,13 +41,7 @@ MP_Params auraRecord(float radius, float intensity, float darken)
 Picture run(int (*driver)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, MP_Params*),
             const Picture& src, int w, int h, MP_Params& rec, int* result = nullptr)
 {
-    Picture in = src, out(src.size(), 4321);
-    const int r = driver(w, h, in.data(), out.data(), 6, 6, &rec);
-    if (result)
-        *result = r;
-    else
-        EXPECT_EQ(r, MP_SUCCESS);
-    return out;
+    return runKernel(driver, src, w, h, rec, result);
 }
 
 // Stand-in for the automatic black and white point: records what it got and

@@ -18,13 +18,7 @@ MP_Params lightShadowRecord(float hc, float sc, float lights, float shadows)
 
 Picture run(const Picture& src, int w, int h, MP_Params rec, int* result = nullptr)
 {
-    Picture in = src, out(src.size(), 4321);
-    const int r = MP_calcPixelLightShadow(w, h, in.data(), out.data(), 6, 6, &rec);
-    if (result)
-        *result = r;
-    else
-        EXPECT_EQ(r, MP_SUCCESS);
-    return out;
+    return runKernel(MP_calcPixelLightShadow, src, w, h, rec, result);
 }
 
 // The curves of one grey pixel on 0..1 with exponents a and b.

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, MP_Params*);
+using Driver = KernelDriver;
 
 struct LayerOperator
 {

@@ -85,6 +85,23 @@ inline Picture testPicture(int w, int h, uint32_t seed)
     return pic;
 }
 
+using KernelDriver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, MP_Params*);
+
+// Runs a kernel from a copy of `src` into a destination prefilled with 4321,
+// so that untouched pixels show. Without `result` the run must succeed.
+inline Picture runKernel(KernelDriver driver, const Picture& src, int w, int h, MP_Params& rec,
+                         int* result = nullptr)
+{
+    Picture in = src;
+    Picture out(src.size(), 4321);
+    const int r = driver(w, h, in.data(), out.data(), 6, 6, &rec);
+    if (result)
+        *result = r;
+    else
+        EXPECT_EQ(r, MP_SUCCESS);
+    return out;
+}
+
 inline int maxDifference(const Picture& a, const Picture& b)
 {
     int m = 0;
