@@ -5,18 +5,13 @@
 //   lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]
 //                  [--repeat K] IN OUT
 #include "bench_image.h"
+#include "bench_kernel.h"
 
-#include "MP_calc.h"
 #include "MP_defs.h"
 #include "MP_dispatch.h"
-#include "MP_params.h"
-#include "MP_settings.h"
-#include "openclmanager.h"
 
 #include <QThread>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -113,32 +108,6 @@ bool parseArgs(int argc, char** argv, SOptions& o, const char*& error)
     return true;
 }
 
-const char* resultName(int result)
-{
-    switch (result) {
-    case MP_SUCCESS: return "MP_SUCCESS";
-    case MP_OUTOFMEMORY: return "MP_OUTOFMEMORY";
-    case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
-    case MP_CANCELLED: return "MP_CANCELLED";
-    case MP_KERNELNOTBUILT: return "MP_KERNELNOTBUILT";
-    case MP_UNKNOWNKERNEL: return "MP_UNKNOWNKERNEL";
-    case MP_BADSIZE: return "MP_BADSIZE";
-    default: return "engine error";
-    }
-}
-
-// The engine values the operator chain puts into every record before a run.
-void fillRecordHeader(MP_Params& p)
-{
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
-    p.kernel_exponent = MP_UI_GetKernelExponent();
-    p.previewscalingfactor = 1.0f;
-    p.lummin = 0.0f;
-    p.lummax = 1.0f;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,35 +117,19 @@ int main(int argc, char** argv)
     if (!parseArgs(argc, argv, o, error))
         return usage(error);
 
-    const int threads = o.threads > 0 ? o.threads : QThread::idealThreadCount();
-    // The engine prints its start-up tables; this tool's output is the list
-    // or the timing line only.
-    std::fflush(stdout);
-    const int savedStdout = dup(STDOUT_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
-    MP_UI_Init("", threads);
-    std::fflush(stdout);
-    dup2(savedStdout, STDOUT_FILENO);
-    close(devNull);
-    close(savedStdout);
-    MP_UI_SetShowExecuteKernelOutput(0);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    MP_UI_SetCalcForceMode(o.device == "cpu" ? MP_CALCMODE_CPU : 0);
+    Bench::StartEngine(o.threads > 0 ? o.threads : QThread::idealThreadCount(), o.device != "cpu");
 
     if (o.list) {
-        for (int i = 0; i < MP_UI_getKernelCount(); ++i)
-            if (MP_UI_isKernelBuilt(MP_UI_getKernelName(i)))
-                std::printf("%s\n", MP_UI_getKernelName(i));
-        MP_UI_Release();
+        for (const std::string& name : Bench::BuiltKernels())
+            std::printf("%s\n", name.c_str());
+        Bench::StopEngine();
         return 0;
     }
 
     if (!MP_UI_isKernelBuilt(o.kernel.c_str())) {
         const int code = MP_UI_isKernelKnown(o.kernel.c_str()) ? MP_KERNELNOTBUILT : MP_UNKNOWNKERNEL;
-        std::fprintf(stderr, "lumetra-kernel: %s: %s (%d)\n", o.kernel.c_str(), resultName(code), code);
-        MP_UI_Release();
+        std::fprintf(stderr, "lumetra-kernel: %s: %s (%d)\n", o.kernel.c_str(), Bench::ResultName(code), code);
+        Bench::StopEngine();
         return 2;
     }
 
@@ -184,7 +137,7 @@ int main(int argc, char** argv)
     std::string loadError;
     if (!Bench::LoadRGB48(o.in, image, loadError)) {
         std::fprintf(stderr, "lumetra-kernel: %s\n", loadError.c_str());
-        MP_UI_Release();
+        Bench::StopEngine();
         return 2;
     }
 
@@ -196,20 +149,18 @@ int main(int argc, char** argv)
         // its kernels.
         std::copy(image.pixels.begin(), image.pixels.end(), work.begin());
         MP_Params params;
-        fillRecordHeader(params);
+        Bench::FillRecordHeader(params);
         for (const SParamSetting& s : o.params)
             params.p[s.block][s.index] = s.value;
         const auto t0 = std::chrono::steady_clock::now();
-        result = OpenCLManager::executeKernel(o.kernel.c_str(), image.width, image.height,
-                                              reinterpret_cast<float*>(work.data()),
-                                              reinterpret_cast<float*>(work.data()), 6, 6, &params, -1, 0.0f,
-                                              0.0f, true, true);
+        result = Bench::RunKernel(o.kernel, image.width, image.height, work.data(), work.data(), params);
         const auto t1 = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     if (result != MP_SUCCESS) {
-        std::fprintf(stderr, "lumetra-kernel: %s failed: %s (%d)\n", o.kernel.c_str(), resultName(result), result);
-        MP_UI_Release();
+        std::fprintf(stderr, "lumetra-kernel: %s failed: %s (%d)\n", o.kernel.c_str(), Bench::ResultName(result),
+                     result);
+        Bench::StopEngine();
         return 2;
     }
 
@@ -218,11 +169,11 @@ int main(int argc, char** argv)
     const double megapixels = static_cast<double>(image.width) * image.height / 1e6;
     if (!Bench::SaveRGB48Tiff(o.out, image.width, image.height, work, loadError)) {
         std::fprintf(stderr, "lumetra-kernel: %s\n", loadError.c_str());
-        MP_UI_Release();
+        Bench::StopEngine();
         return 2;
     }
     std::printf("%s %ux%u: %.3f ms median, %.2f MP/s\n", o.kernel.c_str(), image.width, image.height, median,
                 median > 0 ? megapixels / (median / 1000.0) : 0.0);
-    MP_UI_Release();
+    Bench::StopEngine();
     return 0;
 }

@@ -1,0 +1,87 @@
+#include "bench_kernel.h"
+
+#include "MP_calc.h"
+#include "MP_defs.h"
+#include "MP_dispatch.h"
+#include "MP_settings.h"
+#include "openclmanager.h"
+
+#include <QThreadPool>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace Bench {
+
+void StartEngine(int threads, bool device)
+{
+    std::fflush(stdout);
+    const int savedStdout = dup(STDOUT_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, STDOUT_FILENO);
+    MP_UI_Init("", threads);
+    std::fflush(stdout);
+    dup2(savedStdout, STDOUT_FILENO);
+    close(devNull);
+    close(savedStdout);
+    MP_UI_SetShowExecuteKernelOutput(0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetCalcForceMode(device ? 0 : MP_CALCMODE_CPU);
+}
+
+void StopEngine() { MP_UI_Release(); }
+
+void SetThreads(int threads)
+{
+    // One stripe per thread; the pool's limit keeps a one-thread run from
+    // borrowing idle cores for helper passes.
+    MP_UI_SetIdealThreadCount(threads);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+}
+
+std::vector<std::string> BuiltKernels()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < MP_UI_getKernelCount(); ++i)
+        if (MP_UI_isKernelBuilt(MP_UI_getKernelName(i)))
+            names.emplace_back(MP_UI_getKernelName(i));
+    return names;
+}
+
+void FillRecordHeader(MP_Params& p)
+{
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    p.kernel_exponent = MP_UI_GetKernelExponent();
+    p.previewscalingfactor = 1.0f;
+    p.lummin = 0.0f;
+    p.lummax = 1.0f;
+}
+
+int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
+              MP_Params& params)
+{
+    return OpenCLManager::executeKernel(kernel.c_str(), width, height, reinterpret_cast<float*>(src),
+                                        reinterpret_cast<float*>(dst), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+}
+
+const char* ResultName(int result)
+{
+    switch (result) {
+    case MP_SUCCESS: return "MP_SUCCESS";
+    case MP_OUTOFMEMORY: return "MP_OUTOFMEMORY";
+    case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
+    case MP_CANCELLED: return "MP_CANCELLED";
+    case MP_KERNELNOTBUILT: return "MP_KERNELNOTBUILT";
+    case MP_UNKNOWNKERNEL: return "MP_UNKNOWNKERNEL";
+    case MP_BADSIZE: return "MP_BADSIZE";
+    default: return "engine error";
+    }
+}
+
+} // namespace Bench

@@ -1,0 +1,35 @@
+// Running engine kernels from the benchmark tools: engine start-up without
+// its start-up printout, the record every chain run starts from, and one run
+// through the kernel runner the operator chain uses.
+#pragma once
+
+#include "MP_params.h"
+
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+// Starts the engine for `threads` stripes on the CPU path (or the device
+// path when `device` is true), keeping the engine's start-up tables off
+// stdout so that a tool's output stays machine-readable.
+void StartEngine(int threads, bool device);
+void StopEngine();
+// Changes the stripe count of a started engine.
+void SetThreads(int threads);
+
+// The names of the kernels this build runs, in table order.
+std::vector<std::string> BuiltKernels();
+
+// The values the operator chain puts into every record before a run.
+void FillRecordHeader(MP_Params& p);
+
+// Runs `kernel` on an RGB48 picture from `src` into `dst` (may be the same);
+// returns the engine's result code.
+int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src,
+              unsigned short* dst, MP_Params& params);
+
+// The name of an engine result code, for messages.
+const char* ResultName(int result);
+
+} // namespace Bench

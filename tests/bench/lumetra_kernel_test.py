@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""The kernel runner end to end: every kernel it lists runs on a picture that
+ImageMagick made, and ImageMagick reads what it wrote back as a 16-bit
+picture of the same size. Unknown and unbuilt kernels fail with status 2
+and name the engine's code."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+RUNNER = os.environ.get("LUMETRA_KERNEL", "lumetra-kernel")
+
+# Kernels that cannot run in the bare runner, with the one failure allowed:
+# the analogue grain draws its grain shapes from a texture the program's
+# texture library loads, and the aura ends with a black/white point step
+# that is a kernel of its own, not built yet.
+EXPECTED_FAILURES = {
+    "MP_calcPixelAnalogGrain": "MP_OUTOFMEMORY",
+    "MP_calcPixelGaussAura": "MP_KERNELNOTBUILT",
+}
+
+
+def run(*args):
+    return subprocess.run([RUNNER, *args], capture_output=True, text=True, timeout=300)
+
+
+class KernelRunnerTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        cls.src = os.path.join(cls.dir.name, "in.png")
+        # A colour gradient with noise, so that no kernel sees a flat picture.
+        subprocess.run(["convert", "-size", "48x32", "gradient:red-blue", "-attenuate", "0.3",
+                        "+noise", "Gaussian", "-depth", "16", cls.src], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def test_every_listed_kernel_runs_and_writes_a_readable_tiff(self):
+        listed = run("--list")
+        self.assertEqual(listed.returncode, 0, listed.stderr)
+        kernels = listed.stdout.split()
+        self.assertTrue(kernels, "the runner lists no kernel")
+        for name in kernels:
+            with self.subTest(kernel=name):
+                out = os.path.join(self.dir.name, name + ".tif")
+                r = run("--kernel", name, "--threads", "3", self.src, out)
+                if name in EXPECTED_FAILURES and r.returncode != 0:
+                    self.assertEqual(r.returncode, 2)
+                    self.assertIn(EXPECTED_FAILURES[name], r.stderr)
+                    continue
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertRegex(r.stdout, r"^%s 48x32: [0-9.]+ ms median, [0-9.]+ MP/s$" % re.escape(name))
+                info = subprocess.run(["identify", "-format", "%w %h %z", out], capture_output=True, text=True,
+                                      check=True).stdout.split()
+                self.assertEqual(info, ["48", "32", "16"])
+
+    def test_unknown_and_unbuilt_kernels_fail_with_the_engine_code(self):
+        out = os.path.join(self.dir.name, "x.tif")
+        r = run("--kernel", "MP_noSuchKernel", self.src, out)
+        self.assertEqual(r.returncode, 2)
+        self.assertIn("MP_UNKNOWNKERNEL", r.stderr)
+        self.assertFalse(os.path.exists(out))
+
+    def test_bad_arguments_and_unreadable_input_fail(self):
+        self.assertEqual(run("--kernel").returncode, 2)
+        self.assertEqual(run("--kernel", "AddGrain", "--p", "11,0=1", self.src, "o.tif").returncode, 2)
+        broken = os.path.join(self.dir.name, "broken.png")
+        with open(broken, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\nnot a picture")
+        kernels = run("--list").stdout.split()
+        r = run("--kernel", kernels[0], broken, os.path.join(self.dir.name, "b.tif"))
+        self.assertEqual(r.returncode, 2)
+        self.assertTrue(r.stderr.strip())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
