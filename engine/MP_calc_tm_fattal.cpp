@@ -33,7 +33,7 @@ struct Attenuation
     static int Centre(const MP_TMVars& v, size_t pixel, const float* x, float& lum0)
     {
         lum0 = MP_TMPixelLuminance(v.adaptive, v.colmap + pixel * 3, x, v.lumr, v.lumg, v.lumb);
-        return MP_TMTableIndex(lum0);
+        return MP_TableIndex(lum0);
     }
 
     static void Add(Sums& s, const MP_TMVars&, size_t, int L, int N, float w)

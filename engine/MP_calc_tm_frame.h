@@ -210,13 +210,6 @@ inline void MP_TMForEachSample(const MP_TMVars& v, const MP_Params* params, int 
     }
 }
 
-// 16-bit table index of a value on 0..1: trunc(x * 65535), held to the table.
-inline int MP_TMTableIndex(float x)
-{
-    const float s = x * 65535.0f;
-    return !(s > 0.0f) ? 0 : (s >= 65535.0f ? 65535 : static_cast<int>(s));
-}
-
 // Luminance of a pixel on 0..1: the colour map's weights (0..32767 each) in
 // the adaptive luminance mode, else the record's weights.
 inline float MP_TMPixelLuminance(bool adaptive, const unsigned short* map, const float* x, float lumr, float lumg,

@@ -93,7 +93,7 @@ void taskNeonFull(TaskFuncParams t)
     const MP_TMLayerPass pass{v.width, v.height, v.source, v.dest, v.blendmode, v.opacity, kNeonGeometry};
     MP_TMFullRows(pass, t.params, t.y_start, t.y_end, [&](size_t i, int, int, const float* x, float* e) {
         for (int c = 0; c < 3; ++c)
-            e[c] = neonEffect(v, i, c, MP_temp_table[MP_TMTableIndex(x[c])]);
+            e[c] = neonEffect(v, i, c, MP_temp_table[MP_TableIndex(x[c])]);
     });
 }
 
@@ -155,7 +155,7 @@ void taskAuraFull(TaskFuncParams t)
     MP_TMFullRows(pass, t.params, t.y_start, t.y_end, [&](size_t i, int, int, const float* x, float* e) {
         const unsigned short* b = v.blurred + i * 3;
         for (int c = 0; c < 3; ++c)
-            e[c] = auraEffect(MP_temp_table[MP_TMTableIndex(x[c])], b[c] * MP_INV65535, v.mix);
+            e[c] = auraEffect(MP_temp_table[MP_TableIndex(x[c])], b[c] * MP_INV65535, v.mix);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "MP_alloc.h"
 #include "MP_calc_tm_frame.h"
+#include "MP_calccl_frame.h"
 #include "MP_math.h"
 #include "MP_settings.h"
 #include "MP_tmcolormap.h"
@@ -19,18 +20,13 @@ constexpr int kComboBlock = 4;
 
 struct LightShadowVars
 {
-    int width;
-    int height;
-    const unsigned short* source;
-    unsigned short* dest;
+    MP_FrameBlock frame;
     const unsigned short* colmap;
     int adaptive;
     int clip; // the iterative variant leaves out the clipping
     float hc; // highlight clip level
     float sc; // shadow clip level
     float lumr, lumg, lumb;
-    int blendmode;
-    float opacity;
 };
 
 inline int storedIndex(float s)
@@ -61,8 +57,8 @@ inline void bend(const LightShadowVars& v, float L, float unit, float* ch)
 void taskFull(TaskFuncParams t)
 {
     const LightShadowVars& v = *static_cast<const LightShadowVars*>(t.variables);
-    const MP_TMLayerPass pass{v.width, v.height, v.source, v.dest, v.blendmode, v.opacity, kGeometryBlock};
-    MP_TMFullRows(pass, t.params, t.y_start, t.y_end, [&](size_t i, int, int, const float* x, float* e) {
+    MP_CCFullRows<MP_CCRead::Plain>(v.frame, t.params, t.y_start, t.y_end,
+                                    [&](size_t i, const unsigned short*, const float* x, float* e) {
         const float L = MP_TMPixelLuminance(v.adaptive, v.colmap + i * 3, x, v.lumr, v.lumg, v.lumb);
         e[0] = x[0];
         e[1] = x[1];
@@ -74,29 +70,21 @@ void taskFull(TaskFuncParams t)
 void taskReduced(TaskFuncParams t)
 {
     const LightShadowVars& v = *static_cast<const LightShadowVars*>(t.variables);
-    for (int y = t.y_start; y < t.y_end; ++y) {
-        for (int col = 0; col < v.width; ++col) {
-            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(v.width) + static_cast<size_t>(col);
-            const unsigned short* in = v.source + i * 3;
-            const float x[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            const float L = MP_TMPixelLuminance(v.adaptive, v.colmap + i * 3, x, v.lumr, v.lumg, v.lumb);
-            float X[3] = {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2])};
-            bend(v, L, 65535.0f, X);
-            unsigned short* out = v.dest + i * 3;
-            for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<unsigned short>(storedIndex(X[c]));
-        }
-    }
+    MP_CCReducedRows(v.frame, t.y_start, t.y_end, [&](size_t i, const unsigned short* in, unsigned short* out) {
+        const float x[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+        const float L = MP_TMPixelLuminance(v.adaptive, v.colmap + i * 3, x, v.lumr, v.lumg, v.lumb);
+        float X[3] = {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2])};
+        bend(v, L, 65535.0f, X);
+        for (int c = 0; c < 3; ++c)
+            out[c] = static_cast<unsigned short>(storedIndex(X[c]));
+    });
 }
 
 int run(int w, int h, const unsigned short* source, unsigned short* dest, unsigned srcBpp, unsigned dstBpp,
         MP_Params* params, unsigned short* colmap, bool clip)
 {
     LightShadowVars v{};
-    v.width = w;
-    v.height = h;
-    v.source = source;
-    v.dest = dest;
+    v.frame = MP_FrameBlock{w, h, source, dest, 0, 1.0f, kGeometryBlock};
     v.colmap = colmap;
     v.adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     v.clip = clip;
@@ -108,8 +96,7 @@ int run(int w, int h, const unsigned short* source, unsigned short* dest, unsign
     }
     if (const int r = MP_calcPrepareGeometry(w, h, kGeometryBlock, params); r != MP_SUCCESS)
         return r;
-    MP_TMReadLayer(params, kComboBlock, v.blendmode, v.opacity);
-    const bool full = v.blendmode > 0 || v.opacity < 1.0f || params->geometry_needed != 0;
+    const bool full = MP_CCChooseFull(v.frame, params, kComboBlock);
 
     const float a = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
     const float b = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
@@ -122,7 +109,7 @@ int run(int w, int h, const unsigned short* source, unsigned short* dest, unsign
             MP_temp2_table[i] = MP_clamp(MP_pow(0.001f + 0.999f * x, b), 0.0f, 1.0f) * unit;
         }
     };
-    if (const int r = MP_TMTablePass(fill); r != MP_SUCCESS)
+    if (const int r = MP_CCTablePass(fill); r != MP_SUCCESS)
         return r;
 
     v.hc = 0.5f + 0.5f * params->p[0][0];
@@ -130,10 +117,7 @@ int run(int w, int h, const unsigned short* source, unsigned short* dest, unsign
     v.lumr = params->lumr;
     v.lumg = params->lumg;
     v.lumb = params->lumb;
-    TaskFuncParams task{};
-    task.params = params;
-    task.variables = &v;
-    return MP_TMRunBands(full ? taskFull : taskReduced, task, h, 8, MP_TMPass::Committed);
+    return MP_CCRowPass(full ? taskFull : taskReduced, &v, params, h);
 }
 
 } // namespace

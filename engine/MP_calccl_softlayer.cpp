@@ -6,13 +6,12 @@
 #include "MP_calccl_softlayer.h"
 
 #include "MP_alloc.h"
-#include "MP_blend.h"
 #include "MP_blur.h"
 #include "MP_calc_tm_frame.h"
+#include "MP_calccl_frame.h"
 #include "MP_geometry.h"
 #include "MP_math.h"
 #include "MP_settings.h"
-#include "MP_spline.h"
 #include "MP_tmcolormap.h"
 
 #include <cstdlib>
@@ -30,17 +29,12 @@ enum class Kind
 struct LayerVars
 {
     Kind kind;
-    int width;
-    int height;
-    unsigned short* picture; // read and written in place
+    MP_FrameBlock frame; // source and destination: the picture, in place
     short* layer;
     const unsigned short* colmap;
     int adaptive;
     float k;        // strength: e of SoftDetail, k of the contrasts
     float g;        // screen share of LuminanceContrast
-    int blendmode;
-    float opacity;
-    int geometryblock;
     int wr, wg, wb; // luminance weights x 16384
     float lumr, lumg, lumb;
 };
@@ -96,10 +90,10 @@ void taskLayer(TaskFuncParams t)
     const LayerVars& v = *static_cast<const LayerVars*>(t.variables);
     const bool invert = v.kind != Kind::SoftDetail && v.k < 0.0f;
     for (int y = t.y_start; y < t.y_end; ++y) {
-        const size_t first = static_cast<size_t>(y) * static_cast<size_t>(v.width);
-        for (int x = 0; x < v.width; ++x) {
+        const size_t first = static_cast<size_t>(y) * static_cast<size_t>(v.frame.width);
+        for (int x = 0; x < v.frame.width; ++x) {
             const size_t i = first + static_cast<size_t>(x);
-            const unsigned short* px = v.picture + i * 3;
+            const unsigned short* px = v.frame.destination + i * 3;
             int value;
             if (v.adaptive) {
                 const unsigned short* m = v.colmap + i * 3;
@@ -136,7 +130,7 @@ inline float luminanceOf(const LayerVars& v, size_t i, const float* x)
 // curve, masked, then screened with itself by g.
 inline float luminanceContrastChannel(const LayerVars& v, float x, float E, float m)
 {
-    const float y = MP_temp_table[MP_TMTableIndex(E * x)];
+    const float y = MP_temp_table[MP_TableIndex(E * x)];
     const float p = (1.0f - m) * x + m * y;
     return (1.0f - v.g) * x + v.g * (1.0f - (1.0f - x) * (1.0f - p));
 }
@@ -146,10 +140,10 @@ inline float luminanceContrastChannel(const LayerVars& v, float x, float E, floa
 void taskFull(TaskFuncParams t)
 {
     const LayerVars& v = *static_cast<const LayerVars*>(t.variables);
-    const MP_TMLayerPass pass{v.width, v.height, v.picture, v.picture, v.blendmode, v.opacity, v.geometryblock};
-    MP_TMFullRows(pass, t.params, t.y_start, t.y_end, [&](size_t i, int, int, const float* x, float* e) {
+    MP_CCFullRows<MP_CCRead::Plain>(v.frame, t.params, t.y_start, t.y_end,
+                                    [&](size_t i, const unsigned short*, const float* x, float* e) {
         const float L = luminanceOf(v, i, x);
-        const float m = MP_temp2_table[MP_TMTableIndex(L)];
+        const float m = MP_temp2_table[MP_TableIndex(L)];
         const float E = gainOf(v, L, static_cast<float>(v.layer[i]) / 32767.0f);
         for (int c = 0; c < 3; ++c) {
             if (v.kind == Kind::SoftDetail)
@@ -168,12 +162,12 @@ void taskReduced(TaskFuncParams t)
 {
     const LayerVars& v = *static_cast<const LayerVars*>(t.variables);
     for (int y = t.y_start; y < t.y_end; ++y) {
-        for (int col = 0; col < v.width; ++col) {
-            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(v.width) + static_cast<size_t>(col);
-            unsigned short* px = v.picture + i * 3;
+        for (int col = 0; col < v.frame.width; ++col) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(v.frame.width) + static_cast<size_t>(col);
+            unsigned short* px = v.frame.destination + i * 3;
             const float x[3] = {px[0] * MP_INV65535, px[1] * MP_INV65535, px[2] * MP_INV65535};
             const float L = luminanceOf(v, i, x);
-            const float m = MP_temp2_table[MP_TMTableIndex(L)];
+            const float m = MP_temp2_table[MP_TableIndex(L)];
             const float E = gainOf(v, L, static_cast<float>(v.layer[i]) / 32767.0f);
             if (v.kind == Kind::LuminanceContrast) {
                 for (int c = 0; c < 3; ++c)
@@ -181,10 +175,8 @@ void taskReduced(TaskFuncParams t)
                 continue;
             }
             const float G = (1.0f - m) + m * E;
-            for (int c = 0; c < 3; ++c) {
-                const float X = static_cast<float>(px[c]) * G;
-                px[c] = !(X > 0.0f) ? 0 : (X > 65535.0f ? 65535 : static_cast<unsigned short>(static_cast<int>(X)));
-            }
+            for (int c = 0; c < 3; ++c)
+                px[c] = MP_CCStoreScaled(static_cast<float>(px[c]) * G);
         }
     }
 }
@@ -197,12 +189,12 @@ int blurLayer(LayerVars& v, int size, int passes, short* work)
         MP_Params rec{};
         rec.p[0][0] = static_cast<float>(size);
         rec.p[1][0] = static_cast<float>(passes);
-        return MP_BlurSignedShortBufferNoClip(v.width, v.height, v.layer, v.layer, 2, 2, &rec);
+        return MP_BlurSignedShortBufferNoClip(v.frame.width, v.frame.height, v.layer, v.layer, 2, 2, &rec);
     }
     if (work)
-        return MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(size, passes, v.width, v.height, v.layer, v.layer, 2, 2,
+        return MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(size, passes, v.frame.width, v.frame.height, v.layer, v.layer, 2, 2,
                                                             work);
-    return MP_MT_BlurSignedShortBufferKernelSize(size, passes, v.width, v.height, v.layer, v.layer, 2, 2);
+    return MP_MT_BlurSignedShortBufferKernelSize(size, passes, v.frame.width, v.frame.height, v.layer, v.layer, 2, 2);
 }
 
 // One run on the picture with the given layer and colour map; blurWork null
@@ -214,12 +206,9 @@ int runLayer(Kind kind, int w, int h, unsigned short* picture, unsigned srcBpp, 
     const Layout layout = layoutOf(kind);
     LayerVars v{};
     v.kind = kind;
-    v.width = w;
-    v.height = h;
-    v.picture = picture;
+    v.frame = MP_FrameBlock{w, h, picture, picture, 0, 1.0f, layout.geometry};
     v.layer = layer;
     v.colmap = colmap;
-    v.geometryblock = layout.geometry;
     switch (kind) {
     case Kind::SoftDetail:
         v.k = 2.0f * params->p[1][0] - 1.0f;
@@ -242,20 +231,18 @@ int runLayer(Kind kind, int w, int h, unsigned short* picture, unsigned srcBpp, 
             return r;
     }
 
-    const float* curve = params->p[layout.curve];
     float q = 1.0f;
     if (kind == Kind::LuminanceContrast) {
         const float t = 2.0f * (1.0f - params->p[2][0]);
         q = t <= 1.0f ? 0.9f * t + 0.1f : t * t * t;
     }
-    auto fill = [kind, curve, q](int first, int end) {
+    auto fill = [kind, params, layout, q](int first, int end) {
         if (kind == Kind::LuminanceContrast)
             for (int i = first; i < end; ++i)
                 MP_temp_table[i] = MP_pow(static_cast<float>(i) * MP_INV65535, q);
-        MP_cubicSplineTable(first, end, MP_temp2_table, curve[0], curve[2], curve[4], curve[6], curve[8], curve[10],
-                            curve[1], curve[3], curve[5], curve[7], curve[9], curve[11]);
+        MP_CCFillMaskCurve(MP_temp2_table, params, layout.curve, first, end);
     };
-    if (const int r = MP_TMTablePass(fill); r != MP_SUCCESS)
+    if (const int r = MP_CCTablePass(fill); r != MP_SUCCESS)
         return r;
 
     v.wr = static_cast<int>(params->lumr * 16384.0f);
@@ -264,17 +251,13 @@ int runLayer(Kind kind, int w, int h, unsigned short* picture, unsigned srcBpp, 
     v.lumr = params->lumr;
     v.lumg = params->lumg;
     v.lumb = params->lumb;
-    TaskFuncParams task{};
-    task.params = params;
-    task.variables = &v;
-    if (const int r = MP_TMRunBands(taskLayer, task, h, 0, MP_TMPass::Cancellable); r != MP_SUCCESS)
+    if (const int r = MP_CCRowPass(taskLayer, &v, params, h, 0, MP_FramePass::Cancellable); r != MP_SUCCESS)
         return r;
     if (const int r = blurLayer(v, blurSizeOf(kind, params, w, h), layout.passes, blurWork); r != MP_SUCCESS)
         return r;
 
-    MP_TMReadLayer(params, layout.combo, v.blendmode, v.opacity);
-    const bool full = v.blendmode > 0 || v.opacity < 1.0f || params->geometry_needed != 0;
-    return MP_TMRunBands(full ? taskFull : taskReduced, task, h, progressEvery, MP_TMPass::Committed);
+    const bool full = MP_CCChooseFull(v.frame, params, layout.combo);
+    return MP_CCRowPass(full ? taskFull : taskReduced, &v, params, h, progressEvery);
 }
 
 int runDriver(Kind kind, unsigned width, unsigned height, unsigned short* dest, unsigned srcBpp, unsigned dstBpp,

@@ -28,3 +28,14 @@ extern int MP_itemp2_table[MP_TEMPTABLE_SIGNED_SIZE];
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+// Entry of a value x on 0..1 in a 65,536-entry table: trunc(x * 65535), held
+// to the table, so a luminance of weights that do not sum to 1 cannot read
+// past it; a value that is no number gives entry 0.
+inline int MP_TableIndex(float x)
+{
+    const float s = x * 65535.0f;
+    return !(s > 0.0f) ? 0 : (s >= 65535.0f ? 65535 : static_cast<int>(s));
+}
+#endif
