@@ -5,6 +5,7 @@
 #include "MP_dispatch.h"
 
 #include "MP_calc_tm.h"
+#include "MP_calccl_colour.h"
 #include "MP_calccl_glow.h"
 #include "MP_calccl_grain.h"
 #include "MP_calccl_lightshadow.h"
@@ -18,10 +19,10 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelOriginalBlend", nullptr},
     {"MP_calcPixelSyntheticExposePicture", nullptr},
     {"MP_calcPixelReExposePicture", nullptr},
-    {"MP_calcPixelColorIntensity", nullptr},
-    {"MP_calcPixelColorVibrance", nullptr},
+    {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
     {"MP_calcPixelColorMix", nullptr},
-    {"MP_calcPixelColorTemperature", nullptr},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
     {"MP_calcPixelPolfilter", nullptr},
     {"MP_calcPixelPastell", nullptr},
     {"MP_calcPixelWeighedBW", nullptr},
@@ -29,7 +30,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelWeighedRGB", nullptr},
     {"MP_calcPixelReduceFog", nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr},
-    {"MP_calcPixelColorTint", nullptr},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", nullptr},
     {"MP_calcPixelmanualbwpoint", nullptr},
     {"MP_calcPixelautomaticbwpoint", nullptr},
@@ -62,7 +63,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelDoubleDynamicLuminance", nullptr},
     {"MP_calcPixelBleachBypass", nullptr},
     {"MP_calcPixelGreyscale", nullptr},
-    {"MP_calcPixelColorFilter", nullptr},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
     {"MP_calcPixelNegative", nullptr},
     {"MP_calcPixelGammaColor", nullptr},
     {"MP_calcPixelSigmoidColor", nullptr},
