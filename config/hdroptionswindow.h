@@ -1,0 +1,157 @@
+// The options dialog and the live holder of the program's settings: every
+// option is the state of one of its controls. Other parts read the controls
+// through g_pOptionsWindow when they need a value; the calculation settings
+// are handed to the engine when the options are applied. The file
+// "options.ini" in the per-user folder holds the 77 stored keys.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QWidget;
+
+class HDROptionsWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    enum EPaths { PATH_PROJECTS = 0, PATH_SERIES, PATH_SINGLE, PATH_RESULTS, PATH_PRESETS, PATH_COUNT };
+    enum EExternals { EXTERNAL_COUNT = 12 };
+
+    explicit HDROptionsWindow(QWidget* parent);
+    ~HDROptionsWindow() override;
+
+    static QString OptionsFilePath();
+
+    QString GetPath(int kind) const;
+    QString GetExternal(int slot) const;
+    void SetExternalCheckboxByIndex(unsigned slot);
+    void SetLuminanceRGBBySliderValues();
+    void SetLuminanceRGBSliderValues(float r, float g, float b);
+    void SetLuminanceAutoMode(bool automatic, bool perPixel);
+    void CloseControlled();
+    void ResetToDefaults(bool program, bool exportGroup, bool calculation, bool fileFormats, bool automatics);
+    void defaultClickedSelective(bool program, bool exportGroup, bool calculation, bool fileFormats,
+                                 bool automatics);
+    void FromSettings();
+    void CopyExternalNamesToCheckboxes();
+    void FromLocale();
+    void SetLuminanceElementsEnabled();
+
+    // Program
+    QLineEdit* m_pPathLineEdit[PATH_COUNT] = {};
+    QComboBox* m_pLanguageComboBox = nullptr;
+    QCheckBox* m_pGPUAccelerationCheckBox = nullptr;
+    QDoubleSpinBox* m_pGammaSpinBox = nullptr;
+    QCheckBox* m_pGammaViewCheckBox = nullptr;
+    QSlider* m_pCompressionSlider = nullptr;
+    QCheckBox* m_pMultithreadCompressionCheckBox = nullptr;
+    QCheckBox* m_pUndoSaveCheckBox = nullptr;
+    QComboBox* m_pUndoMaxAmount = nullptr;
+    QDoubleSpinBox* m_pUndoSafetyMemSpinBox = nullptr;
+    QDoubleSpinBox* m_pPreviewSizeSpinBox = nullptr;
+    QPushButton* m_pPreviewSizeFullButton = nullptr;
+    QPushButton* m_pPreviewSizeFastButton = nullptr;
+    QCheckBox* m_pToolTipsCheckBox = nullptr;
+    QComboBox* m_pProgressBarComboBox = nullptr;
+    // Export
+    QCheckBox* m_pUseOriginalPathCheckBox = nullptr;
+    QComboBox* m_pSaveFormatComboBox = nullptr;
+    QLineEdit* m_pExternalLineEdit[EXTERNAL_COUNT] = {};
+    QCheckBox* m_pExternalCheckBox[EXTERNAL_COUNT] = {};
+    QString m_sExternalNames[EXTERNAL_COUNT];
+    int m_iExternalIndex = 0;
+    QLabel* m_pExportPrefixLabel = nullptr;
+    QLineEdit* m_pExportPrefixLineEdit = nullptr;
+    QLabel* m_pExportSuffixLabel = nullptr;
+    QLineEdit* m_pExportSuffixLineEdit = nullptr;
+    QLabel* m_pExportFileNameLabel = nullptr;
+    // Calculation
+    QSlider* m_pQualitySlider = nullptr;
+    QSlider* m_pSuperquadricSlider = nullptr;
+    QPushButton* m_pSampleRateButtons[6] = {};
+    QComboBox* m_pBlurModeComboBox = nullptr;
+    QSlider* m_pOptimizeSlider = nullptr;
+    QSlider* m_pTM3dRSlider = nullptr;
+    QCheckBox* m_pLuminanceAutoCheckBox = nullptr;
+    QCheckBox* m_pLuminanceAutoPerPixelCheckBox = nullptr;
+    QComboBox* m_pLuminancePresetsComboBox = nullptr;
+    QSlider* m_pLuminanceRSlider = nullptr;
+    QSlider* m_pLuminanceGSlider = nullptr;
+    QSlider* m_pLuminanceBSlider = nullptr;
+    // File formats
+    QSlider* m_pFFjpgQualitySlider = nullptr;
+    QCheckBox* m_pFFjpgProgressiveCheckBox = nullptr;
+    QCheckBox* m_pFFjpgOptimizeCheckBox = nullptr;
+    QComboBox* m_pFFtifCompressionComboBox = nullptr;
+    QComboBox* m_pFFpngCompressionComboBox = nullptr;
+    QCheckBox* m_pFFpngInterlaceCheckBox = nullptr;
+    // Automatics
+    QComboBox* m_pAutoFirstImageComboBox = nullptr;
+    QCheckBox* m_pResetGrainEngineCheckBox = nullptr;
+    QCheckBox* m_pAutoSafeBoxCheckBox = nullptr;
+    QCheckBox* m_pAutoInfoBoxCheckBox = nullptr;
+    QCheckBox* m_pAutoUndoRAWCheckBox = nullptr;
+    QCheckBox* m_pAutoUndoHDRpaintCheckBox = nullptr;
+    QCheckBox* m_pAutoUndoStencilCheckBox = nullptr;
+    QCheckBox* m_pAutoUndoSelectivePaintCheckBox = nullptr;
+    QCheckBox* m_pAutoUndoColorModuleCheckBox = nullptr;
+    QCheckBox* m_pAutoRawDevOnImportCheckBox = nullptr;
+    QCheckBox* m_pAutoSaveImagePreviewModeCheckBox = nullptr;
+    QCheckBox* m_pAutoSaveImageCropWindowCheckBox = nullptr;
+    QCheckBox* m_pAutoPOIFullsizeCheckBox = nullptr;
+    QCheckBox* m_pBatchRecsursiveCheckBox = nullptr;
+    QCheckBox* m_pBatchAutoLoadCheckBox = nullptr;
+    QCheckBox* m_pBatchAutoAddExtensionCheckBox = nullptr;
+
+    QTabWidget* m_pTabWidget = nullptr;
+    QWidget* m_pProgramPage = nullptr;
+    QWidget* m_pExportPage = nullptr;
+    QWidget* m_pCalcPage = nullptr;
+    QWidget* m_pFileFormatPage = nullptr;
+    QWidget* m_pAutomaticsPage = nullptr;
+    QPushButton* m_pDefaultButton = nullptr;
+    QPushButton* m_pApplyButton = nullptr;
+
+    bool m_bApplied = false;
+
+signals:
+    // The display names of the external programs were restored by a cancel:
+    // the send-to menu takes them over.
+    void externalNamesRestored();
+
+public slots:
+    void applyClicked();
+    void defaultClicked();
+    void confirmClicked();
+    void cancelClicked();
+    void CompressionLevelChanged();
+    void UndoSaveChanged();
+    void sampleRateClicked();
+    void luminanceAutoCheckBoxClicked();
+    void luminanceAutoPerPixelCheckBoxClicked();
+    void luminancePresetSelected();
+    void luminanceSliderUpdated();
+    void anythingChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* createProgramPage();
+    QWidget* createExportPage();
+    QWidget* createCalcPage();
+    QWidget* createFileFormatPage();
+    QWidget* createAutomaticsPage();
+    void updateExportNameFields();
+    void setPerPixelModeFromCheckBox();
+};
+
+extern HDROptionsWindow* g_pOptionsWindow;
