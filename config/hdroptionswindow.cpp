@@ -5,6 +5,8 @@
 #include "options.h"
 #include "userfolders.h"
 
+#include "progress/HDRProgressThread.h"
+
 #include "MP_calc.h"
 #include "MP_settings.h"
 
@@ -26,11 +28,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <cmath>
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
 
 namespace {
+
+// The progress-display choice as progress scopes on worker threads read it:
+// a copy of the combo box's index, kept current on the GUI thread, so that no
+// worker touches the widget itself.
+std::atomic<int> g_progressBarIndex{HDRProgressThread::kNoOptionsWindow};
 
 constexpr float kSampleRates[6] = {0.45f, 0.65f, 1.0f, 1.7f, 2.5f, 3.9f};
 constexpr int kSampleRateNormal = 1;
@@ -123,6 +131,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     layout->addLayout(buttons);
 
     g_pOptionsWindow = this;
+    connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, [](int index) { g_progressBarIndex = index; });
+    HDRProgressThread::SetOptionReader([] { return g_progressBarIndex.load(); });
 
     // The factory defaults are the values of a first start and of every key
     // missing from the file, so they go in before the file is read.
@@ -140,8 +150,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
 
 HDROptionsWindow::~HDROptionsWindow()
 {
-    if (g_pOptionsWindow == this)
+    if (g_pOptionsWindow == this) {
         g_pOptionsWindow = nullptr;
+        g_progressBarIndex = HDRProgressThread::kNoOptionsWindow;
+    }
 }
 
 QWidget* HDROptionsWindow::createProgramPage()
@@ -641,6 +653,7 @@ void HDROptionsWindow::defaultClickedSelective(bool program, bool exportGroup, b
         m_pToolTipsCheckBox->setChecked(true);
         const QSignalBlocker blocker(m_pProgressBarComboBox);
         m_pProgressBarComboBox->setCurrentIndex(3);
+        g_progressBarIndex = m_pProgressBarComboBox->currentIndex();
     }
     if (exportGroup) {
         m_pSaveFormatComboBox->setCurrentIndex(2);
@@ -936,6 +949,7 @@ void HDROptionsWindow::FromSettings()
         m_pProgressBarComboBox->setCurrentIndex(has("ProgressBar/m_pProgressBarComboBox")
                                                     ? value("ProgressBar/m_pProgressBarComboBox").toInt()
                                                     : 3);
+        g_progressBarIndex = m_pProgressBarComboBox->currentIndex();
     }
 
     if (has("quality/quality"))
