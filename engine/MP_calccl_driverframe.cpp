@@ -82,6 +82,16 @@ int MP_FrameRunRowSlices(TaskFunc task, TaskFuncParams record, int rows, int sli
     return MP_FrameRunSlices(task, record, rows, 1, slices, 0, pass);
 }
 
+int MP_FrameCheckArguments(unsigned width, unsigned height, const unsigned short* source,
+                           const unsigned short* dest, const MP_Params* params)
+{
+    if (!source || !dest || !params)
+        return MP_ZEROPOINTER;
+    if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX)
+        return MP_BADSIZE;
+    return MP_SUCCESS;
+}
+
 int MP_FrameTruncControl(float value, int low, int high)
 {
     if (!(value >= static_cast<float>(low)))

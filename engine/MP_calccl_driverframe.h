@@ -119,6 +119,12 @@ int MP_FrameRunRowSlices(TaskFunc task, TaskFuncParams record, int rows, int sli
 // sets (read after the geometry preparation).
 bool MP_FrameSetLayer(MP_FrameBlock& frame, const MP_Params* params, int comboBlock);
 
+// Checks a driver's arguments once, so that its passes can trust them:
+// MP_ZEROPOINTER for a missing buffer or record, MP_BADSIZE for an empty
+// picture or a side beyond the int range, else MP_SUCCESS.
+int MP_FrameCheckArguments(unsigned width, unsigned height, const unsigned short* source,
+                           const unsigned short* dest, const MP_Params* params);
+
 // Truncates a control value towards zero and clamps it to low..high; NaN
 // gives low. Controls are floats of any value; a cast of one outside the int
 // range would be undefined.

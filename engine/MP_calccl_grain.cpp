@@ -46,17 +46,6 @@ TaskFuncParams recordOf(MP_GrainParamBlock& block, MP_Params* params)
     return record;
 }
 
-// Checks the driver's arguments once; the passes below trust them.
-int checkArguments(unsigned width, unsigned height, const unsigned short* source, const unsigned short* dest,
-                   const MP_Params* params)
-{
-    if (!source || !dest || !params)
-        return MP_ZEROPOINTER;
-    if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX)
-        return MP_BADSIZE;
-    return MP_SUCCESS;
-}
-
 // The "Maskierung" curve over the task's table indices, as floats and as
 // 14-bit weights for the reduced path.
 void curveTableRows(const TaskFuncParams& task)
@@ -277,7 +266,7 @@ void MP_TaskPre2_calcPixelAddGrain(TaskFuncParams task)
 int MP_calcPixelAddGrain(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
                          unsigned, MP_Params* params)
 {
-    const int checked = checkArguments(width, height, source, dest, params);
+    const int checked = MP_FrameCheckArguments(width, height, source, dest, params);
     if (checked != MP_SUCCESS)
         return checked;
     const int w = static_cast<int>(width);
@@ -350,7 +339,7 @@ void MP_Task_calcPixelFractalGrainAddToMap(TaskFuncParams task)
 int MP_calcPixelFractalGrain(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                              unsigned, unsigned, MP_Params* params)
 {
-    const int checked = checkArguments(width, height, source, dest, params);
+    const int checked = MP_FrameCheckArguments(width, height, source, dest, params);
     if (checked != MP_SUCCESS)
         return checked;
     const int w = static_cast<int>(width);
@@ -498,7 +487,7 @@ void MP_Task_calcPixelAnalogGrainNoiseMap(TaskFuncParams task)
 int MP_calcPixelAnalogGrain(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
                             unsigned, MP_Params* params)
 {
-    const int checked = checkArguments(width, height, source, dest, params);
+    const int checked = MP_FrameCheckArguments(width, height, source, dest, params);
     if (checked != MP_SUCCESS)
         return checked;
     const int w = static_cast<int>(width);

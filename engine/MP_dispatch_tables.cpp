@@ -4,6 +4,7 @@
 // a kernel of the engine whose calculation is not built yet.
 #include "MP_dispatch.h"
 
+#include "MP_calc_nlmdenoise.h"
 #include "MP_calc_tm.h"
 #include "MP_calccl_colour.h"
 #include "MP_calccl_glow.h"
@@ -205,12 +206,12 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelMaskChannelB", nullptr},
     {"MP_calcPixelMaskMinMax", nullptr},
     {"MP_calcPixelMaskGradation", nullptr},
-    {"MP_calcPixelDeNoiseHD", nullptr},
-    {"MP_calcPixelDeNoiseLumHD", nullptr},
+    {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
+    {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
     {"MP_calcPixelMaskDeNoiseLumHD", nullptr},
-    {"MP_calcPixelDeNoiseLumIterHD", nullptr},
-    {"MP_calcPixelDeNoiseLumUHD", nullptr},
-    {"MP_calcPixelDeNoiseLumU2HD", nullptr},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
+    {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
     {"MP_calcPixelHDSharpen", nullptr},
     {"MP_calcPixelHDLumSharpen", nullptr},
     {"MP_calcPixelMaskHDLumSharpen", nullptr},

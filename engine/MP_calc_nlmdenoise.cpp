@@ -1,0 +1,707 @@
+#include "MP_calc_nlmdenoise.h"
+
+#include "MP_alloc.h"
+#include "MP_calc.h"
+#include "MP_geometry.h"
+#include "MP_settings.h"
+#include "MP_spline.h"
+#include "MP_temptables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The task values of this file: one kernel of it runs at a time.
+MP_NLMParamBlock TaskParamsV;
+
+constexpr int kLumChannels = 4;
+constexpr int kRgbChannels = 3;
+
+// Quality index -> patch and search radius of the HD operators.
+constexpr int qkerneltab[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr int qsearchtab[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+const MP_NLMParamBlock& blockOf(const TaskFuncParams& task)
+{
+    return *static_cast<const MP_NLMParamBlock*>(task.variables);
+}
+
+// Index into a 65,536-entry table of a value that should lie in 0..65535 but
+// may not: a luminance above 1 (luminance weights summing to more than 1) or
+// a NaN weight must not read outside the table.
+inline int tableIndex(float value)
+{
+    if (!(value > 0.0f))
+        return 0;
+    return value < 65535.0f ? static_cast<int>(value) : 65535;
+}
+
+// The diamond patch |dx| + |dy| <= K with its Gaussian weights, the offsets
+// ordered by ring (equal distance from the centre) for the interior path.
+struct Patch
+{
+    static constexpr int kMaxOffsets = 2 * MP_NLM_RGB_MAX_K * (MP_NLM_RGB_MAX_K + 1) + 1;
+    int K = 0;
+    int count = 0;
+    int dx[kMaxOffsets];
+    int dy[kMaxOffsets];
+    float g[kMaxOffsets];
+    int rings = 0;
+    int ringEnd[kMaxOffsets];   // offsets of ring r end before ringEnd[r]
+    float ringCoef[kMaxOffsets]; // g(ring) x 65535 / (sum of g over the patch)
+
+    void build(int radius, float a)
+    {
+        K = radius;
+        count = 0;
+        // Rings by squared distance 0, 1, 2, ...: the same order on every
+        // task, so every pixel sums its differences in the same order.
+        float sum = 0.0f;
+        rings = 0;
+        for (int r2 = 0; r2 <= 2 * K * K; ++r2)
+        {
+            const int before = count;
+            for (int y = -K; y <= K; ++y)
+                for (int x = -K; x <= K; ++x)
+                    if (std::abs(x) + std::abs(y) <= K && x * x + y * y == r2)
+                    {
+                        dx[count] = x;
+                        dy[count] = y;
+                        g[count] = expf(-static_cast<float>(r2) / (a * a));
+                        sum += g[count];
+                        ++count;
+                    }
+            if (count > before)
+            {
+                ringEnd[rings] = count;
+                ringCoef[rings] = g[before];
+                ++rings;
+            }
+        }
+        for (int r = 0; r < rings; ++r)
+            ringCoef[r] = ringCoef[r] * 65535.0f / sum;
+    }
+};
+
+// The offsets of a patch that stay inside the picture around pixel (x, y),
+// as element offsets into the work picture, with their weights.
+struct ClippedPatch
+{
+    int count = 0;
+    int64_t offset[Patch::kMaxOffsets];
+    float g[Patch::kMaxOffsets];
+    float scale = 0.0f; // 65535 / (sum of g)
+    int kxs = 0, kxe = 0, kys = 0, kye = 0;
+
+    void clip(const Patch& patch, int x, int y, int width, int height, int channels)
+    {
+        const int K = patch.K;
+        kys = std::max(0, y - K) - y;
+        kye = std::min(height - 1, y + K) - y;
+        kxs = std::max(0, x - K) - x;
+        kxe = std::min(width - 1, x + K) - x;
+        count = 0;
+        float sum = 0.0f;
+        for (int k = 0; k < patch.count; ++k)
+        {
+            const int ox = patch.dx[k];
+            const int oy = patch.dy[k];
+            if (ox < kxs || ox > kxe || oy < kys || oy > kye)
+                continue;
+            offset[count] = (static_cast<int64_t>(oy) * width + ox) * channels;
+            g[count] = patch.g[k];
+            sum += patch.g[k];
+            ++count;
+        }
+        scale = 65535.0f / sum;
+    }
+};
+
+// The search window of pixel (x, y): rows and, per row, the columns of the
+// positions whose patch (with the pixel's clipped offsets) lies inside.
+struct Window
+{
+    int syFirst, syLast;
+    int L, x, y, width, kxs, kxe;
+
+    void columns(int sy, int& first, int& last) const
+    {
+        const int line = L - std::abs(sy - y);
+        first = x + std::max(-line, -(x + kxs));
+        last = x + std::min(line, (width - 1) - (x + kxe));
+    }
+};
+
+Window windowOf(const ClippedPatch& c, int L, int x, int y, int width, int height)
+{
+    Window w;
+    w.syFirst = std::max(y - L, -c.kys);
+    w.syLast = std::min(y + L, height - 1 - c.kye);
+    w.L = L;
+    w.x = x;
+    w.y = y;
+    w.width = width;
+    w.kxs = c.kxs;
+    w.kxe = c.kxe;
+    return w;
+}
+
+bool isInterior(int x, int y, int K, int L, int width, int height)
+{
+    return x - L - K >= 0 && x + L + K < width && y - L - K >= 0 && y + L + K < height;
+}
+
+// Weight of the position at element `s` against the pixel's patch values
+// `pv` (one channel `ch` of the work picture).
+template <int KC>
+inline float interiorWeight(const Patch& patch, const int64_t* offset, const float* pv, const float* work, int64_t s)
+{
+    float index = 0.0f;
+    int k = 0;
+    const int count = KC > 0 ? 2 * KC * (KC + 1) + 1 : patch.count;
+    for (int r = 0; r < patch.rings; ++r)
+    {
+        float ring = 0.0f;
+        for (; k < patch.ringEnd[r] && k < count; ++k)
+        {
+            const float d = work[s + offset[k]] - pv[k];
+            ring += d * d;
+        }
+        index += patch.ringCoef[r] * ring;
+    }
+    return MP_temp_table[tableIndex(index)];
+}
+
+inline float clippedWeight(const ClippedPatch& c, const float* pv, const float* work, int64_t s)
+{
+    float z = 0.0f;
+    for (int k = 0; k < c.count; ++k)
+    {
+        const float d = work[s + c.offset[k]] - pv[k];
+        z += c.g[k] * (d * d);
+    }
+    return MP_temp_table[tableIndex(c.scale * z)];
+}
+
+// Writes the result of pixel (x, y) with work values c and estimate e: the
+// curve's share of the estimate, then (full) the layer and geometry tail.
+template <bool Full>
+inline void complete(const MP_NLMParamBlock& v, const float* c, const float* e, float lum, float weight,
+                     unsigned short* d)
+{
+    const float share = MP_temp2_table[tableIndex(65535.0f * lum)];
+    float r[3];
+    for (int ch = 0; ch < 3; ++ch)
+        r[ch] = c[ch] * (1.0f - share) + e[ch] * share;
+    if constexpr (Full)
+        MP_FrameLayerBlend(v.frame, c, r, weight, r);
+    for (int ch = 0; ch < 3; ++ch)
+        d[ch] = MP_FrameWriteBack(r[ch]);
+}
+
+// Geometry weight of the full worker; a pixel outside every mask is written
+// back from its work values and needs no estimate.
+template <bool Full>
+inline bool geometrySkips(const MP_NLMParamBlock& v, MP_Params* params, int x, int y, const float* c, float& weight,
+                          unsigned short* d)
+{
+    weight = 1.0f;
+    if constexpr (Full)
+    {
+        if (params->geometry_needed)
+        {
+            weight = MP_FrameGeometryWeight(x, y, v.frame, params);
+            if (!(weight > 0.0f))
+            {
+                for (int ch = 0; ch < 3; ++ch)
+                    d[ch] = MP_FrameWriteBack(c[ch]);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What every worker sets up per task and per pixel: the patch of radius K
+// with its interior offsets, and for each pixel its work values, its place in
+// the destination, its geometry weight, its clipped patch and its window.
+struct PixelWalk
+{
+    Patch patch;
+    int64_t interiorOffset[Patch::kMaxOffsets];
+    ClippedPatch clipped;
+    int K, L, W, H, channels;
+
+    struct Pixel
+    {
+        int64_t p;              // element of the pixel in the work picture
+        const float* c;         // its work values
+        unsigned short* d;      // its destination pixel
+        float weight;           // geometry weight
+        bool interior;          // window and patches inside the picture
+        const int64_t* offset;  // patch offsets in use
+        int count;
+        Window win;
+    };
+
+    PixelWalk(const MP_NLMParamBlock& v, int radius, int search, int elements)
+        : K(radius), L(search), W(v.frame.width), H(v.frame.height), channels(elements)
+    {
+        patch.build(K, v.a);
+        for (int k = 0; k < patch.count; ++k)
+            interiorOffset[k] = (static_cast<int64_t>(patch.dy[k]) * W + patch.dx[k]) * channels;
+    }
+
+    // body(pixel) for the columns first, first + step, ... of the task's
+    // rows; pixels outside every geometry mask are written back here.
+    template <bool Full, class Body>
+    void run(const MP_NLMParamBlock& v, const TaskFuncParams& task, int first, int step, Body&& body)
+    {
+        for (int y = task.y_start; y < task.y_end; ++y)
+            for (int x = first; x < W; x += step)
+            {
+                Pixel px;
+                px.p = (static_cast<int64_t>(y) * W + x) * channels;
+                px.c = v.work + px.p;
+                px.d = v.frame.destination + (static_cast<int64_t>(y) * W + x) * 3;
+                if (geometrySkips<Full>(v, task.params, x, y, px.c, px.weight, px.d))
+                    continue;
+                px.interior = isInterior(x, y, K, L, W, H);
+                clipped.clip(patch, x, y, W, H, channels);
+                px.offset = px.interior ? interiorOffset : clipped.offset;
+                px.count = px.interior ? patch.count : clipped.count;
+                px.win = windowOf(clipped, L, x, y, W, H);
+                body(px);
+            }
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Luminance-guided worker. KC: the patch radius, known at compile time so
+// that the interior loops unroll.
+
+template <int KC, bool Full>
+void luminanceRows(const TaskFuncParams& task)
+{
+    const MP_NLMParamBlock& v = blockOf(task);
+    const int L = std::clamp(v.L, 0, MP_NLM_LUM_MAX_L);
+    const int W = v.frame.width;
+    const int side = 2 * L + 1;
+    float* distance = v.distance + static_cast<size_t>(task.thread_index) * side * side;
+    int* rowFirst = v.rowbounds + static_cast<size_t>(task.thread_index) * 2 * side;
+    int* rowLast = rowFirst + side;
+    const float* work = v.work;
+    const int step = task.thread_count < 1 ? 1 : task.thread_count;
+
+    auto walk = std::make_unique<PixelWalk>(v, KC, L, kLumChannels);
+    float pv[Patch::kMaxOffsets];
+    walk->template run<Full>(v, task, task.x_start, step, [&](const PixelWalk::Pixel& px) {
+        for (int k = 0; k < px.count; ++k)
+            pv[k] = work[px.p + 3 + px.offset[k]];
+        const Window& win = px.win;
+
+        // First sweep: the weight of every position, row by row.
+        int n = 0;
+        for (int sy = win.syFirst; sy <= win.syLast; ++sy)
+        {
+            const int r = sy - win.syFirst;
+            win.columns(sy, rowFirst[r], rowLast[r]);
+            int64_t s = (static_cast<int64_t>(sy) * W + rowFirst[r]) * kLumChannels + 3;
+            for (int sx = rowFirst[r]; sx <= rowLast[r]; ++sx, s += kLumChannels)
+                distance[n++] = px.interior ? interiorWeight<KC>(walk->patch, px.offset, pv, work, s)
+                                            : clippedWeight(walk->clipped, pv, work, s);
+        }
+        // Second sweep: the weighted mean in the same order.
+        float sum = 0.0f, er = 0.0f, eg = 0.0f, eb = 0.0f;
+        n = 0;
+        for (int sy = win.syFirst; sy <= win.syLast; ++sy)
+        {
+            const int r = sy - win.syFirst;
+            const float* q = work + (static_cast<int64_t>(sy) * W + rowFirst[r]) * kLumChannels;
+            for (int sx = rowFirst[r]; sx <= rowLast[r]; ++sx, q += kLumChannels)
+            {
+                const float w = distance[n++];
+                sum += w;
+                er += w * q[0];
+                eg += w * q[1];
+                eb += w * q[2];
+            }
+        }
+        const float e[3] = {er / sum, eg / sum, eb / sum};
+        complete<Full>(v, px.c, e, px.c[3], px.weight, px.d);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Per-channel worker: three distances per position, one per channel.
+
+template <bool Full>
+void channelRows(const TaskFuncParams& task)
+{
+    const MP_NLMParamBlock& v = blockOf(task);
+    const int K = std::clamp(v.K, 0, MP_NLM_RGB_MAX_K);
+    const int L = std::clamp(v.L, 0, MP_NLM_RGB_MAX_L);
+    const int W = v.frame.width;
+    const float* work = v.work;
+    const MP_Params* params = task.params;
+
+    auto walk = std::make_unique<PixelWalk>(v, K, L, kRgbChannels);
+    auto pv = std::make_unique<float[]>(3 * Patch::kMaxOffsets);
+    walk->template run<Full>(v, task, 0, 1, [&](const PixelWalk::Pixel& px) {
+        for (int ch = 0; ch < 3; ++ch)
+            for (int k = 0; k < px.count; ++k)
+                pv[ch * Patch::kMaxOffsets + k] = work[px.p + ch + px.offset[k]];
+        const Window& win = px.win;
+
+        float sum[3] = {0.0f, 0.0f, 0.0f};
+        float acc[3] = {0.0f, 0.0f, 0.0f};
+        for (int sy = win.syFirst; sy <= win.syLast; ++sy)
+        {
+            int first, last;
+            win.columns(sy, first, last);
+            int64_t s = (static_cast<int64_t>(sy) * W + first) * kRgbChannels;
+            for (int sx = first; sx <= last; ++sx, s += kRgbChannels)
+                for (int ch = 0; ch < 3; ++ch)
+                {
+                    const float* pvc = pv.get() + ch * Patch::kMaxOffsets;
+                    const float w = px.interior ? interiorWeight<0>(walk->patch, px.offset, pvc, work, s + ch)
+                                                : clippedWeight(walk->clipped, pvc, work, s + ch);
+                    sum[ch] += w;
+                    acc[ch] += w * work[s + ch];
+                }
+        }
+        const float e[3] = {acc[0] / sum[0], acc[1] / sum[1], acc[2] / sum[2]};
+        const float lum = params->lumr * px.c[0] + params->lumg * px.c[1] + params->lumb * px.c[2];
+        complete<Full>(v, px.c, e, lum, px.weight, px.d);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Driver steps.
+
+TaskFuncParams recordOf(MP_Params* params)
+{
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &TaskParamsV;
+    return record;
+}
+
+// Bytes of the scratch buffer: the work picture and, behind it, the RGB48
+// result; SIZE_MAX when that does not fit.
+size_t scratchBytes(unsigned width, unsigned height, int channels)
+{
+    const size_t work = MP_FrameBufferBytes(width, height, static_cast<size_t>(channels) * sizeof(float));
+    const size_t result = MP_FrameBufferBytes(width, height, 3 * sizeof(unsigned short));
+    if (work == SIZE_MAX || result == SIZE_MAX || work > SIZE_MAX - result)
+        return SIZE_MAX;
+    return work + result;
+}
+
+// Fresh task values for a call: the frame fields, the work picture at the
+// start of the scratch buffer and the result behind it, the filter width.
+MP_NLMParamBlock& startBlock(unsigned char* scratch, unsigned width, unsigned height, const unsigned short* source,
+                             const MP_Params* params, int channels, int geometryBlock, int curveBlock, float k, int K,
+                             int L)
+{
+    MP_NLMParamBlock& v = TaskParamsV;
+    v = MP_NLMParamBlock{};
+    v.frame.width = static_cast<int>(width);
+    v.frame.height = static_cast<int>(height);
+    v.frame.source = source;
+    v.frame.geometryblock = geometryBlock;
+    v.work = reinterpret_cast<float*>(scratch);
+    v.frame.destination = reinterpret_cast<unsigned short*>(
+        scratch + MP_FrameBufferBytes(width, height, static_cast<size_t>(channels) * sizeof(float)));
+    v.a = 1.0f;
+    v.h = MP_NLMFilterWidth(params->p[0][0], params->previewscalingfactor, k);
+    v.curveblock = curveBlock;
+    v.K = K;
+    v.L = L;
+    return v;
+}
+
+// The table pass, then the conversion pass over S row slices; both write
+// only the call's own tables and work picture, so a cancel drops them.
+int prePasses(TaskFunc table, TaskFunc convert, TaskFuncParams record, int height)
+{
+    if (const int r = MP_FrameTablePass(table, record); r != MP_SUCCESS)
+        return r;
+    return MP_FrameRunRowSlices(convert, record, height, MP_FrameSliceCount(), MP_FramePass::Cancellable);
+}
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { free(p); }
+};
+
+// The luminance main pass: all n tasks of a band share its rows, task j takes
+// the columns j, j + n, ...; progress after every band, also an empty one.
+// A cancel request stops it between bands.
+int luminanceMainPass(TaskFunc task, TaskFuncParams record, int width, int height, int bandFactor)
+{
+    const int T = MP_FrameThreadCount();
+    const int n = MP_FrameSliceCount();
+    const float perThread = sqrtf(static_cast<float>(width) * static_cast<float>(height)) / static_cast<float>(T * 64);
+    const int bands = (perThread < 1.0f ? 1 : static_cast<int>(perThread)) * bandFactor;
+    const float h = static_cast<float>(height);
+    for (int b = 0; b < bands; ++b)
+    {
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            return MP_CANCELLED;
+        const int y0 = std::max(0, static_cast<int>(h * (static_cast<float>(b) / static_cast<float>(bands))));
+        const int y1 = std::min(height, static_cast<int>(h * (static_cast<float>(b + 1) / static_cast<float>(bands))));
+        if (y0 < y1)
+        {
+            for (int j = 0; j < n; ++j)
+            {
+                record.x_start = j;
+                record.x_end = width;
+                record.y_start = y0;
+                record.y_end = y1;
+                record.thread_index = j;
+                record.thread_count = n;
+                C_AddTask(task, record);
+            }
+            C_WaitTasks();
+            // A task the pool dropped leaves its columns unwritten; the
+            // request that made it drop is still raised.
+            if (MP_UI_GetIsCalculatingCancelRequest())
+                return MP_CANCELLED;
+        }
+        C_AddMessage(_category,
+                     static_cast<float>(b + 1) / static_cast<float>(bands) * _progressdelta + _progressstart);
+    }
+    return MP_SUCCESS;
+}
+
+struct LuminanceOperator
+{
+    int K;           // patch radius
+    int L;           // search radius
+    int bandFactor;  // 1, or max(1, L / 8) for the wide windows
+    int curveBlock;
+    int comboBlock;
+    int geometryBlock;
+};
+
+// Steps shared by the luminance-guided drivers once K and L are known.
+int runLuminance(unsigned width, unsigned height, const unsigned short* source, unsigned short* dest,
+                 MP_Params* params, const LuminanceOperator& op)
+{
+    const int W = static_cast<int>(width);
+    const int H = static_cast<int>(height);
+    const int K = std::clamp(op.K, 1, 2);
+    const int L = std::clamp(op.L, 0, MP_NLM_LUM_MAX_L);
+    const int n = MP_FrameSliceCount();
+
+    // Every buffer before anything runs: the scratch buffer and each task's
+    // distance scratch, so that no task can fail half-way.
+    auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(scratchBytes(width, height, kLumChannels)));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    const size_t side = static_cast<size_t>(2 * L + 1);
+    const size_t perTask = side * side * sizeof(float) + 2 * side * sizeof(int);
+    std::unique_ptr<unsigned char, FreeDeleter> taskScratch(
+        static_cast<unsigned char*>(MP_malloc(MP_FrameBufferBytes(static_cast<size_t>(n), perTask, 1))));
+    if (!taskScratch)
+        return MP_OUTOFMEMORY;
+
+    if (const int r = MP_calcPrepareGeometry(W, H, op.geometryBlock, params); r != MP_SUCCESS)
+        return r;
+
+    MP_NLMParamBlock& v = startBlock(scratch, width, height, source, params, kLumChannels, op.geometryBlock,
+                                     op.curveBlock, 0.09f, K, L);
+    v.distance = reinterpret_cast<float*>(taskScratch.get());
+    v.rowbounds = reinterpret_cast<int*>(taskScratch.get() + static_cast<size_t>(n) * side * side * sizeof(float));
+
+    const TaskFuncParams record = recordOf(params);
+    if (const int r = prePasses(MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD, record, H);
+        r != MP_SUCCESS)
+        return r;
+
+    const bool full = MP_FrameSetLayer(v.frame, params, op.comboBlock);
+    TaskFunc worker = nullptr;
+    if (K == 1)
+        worker = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
+    else
+        worker = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
+    if (const int r = luminanceMainPass(worker, record, W, H, op.bandFactor); r != MP_SUCCESS)
+        return r;
+
+    std::memcpy(dest, v.frame.destination, MP_FrameBufferBytes(width, height, 3 * sizeof(unsigned short)));
+    return MP_SUCCESS;
+}
+
+// Quality index of the "Qualität" control: (int)(9 v + 0.1), held to the ten
+// entries of the radius tables (a preset may hold any value).
+int qualityIndex(const MP_Params* params)
+{
+    return MP_FrameTruncControl(9.0f * params->p[1][0] + 0.1f, 0, 9);
+}
+
+} // namespace
+
+extern "C" {
+
+float MP_NLMFilterWidth(float s, float psf, float k)
+{
+    const float noisefaktor = s * s * psf;
+    return (1.0f - powf(1.0f - psf, 0.5f)) * (noisefaktor * k) + 0.000001f;
+}
+
+void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams task)
+{
+    const MP_NLMParamBlock& v = blockOf(task);
+    const MP_Params* params = task.params;
+    const int64_t first = static_cast<int64_t>(task.y_start) * v.frame.width;
+    const int64_t end = static_cast<int64_t>(task.y_end) * v.frame.width;
+    for (int64_t i = first; i < end; ++i)
+    {
+        const unsigned short* s = v.frame.source + i * 3;
+        float* w = v.work + i * kLumChannels;
+        w[0] = s[0] * MP_INV65535;
+        w[1] = s[1] * MP_INV65535;
+        w[2] = s[2] * MP_INV65535;
+        w[3] = params->lumr * w[0] + params->lumg * w[1] + params->lumb * w[2];
+    }
+}
+
+void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams task)
+{
+    const MP_NLMParamBlock& v = blockOf(task);
+    const int64_t first = static_cast<int64_t>(task.y_start) * v.frame.width * 3;
+    const int64_t end = static_cast<int64_t>(task.y_end) * v.frame.width * 3;
+    for (int64_t i = first; i < end; ++i)
+        v.work[i] = v.frame.source[i] * MP_INV65535;
+}
+
+void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams task)
+{
+    const MP_NLMParamBlock& v = blockOf(task);
+    const float c = MP_INV65535;
+    const float inv = 1.0f / (v.h * v.h);
+    for (int i = task.y_start; i < task.y_end; ++i)
+    {
+        const float fi = static_cast<float>(i);
+        MP_temp_table[i] = expf(-(fi * (fi * c)) * c * inv);
+    }
+    const float* p = task.params->p[v.curveblock];
+    MP_cubicSplineTable(task.y_start, task.y_end, MP_temp2_table, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3],
+                        p[5], p[7], p[9], p[11]);
+}
+
+void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams task)
+{
+    // The chrominance operator's curve is always block 2; the driver stores it.
+    MP_TaskPre2_calcPixelDeNoiseLumHD(task);
+}
+
+void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams task)
+{
+    luminanceRows<1, true>(task);
+}
+
+void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams task)
+{
+    luminanceRows<2, true>(task);
+}
+
+void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams task)
+{
+    luminanceRows<1, false>(task);
+}
+
+void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams task)
+{
+    luminanceRows<2, false>(task);
+}
+
+void MP_Task_calcPixelDeNoiseHD(TaskFuncParams task)
+{
+    channelRows<true>(task);
+}
+
+void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams task)
+{
+    channelRows<false>(task);
+}
+
+int MP_calcPixelDeNoiseLumHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                             unsigned, unsigned, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int i = qualityIndex(params);
+    return runLuminance(width, height, source, dest, params, {qkerneltab[i], qsearchtab[i], 1, 2, 3, 4});
+}
+
+int MP_calcPixelDeNoiseLumUHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned, unsigned, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int L = qualityIndex(params) + 11;
+    return runLuminance(width, height, source, dest, params, {2, L, std::max(1, L / 8), 2, 3, 4});
+}
+
+int MP_calcPixelDeNoiseLumU2HD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned, unsigned, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int L = MP_FrameTruncControl(1.0f + 49.0f * params->p[1][0] + 0.001f, 1, 50);
+    return runLuminance(width, height, source, dest, params, {2, L, std::max(1, L / 8), 2, 3, 4});
+}
+
+int MP_calcPixelDeNoiseLumIterHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                 unsigned, unsigned, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    return runLuminance(width, height, source, dest, params, {1, qsearchtab[qualityIndex(params)], 1, 3, 4, 5});
+}
+
+int MP_calcPixelDeNoiseHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
+                          unsigned, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    constexpr int kCurve = 2, kCombo = 3, kGeometry = 4;
+    const int W = static_cast<int>(width);
+    const int H = static_cast<int>(height);
+    const int i = qualityIndex(params);
+
+    auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(scratchBytes(width, height, kRgbChannels)));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    if (const int r = MP_calcPrepareGeometry(W, H, kGeometry, params); r != MP_SUCCESS)
+        return r;
+
+    MP_NLMParamBlock& v = startBlock(scratch, width, height, source, params, kRgbChannels, kGeometry, kCurve, 0.27f,
+                                     qkerneltab[i], qsearchtab[i]);
+
+    const TaskFuncParams record = recordOf(params);
+    if (const int r = prePasses(MP_TaskPre2_calcPixelDeNoiseHD, MP_TaskPre1_calcPixelDeNoiseHD, record, H);
+        r != MP_SUCCESS)
+        return r;
+
+    const bool full = MP_FrameSetLayer(v.frame, params, kCombo);
+    // 16 rows per thread and band, not 64: the per-channel estimate is slow.
+    const float perThread = static_cast<float>(H) / static_cast<float>(MP_FrameThreadCount() * 16);
+    const int bands = perThread < 1.0f ? 1 : static_cast<int>(perThread);
+    if (const int r = MP_FrameRunSlices(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced, record,
+                                        H, bands, MP_FrameSliceCount(), i > 4 ? 1 : 4, MP_FramePass::Cancellable);
+        r != MP_SUCCESS)
+        return r;
+
+    std::memcpy(dest, v.frame.destination, MP_FrameBufferBytes(width, height, 3 * sizeof(unsigned short)));
+    return MP_SUCCESS;
+}
+
+} // extern "C"

@@ -1,0 +1,100 @@
+// Non-local-means denoising on RGB48 pictures. The estimate of a pixel is the
+// weighted mean of the pixels of a diamond search window around it; each
+// position weighs by how much the diamond patch around it differs from the
+// patch around the pixel (weight exp(-(D / h)^2) from a 65,536-entry table).
+// A "Maskierung" curve decides by luminance how much of the estimate replaces
+// the pixel.
+//
+// Two kinds share the machinery:
+//   luminance-guided: patches compared on the luminance, one weight per
+//     position for R, G and B; all tasks of a band share its rows and take
+//     every n-th column;
+//   per-channel: each channel compared and averaged on its own; tasks take
+//     row slices.
+//
+// Operators, controls by parameter block:
+//   "Entrauschen Luminance (HD)"      MP_calcPixelDeNoiseLumHD
+//   "Entrauschen Luminance (UHD)"     MP_calcPixelDeNoiseLumUHD
+//   "Entrauschen Luminance (U2HD)"    MP_calcPixelDeNoiseLumU2HD
+//   "Entrauschen Chrominance (HD)"    MP_calcPixelDeNoiseHD
+//       0 "Schärfe", 1 "Qualität", 2 "Maskierung" curve, 3 combo, 4 geometry
+//   "Entrauschen Luminance (HD iter)" MP_calcPixelDeNoiseLumIterHD
+//       0 "Schärfe", 1 "Qualität", 2 "Iterationen" (read by the chain, not
+//       here), 3 "Maskierung" curve, 4 combo, 5 geometry
+//
+// The float work picture and the result live in the engine's scratch buffer;
+// the result reaches the destination only after the last band, so source and
+// destination may be one buffer.
+//
+// Results: MP_SUCCESS; MP_ZEROPOINTER for a missing buffer or record;
+// MP_BADSIZE for an empty picture; MP_OUTOFMEMORY when the scratch buffer or
+// the tasks' distance scratch cannot be had; MP_CANCELLED when a cancel
+// request stopped the run. Every result but MP_SUCCESS leaves the destination
+// untouched.
+#pragma once
+
+#include "MP_calccl_driverframe.h"
+
+// Largest patch and search radii the workers accept: the luminance workers'
+// distance scratch and the per-channel workers' patch weight table are sized
+// by them.
+#define MP_NLM_LUM_MAX_K 5
+#define MP_NLM_LUM_MAX_L 100
+#define MP_NLM_RGB_MAX_K 20
+#define MP_NLM_RGB_MAX_L 20
+
+// Task values of the non-local-means kernels.
+struct MP_NLMParamBlock
+{
+    MP_FrameBlock frame;       // destination: the result area of the scratch buffer
+    float a;                   // patch Gaussian width
+    float h;                   // filter width of the weight table
+    int curveblock;            // "Maskierung" curve
+    int K;                     // patch radius
+    int L;                     // search radius
+    float* work;               // 4 (luminance) or 3 (per-channel) floats per pixel
+    float* distance;           // luminance tasks: per task (2L + 1)^2 floats
+    int* rowbounds;            // luminance tasks: per task 2 x (2L + 1) ints
+};
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+int MP_calcPixelDeNoiseLumHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                             unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseLumUHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseLumU2HD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseLumIterHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                 unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+
+// Filter width of the weight table for strength s, preview scale psf and the
+// operator's constant k (0.09 luminance-guided, 0.27 per-channel).
+float MP_NLMFilterWidth(float s, float psf, float k);
+
+// Conversion passes: rows y_start..y_end - 1 of the source into the work
+// picture (luminance layout R, G, B, luminance; per-channel layout R, G, B).
+void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams task);
+void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams task);
+// Table passes over indices y_start..y_end - 1: the weight table into
+// MP_temp_table, the curve of the block's curve control into MP_temp2_table
+// (per-channel: block 2).
+void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams task);
+void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams task);
+// Luminance workers: rows y_start..y_end - 1, columns x_start, x_start +
+// thread_count, ... below x_end; distance scratch slot thread_index.
+void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams task);
+// Per-channel workers: every column of rows y_start..y_end - 1.
+void MP_Task_calcPixelDeNoiseHD(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams task);
+
+#ifdef __cplusplus
+}
+#endif
