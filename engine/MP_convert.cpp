@@ -269,19 +269,6 @@ void buildGreyTable(unsigned int* table, float gamma, bool alphaFromGrey, int re
 
 // --- Rotation ---
 
-// sin(2 pi i / 65535) for i = 0..65535, in single precision as the
-// rotation's phase arithmetic expects. Built once; read-only afterwards.
-const float* sineTable()
-{
-    static const float* table = [] {
-        static float t[65536];
-        for (int i = 0; i < 65536; ++i)
-            t[i] = std::sin(static_cast<float>(i) * 1.5259022e-05f * 2.0f * 3.1415927f);
-        return t;
-    }();
-    return table;
-}
-
 struct RotateArgs
 {
     int width, height;
@@ -291,15 +278,6 @@ struct RotateArgs
     const float* sine;
 };
 
-// Low 16 bits of the phase. A zoom term of 0 makes distances infinite; such
-// a phase is not a number and counts as 0 (the pixel lands far outside).
-int phaseIndex(float v)
-{
-    if (!(std::fabs(v) < 2.0e9f))
-        return 0;
-    return static_cast<int>(v) & 0xFFFF;
-}
-
 template <bool Wrap>
 void rotateRows(const RotateArgs& a, int first, int end)
 {
@@ -308,7 +286,7 @@ void rotateRows(const RotateArgs& a, int first, int end)
         for (int x = 0; x < a.width; ++x, out += 3) {
             const float dx = static_cast<float>(x) - a.cx, dy = static_cast<float>(y) - a.cy;
             const float d = std::sqrt(dx * dx + dy * dy) * a.inverseZoom * 0.9995f;
-            const int phase = phaseIndex((a.twistTerm * d + std::atan2(dy, dx) + a.angleTerm) * 10430.378f);
+            const int phase = MP_PhaseIndex((a.twistTerm * d + std::atan2(dy, dx) + a.angleTerm) * 10430.378f);
             const float sx = a.cx - a.sine[phase] * d;
             const float sy = a.cy + a.sine[(phase + 0x4000) & 0xFFFF] * d;
             float r = 0.0f, g = 0.0f, b = 0.0f;
@@ -488,7 +466,7 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* src, unsigne
                  1.0f / (1.0f + zoom),
                  static_cast<float>(width) * centreX,
                  static_cast<float>(height) * centreY,
-                 sineTable()};
+                 MP_SineTable()};
     const int bands = std::max(1, height / (MP_LightStripeCount() * 64));
     const int result =
         MP_RunBandedStripes(wrap ? MP_Task_RotateBufferSeemless : MP_Task_RotateBuffer, &a, height, bands,
@@ -520,3 +498,23 @@ int MP_MT_MirrorImageBuffer_ushort3(unsigned short* buffer, int width, int heigh
 }
 
 } // extern "C"
+
+const float* MP_SineTable(void)
+{
+    static const float* table = [] {
+        static float t[65536];
+        for (int i = 0; i < 65536; ++i)
+            t[i] = std::sin(static_cast<float>(i) * 1.5259022e-05f * 2.0f * 3.1415927f);
+        return t;
+    }();
+    return table;
+}
+
+int MP_PhaseIndex(float v)
+{
+    // A zoom term of 0 makes distances infinite; such a phase is not a
+    // number and counts as 0 (the pixel lands far outside).
+    if (!(std::fabs(v) < 2.0e9f))
+        return 0;
+    return static_cast<int>(v) & 0xFFFF;
+}

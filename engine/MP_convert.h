@@ -59,6 +59,15 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* src, unsigne
 int MP_MT_FlipImageBuffer_ushort3(unsigned short* buffer, int width, int height);
 int MP_MT_MirrorImageBuffer_ushort3(unsigned short* buffer, int width, int height);
 
+// sin(2 pi i / 65535) for i = 0..65535 in single precision (i x 1/65535 x
+// 2 x pi), the table of the rotations and distortions; the cosine of phase n
+// is entry (n + 16384) & 0xFFFF. Built at first use, read-only afterwards.
+const float* MP_SineTable(void);
+// Table index of a phase already scaled to 65536 steps a turn: its integer
+// part taken modulo 65536 (negative values wrap); a phase too large for an
+// int, or not a number, gives 0.
+int MP_PhaseIndex(float v);
+
 #ifdef __cplusplus
 }
 #endif

@@ -4,6 +4,7 @@
 // a kernel of the engine whose calculation is not built yet.
 #include "MP_dispatch.h"
 
+#include "MP_calc_geometricfx.h"
 #include "MP_calc_nlmdenoise.h"
 #include "MP_calc_tm.h"
 #include "MP_calccl_colour.h"
@@ -268,23 +269,23 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     // Texture, nature, photo-style and geometric effect kernels (60)
     {"MP_calcPixelDaytime", nullptr},
     {"MP_calcPixelYeartime", nullptr},
-    {"MP_calcPixelLensCorrection", nullptr},
+    {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
     {"MP_calcPixelChromaticMove", nullptr},
     {"MP_calcPixelTiltFog", nullptr},
     {"MP_calcPixelFlash", nullptr},
-    {"MP_calcPixelAirbag", nullptr},
-    {"MP_calcPixelRotate", nullptr},
-    {"MP_calcPixelAddFrame", nullptr},
-    {"MP_calcPixelTrapez", nullptr},
+    {"MP_calcPixelAirbag", MP_calcPixelAirbag},
+    {"MP_calcPixelRotate", MP_calcPixelRotate},
+    {"MP_calcPixelAddFrame", MP_calcPixelAddFrame},
+    {"MP_calcPixelTrapez", MP_calcPixelTrapez},
     {"MP_calcPixelOffset", nullptr},
-    {"MP_calcPixelPerspective", nullptr},
-    {"MP_calcPixelHorizon", nullptr},
+    {"MP_calcPixelPerspective", MP_calcPixelPerspective},
+    {"MP_calcPixelHorizon", MP_calcPixelHorizon},
     {"MP_calcPixelDissolve", nullptr},
     {"MP_calcPixelHorMirror", nullptr},
     {"MP_calcPixelVerMirror", nullptr},
-    {"MP_calcPixelTwirl", nullptr},
-    {"MP_calcPixelMagnet", nullptr},
-    {"MP_calcPixelWaveDistort", nullptr},
+    {"MP_calcPixelTwirl", MP_calcPixelTwirl},
+    {"MP_calcPixelMagnet", MP_calcPixelMagnet},
+    {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
     {"MP_calcPixelStars", nullptr},
     {"MP_calcPixelReflection", nullptr},
     {"MP_calcPixelMoon", nullptr},
