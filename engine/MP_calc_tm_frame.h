@@ -20,6 +20,7 @@
 #pragma once
 
 #include "MP_blend.h"
+#include "MP_calc_nbframe.h"
 #include "MP_calc_tm.h"
 #include "MP_geometry.h"
 #include "MP_localexp.h"
@@ -162,11 +163,7 @@ inline unsigned short MP_TMIndex16(float scaled)
 // Stored 16-bit value of a channel on 0..1: clamped, then truncated.
 inline unsigned short MP_TMStore(float y)
 {
-    if (!(y > 0.0f))
-        return 0;
-    if (y > 1.0f)
-        return 65535;
-    return static_cast<unsigned short>(static_cast<int>(y * 65535.0f));
+    return MP_NBStore(y);
 }
 
 inline float MP_TMLocalexp(int dy, int dx)
@@ -175,39 +172,14 @@ inline float MP_TMLocalexp(int dy, int dx)
 }
 
 // Visits the samples of the window of pixel (col, row): visit(sample index,
-// spatial weight). Without panorama mode the offsets run on the grid -r,
-// -r + d, ... from the first one inside the picture; in panorama mode the
-// rows start at the first row inside the picture and the columns wrap.
+// spatial weight), walked as every neighbourhood window is
+// (MP_NBForEachSample).
 template <class Visit>
 inline void MP_TMForEachSample(const MP_TMVars& v, const MP_Params* params, int col, int row, Visit&& visit)
 {
-    const int r = v.radius;
-    const int d = v.step;
-    const int w = v.width;
-    int dy = -r;
-    if (row + dy < 0)
-        dy = v.panorama ? -row : dy + ((-row - dy + d - 1) / d) * d;
-    const int dyEnd = r < v.height - 1 - row ? r : v.height - 1 - row;
-    for (; dy <= dyEnd; dy += d) {
-        int h = params->lx[MP_LOCALEXP_HALF + dy];
-        h = h < 0 ? 0 : (h > v.reach ? v.reach : h);
-        const size_t rowBase = static_cast<size_t>(row + dy) * static_cast<size_t>(w);
-        if (v.panorama) {
-            for (int dx = -h; dx <= h; dx += d) {
-                int c = (col + dx) % w;
-                if (c < 0)
-                    c += w;
-                visit(rowBase + static_cast<size_t>(c), MP_TMLocalexp(dy, dx));
-            }
-        } else {
-            int dx = -h;
-            if (col + dx < 0)
-                dx += ((-col - dx + d - 1) / d) * d;
-            const int dxEnd = h < w - 1 - col ? h : w - 1 - col;
-            for (; dx <= dxEnd; dx += d)
-                visit(rowBase + static_cast<size_t>(col + dx), MP_TMLocalexp(dy, dx));
-        }
-    }
+    const MP_NBWalk walk{v.width, v.height, v.radius, v.step, v.reach, v.panorama};
+    MP_NBForEachSample(walk, params->lx, col, row,
+                       [&](size_t sample, int dx, int dy) { visit(sample, MP_TMLocalexp(dy, dx)); });
 }
 
 // Luminance of a pixel on 0..1: the colour map's weights (0..32767 each) in

@@ -1,0 +1,181 @@
+// The frame of the neighbourhood kernels (enhance, local contrast, erosion and
+// dilation, min/max denoise, sharpen): each output pixel comes from a window
+// of source pixels around it, read through a 16-bit luminance plane built
+// before the pixel pass, so that a kernel may run in place (source =
+// destination) and still see only unprocessed neighbours.
+//
+// A driver: checks its arguments (MP_NBCheck), settles its window
+// (MP_NBSettleWindow), takes the shared scratch buffer for the luminance
+// plane (returning MP_OUTOFMEMORY before anything else happens), prepares
+// its geometry block, runs its pre-passes (plane, spatial weights, tables;
+// all cancellable, they write only scratch and shared tables), chooses the
+// full or the reduced path (MP_FrameSetLayer) and runs the pixel pass in the
+// bands of the driver frame (MP_FrameMainPass). The pixel pass writes the
+// destination, so it either does not start (MP_CANCELLED, destination
+// untouched) or runs to its end.
+//
+// The bands, slices and progress are those of MP_calccl_driverframe.h; the
+// full-path tail (geometry weight, blend mode, opacity) is its
+// MP_FrameFullRows.
+#pragma once
+
+#include "MP_calccl_driverframe.h"
+#include "MP_localexp.h"
+
+#include <cstddef>
+
+// The window of one call, as every pixel task walks it.
+struct MP_NBWalk
+{
+    int width;
+    int height;
+    int radius;   // window rows -radius..radius, at least 1
+    int step;     // sampling step of rows and columns, at least 1
+    int reach;    // largest column offset of any row, at most MP_LOCALEXP_HALF
+    int panorama; // columns wrap around the left and right edges
+};
+
+// Spatial weight of offset (dx, dy) as the spatial-weight pre-pass filled it.
+inline float MP_NBSpatial(int dy, int dx)
+{
+    return localexp[static_cast<size_t>(MP_LOCALEXP_HALF + dy) * MP_LOCALEXP_SIDE + MP_LOCALEXP_HALF + dx];
+}
+
+// Visits the samples of the window of pixel (col, row): visit(sample, dx,
+// dy) with the sample's index into a width x height plane. Rows run from
+// -radius to min(radius, height - 1 - row) in steps of `step`; outside
+// panorama mode the first row (and column) is the first grid offset inside
+// the picture, in panorama mode the first row is max(-radius, -row) exactly
+// (off the grid) and every column of -h..h is walked, wrapping modulo the
+// width. h = lx[500 + dy], the half width of row dy, held to `reach`.
+template <class Visit>
+inline void MP_NBForEachSample(const MP_NBWalk& v, const short* lx, int col, int row, Visit&& visit)
+{
+    const int r = v.radius;
+    const int d = v.step;
+    const int w = v.width;
+    int dy = -r;
+    if (row + dy < 0)
+        dy = v.panorama ? -row : dy + ((-row - dy + d - 1) / d) * d;
+    const int dyEnd = r < v.height - 1 - row ? r : v.height - 1 - row;
+    for (; dy <= dyEnd; dy += d)
+    {
+        int h = lx[MP_LOCALEXP_HALF + dy];
+        h = h < 0 ? 0 : (h > v.reach ? v.reach : h);
+        const size_t rowBase = static_cast<size_t>(row + dy) * static_cast<size_t>(w);
+        if (v.panorama && (col - h < 0 || col + h >= w))
+        {
+            for (int dx = -h; dx <= h; dx += d)
+            {
+                int c = (col + dx) % w;
+                if (c < 0)
+                    c += w;
+                visit(rowBase + static_cast<size_t>(c), dx, dy);
+            }
+            continue;
+        }
+        // Inside the row (always so for interior pixels): no wrap, no clip
+        // beyond the two bounds.
+        int dx = -h;
+        if (col + dx < 0)
+            dx += ((-col - dx + d - 1) / d) * d;
+        const int dxEnd = h < w - 1 - col ? h : w - 1 - col;
+        for (; dx <= dxEnd; dx += d)
+            visit(rowBase + static_cast<size_t>(col + dx), dx, dy);
+    }
+}
+
+// The 3 x 3 window of the small kernels: the nine plane indices of rows
+// row - 1..row + 1 and columns col - 1..col + 1, a row or column outside the
+// picture replaced by the edge one; in panorama mode the columns wrap.
+// Row-major order, centre at index 4.
+inline void MP_NBWindow3x3(const MP_NBWalk& v, int col, int row, size_t* index)
+{
+    const int w = v.width;
+    const int rows[3] = {row > 0 ? row - 1 : 0, row, row < v.height - 1 ? row + 1 : v.height - 1};
+    int left = col - 1;
+    int right = col + 1;
+    if (v.panorama)
+    {
+        left = left < 0 ? w - 1 : left;
+        right = right >= w ? 0 : right;
+    }
+    else
+    {
+        left = left < 0 ? 0 : left;
+        right = right >= w ? w - 1 : right;
+    }
+    const int cols[3] = {left, col, right};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            index[i * 3 + j] = static_cast<size_t>(rows[i]) * static_cast<size_t>(w) + static_cast<size_t>(cols[j]);
+}
+
+// Task values every neighbourhood kernel's block starts with.
+struct MP_NBBlock
+{
+    MP_FrameBlock frame;
+    MP_NBWalk walk;
+    const unsigned short* lum; // luminance plane, width x height
+};
+
+// Opening of every driver: checks its arguments once and fills the frame
+// part of the block (size, buffers, geometry block; the walk gets the size,
+// the engine's panorama mode and a 1 x 1 window). Returns false when the
+// driver ends at once with `result`: MP_ZEROPOINTER for a missing buffer or
+// record, MP_BADSIZE for a size outside the int range, MP_SUCCESS for a
+// picture without pixels.
+bool MP_NBOpen(MP_NBBlock& block, unsigned width, unsigned height, const unsigned short* source,
+               unsigned short* dest, const MP_Params* params, int geometryBlock, int& result);
+
+// The window of the kernels whose radius is 500 x p[0][0] x
+// previewscalingfactor x unit_kernel_multiplier: the radius clamped to the
+// spatial weight table (500), the loop step, the radius trimmed to a
+// multiple of the step (at least 1) and the column reach of the record's
+// window outline. A record whose outline was built for a radius above 500
+// gets the outline of radius 500.
+void MP_NBSettleWindow(MP_NBWalk& walk, MP_Params* params);
+
+// The luminance plane in the shared scratch buffer (width x height 16-bit
+// values), or null when it cannot be had.
+unsigned short* MP_NBScratchPlane(int width, int height);
+
+// Fills the plane from the RGB48 picture with the record's 14-bit weights, or
+// with the colour map's weights when `colmap` is given and the adaptive
+// luminance mode is above 0. MP_SUCCESS or MP_CANCELLED.
+int MP_NBLuminancePlane(const unsigned short* picture, unsigned short* plane, const unsigned short* colmap,
+                        int width, int height, MP_Params* params);
+
+// The spatial weight pre-pass: localexp over every offset the window reaches
+// with MP_exp_table[min(65535, trunc((dx^2 + dy^2) x factor))]. MP_SUCCESS or
+// MP_CANCELLED.
+int MP_NBSpatialTable(const MP_NBWalk& walk, float factor);
+
+// 65535 / (2 r^2), the spatial factor of most kernels: weights fall from 1 at
+// the centre to e^-1/2 at the ends of the axes.
+inline float MP_NBHalfFactor(int radius)
+{
+    return 65535.0f / static_cast<float>(2 * radius * radius);
+}
+
+// Copies a pixel that keeps its value on a reduced path.
+inline void MP_NBCopyPixel(const unsigned short* c, unsigned short* d)
+{
+    d[0] = c[0];
+    d[1] = c[1];
+    d[2] = c[2];
+}
+
+// A task record naming the block and the parameter record.
+TaskFuncParams MP_NBRecord(void* block, MP_Params* params);
+
+// Channel value in 0..1 as the reduced path stores it: 0 below 0, 65535
+// above 1, else truncated.
+inline unsigned short MP_NBStore(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v > 1.0f)
+        return 65535;
+    return static_cast<unsigned short>(static_cast<int>(v * 65535.0f));
+}
