@@ -1,6 +1,7 @@
 #include "MP_calccl_colour.h"
 #include "MP_catalogue.h"
 #include "MP_dispatch.h"
+#include "MP_geometry.h"
 #include "openclmanager.h"
 #include "tm_test_support.h"
 
@@ -237,6 +238,24 @@ TEST_F(ColourKernels, CancelLeavesTheDestinationUntouched)
             MP_UI_SetIsCalculatingCancelRequest(0);
             EXPECT_EQ(result, MP_CANCELLED);
         }
+}
+
+// The geometry preparation cannot get its tables: MP_OUTOFMEMORY, and the
+// destination is untouched.
+TEST_F(ColourKernels, AllocationFailureLeavesTheDestinationUntouched)
+{
+    const int w = 12, h = 7;
+    const Picture src = testPicture(w, h, 4);
+    for (const Kernel& k : kAll) {
+        SCOPED_TRACE(k.name);
+        MP_Params rec = record(k, {0.9f, 0.5f, 0.5f});
+        MP_geometryFreeBuffers();
+        MP_SetAllocationFailureAfter(0);
+        int result = MP_SUCCESS;
+        EXPECT_EQ(runKernel(k.driver, src, w, h, rec, &result), Picture(src.size(), 4321));
+        MP_SetAllocationFailureAfter(-1);
+        EXPECT_EQ(result, MP_OUTOFMEMORY);
+    }
 }
 
 // Each kernel runs by name through the dispatcher and the kernel runner, with
