@@ -4,6 +4,8 @@
 // iteration sees the same input.
 //
 //   build/bin/lumetra-bench-kernels [--benchmark_filter=TMfattal]
+//   build/bin/lumetra-bench-kernels --write-picture PATH   (the picture, as a
+//                                      16-bit TIFF, for outside tools)
 #include "bench_image.h"
 #include "bench_kernel.h"
 
@@ -52,6 +54,14 @@ void runKernel(benchmark::State& state, const std::string& kernel, int threads)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--write-picture") {
+        std::string error;
+        if (!Bench::SaveRGB48Tiff(argv[2], kWidth, kHeight, picture().pixels, error)) {
+            std::fprintf(stderr, "lumetra-bench-kernels: %s\n", error.c_str());
+            return 2;
+        }
+        return 0;
+    }
     const int cores = QThread::idealThreadCount();
     Bench::StartEngine(cores, false);
     for (const std::string& name : Bench::BuiltKernels())
