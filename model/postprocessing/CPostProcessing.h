@@ -1,0 +1,126 @@
+// One operator chain, which is also the in-memory form of a preset; the class
+// owns the two process-wide result buffers (full size and thumbnail) in which
+// every chain processes in place.
+//
+// Not re-entrant: the buffers and the engine settings a run changes are
+// global, so only one chain may process (or one buffer operation run) at a
+// time; the callers keep to this.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "MP_params.h"
+#include "postprocessing/PPHost.h"
+#include "postprocessing/PPOperator.h"
+
+class CExposureSeries;
+
+class CPostProcessing
+{
+public:
+    CPostProcessing();
+    virtual ~CPostProcessing();
+
+    void SetDisplayName(const QString& name) { m_strDisplayName = name; }
+    void SetCategory(const QString& category) { m_strCategory = category; }
+    void SetSettingsPath(const QString& path) { m_strSettingsPath = path; }
+    void SetGreyScaleColor(float value) { m_fGreyScaleColor = value; }
+    void SetGreyScaleSaturation(float value) { m_fGreyScaleSaturation = value; }
+    float GetGreyScaleColor() const { return m_fGreyScaleColor; }
+    float GetGreyScaleSaturation() const { return m_fGreyScaleSaturation; }
+    void SetFilmTyp(int type) { m_iFilmTyp = type; }
+    void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool show, int c0, int c1,
+                          int c2, int c3);
+    void SetAccordingExposureSeries(CExposureSeries* series) { m_pAccordingExposureSeries = series; }
+
+    QString GetDisplayName() const;
+    QString GetDisplayNameWithCategory() const;
+    static QString GetGroupNameByIndex(int k);
+    int GetLayerIconIndex(int row) const;
+
+    // Shared buffers. InitBuffer returns false (and leaves the buffer as it
+    // was) when the buffer cannot be allocated; the caller reports it and
+    // skips the calculation.
+    static bool InitBuffer(const unsigned short* source, QSize sourceSize, QSize wantedSize, bool thumbnail);
+    static void DeleteBuffer();
+    static unsigned short* GetBuffer() { return _s_pusBuffer; }
+    static QSize GetBufferSize() { return _s_Size; }
+    static unsigned short* GetPreviewBuffer() { return _s_pusPreviewBuffer; }
+    static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
+    // The size InitBuffer gives a buffer for a source and a wanted size.
+    static QSize GetScaledSize(QSize sourceSize, QSize wantedSize);
+
+    // Processing (full size or thumbnail buffer).
+    void Process(unsigned int fullWidth, unsigned int fullHeight, bool thumbnail);
+    void SetProcessData();
+    bool IsMainKernelNeeded(const SOperator& op) const;
+    bool IsNextKernelCPU(int i) const;
+    bool IsLastKernelCPU(int i) const;
+    static void SetGeometryToParams(MP_Params* params, int block, float f0, float f1, float f2, float f3, float f4,
+                                    float f5, float f6, float f7);
+    static void SetGeometryModeToParams(MP_Params* params, int block, int mode, float size);
+
+    // Presets. ToSettings returns false when the file could not be written
+    // (the previous file then stays as it was); FromSettings returns false
+    // when an operator was dropped or the file could not be read, in which
+    // case the chain is left unchanged.
+    bool ToSettings(bool asUserPreset);
+    bool ToSettings(const QString& path, bool asUserPreset);
+    bool FromSettings();
+    bool FromSettings(const QString& path);
+
+    // The application's side of processing; null: no dock and no other
+    // subsystem's steps. Not owned.
+    static void SetHost(IPostProcessingHost* host);
+    static IPostProcessingHost* Host();
+
+    // Every kernel call of a run goes through this function; by default
+    // OpenCLManager::executeKernel. Tests wrap it to watch the calls.
+    using KernelRunner = std::function<int(const char* name, unsigned width, unsigned height, float* src, float* dst,
+                                           unsigned srcBpp, unsigned dstBpp, MP_Params* params, int category,
+                                           float start, float range, bool writeInput, bool readOutput)>;
+    static void SetKernelRunner(KernelRunner runner);
+    static int DefaultKernelRunner(const char* name, unsigned width, unsigned height, float* src, float* dst,
+                                   unsigned srcBpp, unsigned dstBpp, MP_Params* params, int category, float start,
+                                   float range, bool writeInput, bool readOutput);
+
+    std::vector<SOperator> m_veOperators;
+    QString m_strDisplayName;
+    QString m_strCategory;
+    QString m_strSettingsPath;
+    bool m_bAppendOnly = false;
+    bool m_bForceRecalc = false;
+    bool m_bResultOutdated = false;
+    bool m_bPreviewOutdated = false;
+    unsigned int m_uiTimeStamp = 0;
+    float m_fGreyScaleColor = 0.0f;
+    float m_fGreyScaleSaturation = 0.0f;
+    int m_iStructureType = 0;
+    float m_afStructureValues[5] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    int m_aiStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    bool m_bShowStructure = false;
+    int m_iFilmTyp = 0;
+    float m_fFilmIntensity = 0.0f;
+    float m_fFilmGraining = 0.0f;
+    CExposureSeries* m_pAccordingExposureSeries = nullptr;
+    QString m_strSearchTagText = QStringLiteral("");
+    QString m_strSearchTag;
+
+private:
+    struct SRunState;
+    void RunOperator(SRunState& run, int i);
+    void RunToneMappingSchedule(SRunState& run, const SOperator& op, bool writeInput, bool readOutput);
+    void RunDeNoiseSchedule(SRunState& run, const SOperator& op, bool writeInput, bool readOutput);
+    void RunDeNoiseIterSchedule(SRunState& run, const SOperator& op, bool writeInput, bool readOutput);
+    void RunGrain(SRunState& run, const SPostProcessingDockState& dock);
+    void RunSCADisplay(SRunState& run);
+    static bool ForcesCPU(const QString& kernel);
+
+    static unsigned short* _s_pusBuffer;
+    static QSize _s_Size;
+    static unsigned short* _s_pusPreviewBuffer;
+    static QSize _s_PreviewSize;
+};

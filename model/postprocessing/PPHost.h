@@ -1,0 +1,76 @@
+// What the chain needs of the application while it processes, without
+// reaching up into widgets: a plain record of the post-processing dock's panel
+// values (filled by the dock; a copy is taken per run, so worker threads never
+// read widgets) and an interface for the steps other subsystems own (main
+// window bookkeeping, optimiser and film passes, selective painter, stencils,
+// statistics). Every operation of the interface has a do-nothing default, so a
+// headless run (tests, tools) processes the operator chain alone.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+struct SPostProcessingDockState
+{
+    bool bDockExists = false;
+
+    float fGlobalIntensity = 0.5f; // "globale Intensität", centre 0.5
+
+    int iFilmType = 0;             // user data of the film combo's current item
+    float fFilmIntensity = 0.0f;   // "Intensität"
+    float fFilmGraining = 0.0f;    // "Körnung"
+
+    bool bPositionPickerExists = false;
+    bool bSelectivePainterOptimizer = false;
+
+    // "Natürliches Filmkorn"
+    bool bAnalogGrain = false;
+    bool abAnalogFormButtons[6] = {true, false, false, false, false, false};
+    float fAnalogISO = 0.0f;
+    float fAnalogSize = 0.0f;
+    // "Wirkungsbereich": whole picture, highlights, shadows, both
+    bool abAnalogAreaButtons[4] = {true, false, false, false};
+    float fAnalogSeed = 0.0f;
+
+    // "Fraktales Filmkorn"
+    bool bFractalGrain = false;
+    float fFractalSeed = 0.0f;
+    float fFractalISO = 0.0f;
+    float fFractalQuality = 0.0f;
+
+    bool bSCADisplay = false; // "tooltip SCA anzeigen an/aus"
+    bool bUseSCA = false;     // options: "SCA (Smart Colorspace Adaption) verwenden"
+};
+
+class IPostProcessingHost
+{
+public:
+    virtual ~IPostProcessingHost() = default;
+
+    // The dock's panel values now; read at the run's start and again for the
+    // intensity blending.
+    virtual SPostProcessingDockState DockState() const { return {}; }
+    // The catalogue's spelling of a kernel name matched without regard to
+    // case, or an empty string when the dock's catalogue lacks it. Only asked
+    // while a dock exists.
+    virtual QString FindCatalogueKernel(const QString& kernel) const { return kernel; }
+
+    // Main-window bookkeeping of a full-size run's start (fit to screen,
+    // "Projekt speichern", calculation count, title). The host decides which
+    // thread does it; a batch worker's run must not touch widgets.
+    virtual void FullSizeRunStarted() {}
+    virtual void SetLuminanceRGBBySliderValues() {}
+    virtual void ProcessOptimizerPass1(unsigned, unsigned, bool, unsigned short*, QSize) {}
+    virtual void ProcessOptimizerPass2(unsigned, unsigned, bool, unsigned short*, QSize) {}
+    virtual void ProcessFilmType(unsigned, unsigned, bool, unsigned short*, QSize) {}
+    virtual void UpdatePositionPicker() {}
+    virtual void ProcessSelectivePainter(unsigned short*, QSize) {}
+    // Applies the stencil painter's placements to the picture in place.
+    virtual void StencilCopyAll(unsigned short*, int, int) {}
+    // A full-size run ended with a pending cancel request: let the user
+    // start the calculation again.
+    virtual void CancelledRunEnded() {}
+    virtual void HandleStatistic(const QString&, int) {}
+    // The program's locale name for display names ("de_DE" shows stored names).
+    virtual QString Locale() const { return QStringLiteral("de_DE"); }
+};
