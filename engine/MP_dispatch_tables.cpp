@@ -5,6 +5,7 @@
 #include "MP_dispatch.h"
 
 #include "MP_calc_geometricfx.h"
+#include "MP_calc_nb.h"
 #include "MP_calc_nlmdenoise.h"
 #include "MP_calc_tm.h"
 #include "MP_calccl_colour.h"
@@ -130,9 +131,9 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelHDRlinBlurHorVer", nullptr},
 
     // Neighbourhood kernels (38)
-    {"MP_calcPixelEnhance", nullptr},
-    {"MP_calcPixelColorEnhance", nullptr},
-    {"MP_calcPixelArtworkEnhance", nullptr},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance},
+    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance},
+    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance},
     {"MP_calcPixelDeNoiseAverage", nullptr},
     {"MP_calcPixelSubDeNoiseAverage", nullptr},
     {"MP_calcPixelDeNoiseMedian", nullptr},

@@ -1,0 +1,51 @@
+// The neighbourhood kernels of the operator chain: each output pixel comes
+// from a window of the picture around it (MP_calc_nbframe.h). All take RGB48
+// pictures (the bytes-per-pixel arguments are not read), may run in place and
+// return MP_SUCCESS; MP_OUTOFMEMORY when a buffer cannot be had;
+// MP_CANCELLED when a cancel request stopped the run; MP_ZEROPOINTER /
+// MP_BADSIZE for bad arguments. Every result but MP_SUCCESS leaves the
+// destination untouched.
+//
+// Controls by parameter block (curve: six points, x at even, y at odd
+// entries; combo: blend mode at entry 0, opacity in percent at entry 1):
+//   Enhance:          0 radius, 1 macro detail, 2 micro detail, 3 curve,
+//                     4 combo, 5 geometry
+//   ColorEnhance:     0 radius, 1 macro detail, 2 micro detail, 3 hue colour
+//                     (entries 2..4), 4 combo, 5 geometry
+//   ArtworkEnhance:   0 radius, 1 detail, 2 combo, 3 geometry
+// The radius controls give 500 x p[0][0] x previewscalingfactor x
+// unit_kernel_multiplier pixels, at most 500; the record's window outline
+// (lx, lx_max) must be filled for that radius (MP_setKernelSuperquadricTable;
+// the kernel runner does it).
+#pragma once
+
+#include "MP_params.h"
+#include "kernelthreads.h"
+
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+int MP_calcPixelEnhance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                        unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelColorEnhance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                             unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelArtworkEnhance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+
+// Table passes (entries y_start..y_end - 1) and pixel passes (rows) of the
+// enhance kernels.
+void MP_TaskPre1_calcPixelEnhance(TaskFuncParams task);
+void MP_TaskPre1_calcPixelColorEnhance(TaskFuncParams task);
+void MP_TaskPre1_calcPixelArtworkEnhance(TaskFuncParams task);
+void MP_Task_calcPixelEnhance(TaskFuncParams task);
+void MP_Task_calcPixelColorEnhance(TaskFuncParams task);
+void MP_Task_calcPixelArtworkEnhance(TaskFuncParams task);
+void MP_Task_calcPixelEnhanceReduced_split(TaskFuncParams task);
+void MP_Task_calcPixelColorEnhanceReduced_split(TaskFuncParams task);
+void MP_Task_calcPixelArtworkEnhanceReduced_split(TaskFuncParams task);
+
+#ifdef __cplusplus
+}
+#endif
