@@ -13,6 +13,8 @@
 //   ColorEnhance:     0 radius, 1 macro detail, 2 micro detail, 3 hue colour
 //                     (entries 2..4), 4 combo, 5 geometry
 //   ArtworkEnhance:   0 radius, 1 detail, 2 combo, 3 geometry
+//   Erode, Dilate:    0 passes, 1 sharpness, 2 curve, 3 combo, 4 geometry
+//   DeNoiseMinMax:    0 strength, 1 curve, 2 combo, 3 geometry
 // The radius controls give 500 x p[0][0] x previewscalingfactor x
 // unit_kernel_multiplier pixels, at most 500; the record's window outline
 // (lx, lx_max) must be filled for that radius (MP_setKernelSuperquadricTable;
@@ -45,6 +47,29 @@ void MP_Task_calcPixelArtworkEnhance(TaskFuncParams task);
 void MP_Task_calcPixelEnhanceReduced_split(TaskFuncParams task);
 void MP_Task_calcPixelColorEnhanceReduced_split(TaskFuncParams task);
 void MP_Task_calcPixelArtworkEnhanceReduced_split(TaskFuncParams task);
+
+int MP_calcPixelErode(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                      unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDilate(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                       unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+// Also a step of the local-contrast kernels, which call it with a record of
+// their own (strength, a flat curve, no blend mode, no geometry sets).
+int MP_calcPixelDeNoiseMinMax(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+
+// Tasks of erosion, dilation and the min/max denoise: table passes (entries
+// y_start..y_end - 1), one erosion or dilation pass from the working copy
+// into the pass result, the layer pass into the destination, and the min/max
+// pixel passes (rows).
+void MP_TaskPre1_calcPixelErode(TaskFuncParams task);
+void MP_TaskPre1_calcPixelDilate(TaskFuncParams task);
+void MP_Task_calcPixelErodeReduced(TaskFuncParams task);
+void MP_Task_calcPixelDilateReduced(TaskFuncParams task);
+void MP_TaskLayer_calcPixelErode(TaskFuncParams task);
+void MP_TaskLayer_calcPixelDilate(TaskFuncParams task);
+void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams task);
 
 #ifdef __cplusplus
 }

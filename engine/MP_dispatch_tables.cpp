@@ -139,7 +139,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelDeNoiseMedian", nullptr},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
-    {"MP_calcPixelDeNoiseMinMax", nullptr},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", nullptr},
     {"MP_calcPixelLocalWhitebalance", nullptr},
     {"MP_calcPixelChromaticAberration", nullptr},
@@ -167,8 +167,8 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelAddReflector", nullptr},
     {"MP_calcPixelDirSharpen", nullptr},
     {"MP_calcPixelRemoveArtifacts", nullptr},
-    {"MP_calcPixelErode", nullptr},
-    {"MP_calcPixelDilate", nullptr},
+    {"MP_calcPixelErode", MP_calcPixelErode},
+    {"MP_calcPixelDilate", MP_calcPixelDilate},
 
     // Blur, lens, light and grain kernels (21)
     {"MP_calcPixelRAWGeometry", nullptr},

@@ -22,6 +22,9 @@ inline const NBKernel kNBKernels[] = {
     {"MP_calcPixelEnhance", MP_calcPixelEnhance, 0, 3, 4, 5},
     {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, 0, -1, 4, 5},
     {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, 0, -1, 2, 3},
+    {"MP_calcPixelErode", MP_calcPixelErode, -1, 2, 3, 4},
+    {"MP_calcPixelDilate", MP_calcPixelDilate, -1, 2, 3, 4},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, -1, 1, 2, 3},
 };
 
 // Working controls of `k`: a radius of 500 x `radius` pixels, the curve 1

@@ -1,0 +1,354 @@
+// Small-window kernels over the luminance plane: grey-level erosion and
+// dilation (each pass pulls a pixel towards the weighted mean colour of the
+// 3 x 3 neighbours darker, or brighter, than itself) and the min/max denoise
+// (a flat window moves the pixel's brightness towards the window mean, a
+// window spanning an edge leaves it, with one factor for all channels so the
+// hue stays).
+#include "MP_calc_nb.h"
+
+#include "MP_alloc.h"
+#include "MP_calc.h"
+#include "MP_calc_nbframe.h"
+#include "MP_geometry.h"
+#include "MP_settings.h"
+#include "MP_spline.h"
+#include "MP_tasks.h"
+#include "MP_temptables.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { free(p); }
+};
+template <class T>
+using Buffer = std::unique_ptr<T[], FreeDeleter>;
+
+// The pass count of erosion and dilation, 1..10 over the slider: the
+// catalogue's overlap of 10 pixels for striped runs covers no more passes of
+// the 3 x 3 window.
+constexpr int kMaxPasses = 10;
+
+struct MinMaxBlock
+{
+    MP_NBBlock nb;
+    int curveblock;
+    // erosion and dilation
+    float weight[3][3];          // w(dx, dy) at [dy + 1][dx + 1]
+    float lumr, lumg, lumb;      // float luminance of the centre
+    const unsigned short* work;  // pass input, RGB48
+    unsigned short* result;      // pass output, RGB48
+    // min/max denoise, from the strength v
+    float d;                     // v^4
+    float s;                     // v^(1/4), how far a pixel moves to the mean
+    float k;                     // gain of the window range
+};
+
+MinMaxBlock& blockOf(const TaskFuncParams& t)
+{
+    return *static_cast<MinMaxBlock*>(t.variables);
+}
+
+void curveTable(const TaskFuncParams& t)
+{
+    const float* c = t.params->p[blockOf(t).curveblock];
+    MP_cubicSplineTable(t.y_start, t.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                        c[7], c[9], c[11]);
+}
+
+size_t pixelOf(int width, int x, int y)
+{
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+}
+
+// ------------------------------------------------------- erosion, dilation
+
+// One pass over rows y_start..y_end - 1: the cells of the 3 x 3 window whose
+// plane value takes part by `takesPart(P, Ic)` pull the pixel towards their
+// weighted mean colour. The window cells outside the picture are left out
+// (columns wrap in panorama mode).
+template <class TakesPart>
+void morphRows(const TaskFuncParams& t, TakesPart&& takesPart)
+{
+    const MinMaxBlock& v = blockOf(t);
+    const int w = v.nb.walk.width;
+    const int h = v.nb.walk.height;
+    for (int y = t.y_start; y < t.y_end; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const unsigned short* c = v.work + pixelOf(w, x, y) * 3;
+            const float Lc = v.lumr * c[0] + v.lumg * c[1] + v.lumb * c[2];
+            const int Ic = static_cast<int>(Lc);
+            float W = 0.0f;
+            float S[3] = {0.0f, 0.0f, 0.0f};
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const int yy = y + dy;
+                if (yy < 0 || yy >= h)
+                    continue;
+                for (int dx = -1; dx <= 1; ++dx)
+                {
+                    int xx = x + dx;
+                    if (xx < 0 || xx >= w)
+                    {
+                        if (!v.nb.walk.panorama)
+                            continue;
+                        xx = ((xx % w) + w) % w;
+                    }
+                    const size_t cell = pixelOf(w, xx, yy);
+                    if (!takesPart(static_cast<int>(v.nb.lum[cell]), Ic))
+                        continue;
+                    const float weight = v.weight[dy + 1][dx + 1];
+                    const unsigned short* n = v.work + cell * 3;
+                    W += weight;
+                    S[0] += weight * n[0];
+                    S[1] += weight * n[1];
+                    S[2] += weight * n[2];
+                }
+            }
+            unsigned short* out = v.result + pixelOf(w, x, y) * 3;
+            if (!(W > 0.0f))
+            {
+                out[0] = c[0];
+                out[1] = c[1];
+                out[2] = c[2];
+                continue;
+            }
+            // The curve is read at the centre's luminance, held to the table.
+            const float q = MP_temp2_table[Ic < 0 ? 0 : (Ic > 65535 ? 65535 : Ic)];
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = static_cast<unsigned short>(static_cast<int>(c[ch] * (1.0f - q) + S[ch] * (q / W)));
+        }
+}
+
+// The layer pass: the last pass result blended over the source by blend
+// mode, opacity and geometry weight.
+void morphLayerRows(const TaskFuncParams& t)
+{
+    const MinMaxBlock& v = blockOf(t);
+    const int w = v.nb.walk.width;
+    MP_FrameFullRows(v.nb.frame, t.params, t.y_start, t.y_end,
+                     [&](int x, int y, const unsigned short*, const float*, float* e) {
+                         const unsigned short* r = v.result + pixelOf(w, x, y) * 3;
+                         e[0] = r[0] * MP_INV65535;
+                         e[1] = r[1] * MP_INV65535;
+                         e[2] = r[2] * MP_INV65535;
+                     });
+}
+
+int copyPicture(unsigned short* to, const unsigned short* from, int w, int h)
+{
+    std::memcpy(to, from, MP_FrameBufferBytes(w, h, 6));
+    return MP_SUCCESS;
+}
+
+int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, MP_Params* params,
+             TaskFunc tables, TaskFunc pass, TaskFunc layer)
+{
+    MinMaxBlock v{};
+    int opened = MP_SUCCESS;
+    if (!MP_NBOpen(v.nb, width, height, source, dest, params, 4, opened))
+        return opened;
+    const int w = v.nb.frame.width;
+    const int h = v.nb.frame.height;
+    v.curveblock = 2;
+    const float c = 0.98f * params->p[1][0];
+    const float a = (2.0f * c + 1.0f) * 0.5f;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            v.weight[dy + 1][dx + 1] = std::exp(-static_cast<float>(dx * dx + dy * dy) * a) * MP_INV65535;
+    v.lumr = params->lumr;
+    v.lumg = params->lumg;
+    v.lumb = params->lumb;
+
+    Buffer<unsigned short> plane(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(w, h, 2))));
+    auto* result = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(w, h, 6)));
+    Buffer<unsigned short> work(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(w, h, 6))));
+    if (!plane || !result || !work)
+        return MP_OUTOFMEMORY;
+    v.nb.lum = plane.get();
+    v.work = work.get();
+    v.result = result;
+
+    if (const int r = MP_calcPrepareGeometry(w, h, 4, params); r != MP_SUCCESS)
+        return r;
+    const TaskFuncParams record = MP_NBRecord(&v, params);
+    if (const int r = MP_FrameTablePass(tables, record); r != MP_SUCCESS)
+        return r;
+    const int passes = MP_FrameTruncControl(9.0f * params->p[0][0] + 1.01f, 1, kMaxPasses);
+    copyPicture(work.get(), source, w, h);
+    // Four times the frame's bands: the passes are short.
+    const float perBand = static_cast<float>(MP_FrameThreadCount()) * 16.0f;
+    const int bands = static_cast<float>(h) / perBand < 1.0f ? 1 : static_cast<int>(static_cast<float>(h) / perBand);
+    for (int i = 1; i <= passes; ++i)
+    {
+        int r = MP_NBLuminancePlane(work.get(), plane.get(), nullptr, w, h, params);
+        if (r == MP_SUCCESS)
+            r = MP_FrameRunSlices(pass, record, h, bands, MP_FrameSliceCount(), 0, MP_FramePass::Cancellable);
+        if (r != MP_SUCCESS)
+            return r;
+        if (i < passes)
+            copyPicture(work.get(), result, w, h);
+        C_AddMessage(_category, static_cast<float>(i) / static_cast<float>(passes) * _progressdelta + _progressstart);
+    }
+    if (MP_FrameSetLayer(v.nb.frame, params, 3))
+        return MP_FrameMainPass(layer, record, h, 0, MP_FramePass::Committed);
+    // The copy is the pass that writes the destination: all or nothing.
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    return copyPicture(dest, result, w, h);
+}
+
+// ------------------------------------------------------- min/max denoise
+
+// The min/max factor m of pixel (x, y) and its curve weight q.
+void minMaxFactor(const MinMaxBlock& v, int x, int y, float& m, float& q)
+{
+    const float s = v.s;
+    const float k = v.k;
+    const int L = v.nb.lum[pixelOf(v.nb.walk.width, x, y)];
+    q = MP_temp2_table[L];
+    m = 1.0f;
+    if (L == 0)
+        return;
+    size_t idx[9];
+    MP_NBWindow3x3(v.nb.walk, x, y, idx);
+    int lo = 65535;
+    int hi = 0;
+    int sum = 0;
+    for (size_t i : idx)
+    {
+        const int n = v.nb.lum[i];
+        lo = n < lo ? n : lo;
+        hi = n > hi ? n : hi;
+        sum += n;
+    }
+    if (hi == lo)
+        return;
+    float H = static_cast<float>(hi - lo) * MP_INV65535 * k;
+    if (H > 1.0f)
+        H = 1.0f;
+    m = (1.0f - s) + (static_cast<float>(sum) * MP_temp_table[L] * (1.0f - H) + H) * s;
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_TaskPre1_calcPixelErode(TaskFuncParams t)
+{
+    curveTable(t);
+}
+
+void MP_TaskPre1_calcPixelDilate(TaskFuncParams t)
+{
+    curveTable(t);
+}
+
+void MP_Task_calcPixelErodeReduced(TaskFuncParams t)
+{
+    morphRows(t, [](int P, int Ic) { return P < Ic; });
+}
+
+void MP_Task_calcPixelDilateReduced(TaskFuncParams t)
+{
+    morphRows(t, [](int P, int Ic) { return P > Ic; });
+}
+
+void MP_TaskLayer_calcPixelErode(TaskFuncParams t)
+{
+    morphLayerRows(t);
+}
+
+void MP_TaskLayer_calcPixelDilate(TaskFuncParams t)
+{
+    morphLayerRows(t);
+}
+
+int MP_calcPixelErode(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
+                      unsigned, MP_Params* params)
+{
+    return runMorph(width, height, source, dest, params, MP_TaskPre1_calcPixelErode, MP_Task_calcPixelErodeReduced,
+                    MP_TaskLayer_calcPixelErode);
+}
+
+int MP_calcPixelDilate(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
+                       unsigned, MP_Params* params)
+{
+    return runMorph(width, height, source, dest, params, MP_TaskPre1_calcPixelDilate,
+                    MP_Task_calcPixelDilateReduced, MP_TaskLayer_calcPixelDilate);
+}
+
+void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams t)
+{
+    curveTable(t);
+    for (int i = t.y_start; i < t.y_end; ++i)
+        MP_temp_table[i] = 0.111111f / (static_cast<float>(i) + 0.001f);
+}
+
+void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
+{
+    const MinMaxBlock& v = blockOf(t);
+    MP_FrameFullRows(v.nb.frame, t.params, t.y_start, t.y_end,
+                     [&](int x, int y, const unsigned short*, const float* u, float* e) {
+                         float m = 1.0f;
+                         float q = 0.0f;
+                         minMaxFactor(v, x, y, m, q);
+                         for (int ch = 0; ch < 3; ++ch)
+                             e[ch] = u[ch] * (1.0f - q) + (u[ch] * m) * q;
+                     });
+}
+
+void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams t)
+{
+    const MinMaxBlock& v = blockOf(t);
+    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+        float m = 1.0f;
+        float q = 0.0f;
+        minMaxFactor(v, x, y, m, q);
+        const float f = (1.0f - q) + q * m;
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            const float o = c[ch] * f;
+            d[ch] = !(o > 0.0f) ? 0 : (o > 65535.0f ? 65535 : static_cast<unsigned short>(static_cast<int>(o)));
+        }
+    });
+}
+
+int MP_calcPixelDeNoiseMinMax(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned, unsigned, MP_Params* params)
+{
+    MinMaxBlock v{};
+    int result = MP_SUCCESS;
+    if (!MP_NBOpen(v.nb, width, height, source, dest, params, 3, result))
+        return result;
+    const int w = v.nb.frame.width;
+    const int h = v.nb.frame.height;
+    v.curveblock = 1;
+    const float strength = 0.99f * std::pow(params->p[0][0], 0.25f);
+    v.d = std::pow(strength, 4.0f);
+    v.s = std::pow(strength, 0.25f);
+    v.k = (1.0f - v.d) * 10.0f + 1.0f;
+    unsigned short* plane = MP_NBScratchPlane(w, h);
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    v.nb.lum = plane;
+    if (const int r = MP_calcPrepareGeometry(w, h, 3, params); r != MP_SUCCESS)
+        return r;
+    const bool full = MP_FrameSetLayer(v.nb.frame, params, 2);
+    const TaskFuncParams record = MP_NBRecord(&v, params);
+    int r = MP_NBLuminancePlane(source, plane, nullptr, w, h, params);
+    if (r == MP_SUCCESS)
+        r = MP_FrameTablePass(MP_TaskPre1_calcPixelDeNoiseMinMax, record);
+    if (r != MP_SUCCESS)
+        return r;
+    return MP_FrameMainPass(full ? MP_Task_calcPixelDeNoiseMinMax : MP_Task_calcPixelDeNoiseMinMaxReduced, record,
+                            h, 8, MP_FramePass::Committed);
+}
+
+} // extern "C"
