@@ -15,6 +15,7 @@
 //   ArtworkEnhance:   0 radius, 1 detail, 2 combo, 3 geometry
 //   Erode, Dilate:    0 passes, 1 sharpness, 2 curve, 3 combo, 4 geometry
 //   DeNoiseMinMax:    0 strength, 1 curve, 2 combo, 3 geometry
+//   LocalContrast:    0 radius, 1 strength, 2 curve, 3 combo, 4 geometry
 // The radius controls give 500 x p[0][0] x previewscalingfactor x
 // unit_kernel_multiplier pixels, at most 500; the record's window outline
 // (lx, lx_max) must be filled for that radius (MP_setKernelSuperquadricTable;
@@ -70,6 +71,20 @@ void MP_TaskLayer_calcPixelDilate(TaskFuncParams task);
 void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams task);
 void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams task);
 void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams task);
+
+int MP_calcPixelLocalContrast(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+// The local contrast inside an iteration of another kernel: the caller's
+// detail mask (width x height x 2 bytes), colour map (x 6, may be null) and
+// denoise buffer (x 6), no progress. MP_OUTOFMEMORY when the mask or the
+// denoise buffer is null. After the call the denoise buffer holds the
+// min/max-denoised picture and the mask buffer the final detail mask.
+int MP_ITER_calcPixelLocalContrast(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                   unsigned srcBpp, unsigned dstBpp, MP_Params* params, unsigned short* detailmask,
+                                   unsigned short* colmap, unsigned short* denoised);
+void MP_TaskPre1_calcPixelLocalContrast(TaskFuncParams task);
+void MP_Task_calcPixelLocalContrast(TaskFuncParams task);
+void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams task);
 
 #ifdef __cplusplus
 }

@@ -146,7 +146,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelChannelSmooth", nullptr},
     {"MP_calcPixelImageSmooth", nullptr},
     {"MP_calcPixelVeilingGlare", nullptr},
-    {"MP_calcPixelLocalContrast", nullptr},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
     {"MP_calcPixelMaskLocalContrast", nullptr},
     {"MP_calcPixelLocalContour", nullptr},
     {"MP_calcPixelColorContrast", nullptr},

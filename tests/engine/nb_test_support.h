@@ -25,6 +25,7 @@ inline const NBKernel kNBKernels[] = {
     {"MP_calcPixelErode", MP_calcPixelErode, -1, 2, 3, 4},
     {"MP_calcPixelDilate", MP_calcPixelDilate, -1, 2, 3, 4},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, -1, 1, 2, 3},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, 0, 2, 3, 4},
 };
 
 // Working controls of `k`: a radius of 500 x `radius` pixels, the curve 1
