@@ -16,6 +16,8 @@
 //   Erode, Dilate:    0 passes, 1 sharpness, 2 curve, 3 combo, 4 geometry
 //   DeNoiseMinMax:    0 strength, 1 curve, 2 combo, 3 geometry
 //   LocalContrast:    0 radius, 1 strength, 2 curve, 3 combo, 4 geometry
+//   Sharpen:          0 strength, 1 curve, 2 combo, 3 geometry
+//   SubSharpen:       0 strength, 1 window weight, 2 geometry
 // The radius controls give 500 x p[0][0] x previewscalingfactor x
 // unit_kernel_multiplier pixels, at most 500; the record's window outline
 // (lx, lx_max) must be filled for that radius (MP_setKernelSuperquadricTable;
@@ -85,6 +87,16 @@ int MP_ITER_calcPixelLocalContrast(unsigned width, unsigned height, unsigned sho
 void MP_TaskPre1_calcPixelLocalContrast(TaskFuncParams task);
 void MP_Task_calcPixelLocalContrast(TaskFuncParams task);
 void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams task);
+
+int MP_calcPixelSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                        unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelSubSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                           unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+void MP_TaskPre1_calcPixelSharpen(TaskFuncParams task);
+void MP_Task_calcPixelSharpen(TaskFuncParams task);
+void MP_Task_calcPixelSharpenReduced(TaskFuncParams task);
+void MP_Task_calcPixelSubSharpen(TaskFuncParams task);
+void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams task);
 
 #ifdef __cplusplus
 }

@@ -26,6 +26,8 @@ inline const NBKernel kNBKernels[] = {
     {"MP_calcPixelDilate", MP_calcPixelDilate, -1, 2, 3, 4},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, -1, 1, 2, 3},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, 0, 2, 3, 4},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen, -1, 1, 2, 3},
+    {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen, -1, -1, -1, 2},
 };
 
 // Working controls of `k`: a radius of 500 x `radius` pixels, the curve 1
