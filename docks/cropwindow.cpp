@@ -1,0 +1,6 @@
+#include "cropwindow.h"
+
+CCropWindow::CCropWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "geometrypainter.h"
+
+CGeometryPainter::CGeometryPainter(QWidget* parent)
+    : QDialog(parent)
+{
+}

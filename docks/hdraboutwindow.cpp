@@ -1,0 +1,6 @@
+#include "hdraboutwindow.h"
+
+HDRAboutWindow::HDRAboutWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,12 @@
+// The about window. Its subsystem fills it; until then the
+// main window creates it with its object name and shows nothing in it.
+#pragma once
+
+#include <QDialog>
+
+class HDRAboutWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRAboutWindow(QWidget* parent);
+};

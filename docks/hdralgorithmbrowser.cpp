@@ -1,0 +1,6 @@
+#include "hdralgorithmbrowser.h"
+
+HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "hdrbenchmarkwindow.h"
+
+HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

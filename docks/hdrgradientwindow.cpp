@@ -1,0 +1,6 @@
+#include "hdrgradientwindow.h"
+
+HDRGradientWindow::HDRGradientWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

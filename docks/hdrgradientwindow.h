@@ -1,0 +1,12 @@
+// The gradient window. Its subsystem fills it; until then the
+// main window creates it with its object name and shows nothing in it.
+#pragma once
+
+#include <QDialog>
+
+class HDRGradientWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRGradientWindow(QWidget* parent);
+};

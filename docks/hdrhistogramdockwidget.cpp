@@ -1,0 +1,7 @@
+#include "hdrhistogramdockwidget.h"
+
+HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags)
+{
+    setWidget(new QWidget(this));
+}

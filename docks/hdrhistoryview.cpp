@@ -1,0 +1,6 @@
+#include "hdrhistoryview.h"
+
+HDRHistoryView::HDRHistoryView(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,7 @@
+#include "hdroperatordockwidget.h"
+
+HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags)
+{
+    setWidget(new QWidget(this));
+}

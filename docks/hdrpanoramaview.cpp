@@ -1,0 +1,6 @@
+#include "hdrpanoramaview.h"
+
+HDRPanoramaView::HDRPanoramaView(QWidget* parent)
+    : QDialog(parent)
+{
+}

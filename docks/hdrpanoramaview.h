@@ -1,0 +1,12 @@
+// The panorama viewer. Its subsystem fills it; until then the
+// main window creates it with its object name and shows nothing in it.
+#pragma once
+
+#include <QDialog>
+
+class HDRPanoramaView : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRPanoramaView(QWidget* parent);
+};

@@ -1,0 +1,13 @@
+#include "hdrpostprocessingdockwidget.h"
+
+HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags)
+    , m_sTitle(title)
+{
+    setWidget(new QWidget(this));
+}
+
+void HDRPostProcessingDockWidget::SetHighlighted(bool highlighted)
+{
+    setWindowTitle(highlighted ? QStringLiteral(">> ") + m_sTitle + QStringLiteral(" <<") : m_sTitle);
+}

@@ -1,0 +1,7 @@
+#include "hdrpresetcombinewindow.h"
+
+HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock)
+    : QDialog(parent)
+    , m_pPresetsDock(presetsDock)
+{
+}

@@ -1,0 +1,6 @@
+#include "hdrrawdevelopmentwindow.h"
+
+HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,12 @@
+// The RAW loading options window. Its subsystem fills it; until then the
+// main window creates it with its object name and shows nothing in it.
+#pragma once
+
+#include <QDialog>
+
+class HDRRAWDevelopmentWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRRAWDevelopmentWindow(QWidget* parent);
+};

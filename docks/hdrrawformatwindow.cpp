@@ -1,0 +1,6 @@
+#include "hdrrawformatwindow.h"
+
+HDRRawformatWindow::HDRRawformatWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "hdrshortcutwindow.h"
+
+HDRShortcutWindow::HDRShortcutWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "hdrstatisticwindow.h"
+
+HDRStatisticWindow::HDRStatisticWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "hdrstyleselectwindow.h"
+
+HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "hdrtmstylewindow.h"
+
+HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,12 @@
+// The tone-mapping style window. Its subsystem fills it; until then the
+// main window creates it with its object name and shows nothing in it.
+#pragma once
+
+#include <QDialog>
+
+class HDRTMStyleWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRTMStyleWindow(QWidget* parent);
+};

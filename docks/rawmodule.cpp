@@ -1,0 +1,6 @@
+#include "rawmodule.h"
+
+CRawModule::CRawModule(QWidget* parent)
+    : QDialog(parent)
+{
+}

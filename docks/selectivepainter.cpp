@@ -1,0 +1,6 @@
+#include "selectivepainter.h"
+
+CSelectivePainter::CSelectivePainter(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "sequenceplayer.h"
+
+CSequencePlayer::CSequencePlayer(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "srcomparewindow.h"
+
+CSRCompareWindow::CSRCompareWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

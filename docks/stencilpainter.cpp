@@ -1,0 +1,6 @@
+#include "stencilpainter.h"
+
+CStencilPainter::CStencilPainter(QWidget* parent)
+    : QDialog(parent)
+{
+}

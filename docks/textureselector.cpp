@@ -1,0 +1,6 @@
+#include "textureselector.h"
+
+CTextureSelector::CTextureSelector(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,12 @@
+// The texture selector. Its subsystem fills it; until then the
+// main window creates it with its object name and shows nothing in it.
+#pragma once
+
+#include <QDialog>
+
+class CTextureSelector : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CTextureSelector(QWidget* parent);
+};
