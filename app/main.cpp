@@ -1,15 +1,178 @@
+// The program's start and shut-down.
+#include "globalstate.h"
+#include "hdrapplication.h"
+#include "hdrmainwindow.h"
+#include "options.h"
+#include "resourcefolders.h"
+#include "startup.h"
 #include "version.h"
 
-#include <QCoreApplication>
-#include <QString>
+#include "MP_calc.h"
+#include "MP_settings.h"
+#include "openclmanager.h"
 
+#include <FreeImage.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QPixmap>
+#include <QSocketNotifier>
+#include <QSplashScreen>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kUnderscores = "_____________________________________________________________";
+
+// Image-library messages go to the console directly, not into the log.
+void FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message)
+{
+    std::printf("\n*** ");
+    if (format != FIF_UNKNOWN)
+        std::printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
+    std::printf("%s\n ***\n", message);
+}
+
+// A termination request (SIGTERM, SIGINT) closes the main window like the
+// exit command, so the layout is saved and the shut-down runs in order.
+int g_signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[0], &c, 1);
+}
+
+void installTerminationHandler()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int splashDelayMs()
+{
+    // The fixed splash time; tests and scripted starts may shorten it.
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("LUMETRA_SPLASH_DELAY_MS", &ok);
+    return ok && value >= 0 ? value : 2500;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const QString id = QStringLiteral("COLOR_LUMETRA_%1_%2_V935OZE1").arg(Helper::kVersionMajor).arg(Helper::kVersionFamilyMember);
-    std::printf("Programm-ID: %s\n", qPrintable(id));
-    std::printf("Programm-Version: %d.%d.%d\n", Helper::kVersionMajor, Helper::kVersionMinor, Helper::kVersionBuild);
-    return 0;
+    const double startTime = MP_UI_GetActualTime();
+    const QString programId = Startup::ProgramId();
+    auto app = std::make_unique<HDRApplication>(argc, argv, programId);
+    const QStringList arguments = app->arguments();
+
+    Startup::WriteVersionIni();
+    if (arguments.size() < 2 || arguments.at(1) == QLatin1String("-InitializeAndExit"))
+        Startup::WritePluginIni();
+    if (Startup::HandleInstallationRun(arguments))
+        return 0;
+
+    const bool logging = Startup::StartLogging();
+    std::cout << "Programm-ID: " << programId.toStdString() << std::endl;
+    std::cout << "Programm-Version: " << Helper::kVersionMajor << "." << Helper::kVersionMinor << "."
+              << Helper::kVersionBuild << std::endl;
+    if (!logging)
+        std::cout << "startup.log could not be opened; start-up messages stay on the console." << std::endl;
+
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    Startup::HandleFirstStartPage(Platform::resourceFolder(QStringLiteral("settings")),
+                                  [](const QUrl& url) { QDesktopServices::openUrl(url); });
+
+    COptions::getInstance().init();
+    app->installTranslator(COptions::getInstance().translator());
+    std::cout << std::endl;
+
+    std::unique_ptr<QSplashScreen> splash;
+    const QPixmap splashPicture(Platform::resourceFolder(QStringLiteral("images")) + QStringLiteral("colorstartuppro.png"));
+    if (!splashPicture.isNull()) {
+        splash = std::make_unique<QSplashScreen>(splashPicture);
+        splash->show();
+        splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + QStringLiteral("\r\n"),
+                            Qt::AlignHCenter | Qt::AlignBottom, QColor(255, 255, 255, 255));
+    }
+    app->processEvents();
+
+    const QString systemText = QStringLiteral("Linux (x64 Client)");
+    std::cout << systemText.toStdString() << std::endl;
+    std::cout << "QSysInfo: " << QSysInfo::prettyProductName().toStdString() << std::endl;
+
+    const int threads = QThread::idealThreadCount();
+    MP_UI_Init(QFile::encodeName(Platform::resourceFolder(QStringLiteral("textures"))).constData(), threads);
+    std::cout << "Setting IdealThreadCount: " << MP_UI_GetIdealThreadCount() << std::endl;
+
+    std::cout << kUnderscores << std::endl << "Checking availability of calculation methods" << std::endl;
+    MP_UI_SetCalcMode(1);
+    MP_UI_SetMaxMemAllocSize(1, 1073741824.0);
+    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(1) << " Megapixel"
+              << std::endl;
+    // The OpenCL devices are not probed at start in this build: the CPU path
+    // is forced, as the options show with their disabled GPU box.
+    std::cout << "OpenCL init failed" << std::endl;
+    MP_UI_SetMaxMemAllocSize(2, 0.0);
+    MP_UI_SetMaxMemAllocSize(3, 0.0);
+    std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
+    MP_UI_SetCalcForceMode(1);
+    std::cout << kUnderscores << std::endl << "OpenCL initialisation finished" << std::endl;
+
+    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+
+    const QString startMessage = app->m_sMessage;
+    std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
+    auto mainWindow = std::make_unique<HDRMainWindow>(-1, startMessage, systemText);
+
+    const int delay = splashDelayMs();
+    QTimer::singleShot(delay, [&splash] {
+        if (splash)
+            splash->close();
+    });
+    QTimer::singleShot(delay, mainWindow.get(), [&mainWindow] { mainWindow->show(); });
+    std::cout << kUnderscores << std::endl << "Starting..." << std::endl;
+    Startup::StopLogging();
+    std::cout << "Startup-Time: " << int(MP_UI_CalcTimeDifference(startTime)) << " ms" << std::endl;
+
+    installTerminationHandler();
+    std::unique_ptr<QSocketNotifier> signalNotifier;
+    if (g_signalPipe[1] >= 0) {
+        signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
+        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, app.get(), [&mainWindow, &app] {
+            char c = 0;
+            [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[1], &c, 1);
+            std::cout << "Termination requested" << std::endl;
+            if (mainWindow->close())
+                app->quit();
+        });
+    }
+
+    const int exitCode = app->exec();
+
+    MP_UI_Release();
+    COptions::destroy();
+    OpenCLManager::destroy();
+    CGlobalState::DeleteInstance();
+    signalNotifier.reset();
+    mainWindow.reset();
+    splash.reset();
+    app.reset();
+    return exitCode;
 }

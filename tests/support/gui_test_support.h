@@ -22,6 +22,10 @@ inline QApplication* ensureApplication()
 {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return app;
+    // The test harness sets this too, but a test binary run by hand must not
+    // try to reach a display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "lumetra-test";
     static char* argv[] = {name, nullptr};

@@ -1,0 +1,48 @@
+#include "globalstate.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+CGlobalState* CGlobalState::s_pInstance = nullptr;
+
+void CGlobalState::Activate(IGlobalStateReceiver* receiver)
+{
+    delete s_pInstance;
+    s_pInstance = new CGlobalState(receiver);
+    receiver->eventActivate();
+    // Installed after the application object's own filter, so it runs first.
+    QCoreApplication::instance()->installEventFilter(s_pInstance);
+}
+
+void CGlobalState::Deactivate()
+{
+    if (!s_pInstance)
+        return;
+    s_pInstance->m_pReceiver->eventDeactivate();
+    QCoreApplication::instance()->removeEventFilter(s_pInstance);
+}
+
+void CGlobalState::DeleteInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+bool CGlobalState::eventFilter(QObject* obj, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Drop:
+        if (!m_pReceiver->eventFilter(obj, event))
+            return true;
+        Deactivate();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(obj, event);
+}

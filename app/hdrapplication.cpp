@@ -1,0 +1,158 @@
+#include "hdrapplication.h"
+
+#include "hdrmainwindow.h"
+
+#include "MP_settings.h"
+
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSysInfo>
+
+#include <iostream>
+#include <new>
+#include <typeinfo>
+
+std::function<bool(const QString&)> HDRApplication::s_RecoverySaver;
+std::function<void(const QString&)> HDRApplication::s_ShowCrashMessage;
+
+HDRApplication::HDRApplication(int& argc, char** argv, const QString& /*programId*/)
+    : QApplication(argc, argv)
+{
+    installEventFilter(this);
+    // The version table of the other builds names their systems only; here
+    // the distribution's own description stands after the label.
+    m_sOperatingSystem = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+}
+
+bool HDRApplication::event(QEvent* e)
+{
+    if (e->type() == QEvent::FileOpen) {
+        const QString path = static_cast<QFileOpenEvent*>(e)->file();
+        if (g_pHDRMainWindow)
+            g_pHDRMainWindow->InterpretReceivedMessage(path, false);
+        else
+            m_sMessage = path;
+        return true;
+    }
+    return QApplication::event(e);
+}
+
+bool HDRApplication::IsBusy()
+{
+    return MP_UI_GetBlockUserMode() != 0 || MP_UI_GetAnimMode() == 1 || MP_UI_GetShowPreviewGenerationMode() > 0;
+}
+
+bool HDRApplication::SwallowWhileBusy(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            MP_UI_SetKeyPressedMode(1);
+            return true;
+        }
+        return false;
+    // Only what the user does is held back. Timers, queued calls and the
+    // window's own housekeeping go on, so that a worker's pixmap request and
+    // the animation itself are still served while the user waits.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::FocusAboutToChange:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HDRApplication::eventFilter(QObject* obj, QEvent* e)
+{
+    if (IsBusy() && SwallowWhileBusy(e))
+        return true;
+    return QApplication::eventFilter(obj, e);
+}
+
+bool HDRApplication::notify(QObject* receiver, QEvent* e)
+{
+    try {
+        return QApplication::notify(receiver, e);
+    } catch (const std::bad_alloc& error) {
+        handleCrash(true, error.what(), receiver, e);
+    } catch (const std::exception& error) {
+        handleCrash(false, error.what(), receiver, e);
+    } catch (...) {
+        handleCrash(false, "", receiver, e);
+    }
+    return false;
+}
+
+void HDRApplication::handleCrash(bool outOfMemory, const char* what, QObject* receiver, QEvent* e)
+{
+    // The recovery save runs in a broken state and may throw itself; that
+    // must not take the message and the orderly end with it.
+    bool saved = false;
+    const QString recoveryPath = g_pHDRMainWindow
+                                     ? g_pHDRMainWindow->m_sUserFolder + QStringLiteral("Recover") + kProjectExtension
+                                     : QString();
+    try {
+        if (g_pHDRMainWindow)
+            saved = s_RecoverySaver ? s_RecoverySaver(recoveryPath)
+                                    : g_pHDRMainWindow->SaveProjectFromFilePath(recoveryPath);
+    } catch (...) {
+        saved = false;
+    }
+
+    QString text = tr("Client Version") + QStringLiteral(": ") + QStringLiteral("V6.63.03376") +
+                   QStringLiteral(" (64-Bit)") + QStringLiteral("\r\n") + m_sOperatingSystem + QStringLiteral("\r\n\r\n");
+    text += (outOfMemory ? tr("Ein schwerwiegender Speicherfehler ist aufgetreten")
+                         : tr("Ein schwerwiegender Fehler ist aufgetreten")) +
+            QStringLiteral("\r\n\r\n");
+    if (saved)
+        text += tr("Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären "
+                   "Programmstart automatisch geladen.") +
+                QStringLiteral("\r\n\r\n");
+    if (outOfMemory)
+        text += QString::asprintf("Error %s sending event %s to object %s (%s)", what, typeid(*e).name(),
+                                  qPrintable(receiver->objectName()), typeid(*receiver).name());
+    std::cerr << text.toStdString() << std::endl;
+
+    try {
+        if (s_ShowCrashMessage) {
+            s_ShowCrashMessage(text);
+        } else {
+            QMessageBox box;
+            box.setText(text);
+            box.exec();
+        }
+    } catch (...) {
+    }
+    // A crash is not a normal end: whoever started the program must see it.
+    exit(kCrashExitCode);
+}

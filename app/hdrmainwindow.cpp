@@ -1,0 +1,471 @@
+#include "hdrmainwindow.h"
+
+#include "comparedockwidget.h"
+#include "cropwindow.h"
+#include "geometrypainter.h"
+#include "hdraboutwindow.h"
+#include "hdralgorithmbrowser.h"
+#include "hdrbatchwindow.h"
+#include "hdrbenchmarkwindow.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrgradientwindow.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdrhistoryview.h"
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpanoramaview.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetcombinewindow.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "hdrrawformatwindow.h"
+#include "hdrshortcutwindow.h"
+#include "hdrstatisticwindow.h"
+#include "hdrstyleselectwindow.h"
+#include "hdrtimelinedockwidget.h"
+#include "hdrtmstylewindow.h"
+#include "hdrwelcomewindow.h"
+#include "inifile.h"
+#include "rawmodule.h"
+#include "selectivepainter.h"
+#include "sequenceplayer.h"
+#include "srcomparewindow.h"
+#include "stencilpainter.h"
+#include "textureselector.h"
+#include "userfolders.h"
+
+#include "MP_calc.h"
+#include "MP_settings.h"
+#include "openclmanager.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+
+#include <iostream>
+
+HDRMainWindow* g_pHDRMainWindow = nullptr;
+std::function<bool()> HDRMainWindow::s_RecoveryQuestion;
+
+namespace {
+
+std::uint32_t utcSeconds()
+{
+    return std::uint32_t(QDateTime::currentSecsSinceEpoch());
+}
+
+// Prints the time a construction step took: "<ms> ms - <label>".
+class StepTimer
+{
+public:
+    explicit StepTimer(const char* label) : m_label(label), m_start(MP_UI_GetActualTime()) {}
+    ~StepTimer() { std::cout << int(MP_UI_CalcTimeDifference(m_start)) << m_label << std::endl; }
+
+private:
+    const char* m_label;
+    double m_start;
+};
+
+const char* startEventForDifference(std::uint32_t difference)
+{
+    struct Row
+    {
+        std::uint32_t upTo;
+        const char* event;
+    };
+    static constexpr Row rows[] = {
+        {0, "0003_StartFirstTime"},          {3599, "0004_StartIn001Hours"},   {21599, "0005_StartIn006Hours"},
+        {86399, "0006_StartIn001Days"},      {604799, "0007_StartIn007Days"},  {2591999, "0008_StartIn030Days"},
+        {7775999, "0009_StartIn090Days"},    {31535999, "0010_StartIn365Days"},
+    };
+    for (const Row& row : rows) {
+        if (difference <= row.upTo)
+            return row.event;
+    }
+    return "0011_StartInMoreDays";
+}
+
+const char* screenEventForHeight(int height)
+{
+    struct Row
+    {
+        int upTo;
+        const char* event;
+    };
+    static constexpr Row rows[] = {
+        {1024, "0021_HResolution_1024"}, {1280, "0022_HResolution_1280"}, {1600, "0023_HResolution_1600"},
+        {1920, "0024_HResolution_1920"}, {2560, "0025_HResolution_2560"}, {3840, "0026_HResolution_3840"},
+        {5120, "0027_HResolution_5120"}, {7680, "0028_HResolution_7680"},
+    };
+    for (const Row& row : rows) {
+        if (height <= row.upTo)
+            return row.event;
+    }
+    return "0029_HResolution_more";
+}
+
+} // namespace
+
+void HDRPixmapCreator::Create(QImage* image)
+{
+    m_pImage = image;
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->CreatePixmapThreadSafe(this);
+    else if (image)
+        m_Pixmap = QPixmap::fromImage(*image);
+}
+
+HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString systemText)
+    : QMainWindow(nullptr)
+{
+    // The style sheet and the icon theme are compiled into the shell's
+    // static library; its resources have to be registered by hand.
+    Q_INIT_RESOURCE(lumetra_app);
+    m_sSystemText = systemText;
+    OpenCLManager::getInstance();
+    // The kernel runtime keeps no device description yet; the benchmark
+    // window shows whatever text stands here.
+    m_sOpenCLDeviceName.clear();
+    m_uiStartTime = utcSeconds();
+    m_bFirstCalculation = true;
+    m_bExampleProject = false;
+    const double t0 = MP_UI_GetActualTime();
+    m_bTexturesLoaded = false;
+    g_pHDRMainWindow = this;
+
+    m_sUpdateText.clear();
+    m_sUserFolder = Platform::userDataFolder();
+    m_sPluginType.clear();
+    TonemappingStyleModeFromSettings();
+
+    {
+        StepTimer step(" ms - LoadAllLumetraSeriesIniInformation");
+        // The family list is read by the image pipeline control, which is
+        // not part of this build: no sibling application is listed.
+        m_LumetraSeriesNames.clear();
+    }
+    {
+        StepTimer step(" ms - LoadAllLinkIniInformation");
+    }
+    {
+        StepTimer step(" ms - AddonLoadAllInformation");
+    }
+
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
+            Qt::AutoConnection);
+
+    {
+        StepTimer step(" ms - Create m_pHDRStatistic");
+        OnlineStatisticCallCounter(QStringLiteral("0001_Start"));
+        recordStartTime();
+    }
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        OnlineStatisticCallCounter(QString::fromLatin1(screenEventForHeight(screen->geometry().height())));
+
+    {
+        StepTimer step(" ms - setStyleSheetFromCSS");
+        setStyleSheetFromCSS();
+        QIcon::setThemeName(QStringLiteral("silk"));
+    }
+    {
+        StepTimer step(" ms - createOptionsWindow");
+        m_pOptionsWindow = new HDROptionsWindow(this);
+        m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
+        connect(m_pOptionsWindow, &HDROptionsWindow::externalNamesRestored, this,
+                &HDRMainWindow::SetExternalMenuEntriesTexts);
+    }
+    {
+        StepTimer step(" ms - createToolBars");
+        createActions();
+        createMenus();
+        createToolBar();
+    }
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    createDocksAndWindows();
+
+    m_sLoadImageFilter =
+        tr("Alle Dateien") + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +
+        ";;Jpeg-XR (*.jxr *.hdp *.wdp)" + ";;BMP (*.bmp)" + ";;PNG (*.png)" + ";;PSD (*.psd)" + ";;PCX (*.pcx)" +
+        ";;TARGA (*.tga)" + ";;Open EXR (*.exr)" + ";;Radiance RGBE (*.hdr)" + ";;Portable Floatmap (*.pfm)" +
+        ";;Digital Negative (*.dng)" + ";;Canon RAW (*.cr2 *.crw)" + ";;Fuji RAW (*.raf)" +
+        ";;Hasselblad RAW (*.fff *.3fr)" + ";;Leica RAW (*.rwl)" + ";;Kodak RAW (*.kdc *.dcr)" +
+        ";;Mamiya Leaf RAW (*.iiq)" + ";;Minolta RAW (*.mrw)" + ";;Nikon RAW (*.nef *.nrw *.nrf)" +
+        ";;Olympus RAW (*.orf)" + ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" +
+        ";;Sigma RAW (*.x3f)" + ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" +
+        ";;Photo CD (*.pcd)" + ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_sSave16BitFilter = QStringLiteral("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" + ";;TIFF 16-Bit (*.tiff)" +
+                         ";;PNG 16-Bit (*.png)" + ";;PPM 16-Bit (*.ppm)" + ";;Jpeg 16-Bit (*.jp2)";
+    m_sSave32BitFilter = QStringLiteral("Radiance RGBE (*.hdr)") + ";;Open EXR (*.exr)" +
+                         ";;TIFF 32-Bit (*.tif32 *.tif)" + ";;Portable Floatmap 32-Bit (*.pfm)";
+    m_sProjectSaveFilter = tr("Zarod-Lumetra Projektdatei") + "(*" + kProjectExtension + ")";
+    m_sProjectOpenFilter =
+        m_sProjectSaveFilter + ";;" + tr("Zarod-Lumetra Projektdatei") + "(*" + QStringLiteral(".photoLumetra") + ")";
+
+    updateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    persistentWindowState(false);
+    hideAllSubWindows();
+    TonemappingStyleModeFromSettings();
+    m_pInfoDockWidget->UpdateText(m_sWelcomeText);
+    m_pInfoDockWidgetStart->UpdateText(m_sWelcomeText);
+
+    std::cout << int(MP_UI_CalcTimeDifference(t0)) << " ms - MainWindow Init" << std::endl;
+    m_dInitFinishedTime = MP_UI_GetActualTime();
+
+    handleRecoveryProject(startMessage);
+
+    // The update server's address is a setting that is empty until the user
+    // sets one, so no download starts here.
+    OnlineStatisticCallCounter(QString::fromLatin1(openCLStatus == 0 ? "0012_GPU_Available" : "0013_GPU_NotAvailable"));
+    qApp->installEventFilter(this);
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    qApp->removeEventFilter(this);
+    if (g_pHDRMainWindow == this)
+        g_pHDRMainWindow = nullptr;
+    if (g_pInfoDockWidget == m_pInfoDockWidget)
+        g_pInfoDockWidget = nullptr;
+}
+
+void HDRMainWindow::recordStartTime()
+{
+    const std::uint32_t now = utcSeconds();
+    const QString path = m_sUserFolder + QStringLiteral("starttime.ini");
+    Config::CheckIniFile(path);
+    QSettings settings(path, QSettings::IniFormat);
+    std::uint32_t last = now;
+    std::uint32_t difference = 0;
+    if (settings.contains(QStringLiteral("StartTime"))) {
+        last = settings.value(QStringLiteral("StartTime")).toUInt();
+        difference = last < now ? now - last : 0;
+    }
+    std::cout << "Start at Current Time: " << now << "\n"
+              << "Start at Last Time   : " << last << "\n"
+              << "Start at Difference  : " << difference << std::endl;
+    settings.setValue(QStringLiteral("StartTime"), now);
+    settings.sync();
+    OnlineStatisticCallCounter(QString::fromLatin1(startEventForDifference(difference)));
+}
+
+void HDRMainWindow::createDocksAndWindows()
+{
+    const Qt::WindowFlags noFlags;
+    {
+        StepTimer step(" ms - createExposureDock");
+        m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, noFlags);
+        m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
+        m_pExposureSeriesDock->setVisible(false);
+    }
+    {
+        StepTimer step(" ms - createHDROperatorDock");
+        m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, noFlags);
+        m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
+        m_pHDROperatorDock->setVisible(false);
+    }
+    {
+        StepTimer step(" ms - createExifDock");
+        m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, noFlags);
+        m_pExifDock->setObjectName(QStringLiteral("m_pExifDock"));
+        m_pExifDock->setVisible(false);
+    }
+    {
+        StepTimer step(" ms - createHistogramDock");
+        m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, noFlags);
+        m_pHistogramDock->setObjectName(QStringLiteral("m_pHistogramDock"));
+        m_pHistogramDock->setVisible(false);
+    }
+    {
+        StepTimer step(" ms - createPostProcessingDock");
+        m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, noFlags);
+        m_pPostProcessingDockWidget->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
+        m_pPostProcessingDockWidget->setVisible(false);
+        m_pPostProcessingDockWidget->SetInitialUserPath(m_sUserFolder);
+        m_pPostProcessingDockWidget->CollapsiblesFromSettings();
+    }
+    {
+        StepTimer step(" ms - createPresetDock");
+        m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, noFlags);
+        m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
+        m_pPresetsDockWidget->setVisible(false);
+    }
+    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+
+    {
+        StepTimer step(" ms - createStartScreen");
+        m_sWelcomeText = tr("Zarod Lumetra Start");
+        m_sWelcomeText.replace(QStringLiteral("startup.png"), QStringLiteral("colorstartuppro.png"), Qt::CaseInsensitive);
+        m_sWelcomeText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_sHomepageURL);
+        m_pWelcomeWindow = new HDRWelcomeWindow(m_sWelcomeText, m_sUserFolder, this);
+        m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
+    }
+    {
+        StepTimer step(" ms - createInfoDock");
+        m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, noFlags);
+        m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+        m_pInfoDockWidget->setVisible(false);
+        g_pInfoDockWidget = m_pInfoDockWidget;
+    }
+    {
+        StepTimer step(" ms - createInfoDockStart");
+        m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, noFlags);
+        m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+        m_pInfoDockWidgetStart->SetIsTitleScreen(true);
+        m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
+        m_pInfoDockWidgetStart->EnableFixedSize(false);
+    }
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+
+    auto window = [this](const char* label, auto* widget, const char* name) {
+        StepTimer step(label);
+        if (name)
+            widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    };
+    m_pRAWDevelopmentWindow = window(" ms - createRAWDevelopmentWindow", new HDRRAWDevelopmentWindow(this), nullptr);
+    m_pAboutWindow = window(" ms - createAboutWindow", new HDRAboutWindow(this), "about_window");
+    m_pShortcutWindow = window(" ms - createShortcutWindow", new HDRShortcutWindow(this), "shortcut_window");
+    m_pRawformatWindow = window(" ms - createRawformatWindow", new HDRRawformatWindow(this), "Rawformat window");
+    m_pTMStyleWindow = window(" ms - createTMStyleWindow", new HDRTMStyleWindow(this), "tmstyle_window");
+    m_pGradientWindow = window(" ms - createGradientWindow", new HDRGradientWindow(this), "gradient_window");
+    m_pStyleSelectWindow =
+        window(" ms - createStyleSelectWindow", new HDRStyleSelectWindow(this), "styleseelect_window");
+    m_pPanoramaView = window(" ms - createPanoramaWindow", new HDRPanoramaView(this), "panorama_window");
+    m_pHistoryView = window(" ms - createHistoryWindow", new HDRHistoryView(this), "history_window");
+    m_pAlgorithmBrowser =
+        window(" ms - createAlgorithmBrowserWindow", new HDRAlgorithmBrowser(this), "HDRalgorithmbrowser");
+    m_pGeometryPainter =
+        window(" ms - createGeometyPainterWindow", new CGeometryPainter(this), "geometry_painter_window");
+    m_pStencilPainter =
+        window(" ms - createStencilPainterWindow", new CStencilPainter(this), "stencil_painter_window");
+    m_pSequencePlayer =
+        window(" ms - createSequencePlayerWindow", new CSequencePlayer(this), "sequence_player_window");
+    m_pCompareDock = window(" ms - createCompareDock", new CCompareDockWidget(this, noFlags), "compare_window");
+    m_pCompareDock->setVisible(false);
+    m_pTimelineDock = window(" ms - createTimelineDock",
+                             new HDRTimelineDockWidget(tr("Timeline Window"), this, noFlags), "timeline_window");
+    m_pTimelineDock->setVisible(false);
+    m_pRawModule = window(" ms - createRAWModule", new CRawModule(this), "raw_adjust_window");
+    m_pSelectivePainter =
+        window(" ms - createSelectivePainter", new CSelectivePainter(this), "selective_painter_window");
+    m_pSRCompareWindow = new CSRCompareWindow(this);
+    m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
+    m_pTextureSelector =
+        window(" ms - createTextureSelector", new CTextureSelector(this), "texture_selector_window");
+    m_pStatisticWindow = window(" ms - createStatisticWindow", new HDRStatisticWindow(this), "statistic_window");
+    m_pBenchmarkWindow = window(" ms - createBenchmarkWindow", new HDRBenchmarkWindow(this), "benchmark_window");
+    m_pCropWindow = window(" ms - createCropWindow", new CCropWindow(this), "crop_window");
+    m_pBatchWindow = window(" ms - createBatchWindow",
+                            new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");
+    m_pPresetCombineWindow = window(" ms - createPresetCombineWindow",
+                                    new HDRPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window");
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+
+    {
+        StepTimer step(" ms - createImagePreview");
+        m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
+        setCentralWidget(m_pImagePreview);
+        m_pImagePreview->setVisible(false);
+        toolBarImage->setVisible(false);
+        connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+        connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+        connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+        connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+        connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+        connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+        connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+        connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+        connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    }
+}
+
+void HDRMainWindow::handleRecoveryProject(const QString& startMessage)
+{
+    const QString recovery = m_sUserFolder + QStringLiteral("Recover") + kProjectExtension;
+    const QString recoveryData = m_sUserFolder + QStringLiteral("Recover") + kProjectDataExtension;
+    QString message = startMessage;
+    m_iRecoveryAnswer = -1;
+    if (message.isEmpty() && QFile::exists(recovery)) {
+        QMessageBox box(QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                        tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                        QMessageBox::NoButton, this);
+        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
+        box.addButton(tr("Nein"), QMessageBox::NoRole);
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.setDefaultButton(yes);
+        if (s_RecoveryQuestion)
+            m_iRecoveryAnswer = s_RecoveryQuestion() ? 1 : 0;
+        else
+            m_iRecoveryAnswer = (box.exec(), box.clickedButton() == yes) ? 1 : 0;
+        if (m_iRecoveryAnswer == 1)
+            message = recovery;
+    }
+    const bool opened = InterpretReceivedMessage(message, true);
+    if (m_iRecoveryAnswer < 0 || !QFile::exists(recovery))
+        return;
+    // An accepted recovery project that could not be opened is the user's
+    // only copy of that work: it stays for the next start.
+    if (m_iRecoveryAnswer == 1 && !opened)
+        return;
+    QFile::remove(recovery);
+    QDir(recoveryData).removeRecursively();
+    if (m_iRecoveryAnswer == 1) {
+        m_sProjectPath.clear();
+        updateWindowTitle();
+        saveProjectAct->setEnabled(true);
+    }
+}
+
+bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool /*atStart*/)
+{
+    if (message.isEmpty())
+        return false;
+    std::cout << "HDRMainWindow::InterpretReceivedMessage() -> cannot open \"" << message.toStdString()
+              << "\": loading pictures and projects is not available in this build." << std::endl;
+    return false;
+}
+
+bool HDRMainWindow::SaveProjectFromFilePath(const QString& /*path*/)
+{
+    // Projects are saved by the project-file subsystem, which is not part
+    // of this build; the save action therefore never becomes enabled.
+    return false;
+}
+
+void HDRMainWindow::TonemappingStyleModeFromSettings()
+{
+    MP_UI_SetToneMappingStyleMode(0);
+}
+
+void HDRMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+}

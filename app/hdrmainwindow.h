@@ -1,0 +1,389 @@
+// The application's one main window and the owner of nearly every other
+// window: it builds the whole interface once (options, actions, menus, tool
+// bars, docks, tool windows, the central preview), switches the dock groups
+// of the two work stages, applies the interface style and lets worker
+// threads obtain pixmaps.
+#pragma once
+
+#include "stylesheetcodes.h"
+
+#include <QMainWindow>
+#include <QMutex>
+#include <QPixmap>
+#include <QRect>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <cstdint>
+#include <functional>
+
+class CCompareDockWidget;
+class CCropWindow;
+class CExposure;
+class CExposureSeries;
+class CGeometryPainter;
+class CPostProcessing;
+class CRawModule;
+class CSelectivePainter;
+class CSequencePlayer;
+class CSRCompareWindow;
+class CStencilPainter;
+class CTextureSelector;
+class HDRAboutWindow;
+class HDRAlgorithmBrowser;
+class HDRBatchWindow;
+class HDRBenchmarkWindow;
+class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class HDRGradientWindow;
+class HDRHistogramDockWidget;
+class HDRHistoryView;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDROperatorDockWidget;
+class HDROptionsWindow;
+class HDRPanoramaView;
+class HDRPostProcessingDockWidget;
+class HDRPresetCombineWindow;
+class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDRRawformatWindow;
+class HDRShortcutWindow;
+class HDRStatisticWindow;
+class HDRStyleSelectWindow;
+class HDRTimelineDockWidget;
+class HDRTMStyleWindow;
+class HDRWelcomeWindow;
+class QAction;
+class QClipboard;
+class QComboBox;
+class QImage;
+class QMenu;
+class QPushButton;
+class QShortcut;
+class QToolBar;
+
+inline const QString kProjectExtension = QStringLiteral(".colorLumetra");
+inline const QString kProjectDataExtension = QStringLiteral(".colordata");
+
+// A worker's request for a pixmap: the image is converted on the GUI thread
+// through the main window, and m_Pixmap holds the result afterwards.
+struct HDRPixmapCreator
+{
+    HDRPixmapCreator() = default;
+    explicit HDRPixmapCreator(QImage* image) { Create(image); }
+    void Create(QImage* image);
+
+    QImage* m_pImage = nullptr;
+    QPixmap m_Pixmap;
+};
+
+class HDRMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum EDockWidget { DOCK_NONE = 0, DOCK_EXPOSURE, DOCK_HDROPERATOR, DOCK_PRESETS, DOCK_POSTPROCESSING };
+
+    HDRMainWindow(int openCLStatus, QString startMessage, QString systemText);
+    ~HDRMainWindow() override;
+
+    // Style engine.
+    QString ReplaceStyleSheetCodes(const QString& text, int groups) const;
+    QString ReplaceStyleSheetCodefromColor(QString text, int r, int g, int b, bool rounded, int groups) const;
+    static QString RGBToHexString(int r, int g, int b, float factor);
+    static QString RGBToString(int r, int g, int b, float factor);
+    void setStyleSheetFromCSS();
+    void SetButtonStyleCancel(QPushButton* button) const;
+    void SetButtonStyleApply(QPushButton* button) const;
+    void SetButtonStyleRed(QPushButton* button) const;
+    void SetButtonStyleGreen(QPushButton* button) const;
+    void SetButtonStyleSelectColor(QPushButton* button) const;
+    void SetButtonStyleRGB(QPushButton* button, int r, int g, int b) const;
+    void SetButtonStyleRGBChecked(QPushButton* button, int checkedR, int checkedG, int checkedB, int hoverR,
+                                  int hoverG, int hoverB, int hoverCheckedR, int hoverCheckedG, int hoverCheckedB,
+                                  int normalR, int normalG, int normalB) const;
+
+    // Pictures and buffers.
+    void CreatePixmapThreadSafe(HDRPixmapCreator* creator);
+    void CreatePixmap(QPixmap& pixmap, const unsigned short* rgb48, int width, int height) const;
+    unsigned short* GetActualMasterBuffer(int* width, int* height);
+    unsigned short* GetActualHDRBuffer(int* width, int* height);
+    unsigned short* GetActualResultBuffer(int* width, int* height);
+    unsigned short* GetActualPPBuffer(int* width, int* height);
+    QPixmap GetSourceImage();
+    QPixmap GetResultImage();
+    QClipboard* GetClipboardPointer() const;
+    void SetPixmapToClipboard(const QPixmap& pixmap);
+    void FitToScreenOnFirstCalculation();
+    void CenterImageOnFirstCalculation();
+
+    // Docks and sub-windows.
+    void updateDockWidgets(EDockWidget w);
+    void hideAllSubWindows();
+    void SetShowInfoActChecked(bool checked);
+    void SetFullscreenTo(bool fullscreen);
+    bool IsFullscreen() const;
+    void pushToFront();
+    void ClearAllSelectedExposureDockStates();
+    unsigned int getProgressThreadDelay() const { return 0; }
+    void UpdateCompareWindow();
+    void SetTimelineVisibleByEntryAmount();
+    void GetTimeLineImageSize(int* width, int* height) const;
+
+    // Window frame.
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void setupToolBar(bool working);
+    void updateWindowTitle();
+    void restoreDefaultWindowState();
+    void persistentWindowState(bool save);
+    bool AddonIsValid(int slot) const;
+    static double GetAverageWeightFromExposure(const unsigned short* values, int width, int height);
+    void TonemappingStyleModeFromSettings();
+    void OnlineStatisticCallCounter(const QString&) {}
+    void SetExternalMenuEntriesTexts();
+
+    // Opening what the program was started with; the image pipeline that
+    // reads pictures and projects is not part of this build yet, so nothing
+    // can be opened and the answer is false.
+    bool InterpretReceivedMessage(const QString& message, bool atStart);
+    // Saves the project when the save action is enabled; false otherwise.
+    bool SaveProjectFromFilePath(const QString& path);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Members read by other parts of the program.
+    QString m_sSystemText;
+    QString m_sOpenCLDeviceName;
+    std::uint32_t m_uiStartTime = 0;
+    std::uint32_t m_uiCloseTime = 0;
+    QString m_sUserFolder;
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CExposure* m_pSelectedExposure = nullptr;
+    bool m_bSelectedExposureColour = false;
+    QString m_sProjectPath;
+    QString m_sImportApplication;
+    QString m_sPluginType;
+    int m_iUndoLevel = -1;
+    int m_iHighestUndoLevel = -1;
+    int m_iChangeCounter = 0;
+    bool m_bIsActualProjectUndo = false;
+    int m_iSaveMode = 8;
+    bool m_bWelcomeWindowShown = false;
+    bool m_bTexturesLoaded = false;
+    bool m_bFirstCalculation = true;
+    bool m_bExampleProject = false;
+    double m_dInitFinishedTime = 0.0;
+    int m_iStyleCode = 2;
+    int m_iStyleColor = 0x656565;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 0;
+    QString m_sUpdateText;
+    QString m_sWelcomeText;
+    QString m_sHomepageURL;
+    QString m_sCaptionText;
+    QString m_sOpenBrowserPage;
+    QString m_sLoadImageFilter;
+    QString m_sSave16BitFilter;
+    QString m_sSave32BitFilter;
+    QString m_sProjectSaveFilter;
+    QString m_sProjectOpenFilter;
+    QStringList m_LumetraSeriesNames;
+    // Asks whether to load the recovery project left by a crash; a test
+    // stands in for the dialog. Unset: the question box.
+    static std::function<bool()> s_RecoveryQuestion;
+    // Whether the recovery question was asked at start and how it was
+    // answered; -1 not asked, 0 declined, 1 accepted.
+    int m_iRecoveryAnswer = -1;
+
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+
+    // Docks and windows, in the order of creation.
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRRawformatWindow* m_pRawformatWindow = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRHistoryView* m_pHistoryView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+
+    // Commands.
+    QPushButton* kestrowLogoButton = nullptr;
+    QComboBox* selectedLumetraComboBox = nullptr;
+    QMenu* sendResultImageToMenu = nullptr;
+    QAction* sendResultImageToNoAct[12] = {};
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* example1Act = nullptr;
+    QAction* example2Act = nullptr;
+    QAction* example3Act = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* historyShowAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* clipboardResultImageAct = nullptr;
+    QAction* sendResultImageToLumetraAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* createExposureSeriesAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* rawModuleAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* resetInterfaceSettingsAct = nullptr;
+    QAction* resetGfxCalcSettingsAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* updateCheckAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* shortcutWindowAct = nullptr;
+    QAction* rawformatWindowAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* styleSheetAct[7] = {};
+    QAction* styleSheetFreeAct = nullptr;
+    QAction* fontSizeAct[3] = {};
+    QAction* frameColorAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+
+    QMenu* fileMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* resetMenu = nullptr;
+    QMenu* infoMenu = nullptr;
+    QMenu* addonMenu = nullptr;
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+
+    QShortcut* zoomInShortcut = nullptr;
+    QShortcut* zoomOutShortcut = nullptr;
+    QShortcut* zoomFitToScreenShortcut = nullptr;
+    QShortcut* zoomActualSizeShortcut = nullptr;
+    QShortcut* realtimeModeShortcut = nullptr;
+    QShortcut* magnifierLockShortcut = nullptr;
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
+public slots:
+    void CreatePixmapThreadSafeSlot();
+    void dockVisibilityChanged(bool visible);
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+    void showInfoClicked();
+    void showInfoClickedExternal(bool checked);
+    void infoDockClosed();
+    void showExifClicked();
+    void exifDockClosed();
+    void showHistogramClicked();
+    void histogramDockClosed();
+    void OnCompareWindowAct();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowAct();
+    void OnTimelineWindowClosed();
+    void showFullscreenClicked();
+    void properties();
+    void exit();
+    void resetWindowState();
+    void frameColorClicked(bool checked);
+    void showWelcomeWindow();
+    void updateCurrentPostProcessing() {}
+    void updateHistogram() {}
+    void showHistogram() {}
+    void presetCombineClicked() {}
+    void alignScrollClicked() {}
+    void alignRotateClicked() {}
+    void alignZoomClicked() {}
+    void alignDetailClicked() {}
+    void alignMikroClicked() {}
+    void showLimitsClicked() {}
+    void showHeatmapClicked() {}
+    void geometryClicked() {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QAction* makeAction(const QString& text, const QString& icon, bool enabled, bool checkable = false);
+    void createDocksAndWindows();
+    void recordStartTime();
+    void handleRecoveryProject(const QString& startMessage);
+    QString styleTemplate(const QString& normalBg, const QString& normalBorder, const QString& disabledBg,
+                          const QString& disabledBorder, const QString& hoverBg, const QString& hoverBorder,
+                          const QString& hoverCheckedBg, const QString& hoverCheckedBorder, const QString& checkedBg,
+                          const QString& checkedBorder, const QString& pressedBg, const QString& pressedBorder) const;
+    QString signalButtonStyle(const QString& from, const QString& to) const;
+    StyleSheetCodes::Style currentStyle() const;
+
+    HDRPixmapCreator* m_pPixmapCreator = nullptr;
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapWaitCondition;
+    bool m_bPixmapCreated = false;
+
+    QRect m_NormalGeometry{0, 0, 0, 0};
+    bool m_bWasMaximized = false;
+    bool m_bVisibleExposureDock = false;
+    bool m_bVisibleHDROperatorDock = false;
+    bool m_bVisiblePresetsDock = false;
+    bool m_bVisiblePostProcessingDock = false;
+    bool m_bVisibleHistogramDock = false;
+    bool m_bVisibleExifDock = false;
+    bool m_bVisibleInfoDock = false;
+    bool m_bVisibleToolBar = false;
+    bool m_bVisibleCompareDock = false;
+    bool m_bVisibleTimelineDock = false;
+};
+
+extern HDRMainWindow* g_pHDRMainWindow;

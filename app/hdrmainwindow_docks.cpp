@@ -1,0 +1,303 @@
+// The dock groups of the two work stages, the information docks, full
+// screen and the application-wide event filter.
+#include "hdrmainwindow.h"
+
+#include "comparedockwidget.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrtimelinedockwidget.h"
+#include "hdrwelcomewindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolBar>
+
+#include <iostream>
+
+void HDRMainWindow::updateDockWidgets(EDockWidget w)
+{
+    if (!m_pExposureSeriesDock || !m_pHDROperatorDock || !m_pPresetsDockWidget || !m_pPostProcessingDockWidget)
+        return;
+    const QSignalBlocker b1(m_pExposureSeriesDock);
+    const QSignalBlocker b2(m_pHDROperatorDock);
+    const QSignalBlocker b3(m_pPresetsDockWidget);
+    const QSignalBlocker b4(m_pPostProcessingDockWidget);
+    const bool exposureStage = w == DOCK_EXPOSURE || w == DOCK_HDROPERATOR;
+    const bool postStage = w == DOCK_PRESETS || w == DOCK_POSTPROCESSING;
+    m_pExposureSeriesDock->setVisible(exposureStage);
+    m_pHDROperatorDock->setVisible(exposureStage);
+    m_pPresetsDockWidget->setVisible(postStage);
+    m_pPostProcessingDockWidget->setVisible(postStage);
+    if (w == DOCK_HDROPERATOR)
+        m_pHDROperatorDock->raise();
+    m_pPresetsDockWidget->SetHighlighted(w == DOCK_PRESETS);
+    if (w == DOCK_PRESETS)
+        m_pPresetsDockWidget->raise();
+    m_pPostProcessingDockWidget->SetHighlighted(w == DOCK_POSTPROCESSING);
+    if (w == DOCK_POSTPROCESSING)
+        m_pPostProcessingDockWidget->raise();
+    postProcessingAct->setChecked(postStage);
+    m_pHDROperatorDock->UpdateHDRContrastLabel();
+}
+
+void HDRMainWindow::dockVisibilityChanged(bool visible)
+{
+    if (!visible)
+        return;
+    QObject* s = sender();
+    if (s == m_pExposureSeriesDock)
+        updateDockWidgets(DOCK_EXPOSURE);
+    else if (s == m_pHDROperatorDock)
+        updateDockWidgets(DOCK_HDROPERATOR);
+    else if (s == m_pPresetsDockWidget)
+        updateDockWidgets(DOCK_PRESETS);
+    else if (s == m_pPostProcessingDockWidget)
+        updateDockWidgets(DOCK_POSTPROCESSING);
+}
+
+void HDRMainWindow::highlightPresetsDockWidget()
+{
+    if (postProcessingAct->isChecked())
+        updateDockWidgets(DOCK_PRESETS);
+}
+
+void HDRMainWindow::highlightPostProcessingDockWidget()
+{
+    if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible())
+        updateDockWidgets(DOCK_POSTPROCESSING);
+}
+
+void HDRMainWindow::hideAllSubWindows()
+{
+    m_pExposureSeriesDock->raise();
+    m_pExposureSeriesDock->hide();
+    m_pHDROperatorDock->hide();
+    {
+        const QSignalBlocker blocker(m_pHDROperatorDock);
+        m_pHDROperatorDock->ResetAllValues();
+    }
+    m_pPresetsDockWidget->raise();
+    m_pPresetsDockWidget->hide();
+    m_pPostProcessingDockWidget->hide();
+    m_pCurrentPostProcessing = nullptr;
+    m_pExifDock->hide();
+    m_pHistogramDock->hide();
+    m_pImagePreview->hide();
+    toolBarImage->hide();
+    m_pCompareDock->hide();
+    m_pTimelineDock->hide();
+}
+
+void HDRMainWindow::showInfoClicked()
+{
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+}
+
+void HDRMainWindow::SetShowInfoActChecked(bool checked)
+{
+    {
+        const QSignalBlocker blocker(showInfoAct);
+        showInfoAct->setChecked(checked);
+    }
+    showInfoClicked();
+}
+
+void HDRMainWindow::showInfoClickedExternal(bool checked)
+{
+    showInfoAct->setChecked(checked);
+}
+
+void HDRMainWindow::infoDockClosed()
+{
+    showInfoAct->setChecked(false);
+}
+
+void HDRMainWindow::showExifClicked()
+{
+    if (showExifAct->isChecked())
+        OnlineStatisticCallCounter(QStringLiteral("0205_ExifWindow"));
+    m_pExifDock->setVisible(showExifAct->isChecked());
+}
+
+void HDRMainWindow::exifDockClosed()
+{
+    showExifAct->setChecked(false);
+}
+
+void HDRMainWindow::showHistogramClicked()
+{
+    QObject* s = sender();
+    if (s == showHistogramAct) {
+        showHistogramMenuAct->setChecked(showHistogramAct->isChecked());
+        m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+    } else if (s == showHistogramMenuAct) {
+        showHistogramAct->setChecked(showHistogramMenuAct->isChecked());
+        m_pHistogramDock->setVisible(showHistogramMenuAct->isChecked());
+    } else {
+        return;
+    }
+    if (m_pHistogramDock->isVisible())
+        OnlineStatisticCallCounter(QStringLiteral("0208_Histogram"));
+}
+
+void HDRMainWindow::histogramDockClosed()
+{
+    showHistogramAct->setChecked(false);
+    showHistogramMenuAct->setChecked(false);
+}
+
+void HDRMainWindow::OnCompareWindowAct()
+{
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (m_pCompareDock->isVisible())
+        OnlineStatisticCallCounter(QStringLiteral("0207_CompareWindow"));
+}
+
+void HDRMainWindow::OnCompareWindowClosed()
+{
+    compareWindowAct->setChecked(false);
+}
+
+void HDRMainWindow::UpdateCompareWindow()
+{
+    if (m_pCompareDock && m_pExposureSeries)
+        m_pCompareDock->Refresh();
+}
+
+void HDRMainWindow::OnTimelineWindowAct()
+{
+    m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+}
+
+void HDRMainWindow::OnTimelineWindowClosed()
+{
+    timelineWindowAct->setChecked(false);
+}
+
+void HDRMainWindow::SetTimelineVisibleByEntryAmount()
+{
+    const bool entries = m_pTimelineDock->GetEntryAmount() > 0;
+    timelineWindowAct->setChecked(entries);
+    m_pTimelineDock->setVisible(entries);
+}
+
+void HDRMainWindow::GetTimeLineImageSize(int* width, int* height) const
+{
+    // A third of the screen height, in the picture's 4:3 proportion.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 1050;
+    *width = screenHeight / 3;
+    *height = *width * 3 / 4;
+}
+
+void HDRMainWindow::properties()
+{
+    OnlineStatisticCallCounter(QStringLiteral("0501_Settings"));
+    m_pOptionsWindow->exec();
+    // Without a picture series nothing has to be recalculated.
+}
+
+void HDRMainWindow::showFullscreenClicked()
+{
+    QWidget* remembered[10] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
+                               m_pPostProcessingDockWidget, m_pHistogramDock, m_pExifDock,
+                               m_pInfoDockWidget, toolBar, m_pCompareDock, m_pTimelineDock};
+    bool* flags[10] = {&m_bVisibleExposureDock, &m_bVisibleHDROperatorDock, &m_bVisiblePresetsDock,
+                       &m_bVisiblePostProcessingDock, &m_bVisibleHistogramDock, &m_bVisibleExifDock,
+                       &m_bVisibleInfoDock, &m_bVisibleToolBar, &m_bVisibleCompareDock, &m_bVisibleTimelineDock};
+    QAction* actions[6] = {postProcessingAct, showInfoAct, showExifAct, showHistogramAct, showHistogramMenuAct,
+                           restoreDefaultWindowStateAct};
+    if (showFullscreenAct->isChecked()) {
+        m_NormalGeometry = geometry();
+        m_bWasMaximized = isMaximized();
+        showFullScreen();
+        for (int i = 0; i < 10; ++i)
+            *flags[i] = remembered[i]->isVisible();
+        for (QWidget* w : remembered)
+            w->hide();
+        for (QAction* a : actions)
+            a->setEnabled(false);
+    } else {
+        setGeometry(m_NormalGeometry);
+        if (m_bWasMaximized)
+            showMaximized();
+        else
+            showNormal();
+        m_pImagePreview->actualSizeClicked();
+        for (int i = 0; i < 10; ++i)
+            remembered[i]->setVisible(*flags[i]);
+        for (QAction* a : actions)
+            a->setEnabled(true);
+    }
+}
+
+void HDRMainWindow::SetFullscreenTo(bool fullscreen)
+{
+    if (!showFullscreenAct)
+        return;
+    showFullscreenAct->setChecked(fullscreen);
+    showFullscreenClicked();
+}
+
+bool HDRMainWindow::IsFullscreen() const
+{
+    return showFullscreenAct && showFullscreenAct->isChecked();
+}
+
+bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && m_pOptionsWindow &&
+        m_pOptionsWindow->m_pToolTipsCheckBox->checkState() != Qt::Checked)
+        return true;
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) &&
+        !watched->inherits("GUI::CComboBox")) {
+        std::cout << "HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught." << std::endl;
+        return true;
+    }
+    if (IsFullscreen() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        SetFullscreenTo(false);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HDRMainWindow::showWelcomeWindow()
+{
+    if (m_bWelcomeWindowShown)
+        return;
+    m_bWelcomeWindowShown = true;
+    m_pWelcomeWindow->setModal(false);
+    m_pWelcomeWindow->show();
+}
+
+void HDRMainWindow::pushToFront()
+{
+    activateWindow();
+    raise();
+}
+
+void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void HDRMainWindow::ClearAllSelectedExposureDockStates()
+{
+    // The exposure dock keeps no tiles until the picture model fills it.
+}

@@ -1,0 +1,18 @@
+# The program's icon names and the silk icons that stand for them.
+set(lumetra_silk_icons
+    Kestrow=color_wheel newProject=house loadImage=picture_add batchbrowser=images History=time
+    saveResultImage=picture_save sendResultImageTo_menu=picture_go BelichtungsreiheErzeugen=pictures
+    ErgebnisbildDrucken=printer Clipboard=page_paste openProject=folder saveProject=disk
+    saveProjectAs=disk_multiple ProgramQuit=door_out RAWadjust=camera_edit postProcessing=color_wheel
+    help=help showExifInfo=information histogramm=chart_bar HideInterface=application
+    StyleSheetFree=palette StyleSheet1=color_swatch StyleSheet2=color_swatch StyleSheet3=color_swatch
+    StyleSheet4=color_swatch StyleSheet5=color_swatch StyleSheet6=color_swatch StyleSheet7=color_swatch
+    FontSize1=font FontSize2=font FontSize3=font FrameColor=shape_square
+    ResetWindowPositions=application_cascade batch=cog rawdevelopment=camera Benchmark=chart_curve
+    properties=wrench GlobalReset_Interface=arrow_refresh GlobalReset_Calc=calculator UndoSpeichern=bullet_disk
+    UndoLaden=arrow_undo Timeline=timeline_marker AddonImport=plugin_add AddonRemove=plugin_delete
+    AddonInfo=plugin Web=world ShortCutWindow=keyboard RawFormatWindow=camera UpdateCheck=world_go
+    About=information sendResultImageToLumetra=arrow_right panorama=map
+    CompareWindow=application_tile_horizontal Example1=star Example2=star Example3=star
+    SequencePlayer=film Statistic=chart_pie menuProject=folder_page StyleMenu=palette FontMenu=font
+    GlobalReset=arrow_rotate_clockwise PfeilRechts=arrow_right)

@@ -1,0 +1,399 @@
+#include "hdrmainwindow.h"
+
+#include "comparedockwidget.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrtimelinedockwidget.h"
+#include "options.h"
+
+#include "MP_settings.h"
+
+#include "app_test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QThread>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+class MainWindowTest : public AppTest::HomeTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        MP_ResetSettingsToStaticValues();
+        COptions::getInstance();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        HDRMainWindow::s_RecoveryQuestion = nullptr;
+        COptions::destroy();
+        MP_ResetSettingsToStaticValues();
+        HomeTest::TearDown();
+    }
+    HDRMainWindow& open()
+    {
+        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+        return *window;
+    }
+    std::unique_ptr<HDRMainWindow> window;
+};
+
+QStringList entries(const QMenu* menu)
+{
+    QStringList list;
+    for (QAction* a : menu->actions())
+        list << (a->isSeparator() ? QStringLiteral("|") : a->menu() ? "[" + a->text() + "]" : a->text());
+    return list;
+}
+
+TEST_F(MainWindowTest, ConstructsEveryDockAndWindowWithItsObjectName)
+{
+    HDRMainWindow& w = open();
+    EXPECT_EQ(g_pHDRMainWindow, &w);
+    EXPECT_EQ(g_pInfoDockWidget, w.m_pInfoDockWidget);
+    EXPECT_EQ(g_pOptionsWindow, w.m_pOptionsWindow);
+    const char* names[] = {
+        "m_pExposureSeriesDock", "m_pHDROperatorDock", "m_pExifDock", "m_pHistogramDock",
+        "m_pPostProcessingDockWidget", "m_pPresetsDockWidget", "m_pWelcomeWindow", "m_pInfoDockWidget",
+        "m_pInfoDockWidgetStart", "about_window", "shortcut_window", "Rawformat window", "tmstyle_window",
+        "gradient_window", "styleseelect_window", "panorama_window", "history_window", "HDRalgorithmbrowser",
+        "geometry_painter_window", "stencil_painter_window", "sequence_player_window", "compare_window",
+        "timeline_window", "raw_adjust_window", "selective_painter_window", "super_resolution_compare_window",
+        "texture_selector_window", "statistic_window", "benchmark_window", "crop_window", "batch_window",
+        "preset_combine_window", "options_window", "toolBar", "toolBarImage"};
+    for (const char* name : names) {
+        QObject* child = w.findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(child, nullptr) << name;
+        EXPECT_EQ(child->parent(), &w) << name;
+    }
+    EXPECT_EQ(w.m_pExposureSeriesDock->windowTitle().toStdString(), "Belichtungsreihe");
+    EXPECT_EQ(w.m_pPostProcessingDockWidget->windowTitle().toStdString(), "Expertenmodus");
+    EXPECT_EQ(w.centralWidget(), w.m_pImagePreview);
+    // At start only the start page is up.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w.m_pExposureSeriesDock, w.m_pHDROperatorDock,
+                                                           w.m_pPresetsDockWidget, w.m_pPostProcessingDockWidget,
+                                                           w.m_pExifDock, w.m_pHistogramDock, w.m_pImagePreview,
+                                                           w.toolBarImage, w.m_pCompareDock, w.m_pTimelineDock})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_FALSE(w.m_pInfoDockWidgetStart->isHidden());
+}
+
+TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
+{
+    HDRMainWindow& w = open();
+    struct Case
+    {
+        QAction* action;
+        const char* text;
+        bool enabled;
+        bool checkable;
+        bool checked;
+    };
+    // Commands of subsystems that are not built yet are disabled; the rest
+    // start as a window without pictures needs them.
+    const Case cases[] = {
+        {w.newProjectAct, "Startseite", false, false, false},
+        {w.loadImageAct, "color Lumetra Einzelbild laden...", false, false, false},
+        {w.exposureSeriesBrowseAct, "Bilddaten-Browser...", false, false, false},
+        {w.historyShowAct, "History anzeigen...", false, false, false},
+        {w.saveResultImageAct, "Ergebnisbild speichern...", false, false, false},
+        {w.sendResultImageToAct, "Ergebnisbild extern öffnen", false, false, false},
+        {w.createExposureSeriesAct, "Belichtungsreihe erzeugen...", false, false, false},
+        {w.printResultImageAct, "Ergebnisbild drucken...", false, false, false},
+        {w.clipboardResultImageAct, "Ergebnisbild in die Zwischenablage...", false, false, false},
+        {w.openProjectAct, "Projekt öffnen...", false, false, false},
+        {w.saveProjectAct, "Projekt speichern", false, false, false},
+        {w.saveProjectAsAct, "Projekt speichern unter...", false, false, false},
+        {w.exitAct, "Beenden", true, false, false},
+        {w.rawModuleAct, "Raw Adjust Window", false, false, false},
+        {w.postProcessingAct, "Tonemapping/Post-Processing", false, true, false},
+        {w.showInfoAct, "Informationsfenster", false, true, false},
+        {w.showExifAct, "Exif", false, true, false},
+        {w.showHistogramMenuAct, "Histogramm", false, true, false},
+        {w.showFullscreenAct, "Interface ein/ausblenden", false, true, false},
+        {w.styleSheetFreeAct, "StyleSheet free", false, true, false},
+        {w.styleSheetAct[0], "StyleSheet 1", false, true, false},
+        {w.styleSheetAct[6], "StyleSheet 7", false, true, false},
+        {w.fontSizeAct[2], "Fontsize 3", false, true, false},
+        {w.frameColorAct, "Rahmenfarbe: Graukarte", false, true, false},
+        {w.restoreDefaultWindowStateAct, "Fenster zurücksetzen", true, false, false},
+        {w.batchProcessingAct, "Stapelverarbeitung...", false, false, false},
+        {w.rawDevelopmentAct, "RAW-Entwicklung color...", false, false, false},
+        {w.benchmarkAct, "Benchmark", false, false, false},
+        {w.propertiesAct, "Einstellungen...", true, false, false},
+        {w.resetInterfaceSettingsAct, "Interface", false, false, false},
+        {w.resetGfxCalcSettingsAct, "Berechnungseinstellungen", false, false, false},
+        {w.setUndoAct, "Undopunkt setzen", false, false, false},
+        {w.timelineWindowAct, "Timeline", false, true, false},
+        {w.importAddonAct, "Addon importieren", false, false, false},
+        {w.removeAddonAct, "Addon entfernen", false, false, false},
+        {w.infoAddonAct, "Addon Informationen", false, false, false},
+        {w.homepageAct, "Zarod Lumetra Homepage", false, false, false},
+        {w.shortcutWindowAct, "Shortcut Window...", false, false, false},
+        {w.rawformatWindowAct, "Rawformat Window...", false, false, false},
+        {w.updateCheckAct, "Updateprüfung", false, false, false},
+        {w.aboutAct, "Über Zarod Lumetra...", false, false, false},
+        {w.panoramaViewAct, "Panorama Viewer", false, false, false},
+        {w.compareWindowAct, "Compare Window", false, true, false},
+        {w.showHistogramAct, "Histogramm", false, true, false},
+        {w.example1Act, "Beispiel laden", false, false, false},
+        {w.getUndoAct, "Undopunkt holen", false, false, false},
+        {w.sequencePlayerAct, "Bildsequenz Player", false, false, false},
+        {w.statisticAct, "Statistik", false, false, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.action, nullptr) << c.text;
+        EXPECT_EQ(c.action->text().toStdString(), c.text);
+        EXPECT_EQ(c.action->isEnabled(), c.enabled) << c.text;
+        EXPECT_EQ(c.action->isCheckable(), c.checkable) << c.text;
+        EXPECT_EQ(c.action->isChecked(), c.checked) << c.text;
+        EXPECT_TRUE(c.action->shortcut().isEmpty()) << c.text;
+        EXPECT_FALSE(c.action->icon().isNull()) << c.text << ": every icon name exists in the silk theme";
+    }
+    EXPECT_EQ(w.sendResultImageToAct->menu(), w.sendResultImageToMenu);
+    EXPECT_EQ(w.sendResultImageToMenu->actions().size(), 12);
+    EXPECT_EQ(w.sendResultImageToNoAct[0]->text().toStdString(), "Bildbearbeiter");
+    EXPECT_EQ(w.sendResultImageToNoAct[11]->text().toStdString(), "---");
+    EXPECT_TRUE(w.sendResultImageToLumetraAct->text().startsWith("<H3><p>"));
+    // A disabled command stays disabled when triggered from anywhere.
+    w.newProjectAct->trigger();
+    EXPECT_FALSE(w.newProjectAct->isEnabled());
+}
+
+TEST_F(MainWindowTest, MenusAndToolBarInTheirOrder)
+{
+    HDRMainWindow& w = open();
+    QStringList bar;
+    for (QAction* a : w.menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar.join(',').toStdString(), "Datei,Bearbeiten,Ansicht,Extras,Addons,Information");
+    EXPECT_EQ(entries(w.fileMenu).join(',').toStdString(),
+              "Startseite,|,color Lumetra Einzelbild laden...,Bilddaten-Browser...,History anzeigen...,|,"
+              "Ergebnisbild speichern...,[Ergebnisbild extern öffnen],Belichtungsreihe erzeugen...,|,"
+              "Ergebnisbild drucken...,|,Ergebnisbild in die Zwischenablage...,|,[Projekte...],|,Beenden");
+    EXPECT_EQ(entries(w.projectMenu).join(',').toStdString(),
+              "Projekt öffnen...,Projekt speichern,Projekt speichern unter...");
+    EXPECT_EQ(entries(w.editMenu).join(',').toStdString(), "Raw Adjust Window,Tonemapping/Post-Processing");
+    EXPECT_EQ(entries(w.viewMenu).join(',').toStdString(),
+              "Informationsfenster,Exif,Histogramm,Interface ein/ausblenden,|,[Styles...],[Fontsize...],|,"
+              "Rahmenfarbe: Graukarte,|,Fenster zurücksetzen");
+    EXPECT_EQ(entries(w.extrasMenu).join(',').toStdString(),
+              "Stapelverarbeitung...,RAW-Entwicklung color...,|,Benchmark,|,Einstellungen...,[Zurücksetzen],|,"
+              "Undopunkt setzen,Timeline");
+    EXPECT_EQ(entries(w.styleMenu).size(), 8);
+    EXPECT_EQ(entries(w.addonMenu).join(',').toStdString(), "Addon importieren,Addon entfernen,Addon Informationen");
+    EXPECT_EQ(entries(w.infoMenu).join(',').toStdString(),
+              "Zarod Lumetra Homepage,Shortcut Window...,Rawformat Window...,|,Updateprüfung,Über Zarod Lumetra...");
+
+    auto toolBarEntries = [&w] {
+        QStringList list;
+        for (QAction* a : w.toolBar->actions())
+            list << (a->isSeparator() ? QStringLiteral("|") : a->text().isEmpty() ? QStringLiteral("widget") : a->text());
+        return list.join(',').toStdString();
+    };
+    const std::string start = "widget,|,Bilddaten-Browser...,|,History anzeigen...,|,color Lumetra Einzelbild laden...,"
+                              "Projekt öffnen...,|,Stapelverarbeitung...";
+    EXPECT_EQ(toolBarEntries(), start);
+    w.setupToolBar(true);
+    w.setupToolBar(true);
+    EXPECT_EQ(toolBarEntries(),
+              "Startseite,|,History anzeigen...,|,Projekt speichern,|,Raw Adjust Window,Tonemapping/Post-Processing,|,"
+              "Ergebnisbild speichern...,Ergebnisbild drucken...,|,Ergebnisbild extern öffnen,"
+              "Belichtungsreihe erzeugen...,|,Undopunkt setzen,Timeline,|,Panorama Viewer,Compare Window,|,Histogramm");
+    w.setupToolBar(false);
+    EXPECT_EQ(toolBarEntries(), start);
+    EXPECT_EQ(w.toolBar->iconSize(), QSize(38, 38));
+    EXPECT_FALSE(w.toolBar->toggleViewAction()->isEnabled());
+}
+
+TEST_F(MainWindowTest, DockGroupsFollowTheStage)
+{
+    HDRMainWindow& w = open();
+    w.show();
+    w.updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
+    EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
+    EXPECT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+    EXPECT_FALSE(w.m_pExposureSeriesDock->isVisible());
+    EXPECT_TRUE(w.postProcessingAct->isChecked());
+    EXPECT_EQ(w.m_pPresetsDockWidget->windowTitle().toStdString(), ">> Voreinstellungen <<");
+    EXPECT_EQ(w.m_pPostProcessingDockWidget->windowTitle().toStdString(), "Expertenmodus");
+
+    w.updateDockWidgets(HDRMainWindow::DOCK_HDROPERATOR);
+    EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
+    EXPECT_TRUE(w.m_pHDROperatorDock->isVisible());
+    EXPECT_FALSE(w.m_pPresetsDockWidget->isVisible());
+    EXPECT_FALSE(w.postProcessingAct->isChecked());
+    EXPECT_EQ(w.m_pPresetsDockWidget->windowTitle().toStdString(), "Voreinstellungen");
+
+    w.updateDockWidgets(HDRMainWindow::DOCK_NONE);
+    for (QWidget* d : std::initializer_list<QWidget*>{w.m_pExposureSeriesDock, w.m_pHDROperatorDock,
+                                                      w.m_pPresetsDockWidget, w.m_pPostProcessingDockWidget})
+        EXPECT_FALSE(d->isVisible());
+
+    // The two histogram actions stay in step; closing the dock unchecks both.
+    w.showHistogramMenuAct->setEnabled(true);
+    w.showHistogramMenuAct->trigger();
+    EXPECT_TRUE(w.showHistogramAct->isChecked());
+    EXPECT_TRUE(w.m_pHistogramDock->isVisible());
+    emit w.m_pHistogramDock->closeClicked();
+    EXPECT_FALSE(w.showHistogramAct->isChecked());
+    EXPECT_FALSE(w.showHistogramMenuAct->isChecked());
+}
+
+TEST_F(MainWindowTest, FullScreenRemembersAndRestoresTheDocks)
+{
+    HDRMainWindow& w = open();
+    w.show();
+    w.m_pInfoDockWidget->show();
+    w.m_pCompareDock->show();
+    w.showFullscreenAct->setEnabled(true);
+    w.showFullscreenAct->trigger();
+    EXPECT_FALSE(w.m_pInfoDockWidget->isVisible());
+    EXPECT_FALSE(w.toolBar->isVisible());
+    EXPECT_FALSE(w.restoreDefaultWindowStateAct->isEnabled());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.m_pInfoDockWidgetStart, &escape);
+    EXPECT_FALSE(w.IsFullscreen());
+    EXPECT_TRUE(w.m_pInfoDockWidget->isVisible());
+    EXPECT_TRUE(w.m_pCompareDock->isVisible());
+    EXPECT_TRUE(w.toolBar->isVisible());
+    EXPECT_TRUE(w.restoreDefaultWindowStateAct->isEnabled());
+    EXPECT_TRUE(w.showInfoAct->isEnabled());
+}
+
+TEST_F(MainWindowTest, WindowStateIsRememberedAcrossARestart)
+{
+    {
+        HDRMainWindow& w = open();
+        w.show();
+        w.resize(1111, 777);
+        w.removeDockWidget(w.m_pInfoDockWidgetStart);
+        w.addDockWidget(Qt::RightDockWidgetArea, w.m_pInfoDockWidgetStart);
+        w.m_pInfoDockWidgetStart->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.close());
+        window.reset();
+    }
+    ASSERT_TRUE(QFile::exists(userFolder() + "window.ini"));
+    HDRMainWindow& w = open();
+    EXPECT_EQ(w.size(), QSize(1111, 777));
+    EXPECT_EQ(w.dockWidgetArea(w.m_pInfoDockWidgetStart), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(w.m_pExposureSeriesDock->isHidden()) << "the start hides the work docks whatever the layout says";
+}
+
+TEST_F(MainWindowTest, RecoveryProjectIsDeletedOnlyWhenDeclinedOrOpened)
+{
+    const QString recovery = userFolder() + "Recover.colorLumetra";
+    const QString data = userFolder() + "Recover.colordata";
+    auto plant = [&] {
+        QDir().mkpath(data);
+        QFile f(recovery);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("project");
+    };
+    plant();
+    int asked = 0;
+    HDRMainWindow::s_RecoveryQuestion = [&asked] {
+        ++asked;
+        return true;
+    };
+    open();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFile::exists(recovery)) << "accepted but not opened: the only copy of the work stays";
+    window.reset();
+
+    HDRMainWindow::s_RecoveryQuestion = [&asked] {
+        ++asked;
+        return false;
+    };
+    open();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(QFile::exists(recovery));
+    EXPECT_FALSE(QDir(data).exists());
+    window.reset();
+
+    plant();
+    window = std::make_unique<HDRMainWindow>(-1, "/tmp/picture.tif", "Linux");
+    EXPECT_EQ(asked, 2) << "a start message is never replaced, no question";
+    EXPECT_TRUE(QFile::exists(recovery));
+}
+
+TEST_F(MainWindowTest, FiltersTitleAndFirstStartRecord)
+{
+    HDRMainWindow& w = open();
+    EXPECT_EQ(w.m_sProjectSaveFilter.toStdString(), "Zarod-Lumetra Projektdatei(*.colorLumetra)");
+    EXPECT_TRUE(w.m_sProjectOpenFilter.endsWith(";;Zarod-Lumetra Projektdatei(*.photoLumetra)"));
+    EXPECT_TRUE(w.m_sLoadImageFilter.startsWith("Alle Dateien (*.*);;JPEG"));
+    EXPECT_TRUE(w.windowTitle().endsWith("- V6.63.03376")) << w.windowTitle().toStdString();
+    EXPECT_FALSE(w.windowTitle().contains("  "));
+    const QJsonObject ini = TestSupport::readIniWithPython(userFolder() + "starttime.ini");
+    EXPECT_EQ(ini.value("General").toObject().value("StartTime").toString().toUInt(), w.m_uiStartTime);
+}
+
+TEST_F(MainWindowTest, EventFilterDropsToolTipsAndComboWheels)
+{
+    HDRMainWindow& w = open();
+    QComboBox combo;
+    combo.addItems({"a", "b"});
+    QWheelEvent wheel(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&combo, &wheel);
+    EXPECT_EQ(combo.currentIndex(), 0);
+
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+    EXPECT_FALSE(w.eventFilter(&combo, &tip));
+    w.m_pOptionsWindow->m_pToolTipsCheckBox->setChecked(false);
+    EXPECT_TRUE(w.eventFilter(&combo, &tip));
+}
+
+TEST_F(MainWindowTest, WorkerPixmapRequestIsServedWhileInputIsBlocked)
+{
+    HDRMainWindow& w = open();
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    MP_UI_SetAnimMode(1);
+    HDRPixmapCreator creator;
+    QThread* worker = QThread::create([&creator, &image] { creator.Create(&image); });
+    worker->start();
+    for (int i = 0; i < 400 && !worker->isFinished(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(worker->wait(2000)) << "the request hung";
+    delete worker;
+    EXPECT_EQ(creator.m_Pixmap.size(), QSize(8, 4));
+    MP_UI_SetAnimMode(0);
+    (void)w;
+}
+
+TEST(MainWindowHelpers, AverageWeightAndAddons)
+{
+    const unsigned short block[4] = {65535, 65535, 65535, 65535};
+    EXPECT_DOUBLE_EQ(HDRMainWindow::GetAverageWeightFromExposure(block, 2, 2), 65535.0);
+    const unsigned short one = 1234;
+    EXPECT_DOUBLE_EQ(HDRMainWindow::GetAverageWeightFromExposure(&one, 1, 1), 1234.0);
+    EXPECT_DOUBLE_EQ(HDRMainWindow::GetAverageWeightFromExposure(&one, 0, 5), 0.0);
+}
+
+} // namespace
