@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace Bench {
@@ -31,6 +32,16 @@ void StartEngine(int threads, bool device)
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetCalcForceMode(device ? 0 : MP_CALCMODE_CPU);
+    if (device) {
+        // A GPU when there is one, else the CPU device that was asked for.
+        // Kernels without a device form, and any device failure, still run on
+        // the CPU, as in the program.
+        // LUMETRA_FORCE_CPU=1 keeps the CPU without a word.
+        const char* forced = std::getenv("LUMETRA_FORCE_CPU");
+        if (OpenCLManager::setUpDevice(MP_CALCMODE_OPENCL_GPU) != 0 &&
+            OpenCLManager::setUpDevice(MP_CALCMODE_OPENCL_CPU) != 0 && !(forced && std::strcmp(forced, "1") == 0))
+            std::fprintf(stderr, "no OpenCL device, running on the CPU\n");
+    }
 }
 
 void StopEngine() { MP_UI_Release(); }

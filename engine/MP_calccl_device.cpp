@@ -1,0 +1,283 @@
+// Device set-up of the kernel runner: choosing the device of an OpenCL mode
+// once, probing its largest allocation, and building the kernel program on it.
+#include "openclmanager.h"
+
+#include "MP_calc.h"
+#include "MP_defs.h"
+#include "MP_settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Kept back from the device's largest allocation for the parameter record and
+// the driver's own use.
+constexpr double kAllocReserve = 131072.0;
+const char* const kBuildOptions = "-cl-mad-enable";
+
+void logLine(const char* text)
+{
+    if (OpenCLManager::logOutput) {
+        std::printf("%s\n", text);
+        std::fflush(stdout);
+    }
+}
+
+void logRule(const char* title)
+{
+    logLine("_____________________________________________________________");
+    logLine(title);
+}
+
+cl_device_type deviceTypeOf(unsigned mode)
+{
+    return mode == MP_CALCMODE_OPENCL_GPU ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
+}
+
+template <typename T>
+bool deviceInfo(OpenCLManager* m, cl_device_id device, cl_device_info item, T& value, const char* name)
+{
+    m->err = m->ocl.clGetDeviceInfo(device, item, sizeof(T), &value, nullptr);
+    return OpenCLManager::checkErr(m->err, name);
+}
+
+std::string deviceText(OpenCLManager* m, cl_device_id device, cl_device_info item, const char* name)
+{
+    char text[512] = {};
+    m->err = m->ocl.clGetDeviceInfo(device, item, sizeof text - 1, text, nullptr);
+    OpenCLManager::checkErr(m->err, name);
+    return text;
+}
+
+// A device the engine can use: available, with a compiler, and newer than
+// OpenCL 1.0 (whose kernels lack what the source needs).
+bool deviceUsable(OpenCLManager* m, cl_device_id device)
+{
+    cl_bool available = CL_FALSE;
+    cl_bool compilerAvailable = CL_FALSE;
+    if (!deviceInfo(m, device, CL_DEVICE_AVAILABLE, available, "clGetDeviceInfo:CL_DEVICE_AVAILABLE") ||
+        !deviceInfo(m, device, CL_DEVICE_COMPILER_AVAILABLE, compilerAvailable,
+                    "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
+        return false;
+    if (!available || !compilerAvailable)
+        return false;
+    const std::string version = deviceText(m, device, CL_DEVICE_VERSION, "clGetDeviceInfo:CL_DEVICE_VERSION");
+    return version.compare(0, 10, "OpenCL 1.0") != 0;
+}
+
+// The first usable device of the mode's type over all platforms. The device
+// is chosen here once and kept: a machine whose first platform has no device
+// of the type (a CPU runtime listed before the GPU driver) still finds it,
+// and every later call of the mode talks to the same device.
+bool chooseDevice(OpenCLManager* m, unsigned mode, cl_platform_id& platformOut, cl_device_id& deviceOut)
+{
+    cl_uint platformCount = 0;
+    logLine("call clGetPlatformIDs(0, NULL, &num_platforms)");
+    m->err = m->ocl.clGetPlatformIDs(0, nullptr, &platformCount);
+    if (OpenCLManager::logOutput)
+        std::printf("%d - num_platforms:%u\n", static_cast<int>(m->err), platformCount);
+    if (!OpenCLManager::checkErr(m->err, "clGetPlatformIDs") || platformCount == 0)
+        return false;
+    std::vector<cl_platform_id> platforms(platformCount);
+    logLine("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
+    m->err = m->ocl.clGetPlatformIDs(platformCount, platforms.data(), nullptr);
+    if (!OpenCLManager::checkErr(m->err, "clGetPlatformIDs"))
+        return false;
+
+    for (cl_platform_id platform : platforms) {
+        cl_uint deviceCount = 0;
+        logLine("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
+        if (m->ocl.clGetDeviceIDs(platform, deviceTypeOf(mode), 0, nullptr, &deviceCount) != CL_SUCCESS ||
+            deviceCount == 0)
+            continue;
+        std::vector<cl_device_id> devices(deviceCount);
+        if (m->ocl.clGetDeviceIDs(platform, deviceTypeOf(mode), deviceCount, devices.data(), nullptr) !=
+            CL_SUCCESS)
+            continue;
+        for (cl_device_id device : devices)
+            if (deviceUsable(m, device)) {
+                platformOut = platform;
+                deviceOut = device;
+                return true;
+            }
+    }
+    return false;
+}
+
+void storeModeObjects(OpenCLManager* m, unsigned mode, cl_context context, cl_command_queue queue,
+                      cl_program program)
+{
+    if (mode == MP_CALCMODE_OPENCL_CPU) {
+        m->cpu_context = context;
+        m->cpu_queue = queue;
+        m->cpu_program = program;
+    } else {
+        m->gpu_context = context;
+        m->gpu_queue = queue;
+        m->gpu_program = program;
+    }
+}
+
+} // namespace
+
+int OpenCLManager::setMaxMemAllocSize(unsigned mode)
+{
+    OpenCLManager* m = getInstance();
+    logOutput = MP_UI_GetShowExecuteKernelOutput() != 0;
+    logRule("OpenCLManager::setMaxMemAllocSize");
+    // A failed probe leaves the mode unusable.
+    MP_UI_SetMaxMemAllocSize(static_cast<int>(mode), 0.0);
+    if (mode != MP_CALCMODE_OPENCL_CPU && mode != MP_CALCMODE_OPENCL_GPU)
+        return -1;
+    if (!m->ocl_loaded)
+        return -1;
+    if (logOutput)
+        std::printf("Device Type: %d\n", static_cast<int>(deviceTypeOf(mode)));
+
+    cl_device_id& device = mode == MP_CALCMODE_OPENCL_CPU ? m->cpu_device : m->gpu_device;
+    cl_platform_id& platform = mode == MP_CALCMODE_OPENCL_CPU ? m->cpu_platform : m->gpu_platform;
+    if (!device && !chooseDevice(m, mode, platform, device))
+        return -1;
+
+    cl_ulong maxAlloc = 131072;
+    logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
+            "&max_mem_alloc_size, NULL)");
+    if (!deviceInfo(m, device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, maxAlloc,
+                    "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
+        return -1;
+    MP_UI_SetMaxMemAllocSize(static_cast<int>(mode), static_cast<double>(maxAlloc) - kAllocReserve);
+    return 0;
+}
+
+int OpenCLManager::init(unsigned mode)
+{
+    OpenCLManager* m = getInstance();
+    logOutput = MP_UI_GetShowExecuteKernelOutput() != 0;
+    const double start = MP_UI_GetActualTime();
+    logRule("OpenCLManager::init");
+    const auto finish = [start](int result) {
+        if (logOutput)
+            std::printf("%d ms - OpenCL Init\n", static_cast<int>(MP_UI_CalcTimeDifference(start)));
+        return result;
+    };
+    if (mode != MP_CALCMODE_OPENCL_CPU && mode != MP_CALCMODE_OPENCL_GPU)
+        return finish(-1);
+    logLine(mode == MP_CALCMODE_OPENCL_CPU ? "Initializing OpenCL: CPU" : "Initializing OpenCL: GPU");
+    // Set up once: the mode keeps its objects for the life of the manager.
+    if (m->programOf(mode))
+        return finish(0);
+
+    cl_device_id device = m->deviceOf(mode);
+    cl_platform_id platform = mode == MP_CALCMODE_OPENCL_CPU ? m->cpu_platform : m->gpu_platform;
+    if (!m->ocl_loaded || !device || MP_UI_GetMaxMemAllocSize(static_cast<int>(mode)) <= 0.0)
+        return finish(-1);
+
+    if (logOutput) {
+        cl_uint units = 0;
+        cl_uint dimensions = 0;
+        size_t groupSize = 0;
+        cl_ulong maxAlloc = 0;
+        deviceInfo(m, device, CL_DEVICE_MAX_COMPUTE_UNITS, units, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
+        deviceInfo(m, device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, dimensions,
+                   "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
+        std::vector<size_t> sizes(dimensions ? dimensions : 1, 0);
+        m->err = m->ocl.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, sizes.size() * sizeof(size_t),
+                                        sizes.data(), nullptr);
+        checkErr(m->err, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
+        deviceInfo(m, device, CL_DEVICE_MAX_WORK_GROUP_SIZE, groupSize,
+                   "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
+        deviceInfo(m, device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, maxAlloc,
+                   "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
+        std::printf("Compute units: %u\n", units);
+        std::printf("Max. workitem dimensions: %u\n", dimensions);
+        std::printf("Max. workitem sizes: ");
+        for (size_t i = 0; i < sizes.size(); ++i)
+            std::printf(i ? "/%zu" : "%zu", sizes[i]);
+        std::printf("\nMax. workgroup size: %zu\n", groupSize);
+        std::printf("Max. memory allocsize: %g MB\n", static_cast<double>(maxAlloc) / 1048576.0);
+        std::printf("Device: %s\n", deviceText(m, device, CL_DEVICE_NAME, "clGetDeviceInfo:CL_DEVICE_NAME").c_str());
+    }
+
+    const cl_context_properties properties[] = {CL_CONTEXT_PLATFORM,
+                                                reinterpret_cast<cl_context_properties>(platform), 0};
+    logLine("call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)");
+    cl_context context = m->ocl.clCreateContext(properties, 1, &device, nullptr, nullptr, &m->err);
+    if (!checkErr(m->err, "clCreateContext") || !context)
+        return finish(-1);
+    logLine(mode == MP_CALCMODE_OPENCL_CPU
+                ? "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)"
+                : "call clCreateCommandQueue(gpu_context, devices[0], command_queue_properties, &err)");
+    cl_command_queue queue = m->ocl.clCreateCommandQueue(context, device, 0, &m->err);
+    if (!checkErr(m->err, "clCreateCommandQueue") || !queue) {
+        m->ocl.clReleaseContext(context);
+        return finish(-1);
+    }
+
+    const std::string source = programSource();
+    cl_program program = nullptr;
+    if (!source.empty()) {
+        logLine("Creating program from source");
+        logLine("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
+        const char* strings[] = {source.c_str()};
+        const size_t lengths[] = {source.size() + 1};
+        program = m->ocl.clCreateProgramWithSource(context, 1, strings, lengths, &m->err);
+        checkErr(m->err, "clCreateProgramWithSource");
+        if (logOutput)
+            std::printf("%d ms - clCreateProgramWithSource\n", static_cast<int>(MP_UI_CalcTimeDifference(start)));
+    }
+    bool built = false;
+    if (program) {
+        if (logOutput && mode == MP_CALCMODE_OPENCL_GPU)
+            std::printf("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )\n", kBuildOptions);
+        m->err = m->ocl.clBuildProgram(program, 1, &device, kBuildOptions, nullptr, nullptr);
+        built = checkBuildErr(m->err, "clBuildProgram", device, program);
+    }
+    if (!built) {
+        // A mode without a program stays without objects, so no run can reach
+        // a half set-up device.
+        if (program)
+            m->ocl.clReleaseProgram(program);
+        m->ocl.clReleaseCommandQueue(queue);
+        m->ocl.clReleaseContext(context);
+        return finish(-1);
+    }
+    storeModeObjects(m, mode, context, queue, program);
+    return finish(0);
+}
+
+int OpenCLManager::setUpDevice(unsigned mode, bool measureKernelSpeeds)
+{
+    const auto keepOnCpu = [] {
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+        return -1;
+    };
+    const char* forceCpu = std::getenv("LUMETRA_FORCE_CPU");
+    if (forceCpu && std::strcmp(forceCpu, "1") == 0)
+        return keepOnCpu();
+    if (mode != MP_CALCMODE_OPENCL_CPU && mode != MP_CALCMODE_OPENCL_GPU)
+        return keepOnCpu();
+    if (!getInstance()->ocl_loaded && !LoadOpenCL_DLL())
+        return keepOnCpu();
+    if (setMaxMemAllocSize(mode) != 0)
+        return keepOnCpu();
+    // Only the mode being set up may take kernels.
+    MP_UI_SetMaxMemAllocSize(mode == MP_CALCMODE_OPENCL_GPU ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_OPENCL_GPU, 0.0);
+    MP_UI_SetCalcMode(static_cast<int>(mode));
+    if (init(mode) != 0)
+        return keepOnCpu();
+    MP_UI_SetCalcForceMode(0);
+    if (measureKernelSpeeds) {
+        if (!kernelSpeedFromSettings()) {
+            compareKernelSpeeds();
+            kernelSpeedToSettings();
+        }
+        calcPixelPerKernelPack();
+    }
+    return 0;
+}

@@ -1,0 +1,504 @@
+// The engine's device kernels. Each kernel computes what the CPU kernel of the
+// same name computes; a kernel missing here, or any device failure, makes the
+// host run the CPU kernel instead, so the two must agree to the 16-bit result.
+//
+// The host puts its switches in front of this text: the FEATURE_FILTERLIST_*
+// lines bring in the blend and geometry steps, each CL_DISABLE_Pixel<Name>
+// line leaves out the kernel MP_calcPixel<Name>.
+
+// ---------------------------------------------------------------------------
+// Compile switches. The HDR fusion, focus-stacking and tone-mapping kernels
+// run on the CPU only; they are never compiled here.
+// #define CL_COMPILE_ALG_HDR
+// #define CL_COMPILE_ALG_FOCUS
+// #define CL_COMPILE_ALG_TONEMAPPING
+
+// ---------------------------------------------------------------------------
+// Tuning macros.
+#define DN_K1 1
+#define DN_K2 2
+#define DN_K3 2
+#define KERNEL_EXPONENT (params->kernel_exponent)
+// The record lives in global memory: it is larger than many devices' constant
+// buffers.
+#define STRUCTTYPE __global
+#define HDR_WEIGHT_POWER 3.0f
+
+// ---------------------------------------------------------------------------
+// Constants shared with the host.
+#define MP_WB_EXPONENT 2.0f
+#define MP_MAX_PARAMETER 11
+#define MP_MAX_PARAMETERSETS 256
+#define MP_MAX_GEOMETRYSETS 32
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_MAX_HDR_KERNELSIZE 50
+#define MP_MAX_TM_KERNELSIZE 500
+#define MP_MAX_EH_KERNELSIZE 500
+#define MP_MAX_BL_KERNELSIZE 500
+#define MP_MAX_WH_KERNELSIZE 500
+#define MP_MAX_LT_KERNELSIZE 50
+#define MP_MAX_PA_KERNELSIZE 50
+#define MP_MAX_DN_KERNELSIZE 50
+#define MP_MAX_CA_KERNELSIZE 30
+#define MP_MAX_KERNEL_HEIGHT 500
+#define MP_KERNELSTRIPE_HEIGHT 500
+#define MP_MAX_RB_KERNELSIZE 200
+#define MP_MAX_WARP_KERNELSIZE 500
+#define MP_HDR_MUL 65534.0f
+#define MP_HDR_ADD 1.0f
+#define MP_TM_MAKRO_MUL 1.3f
+#define MP_TM_MIKRO_MUL 5.0f
+#define MP_TM_DAMPBRIGHTNESS 0.7f
+#define MP_PI 3.14159265358979f
+#define MP_EPSILON 0.001f
+// The float nearest 1 / 65535, the engine's 16-bit to 0..1 factor.
+#define MP_INV65535 1.5259022e-05f
+
+#define PIX_SORT(a, b) { if ((a) > (b)) { float t_ = (a); (a) = (b); (b) = t_; } }
+
+// ---------------------------------------------------------------------------
+// The kernel parameter record: the host's MP_Params field for field, so that
+// the host copy is used as it is. The trailing depth-map fields are never
+// read here; the pointer is carried as 64 bits.
+struct Params
+{
+    int loopstep;
+    float lumr;
+    float lumg;
+    float lumb;
+    float lummin;
+    float lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float tmedgeprotectexp;
+    float tmedgeprotectmul;
+    int panoramamode;
+    int geometry_needed;
+    int geometry_addidx[MP_MAX_GEOMETRYSETS];
+    int geometry_addam;
+    int geometry_subidx[MP_MAX_GEOMETRYSETS];
+    int geometry_subam;
+    int width;
+    int height;
+    int y_offset;
+    float a[7];
+    float b[7];
+    float c[7];
+    float d[7];
+    float xp[7];
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    short lx_max;
+    int depthmapwidth;
+    int depthmapheight;
+    ulong depthmap;
+};
+typedef struct Params Params;
+
+// ---------------------------------------------------------------------------
+// Shared device functions.
+
+// Sampling step of a neighbourhood loop, as the host computes it.
+int MP_calcLoopstep(int loopstep, int kernelsize, STRUCTTYPE Params* params)
+{
+    int divisor = (int)params->cpu_loopstep_mulitplier;
+    if (divisor < 1)
+        divisor = 1;
+    return loopstep + kernelsize / divisor;
+}
+
+// Pixel fetches: the three channels scaled to 0..1, the fourth 0. Windows are
+// sizex x sizey pixels of three 16-bit channels, rows back to back.
+float4 MP_tex2D16intNoClip(__global const ushort* src, int sizex, int x, int y)
+{
+    const long i = ((long)y * sizex + x) * 3;
+    return (float4)(src[i] * MP_INV65535, src[i + 1] * MP_INV65535, src[i + 2] * MP_INV65535, 0.0f);
+}
+
+// Coordinates clamped to the window.
+float4 MP_tex2D16intClip(__global const ushort* src, int sizex, int sizey, int x, int y)
+{
+    x = clamp(x, 0, sizex - 1);
+    y = clamp(y, 0, sizey - 1);
+    return MP_tex2D16intNoClip(src, sizex, x, y);
+}
+
+// x wrapped around by one width (panoramas), y clamped to the window.
+float4 MP_tex2D16intSeemless(__global const ushort* src, int sizex, int sizey, int x, int y)
+{
+    if (x < 0)
+        x += sizex;
+    else if (x >= sizex)
+        x -= sizex;
+    x = clamp(x, 0, sizex - 1);
+    y = clamp(y, 0, sizey - 1);
+    return MP_tex2D16intNoClip(src, sizex, x, y);
+}
+
+// Stores one result pixel: each channel clamped to 0..1, times 65535,
+// truncated.
+void MP_storePixel(__global ushort* dest, int sizex, int x, int y, float4 v)
+{
+    const long i = ((long)y * sizex + x) * 3;
+    dest[i] = (ushort)(clamp(v.x, 0.0f, 1.0f) * 65535.0f);
+    dest[i + 1] = (ushort)(clamp(v.y, 0.0f, 1.0f) * 65535.0f);
+    dest[i + 2] = (ushort)(clamp(v.z, 0.0f, 1.0f) * 65535.0f);
+}
+
+// Colour spaces, components 0..1 (the host's MP_UI_RGBtoHSV and its kin).
+void MP_RGBtoHSV(float* h, float* s, float* v, float r, float g, float b)
+{
+    float K = 0.0f;
+    float t;
+    if (g < b) {
+        t = g; g = b; b = t;
+        K = -1.0f;
+    }
+    if (r < g) {
+        t = r; r = g; g = t;
+        K = -0.33333334f - K;
+    }
+    const float chroma = r - fmin(g, b);
+    *h = fabs(K + (g - b) / (6.0f * chroma + 1e-20f));
+    *s = chroma / (r + 1e-20f);
+    *v = r;
+}
+
+void MP_HSVtoRGB(float* r, float* g, float* b, float h, float s, float v)
+{
+    if (s == 0.0f) {
+        *r = *g = *b = v;
+        return;
+    }
+    const float h6 = 6.0f * h;
+    const float fl = floor(h6);
+    const float f = h6 - fl;
+    int i = (int)fmod(fl, 6.0f);
+    if (i < 0)
+        i += 6;
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+    case 0: *r = v; *g = t; *b = p; break;
+    case 1: *r = q; *g = v; *b = p; break;
+    case 2: *r = p; *g = v; *b = t; break;
+    case 3: *r = p; *g = q; *b = v; break;
+    case 4: *r = t; *g = p; *b = v; break;
+    default: *r = v; *g = p; *b = q; break;
+    }
+}
+
+void MP_RGBtoHSL(float* h, float* s, float* l, float r, float g, float b)
+{
+    const float mx = fmax(fmax(r, g), b);
+    const float mn = fmin(fmin(r, g), b);
+    *l = (mx + mn) / 2.0f;
+    if (mx == mn) {
+        *h = *s = 0.0f;
+        return;
+    }
+    const float d = mx - mn;
+    *s = *l > 0.5f ? d / (2.0f - mx - mn) : d / (mx + mn);
+    float hue;
+    if (mx == r)
+        hue = (g - b) / d + (g < b ? 6.0f : 0.0f);
+    else if (mx == g)
+        hue = (b - r) / d + 2.0f;
+    else
+        hue = (r - g) / d + 4.0f;
+    *h = hue / 6.0f;
+}
+
+float MP_hue2rgb(float p, float q, float t)
+{
+    if (t < 0.0f)
+        t += 1.0f;
+    if (t > 1.0f)
+        t -= 1.0f;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 0.5f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return p;
+}
+
+void MP_HSLtoRGB(float* r, float* g, float* b, float h, float s, float l)
+{
+    if (s == 0.0f) {
+        *r = *g = *b = l;
+        return;
+    }
+    const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
+    const float p = 2.0f * l - q;
+    *r = MP_hue2rgb(p, q, h + 0.33333334f);
+    *g = MP_hue2rgb(p, q, h);
+    *b = MP_hue2rgb(p, q, h - 0.33333334f);
+}
+
+// ---------------------------------------------------------------------------
+// Layer blend modes: the kernel's result e combined with the source s by mode
+// `type` (the host's MP_calcLayerMethod); each family only when the host
+// switches it on. Unknown modes pass the result.
+#define MP_BLEND_EPS 0.001f
+
+float MP_blendVividLight(float a, float b)
+{
+    return a <= 0.5f ? 1.0f - (1.0f - b) / (2.0f * a + MP_BLEND_EPS) : b / (2.0f * (1.0f - a) + MP_BLEND_EPS);
+}
+
+float MP_blendChannel(int type, float a, float b)
+{
+    float c, lo, hi, d;
+    switch (type) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    case 1: return a > b ? a : b;
+    case 2: return a < b ? a : b;
+    case 3: return a * b;
+    case 4: return (a + b) * 0.5f;
+    case 5: return sqrt(a * b * (a + b) * 0.5f);
+    case 6: return a + 2.0f * (b - a);
+    case 7: return fabs(b - a);
+    case 8: return 1.0f - fabs(1.0f - b - a);
+    case 9: return 1.0f - (1.0f - a) * (1.0f - b);
+    case 10: return a + b - 2.0f * a * b;
+    case 11: return a <= b ? a * a / (b + MP_BLEND_EPS) : b * b / (a + MP_BLEND_EPS);
+    case 12:
+        c = b > 0.0f ? b : 0.0f;
+        return a <= 0.5f ? c + (2.0f * a - 1.0f) * (c - c * c) : c + (2.0f * a - 1.0f) * (sqrt(c) - c);
+    case 13: return a <= 0.5f ? 2.0f * a * b : 1.0f - 2.0f * (1.0f - a) * (1.0f - b);
+    case 14: return b / (1.0f - a + MP_BLEND_EPS);
+    case 15: return 1.0f - (1.0f - b) / (a + MP_BLEND_EPS);
+    case 16: return a + b;
+    case 17: return a + b - 1.0f;
+    case 18: return b + 2.0f * a - 1.0f;
+    case 19: return MP_blendVividLight(a, b);
+    case 20:
+        lo = 2.0f * a - 1.0f;
+        hi = 2.0f * a;
+        return b < lo ? lo : (b > hi ? hi : b);
+    case 21: return MP_blendVividLight(a, b) < 0.5f ? 0.0f : 1.0f;
+    case 22: return b * b / (1.0f - a + MP_BLEND_EPS);
+    case 23:
+        d = 1.0f - b;
+        return a * a / ((d > 0.0f ? d : 0.0f) + MP_BLEND_EPS);
+    case 24: return (a < b ? a : b) - (a > b ? a : b) + 1.0f;
+    case 25: return b / (a + MP_BLEND_EPS);
+    case 26: return sqrt(a * a * a + b * b * b);
+    case 27: return sqrt((a * a + b * b) * 0.5f);
+    case 31: return a + b * (1.0f - b);
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    case 45: return fmin(a + b, 1.0f);
+    case 47: return fmin(b + fabs(b - a), 1.0f);
+#endif
+    default: return b;
+    }
+}
+
+float3 MP_blendColourSpace(int hsl, int k, float3 s, float3 e)
+{
+    float hs, ss, xs, he, se, xe;
+    if (hsl) {
+        MP_RGBtoHSL(&hs, &ss, &xs, s.x, s.y, s.z);
+        MP_RGBtoHSL(&he, &se, &xe, e.x, e.y, e.z);
+    } else {
+        MP_RGBtoHSV(&hs, &ss, &xs, s.x, s.y, s.z);
+        MP_RGBtoHSV(&he, &se, &xe, e.x, e.y, e.z);
+    }
+    float h = hs, sat = ss, x = xs;
+    switch (k) {
+    case 0: h = he; break;
+    case 1: sat = se; break;
+    case 2: h = he; sat = se; break;
+    case 3: x = xe; break;
+    case 4:
+        sat = sqrt(se * ss);
+        x = sqrt(xe * xs);
+        break;
+    case 5: x = xe < xs ? xe : xs; break;
+    case 6: x = xe > xs ? xe : xs; break;
+    case 7: sat = se < ss ? se : ss; break;
+    default: sat = se > ss ? se : ss; break;
+    }
+    float r, g, b;
+    if (hsl)
+        MP_HSLtoRGB(&r, &g, &b, h, sat, x);
+    else
+        MP_HSVtoRGB(&r, &g, &b, h, sat, x);
+    return (float3)(r, g, b);
+}
+
+float3 MP_calcLayerMethod(int type, float3 s, float3 e)
+{
+    float ms, me, t, rr, grey;
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    if (type == 28 || type == 29) {
+        me = 0.333f * (e.x + e.y + e.z);
+        const float sign = type == 28 ? -0.5f : 0.5f;
+        return (float3)(e.x + sign * (me - s.x), e.y + sign * (me - s.y), e.z + sign * (me - s.z));
+    }
+    if (type == 30) {
+        // One decision for the whole pixel, from the result's mean.
+        const int multiply = 0.33333f * (e.x + e.y + e.z) < 0.5f;
+        return multiply ? 2.0f * s * e : 1.0f - 2.0f * (1.0f - s) * (1.0f - e);
+    }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+    if ((type >= 32 && type <= 36)
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+        || type == 43 || type == 44
+#endif
+    ) {
+        ms = 0.333f * (s.x + s.y + s.z);
+        if (type == 32)
+            t = 1.0f - ms;
+        else if (type == 33)
+            t = 1.0f - 2.0f * fabs(0.5f - ms);
+        else if (type == 34)
+            t = ms;
+        else if (type == 43)
+            t = (1.0f - ms) * (1.0f - ms);
+        else if (type == 44)
+            t = ms * ms;
+        else {
+            rr = 0.333f * (fabs(ms - s.x) + fabs(ms - s.y) + fabs(ms - s.z));
+            grey = 1.0f - rr;
+            t = type == 35 ? grey * grey * grey * grey : pow(rr, 0.25f);
+        }
+        return s * (1.0f - t) + e * t;
+    }
+    switch (type) {
+    case 37: return (float3)(e.x, s.y, s.z);
+    case 38: return (float3)(s.x, e.y, s.z);
+    case 39: return (float3)(s.x, s.y, e.z);
+    case 40: return (float3)(s.x, e.y, e.z);
+    case 41: return (float3)(e.x, s.y, e.z);
+    case 42: return (float3)(e.x, e.y, s.z);
+    default: break;
+    }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    if (type == 46) {
+        ms = 0.333f * (s.x + s.y + s.z);
+        return fmin(s + e * (1.0f - ms), 1.0f);
+    }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV
+    if (type >= 50 && type <= 58)
+        return MP_blendColourSpace(0, type - 50, s, e);
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL
+    if (type >= 60 && type <= 68)
+        return MP_blendColourSpace(1, type - 60, s, e);
+#endif
+    return (float3)(MP_blendChannel(type, s.x, e.x), MP_blendChannel(type, s.y, e.y),
+                    MP_blendChannel(type, s.z, e.z));
+}
+
+// 0..1; not a number becomes 0.
+float MP_clamp01(float v)
+{
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
+// The per-pixel blend of the kernels: mode `type` when above 0, mixed with the
+// source by `opacity` (0..1) when below 1, each channel clamped to 0..1.
+float3 MP_calcLayerMethodOpacity(int type, float3 s, float3 e, float opacity)
+{
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    if (type > 0)
+        e = MP_calcLayerMethod(type, s, e);
+    if (opacity < 1.0f)
+        e = e * opacity + s * (1.0f - opacity);
+#endif
+    return (float3)(MP_clamp01(e.x), MP_clamp01(e.y), MP_clamp01(e.z));
+}
+
+// ---------------------------------------------------------------------------
+// Geometry masks, straight from the raw sets of block g (the host prepares
+// tables instead; the values follow the same steps). Image position (x, y)
+// in the whole picture of params->width x params->height.
+#define MP_GEOMETRY_INSIDE_LIMIT ((1 << 28) - 1)
+#define MP_GEOMETRY_OUTSIDE (1 << 29)
+#define MP_GEOMETRY_PROFILE_STEP 6.1038882e-05f
+
+int MP_geometryTerm(float d, float exponent)
+{
+    if (!(d <= 1.0f))
+        return MP_GEOMETRY_OUTSIDE;
+    return (int)(pow(d, exponent) * 268435456.0f);
+}
+
+// Edge profile of one set at (x, y), or -1 outside it.
+float MP_geometrySetValue(STRUCTTYPE const float* set, int x, int y, int width, int height, int panorama)
+{
+    const float invRx = 1.0f / ((0.999f * set[1] + MP_EPSILON) * (float)width);
+    const float invRy = 1.0f / ((0.999f * set[2] + MP_EPSILON) * (float)height);
+    const float power = (1.0f - set[3]) * 1.999f + MP_EPSILON;
+    const float sh = 0.999f * set[4] + MP_EPSILON;
+    const float exponent = sh < 0.5f ? 2.0f * sh + 1.0f : ((sh - 0.5f) * 8.0f) * ((sh - 0.5f) * 8.0f) + 2.0f;
+    const float cx = set[6] * (float)width;
+    const float cy = set[7] * (float)height;
+
+    float dx = fabs((float)x - cx);
+    if (panorama)
+        dx = fmin(dx, fmin(fabs((float)(x - width) - cx), fabs((float)(x + width) - cx)));
+    const int column = MP_geometryTerm(dx * invRx, exponent);
+    if (column > MP_GEOMETRY_INSIDE_LIMIT)
+        return -1.0f;
+    const int sum = column + MP_geometryTerm(fabs((float)y - cy) * invRy, exponent);
+    if (sum > MP_GEOMETRY_INSIDE_LIMIT)
+        return -1.0f;
+    const float t = (float)(sum >> 14) * MP_GEOMETRY_PROFILE_STEP;
+    const float shape = 1.0f / (MP_GEOMETRY_SHARPNESS_EXP * exponent + 0.92f);
+    return pow(1.0f - pow(t, shape), power) * set[5];
+}
+
+// Mask weight 0..1 of image pixel (x, y) from geometry block g.
+float MP_calcGeometryMethodOpacity(int x, int y, int g, STRUCTTYPE Params* params)
+{
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    float add = -1.0f;
+    float sub = -1.0f;
+    int additive = 0;
+    for (int i = 0; i < params->geometry_needed && i < MP_MAX_GEOMETRYSETS; ++i) {
+        STRUCTTYPE const float* set = &params->p[g][8 * i];
+        const float kind = set[0];
+        if (kind != 1.0f && kind != 2.0f)
+            continue;
+        additive |= kind == 1.0f;
+        const float v = MP_geometrySetValue(set, x, y, params->width, params->height, params->panoramamode);
+        if (kind == 1.0f)
+            add = fmax(add, v);
+        else
+            sub = fmax(sub, v);
+    }
+    if (add < 0.0f)
+        add = additive ? 0.0f : 1.0f;
+    const float w = sub >= 0.0f ? add - sub : add;
+    if (w < MP_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return w < 1.0f ? w : 1.0f;
+#else
+    return 1.0f;
+#endif
+}
+
+// (1 - weight) * source + weight * result.
+float3 MP_calcGeometryMethodBlend(float3 s, float3 r, float weight)
+{
+    return s * (1.0f - weight) + r * weight;
+}
+
+// ---------------------------------------------------------------------------
+// The kernels. Every kernel takes (sizex, sizey, source, dest, params); work
+// item (x, y) computes output pixel x of window row y. Image row = y +
+// params->y_offset.

@@ -1,0 +1,81 @@
+// Shared set-up of the device tests: one OpenCL CPU device (PoCL) for the
+// whole test binary, its compiled programs cached in one folder of the build
+// tree, and a fixture that gives each case the device mode back after the
+// settings reset.
+#pragma once
+
+#include "MP_defs.h"
+#include "MP_settings.h"
+#include "engine_settings_fixture.h"
+#include "openclmanager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+class OpenCLDeviceEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        // Programs are compiled once per build tree, not per run.
+        setenv("POCL_CACHE_DIR", LUMETRA_BUILD_DIR "/pocl-cache", 1);
+        // The harness keeps every other test on the CPU; these ask for a
+        // device.
+        unsetenv("LUMETRA_FORCE_CPU");
+        MP_ResetSettingsToStaticValues();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        s_available = OpenCLManager::setUpDevice(MP_CALCMODE_OPENCL_CPU) == 0;
+        s_maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+        MP_ResetSettingsToStaticValues();
+    }
+    void TearDown() override { OpenCLManager::destroy(); }
+
+    static bool available() { return s_available; }
+    static double maxAlloc() { return s_maxAlloc; }
+
+private:
+    static inline bool s_available = false;
+    static inline double s_maxAlloc = 0.0;
+};
+
+// Cases that run kernels on the CPU device; skipped when the machine has no
+// OpenCL platform with a CPU device.
+class OpenCLDeviceTest : public EngineSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineSettingsTest::SetUp();
+        if (!OpenCLDeviceEnvironment::available())
+            GTEST_SKIP() << "no OpenCL platform with a CPU device";
+        useDeviceAllocation(OpenCLDeviceEnvironment::maxAlloc());
+    }
+
+    // The kernel source with `extra` kernels after it, built for the CPU
+    // device as the start-up builds it; null when it does not build.
+    static cl_program buildWithKernelSource(const char* extra)
+    {
+        OpenCLManager* m = OpenCLManager::getInstance();
+        const std::string text = OpenCLManager::programSource() + extra;
+        const char* strings[] = {text.c_str()};
+        cl_int status = CL_SUCCESS;
+        cl_program program = clCreateProgramWithSource(m->cpu_context, 1, strings, nullptr, &status);
+        if (status != CL_SUCCESS)
+            return nullptr;
+        if (clBuildProgram(program, 1, &m->cpu_device, "-cl-mad-enable", nullptr, nullptr) != CL_SUCCESS) {
+            clReleaseProgram(program);
+            return nullptr;
+        }
+        return program;
+    }
+
+    // The CPU device may take runs up to `bytes`; the GPU mode stays off.
+    static void useDeviceAllocation(double bytes)
+    {
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, bytes);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        MP_UI_SetCalcForceMode(0);
+    }
+};

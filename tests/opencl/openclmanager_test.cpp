@@ -1,0 +1,274 @@
+// The OpenCL layer around the runs: the entry-point table, the program text,
+// the forced CPU mode, the kernel settings file, and the kernels the device
+// program holds.
+#include "opencl_test_support.h"
+
+#include "MP_catalogue.h"
+#include "MP_dispatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The kernels that have a device form in the kernel source. Each needs its
+// CPU form built too, so that the comparison tests can run it both ways.
+const std::set<std::string> kDeviceKernels = {};
+
+// The kernels the program may ever hold: those the start-up switches leave
+// in the source.
+const std::set<std::string> kProgramTable = {
+    "MP_calcPixelColorSpaceConversion", "MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseLumHD",
+    "MP_calcPixelDeNoiseLumUHD", "MP_calcPixelDeNoiseLumU2HD", "MP_calcPixelSyntheticExposePicture",
+    "MP_calcPixelReExposePicture", "MP_calcPixelbwpoint", "MP_calcPixelChromaticAberration",
+    "MP_calcPixelComicPaint", "MP_calcPixelPencilPaint", "MP_calcPixelChannelSmooth", "MP_calcPixelImageSmooth",
+    "MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding", "MP_calcPixelSkySmooth", "MP_calcPixelHDLumSharpen",
+    "MP_calcPixelPlastics", "MP_calcPixelWarp", "MP_calcPixelHDRaverage",
+};
+
+void* resolveWithoutFlush(const char* name)
+{
+    if (std::strcmp(name, "clFlush") == 0)
+        return nullptr;
+    return dlsym(RTLD_DEFAULT, name);
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+// A loader that lacks one entry point leaves the device paths off and names
+// the entry in the log; the entries after it stay unresolved.
+TEST(OpenCLLoader, MissingEntryPointIsReported)
+{
+    OpenCLManager::logOutput = true;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(OpenCLManager::LoadOpenCL_DLL(resolveWithoutFlush));
+    const std::vector<std::string> log = lines(::testing::internal::GetCapturedStdout());
+    OpenCLManager* m = OpenCLManager::getInstance();
+    EXPECT_FALSE(m->ocl_loaded);
+    EXPECT_NE(m->ocl.clReleaseKernel, nullptr);
+    EXPECT_EQ(m->ocl.clFlush, nullptr);
+    EXPECT_EQ(m->ocl.clFinish, nullptr);
+    ASSERT_EQ(log.size(), 22u); // the library line and 21 entries
+    EXPECT_EQ(log[1].rfind("SUCCESS checkFuncPtr: clGetPlatformIDs ", 0), 0u) << log[1];
+    EXPECT_EQ(log.back().rfind("ERROR checkFuncPtr: clFlush ", 0), 0u) << log.back();
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(OpenCLManager::LoadOpenCL_DLL());
+    const std::vector<std::string> full = lines(::testing::internal::GetCapturedStdout());
+    ASSERT_EQ(full.size(), 23u);
+    EXPECT_EQ(full.back().rfind("SUCCESS checkFuncPtr: clFinish ", 0), 0u);
+    EXPECT_TRUE(m->ocl_loaded);
+    OpenCLManager::logOutput = false;
+}
+
+// The text handed to OpenCL: the 47 switches, the last applied first, each
+// "#define NAME \r\n", then the kernel source.
+TEST(OpenCLProgramSource, DefinesPrecedeTheSource)
+{
+    const std::string text = OpenCLManager::programSource();
+    ASSERT_EQ(OpenCLManager::s_programDefineCount, 47);
+    EXPECT_EQ(text.rfind("#define CL_DISABLE_PixelEnhance \r\n#define CL_DISABLE_PixelColorEnhance \r\n", 0), 0u);
+    size_t pos = 0;
+    for (int i = OpenCLManager::s_programDefineCount - 1; i >= 0; --i) {
+        const std::string line = std::string("#define ") + OpenCLManager::s_programDefines[i] + " \r\n";
+        ASSERT_EQ(text.compare(pos, line.size(), line), 0) << line;
+        pos += line.size();
+    }
+    EXPECT_NE(text.find("struct Params", pos), std::string::npos);
+}
+
+// LUMETRA_FORCE_CPU=1 keeps every run on the CPU without touching OpenCL.
+TEST(OpenCLSetUp, ForceCpuEnvironmentKeepsTheCpu)
+{
+    MP_ResetSettingsToStaticValues();
+    setenv("LUMETRA_FORCE_CPU", "1", 1);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1e9);
+    EXPECT_EQ(OpenCLManager::setUpDevice(MP_CALCMODE_OPENCL_CPU), -1);
+    unsetenv("LUMETRA_FORCE_CPU");
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU), 0.0);
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_CPU);
+    MP_ResetSettingsToStaticValues();
+}
+
+class KernelSettingsFile : public EngineSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineSettingsTest::SetUp();
+        ASSERT_TRUE(m_home.isValid());
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        saveFlags();
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", m_oldHome);
+        restoreFlags();
+        EngineSettingsTest::TearDown();
+    }
+
+    QString path() const { return m_home.path() + "/Zarod Lumetra 6 Pro/kernel.ini"; }
+
+    static std::vector<int*> flags()
+    {
+        return {&forceCPU_MP_calcPixelReExposePicture, &forceCPU_MP_calcPixelSyntheticExposePicture,
+                &forceCPU_MP_calcPixelColorIntensity, &forceCPU_MP_calcPixelDeNoiseMedian,
+                &forceCPU_MP_calcPixelSharpen, &forceCPU_MP_calcPixelColorSpaceConversion,
+                &forceCPU_MP_calcPixelDeNoiseLumHD, &forceCPU_MP_calcPixelHDLumSharpen,
+                &forceCPU_MP_calcPixelHDRlumentropy, &forceCPU_MP_calcPixelHDRlumrgb,
+                &forceCPU_MP_calcPixelHDRlinear, &forceCPU_MP_calcPixelHDRloglinear,
+                &forceCPU_MP_calcPixelHDRquadriclinear, &forceCPU_MP_calcPixelHDRsatlig, &forceCPU_MP_loaded};
+    }
+    void saveFlags()
+    {
+        for (int* f : flags())
+            m_saved.push_back(*f);
+    }
+    void restoreFlags()
+    {
+        const std::vector<int*> all = flags();
+        for (size_t i = 0; i < all.size() && i < m_saved.size(); ++i)
+            *all[i] = m_saved[i];
+    }
+
+    // The file as Python's configparser reads it: "section:key=value" lines,
+    // keys sorted (Qt writes them sorted, whatever the order of writing).
+    std::string readWithConfigparser() const
+    {
+        QProcess python;
+        python.start("python3", {"-c",
+                                 "import configparser, sys\n"
+                                 "c = configparser.ConfigParser()\n"
+                                 "c.optionxform = str\n"
+                                 "c.read(sys.argv[1])\n"
+                                 "for s in c.sections():\n"
+                                 "    for k, v in sorted(c[s].items()):\n"
+                                 "        print(s + ':' + k + '=' + v)\n",
+                                 path()});
+        if (!python.waitForFinished(20000) || python.exitCode() != 0)
+            return "python3 failed: " + python.readAllStandardError().toStdString();
+        return python.readAllStandardOutput().toStdString();
+    }
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    std::vector<int> m_saved;
+};
+
+// The flags go to the file and come back; configparser reads the same keys
+// and values; the six never-measured flags are written as they are.
+TEST_F(KernelSettingsFile, RoundTripReadByConfigparser)
+{
+    EXPECT_FALSE(OpenCLManager::kernelSpeedFromSettings()); // no file: measure
+    const std::vector<int*> all = flags();
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        *all[i] = static_cast<int>(i % 2);
+    forceCPU_MP_loaded = 0;
+    OpenCLManager::kernelSpeedToSettings();
+    ASSERT_TRUE(QFile::exists(path()));
+
+    const std::string parsed = readWithConfigparser();
+    EXPECT_EQ(parsed,
+              "General:forceCPU_MP_calcPixelColorIntensity=0\n"
+              "General:forceCPU_MP_calcPixelColorSpaceConversion=1\n"
+              "General:forceCPU_MP_calcPixelDeNoiseLumHD=0\n"
+              "General:forceCPU_MP_calcPixelDeNoiseMedian=1\n"
+              "General:forceCPU_MP_calcPixelHDLumSharpen=1\n"
+              "General:forceCPU_MP_calcPixelHDRlinear=0\n"
+              "General:forceCPU_MP_calcPixelHDRloglinear=1\n"
+              "General:forceCPU_MP_calcPixelHDRlumentropy=0\n"
+              "General:forceCPU_MP_calcPixelHDRlumrgb=1\n"
+              "General:forceCPU_MP_calcPixelHDRquadriclinear=0\n"
+              "General:forceCPU_MP_calcPixelHDRsatlig=1\n"
+              "General:forceCPU_MP_calcPixelReExposePicture=0\n"
+              "General:forceCPU_MP_calcPixelSharpen=0\n"
+              "General:forceCPU_MP_calcPixelSyntheticExposePicture=1\n"
+              "General:forceCPU_MP_loaded=0\n");
+
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        *all[i] = 7;
+    EXPECT_TRUE(OpenCLManager::kernelSpeedFromSettings());
+    EXPECT_EQ(forceCPU_MP_loaded, 1);
+    // The eight measured flags come from the file; the HDR flags are never read.
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(*all[i], static_cast<int>(i % 2)) << i;
+    for (size_t i = 8; i + 1 < all.size(); ++i)
+        EXPECT_EQ(*all[i], 7) << i;
+}
+
+// The counter: 18 stored becomes 19 and the flags are used; 19 stored makes a
+// new measurement due and the file gets counter 0.
+TEST_F(KernelSettingsFile, EveryTwentiethStartMeasures)
+{
+    forceCPU_MP_loaded = 18;
+    OpenCLManager::kernelSpeedToSettings();
+    EXPECT_TRUE(OpenCLManager::kernelSpeedFromSettings());
+    EXPECT_EQ(forceCPU_MP_loaded, 19);
+    EXPECT_FALSE(OpenCLManager::kernelSpeedFromSettings());
+    EXPECT_EQ(forceCPU_MP_loaded, 0);
+    OpenCLManager::kernelSpeedToSettings();
+    EXPECT_NE(readWithConfigparser().find("General:forceCPU_MP_loaded=0\n"), std::string::npos);
+}
+
+class OpenCLProgram : public OpenCLDeviceTest
+{
+};
+
+// The program holds exactly the kernels with a device form: every one of
+// them is in the table the start-up switches leave in, and has a CPU form to
+// fall back on; every other table kernel fails at kernel creation.
+TEST_F(OpenCLProgram, KernelSetEqualsDeviceForms)
+{
+    const OpenCLManager* m = OpenCLManager::getInstance();
+    ASSERT_NE(m->cpu_program, nullptr);
+    size_t size = 0;
+    ASSERT_EQ(clGetProgramInfo(m->cpu_program, CL_PROGRAM_KERNEL_NAMES, 0, nullptr, &size), CL_SUCCESS);
+    std::string names(size, '\0');
+    ASSERT_EQ(clGetProgramInfo(m->cpu_program, CL_PROGRAM_KERNEL_NAMES, size, names.data(), nullptr), CL_SUCCESS);
+    names.resize(std::strlen(names.c_str()));
+    std::set<std::string> built;
+    std::istringstream in(names);
+    for (std::string name; std::getline(in, name, ';');)
+        if (!name.empty())
+            built.insert(name);
+    EXPECT_EQ(built, kDeviceKernels);
+
+    for (const std::string& name : kProgramTable) {
+        cl_int status = CL_SUCCESS;
+        cl_kernel kernel = clCreateKernel(m->cpu_program, name.c_str(), &status);
+        EXPECT_EQ(status == CL_SUCCESS, kDeviceKernels.count(name) == 1) << name;
+        if (kernel)
+            clReleaseKernel(kernel);
+    }
+    for (const std::string& name : kDeviceKernels) {
+        EXPECT_EQ(kProgramTable.count(name), 1u) << name;
+        EXPECT_EQ(MP_UI_isKernelBuilt(name.c_str()), 1) << name;
+    }
+    cl_int status = CL_SUCCESS;
+    EXPECT_EQ(clCreateKernel(m->cpu_program, "MP_calcPixelSharpen", &status), nullptr);
+    EXPECT_NE(status, CL_SUCCESS);
+}
+
+} // namespace
