@@ -157,17 +157,21 @@ bool isInterior(int x, int y, int K, int L, int width, int height)
 }
 
 // Weight of the position at element `s` against the pixel's patch values
-// `pv` (one channel `ch` of the work picture).
+// `pv` (one channel of the work picture), by rings. KC: the patch radius when
+// known at compile time (1 or 2: rings of 1, 4, 4, 4 offsets, unrolled), else
+// 0 and the patch's own rings.
 template <int KC>
 inline float interiorWeight(const Patch& patch, const int64_t* offset, const float* pv, const float* work, int64_t s)
 {
+    constexpr int kRingEnd[4] = {1, 5, 9, 13};
+    const int rings = KC == 1 ? 2 : (KC == 2 ? 4 : patch.rings);
     float index = 0.0f;
     int k = 0;
-    const int count = KC > 0 ? 2 * KC * (KC + 1) + 1 : patch.count;
-    for (int r = 0; r < patch.rings; ++r)
+    for (int r = 0; r < rings; ++r)
     {
+        const int end = KC == 1 || KC == 2 ? kRingEnd[r] : patch.ringEnd[r];
         float ring = 0.0f;
-        for (; k < patch.ringEnd[r] && k < count; ++k)
+        for (; k < end; ++k)
         {
             const float d = work[s + offset[k]] - pv[k];
             ring += d * d;
@@ -340,11 +344,11 @@ void luminanceRows(const TaskFuncParams& task)
 // ---------------------------------------------------------------------------
 // Per-channel worker: three distances per position, one per channel.
 
-template <bool Full>
+template <int KC, bool Full>
 void channelRows(const TaskFuncParams& task)
 {
     const MP_NLMParamBlock& v = blockOf(task);
-    const int K = std::clamp(v.K, 0, MP_NLM_RGB_MAX_K);
+    const int K = KC > 0 ? KC : std::clamp(v.K, 0, MP_NLM_RGB_MAX_K);
     const int L = std::clamp(v.L, 0, MP_NLM_RGB_MAX_L);
     const int W = v.frame.width;
     const float* work = v.work;
@@ -369,7 +373,7 @@ void channelRows(const TaskFuncParams& task)
                 for (int ch = 0; ch < 3; ++ch)
                 {
                     const float* pvc = pv.get() + ch * Patch::kMaxOffsets;
-                    const float w = px.interior ? interiorWeight<0>(walk->patch, px.offset, pvc, work, s + ch)
+                    const float w = px.interior ? interiorWeight<KC>(walk->patch, px.offset, pvc, work, s + ch)
                                                 : clippedWeight(walk->clipped, pvc, work, s + ch);
                     sum[ch] += w;
                     acc[ch] += w * work[s + ch];
@@ -379,6 +383,18 @@ void channelRows(const TaskFuncParams& task)
         const float lum = params->lumr * px.c[0] + params->lumg * px.c[1] + params->lumb * px.c[2];
         complete<Full>(v, px.c, e, lum, px.weight, px.d);
     });
+}
+
+// The drivers give K = 1 or 2, for which the patch loops unroll.
+template <bool Full>
+void channelRowsByRadius(const TaskFuncParams& task)
+{
+    switch (blockOf(task).K)
+    {
+    case 1: channelRows<1, Full>(task); break;
+    case 2: channelRows<2, Full>(task); break;
+    default: channelRows<0, Full>(task); break;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -624,12 +640,12 @@ void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams task)
 
 void MP_Task_calcPixelDeNoiseHD(TaskFuncParams task)
 {
-    channelRows<true>(task);
+    channelRowsByRadius<true>(task);
 }
 
 void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams task)
 {
-    channelRows<false>(task);
+    channelRowsByRadius<false>(task);
 }
 
 int MP_calcPixelDeNoiseLumHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,

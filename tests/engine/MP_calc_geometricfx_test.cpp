@@ -306,4 +306,28 @@ TEST_F(Distortions, EveryKernelRunsByNameAndFailuresLeaveTheOutput)
     }
 }
 
+TEST_F(Distortions, GeometryLimitsTheDistortion)
+{
+    const int w = 60, h = 30;
+    const Picture src = testPicture(w, h, 13);
+    for (const Distortion& d : kAll)
+    {
+        MP_Params p = moving(d);
+        setGeometryEllipse(p.p[d.geometryBlock], 0.2f, 0.4f, 0.25f, 0.5f);
+        const Picture out = runKernel(d.kernel, src, w, h, p);
+        int changedLeft = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    const size_t i = (static_cast<size_t>(y) * w + x) * 3 + c;
+                    if (x >= w / 2)
+                        ASSERT_NEAR(out[i], src[i], 1) << d.name << " " << x << "," << y;
+                    else
+                        changedLeft += out[i] != src[i];
+                }
+        EXPECT_GT(changedLeft, 100) << d.name;
+    }
+}
+
 } // namespace

@@ -346,4 +346,30 @@ TEST_F(NLMDenoise, CancelLeavesTheDestination)
     }
 }
 
+// One set in the left half: the right half keeps its source through the
+// float conversion, the left half is denoised.
+TEST_F(NLMDenoise, GeometryLimitsTheFilter)
+{
+    const int w = 60, h = 30;
+    const Picture src = noisy(smooth(w, h), 3000, 12);
+    for (const Denoiser& d : kAll)
+    {
+        MP_Params p = controls(d, 0.6f);
+        setGeometryEllipse(p.p[d.geometryBlock], 0.2f, 0.4f, 0.25f, 0.5f);
+        const Picture out = runKernel(d.kernel, src, w, h, p);
+        int changedLeft = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    const size_t i = (static_cast<size_t>(y) * w + x) * 3 + c;
+                    if (x >= w / 2)
+                        ASSERT_NEAR(out[i], src[i], 1) << d.name << " " << x << "," << y;
+                    else
+                        changedLeft += std::abs(out[i] - src[i]) > 100;
+                }
+        EXPECT_GT(changedLeft, 200) << d.name;
+    }
+}
+
 } // namespace

@@ -52,3 +52,17 @@ public:
 private:
     uint32_t m_state;
 };
+
+// One hard additive elliptic geometry set centred at (cx, cy) with radii
+// rx, ry (fractions of the picture): pixels outside it keep their source.
+inline void setGeometryEllipse(float* set, float rx, float ry, float cx, float cy)
+{
+    set[0] = 1.0f; // additive
+    set[1] = rx;
+    set[2] = ry;
+    set[3] = 1.0f; // hard
+    set[4] = 0.5f; // ellipse
+    set[5] = 1.0f; // opacity
+    set[6] = cx;
+    set[7] = cy;
+}
