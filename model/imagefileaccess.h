@@ -1,0 +1,66 @@
+// Image file access: finding a file's format, loading it with the image-file
+// library, turning it by its EXIF orientation, and loading it straight into
+// the engine's 16-bit buffers. Every image file the program reads goes
+// through here. All operations are safe to call from worker threads: they
+// keep no state and read only the options they are given.
+//
+// Paths go to the library as their local 8-bit file-system form
+// (QFile::encodeName), which holds every character a Linux file name can
+// have, so no file is ever copied to a temporary name.
+#pragma once
+
+#include <QString>
+
+struct FIBITMAP;
+struct SRawLoadingOptions;
+
+class CImageFileAccess
+{
+public:
+    // Library format identifiers the loaders treat specially.
+    static constexpr int kFormatUnknown = -1;
+    static constexpr int kFormatJPEG = 2;
+    static constexpr int kFormatRAW = 34;
+    // Accurate decoding together with the library's own EXIF rotation.
+    static constexpr int kJPEGLoadFlags = 10;
+    static constexpr int kRAWPreviewFlags = 1;
+
+    // Result codes of the buffer loaders.
+    static constexpr int kLoadFailed = -1;
+    static constexpr int kNoBuffer = -2;
+    static constexpr int kBadSize = -7;
+    static constexpr int kEmptyPath = -8;
+
+    // Format by file name (extension), -1 when not recognised.
+    static int MP_FreeImage_GetFIFFromFilename(const QString& path);
+    // Format by file content, -1 when not recognised.
+    static int MP_FreeImage_GetFileType(const QString& path, int sizeHint = 0);
+    // The caller owns the bitmap and releases it with FreeImage_Unload.
+    static FIBITMAP* MP_FreeImage_Load(int format, const QString& path, int flags);
+
+    // Loads one file: format by content, else by name; JPEG with flags 10,
+    // RAW in full (after measuring the embedded preview's average luminance
+    // into *luminance when asked and the "Kameradislay Anpassung" option is
+    // on), everything else with flags 0. Null, and luminance -1, when the
+    // file is not a readable image. No orientation step.
+    static FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance, const SRawLoadingOptions& options);
+
+    // Loads a file scaled to width x height (Catmull-Rom) into a Grey16
+    // buffer, the mean of R, G and B. 0, or a result code above.
+    static int LoadImageToGrey16Buffer(const QString& path, int width, int height, unsigned short* grey);
+    // The same into an RGB48 buffer, converted straight when the file has
+    // that size; the file's own size goes to the out-parameters given.
+    static int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* rgb,
+                                      int* fileWidth, int* fileHeight, bool showProgress);
+    static void GetImageResolution(const QString& path, int* width, int* height);
+
+    // Takes the bitmap over and returns the one the caller owns from then on:
+    // turned by 90, -90 or 180 degrees when `enabled` ("automatische
+    // Drehung") and the EXIF orientation says so; mirrored orientations and
+    // a failed turn leave it as it is.
+    static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap, bool enabled);
+
+    // The path as the library gets it: back-slashes as slashes, in the
+    // file system's 8-bit encoding.
+    static QByteArray LibraryPath(const QString& path);
+};

@@ -1,0 +1,133 @@
+#include "imageloader.h"
+
+#include "exposure.h"
+#include "imagefileaccess.h"
+#include "modelprogress.h"
+
+#include "MP_calc.h"
+#include "MP_settings.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
+
+#include <cstdio>
+
+FIBITMAP* const CLoadThread::kReadableMarker = reinterpret_cast<FIBITMAP*>(1);
+
+CLoadThread::CLoadThread(const QString& path, bool load, const SRawLoadingOptions& options)
+    : m_strPath(path), m_bLoad(load), m_Options(options)
+{
+}
+
+void CLoadThread::run()
+{
+    const QByteArray local = QFile::encodeName(m_strPath);
+    int format = CImageFileAccess::MP_FreeImage_GetFileType(m_strPath, 0);
+    if (format == CImageFileAccess::kFormatUnknown)
+        format = CImageFileAccess::MP_FreeImage_GetFIFFromFilename(m_strPath);
+    if (format == CImageFileAccess::kFormatUnknown
+        || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format))) {
+        ModelProgress::AddMessage(1, 2,
+                                  CExposure::ExtractFileName(QString::fromLocal8Bit(local)) + QStringLiteral(": ")
+                                      + ModelProgress::Tr("CLoadThread", "Datei ist kein Bild"));
+        return;
+    }
+    if (!m_bLoad) {
+        m_pBitmap = kReadableMarker;
+        return;
+    }
+    const bool trace = MP_UI_GetShowExecuteKernelOutput() != 0;
+    const double start = MP_UI_GetActualTime();
+    // The same detection, flags and preview measurement as every other load;
+    // the measurement converts without touching the engine's settings.
+    FIBITMAP* bitmap = CImageFileAccess::LoadImageToFiBitmap(m_strPath, &m_fLuminance, m_Options);
+    if (trace) {
+        if (format == CImageFileAccess::kFormatRAW && m_fLuminance >= 0.0f)
+            std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_UI_CalcTimeDifference(start),
+                        local.constData(), m_fLuminance);
+        std::printf("%8.2f ms       Load: %s\n", MP_UI_CalcTimeDifference(start), local.constData());
+    }
+    m_pBitmap = CImageFileAccess::RotateFreeImageByExifOrientation(bitmap, m_Options.m_bOrientation);
+}
+
+CImageLoader::CImageLoader() : m_iThreadCount(QThread::idealThreadCount()) {}
+
+CImageLoader::~CImageLoader()
+{
+    DestroyThreads();
+    m_vecBitmaps.clear();
+    m_vecLuminances.clear();
+}
+
+void CImageLoader::Enqueue(const QString& path, bool load) { m_vecThreads.append(new CLoadThread(path, load)); }
+
+void CImageLoader::Load()
+{
+    ModelProgress::OpenCategory(1);
+    ModelProgress::AddMessage(1, 0, ModelProgress::Tr("CImageLoader", "Ladevorgang"));
+    ModelProgress::SetWindowTitle("Bilder laden");
+    for (;;) {
+        if (AllFinished()) {
+            for (CLoadThread* thread : std::as_const(m_vecThreads)) {
+                m_vecBitmaps.append(thread ? thread->m_pBitmap : nullptr);
+                m_vecLuminances.append(thread ? thread->m_fLuminance : -1.0f);
+            }
+            DestroyThreads();
+            return;
+        }
+        int started = 0;
+        for (CLoadThread* thread : std::as_const(m_vecThreads)) {
+            if (!thread || thread->isRunning() || thread->isFinished())
+                continue;
+            const QString name = CExposure::ExtractFileName(thread->m_strPath);
+            const char* text = thread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+            ModelProgress::AddMessage(1, 0, ModelProgress::Tr("CImageLoader", text) + QStringLiteral(": ") + name);
+            thread->start(QThread::InheritPriority);
+            if (m_iThreadCount > 0 && ++started >= m_iThreadCount)
+                break;
+        }
+        for (CLoadThread* thread : std::as_const(m_vecThreads)) {
+            if (thread && thread->isRunning()) {
+                thread->wait();
+                UpdateProgressBar();
+            }
+        }
+    }
+}
+
+bool CImageLoader::HasNext() const
+{
+    for (const CLoadThread* thread : m_vecThreads)
+        if (thread && !thread->isRunning() && !thread->isFinished())
+            return true;
+    return false;
+}
+
+bool CImageLoader::AllFinished() const
+{
+    for (const CLoadThread* thread : m_vecThreads)
+        if (thread && !thread->isFinished())
+            return false;
+    return true;
+}
+
+void CImageLoader::UpdateProgressBar() const
+{
+    if (m_vecThreads.isEmpty())
+        return;
+    int done = 0;
+    for (const CLoadThread* thread : m_vecThreads)
+        if (!thread || thread->isFinished())
+            ++done;
+    ModelProgress::SetProgress(1, static_cast<float>(done) / static_cast<float>(m_vecThreads.size()));
+}
+
+void CImageLoader::DestroyThreads()
+{
+    for (CLoadThread*& thread : m_vecThreads) {
+        delete thread;
+        thread = nullptr;
+    }
+    m_vecThreads.clear();
+}

@@ -1,0 +1,59 @@
+// The parallel image loader: one thread per file, at most the ideal thread
+// count at once, results in queue order. Also checks files without loading
+// them. A short-lived object on the caller's stack.
+#pragma once
+
+#include "modelsettings.h"
+
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+struct FIBITMAP;
+
+class CLoadThread : public QThread
+{
+public:
+    // The marker result of a check-only thread for a readable image: not a
+    // bitmap, never unloaded.
+    static FIBITMAP* const kReadableMarker;
+
+    // The options are copied: the thread reads nothing of the process-wide
+    // settings while it runs.
+    CLoadThread(const QString& path, bool load, const SRawLoadingOptions& options = ModelSettings().m_Raw);
+
+    QString m_strPath;
+    bool m_bLoad;
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fLuminance = -1.0f;
+
+protected:
+    void run() override;
+
+private:
+    SRawLoadingOptions m_Options;
+};
+
+class CImageLoader
+{
+public:
+    CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+    // Destroys the threads; bitmaps are not unloaded (they are the caller's).
+    ~CImageLoader();
+
+    void Enqueue(const QString& path, bool load);
+    // Runs every queued thread, collects the results and destroys the threads.
+    void Load();
+    bool HasNext() const;
+    bool AllFinished() const;
+    void UpdateProgressBar() const;
+    void DestroyThreads();
+
+    // Load threads started at once; not positive means no limit.
+    int m_iThreadCount;
+    QVector<CLoadThread*> m_vecThreads;
+    QVector<FIBITMAP*> m_vecBitmaps;
+    QVector<float> m_vecLuminances;
+};

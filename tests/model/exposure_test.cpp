@@ -1,0 +1,190 @@
+// Picture buffers and sizes, and the per-picture geometry: turns, flips,
+// mirrors and crops of the picture together with its manual weight maps.
+#include "exposure.h"
+#include "model_test_support.h"
+
+#include "MP_alloc.h"
+#include "MP_settings.h"
+
+#include <cstring>
+
+namespace
+{
+class ExposureTest : public ModelTest
+{
+protected:
+    // A picture whose every sample tells its position: R = x, G = y, B = 7;
+    // the manual map holds x + 100 y.
+    static void Fill(CExposure& e, int width, int height, int previewWidth, int previewHeight)
+    {
+        e.m_iWidth = width;
+        e.m_iHeight = height;
+        e.m_iWidthPrev = previewWidth;
+        e.m_iHeightPrev = previewHeight;
+        ASSERT_TRUE(e.CreateBuffer());
+        auto fill = [](unsigned short* rgb, unsigned short* map, int w, int h) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const size_t i = static_cast<size_t>(y) * w + x;
+                    rgb[3 * i] = static_cast<unsigned short>(x);
+                    rgb[3 * i + 1] = static_cast<unsigned short>(y);
+                    rgb[3 * i + 2] = 7;
+                    map[i] = static_cast<unsigned short>(x + 100 * y);
+                }
+        };
+        fill(e.m_pBuffer, e.m_pMWeightBuffer, width, height);
+        fill(e.m_pBufferPrev, e.m_pMWeightBufferPrev, previewWidth, previewHeight);
+    }
+    static std::vector<unsigned short> Copy(const unsigned short* p, size_t n) { return {p, p + n}; }
+};
+
+TEST_F(ExposureTest, ManualMapsAreClearedOnceAndKeptAcrossNewBuffers)
+{
+    CExposure e;
+    e.m_iWidth = 8;
+    e.m_iHeight = 6;
+    e.m_iWidthPrev = 4;
+    e.m_iHeightPrev = 3;
+    ASSERT_TRUE(e.CreateBuffer());
+    EXPECT_EQ(e.m_pMWeightBuffer[47], 0);
+    EXPECT_TRUE(e.m_bMWeightCleared);
+    unsigned short* manual = e.m_pMWeightBuffer;
+    manual[5] = 1234;
+    std::free(e.m_pBuffer);
+    std::free(e.m_pBufferPrev);
+    e.m_pBuffer = e.m_pBufferPrev = nullptr;
+    ASSERT_TRUE(e.CreateBuffer());
+    EXPECT_EQ(e.m_pMWeightBuffer, manual);
+    EXPECT_EQ(e.m_pMWeightBuffer[5], 1234);
+}
+
+TEST_F(ExposureTest, DisplayBufferLivesWithTheLastPicture)
+{
+    ASSERT_EQ(IExposure::m_uiInstances, 0u);
+    auto* a = new CExposure;
+    auto* b = new CExposure;
+    a->m_iWidth = a->m_iWidthPrev = 4;
+    a->m_iHeight = a->m_iHeightPrev = 4;
+    ASSERT_TRUE(a->CreateBuffer());
+    EXPECT_NE(IExposure::sm_pbRGBA, nullptr);
+    delete a;
+    EXPECT_NE(IExposure::sm_pbRGBA, nullptr);
+    delete b;
+    EXPECT_EQ(IExposure::sm_pbRGBA, nullptr);
+}
+
+TEST_F(ExposureTest, FailedAllocationReportsAndReturnsFalse)
+{
+    CExposure e;
+    e.m_iWidth = e.m_iWidthPrev = 16;
+    e.m_iHeight = e.m_iHeightPrev = 16;
+    MP_SetAllocationFailureAfter(2);
+    EXPECT_FALSE(e.CreateBuffer());
+    MP_SetAllocationFailureAfter(-1);
+    EXPECT_EQ(m_Progress.Count(2, "Arbeitsspeicher"), 1);
+}
+
+TEST_F(ExposureTest, ScaledSizeAndFileNameRules)
+{
+    const struct
+    {
+        int w, h;
+        unsigned sw, sh;
+        int ew, eh;
+        bool asked;
+    } sizes[] = {{800, 400, 4000, 3000, 533, 400, true},  {5000, 100, 4000, 3000, 4000, 3000, true},
+                 {400, 600, 4000, 3000, 400, 300, true},  {0, 0, 4000, 3000, 4000, 3000, false},
+                 {-1, 10, 4000, 3000, 4000, 3000, true}, {10, 0, 4000, 3000, 4000, 3000, true}};
+    for (const auto& s : sizes) {
+        int w = s.w, h = s.h;
+        EXPECT_EQ(IExposure::GetScaledSize(w, h, s.sw, s.sh), s.asked);
+        EXPECT_EQ(w, s.ew) << s.w << "x" << s.h;
+        EXPECT_EQ(h, s.eh) << s.w << "x" << s.h;
+    }
+    EXPECT_EQ(CExposure::ExtractFileName("C:\\a\\b/c.jpg"), "c.jpg");
+    EXPECT_EQ(CExposure::ExtractFileName("/x/y\\z.tif"), "z.tif");
+    EXPECT_EQ(CExposure::ExtractFileName("plain.png"), "plain.png");
+}
+
+TEST_F(ExposureTest, PreviewSizeFollowsThePixelBudget)
+{
+    int w = 0, h = 0;
+    IExposure::CalcPreviewSize(800, 600, 1.0f, w, h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    IExposure::CalcPreviewSize(6000, 4000, 1.0f, w, h);
+    EXPECT_LE(static_cast<long long>(w) * h, 1000000);
+    EXPECT_GT(static_cast<long long>(w) * h, 990000);
+    EXPECT_NEAR(static_cast<double>(w) / h, 1.5, 0.01);
+}
+
+TEST_F(ExposureTest, QuarterTurnsAndReflectionsMovePictureAndManualMaps)
+{
+    CExposure e;
+    Fill(e, 5, 3, 3, 2);
+    const auto full = Copy(e.m_pBuffer, 5 * 3 * 3), map = Copy(e.m_pMWeightBuffer, 15);
+    const auto prev = Copy(e.m_pBufferPrev, 3 * 2 * 3);
+
+    ASSERT_TRUE(e.RotateRight());
+    EXPECT_EQ(e.m_iWidth, 3);
+    EXPECT_EQ(e.m_iHeight, 5);
+    EXPECT_EQ(e.m_iWidthPrev, 2);
+    EXPECT_EQ(e.m_iHeightPrev, 3);
+    // The old bottom-left pixel (0, 2) is now top-left.
+    EXPECT_EQ(e.m_pBuffer[0], 0);
+    EXPECT_EQ(e.m_pBuffer[1], 2);
+    EXPECT_EQ(e.m_pMWeightBuffer[0], 200);
+    ASSERT_TRUE(e.RotateLeft());
+    EXPECT_EQ(Copy(e.m_pBuffer, full.size()), full);
+    EXPECT_EQ(Copy(e.m_pMWeightBuffer, map.size()), map);
+
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(e.RotateRight());
+    EXPECT_EQ(Copy(e.m_pBuffer, full.size()), full);
+    EXPECT_EQ(Copy(e.m_pBufferPrev, prev.size()), prev);
+
+    ASSERT_TRUE(e.Flip());
+    EXPECT_EQ(e.m_pBuffer[1], 2); // row 0 is the old last row
+    ASSERT_TRUE(e.Flip());
+    ASSERT_TRUE(e.Mirror());
+    EXPECT_EQ(e.m_pBuffer[0], 4); // column 0 is the old last column
+    EXPECT_EQ(e.m_pMWeightBuffer[0], 4);
+    ASSERT_TRUE(e.Mirror());
+    EXPECT_EQ(Copy(e.m_pBuffer, full.size()), full);
+    EXPECT_EQ(Copy(e.m_pMWeightBuffer, map.size()), map);
+
+    // Without the work buffer nothing moves and the sizes stay.
+    MP_SetAllocationFailureAfter(0);
+    EXPECT_FALSE(e.RotateRight());
+    MP_SetAllocationFailureAfter(-1);
+    EXPECT_EQ(e.m_iWidth, 5);
+    EXPECT_EQ(Copy(e.m_pBuffer, full.size()), full);
+}
+
+TEST_F(ExposureTest, CropKeepsTheRectangle)
+{
+    CExposure e;
+    Fill(e, 40, 30, 40, 30);
+    ASSERT_TRUE(e.Resize(0, 0, 40, 30, false));
+    EXPECT_EQ(e.m_pBuffer[3 * (29 * 40 + 39)], 39);
+
+    ASSERT_TRUE(e.Resize(10, 5, 30, 25, true));
+    EXPECT_EQ(e.m_iWidth, 20);
+    EXPECT_EQ(e.m_iHeight, 20);
+    // Row 0 of the result is row 5 from column 10 on.
+    EXPECT_EQ(e.m_pBuffer[0], 10);
+    EXPECT_EQ(e.m_pBuffer[1], 5);
+    EXPECT_EQ(e.m_pBuffer[3 * (19 * 20 + 19)], 29);
+    EXPECT_EQ(e.m_pBuffer[3 * (19 * 20 + 19) + 1], 24);
+    EXPECT_EQ(e.m_pMWeightBuffer[0], 10 + 500);
+    // High quality: the preview is rebuilt from the cropped picture.
+    EXPECT_EQ(e.m_iWidthPrev, 20);
+    EXPECT_EQ(e.m_pBufferPrev[0], 10);
+
+    // Rectangles outside the picture change nothing.
+    EXPECT_FALSE(e.Resize(-1, 0, 10, 10, false));
+    EXPECT_FALSE(e.Resize(0, 0, 21, 10, false));
+    EXPECT_FALSE(e.Resize(5, 5, 5, 10, false));
+    EXPECT_EQ(e.m_iWidth, 20);
+}
+} // namespace
