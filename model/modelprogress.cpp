@@ -1,5 +1,7 @@
 #include "modelprogress.h"
 
+#include "progress/HDRProgressThread.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 
@@ -26,6 +28,8 @@ void OpenCategory(int category)
     QMutexLocker lock(&s_Mutex);
     if (s_pSink)
         s_pSink->OpenCategory(category);
+    else
+        HDRProgressThread::OpenCategory(static_cast<unsigned>(category), false);
 }
 
 void SetWindowTitle(const char* title)
@@ -34,6 +38,8 @@ void SetWindowTitle(const char* title)
     QMutexLocker lock(&s_Mutex);
     if (s_pSink)
         s_pSink->SetWindowTitle(text);
+    else
+        HDRProgressThread::SetTitle(text);
 }
 
 void AddMessage(int category, int level, const QString& text)
@@ -41,6 +47,8 @@ void AddMessage(int category, int level, const QString& text)
     QMutexLocker lock(&s_Mutex);
     if (s_pSink)
         s_pSink->AddMessage(category, level, text);
+    else if (HDRProgressThread::Instance())
+        HDRProgressThread::AddMessage(static_cast<unsigned>(category), text, static_cast<unsigned>(level));
     else if (level > 0)
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
@@ -50,5 +58,7 @@ void SetProgress(int category, float progress)
     QMutexLocker lock(&s_Mutex);
     if (s_pSink)
         s_pSink->SetProgress(category, progress);
+    else
+        HDRProgressThread::AddMessage(static_cast<unsigned>(category), progress);
 }
 } // namespace ModelProgress

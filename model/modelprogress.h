@@ -1,6 +1,7 @@
-// Where the picture model reports progress and messages. The progress window
-// of the application registers a sink; without one, messages go to standard
-// error and progress is dropped. Every call may come from any thread.
+// Where the picture model reports progress and messages: to the process-wide
+// progress scope (HDRProgressThread), or to a sink registered in its place
+// (tests record with one). Warnings and errors given while no scope is open
+// go to standard error. Every call may come from any thread.
 //
 // Texts are the German source strings; they are translated here in the
 // context given (QCoreApplication::translate).
