@@ -118,6 +118,24 @@ TEST_F(NeighbourhoodKernels, CancelLeavesTheDestinationUntouched)
     }
 }
 
+// A buffer that cannot be had fails the run before anything is read or
+// written: a picture of 2^30 x 2^30 pixels asks for more scratch or work
+// memory than any machine has (the sub-sharpen prepares its geometry for the
+// picture first, so it is left out).
+TEST_F(NeighbourhoodKernels, MissingBuffersFailBeforeAnyWrite)
+{
+    Picture tiny(3, 4321);
+    for (const NBKernel& k : kNBKernels)
+    {
+        if (std::string(k.name) == "MP_calcPixelSubSharpen")
+            continue;
+        MP_Params rec = nbRecord(k);
+        Picture in(3, 100);
+        EXPECT_EQ(k.driver(1u << 30, 1u << 30, in.data(), tiny.data(), 6, 6, &rec), MP_OUTOFMEMORY) << k.name;
+        EXPECT_EQ(tiny, Picture(3, 4321)) << k.name;
+    }
+}
+
 // Every kernel runs by name through the kernel runner's CPU path, in place as
 // the operator chain runs it, and changes a structured picture.
 TEST_F(NeighbourhoodKernels, ReachableByNameThroughTheKernelRunner)
