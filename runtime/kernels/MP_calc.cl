@@ -498,7 +498,172 @@ float3 MP_calcGeometryMethodBlend(float3 s, float3 r, float weight)
     return s * (1.0f - weight) + r * weight;
 }
 
+// Curve value at luminance v (0..1) from the coefficients the host prepared:
+// the host's table entry for the truncated 16-bit index, clamped to 0..1.
+float MP_cubicSplineFromCoefficients(float v, STRUCTTYPE Params* params)
+{
+    int i = v * 65535.0f > 0.0f ? (v * 65535.0f < 65535.0f ? (int)(v * 65535.0f) : 65535) : 0;
+    const float x = (float)i * MP_INV65535;
+    int idx = 1;
+    for (int k = 2; k <= 6; ++k)
+        if (x >= params->xp[k])
+            idx = k;
+    const float t = x - params->xp[idx];
+    const float y = ((params->d[idx] * t + params->c[idx]) * t + params->b[idx]) * t + params->a[idx];
+    return y < 0.0f ? 0.0f : (y > 1.0f ? 1.0f : y);
+}
+
+// Result of the host's truncating 16-bit write-back.
+ushort MP_writeBack(float v)
+{
+    return (ushort)(int)(v * 65535.0f);
+}
+
+// Control value truncated into low..high (not a number: low).
+int MP_truncControl(float value, int low, int high)
+{
+    if (!(value >= (float)low))
+        return low;
+    if (value >= (float)high)
+        return high;
+    return (int)value;
+}
+
 // ---------------------------------------------------------------------------
 // The kernels. Every kernel takes (sizex, sizey, source, dest, params); work
 // item (x, y) computes output pixel x of window row y. Image row = y +
 // params->y_offset.
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+// ---------------------------------------------------------------------------
+// Luminance-guided non-local means (the three luminance denoise operators):
+// the estimate of a pixel is the mean of the diamond search window of radius
+// L, each position weighed by how far its diamond patch of radius K differs
+// on the luminance from the pixel's; the "Maskierung" curve (block 2) gives
+// the estimate's share by luminance; combo block 3, geometry block 4.
+#define MP_NLM_MAX_PATCH 13
+
+float MP_nlmLum(__global const ushort* src, int sizex, int x, int y, STRUCTTYPE Params* params)
+{
+    const float4 c = MP_tex2D16intNoClip(src, sizex, x, y);
+    return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+}
+
+void MP_nlmDenoiseLum(const uint sizex, const uint sizey, __global const ushort* source, __global ushort* dest,
+                      STRUCTTYPE Params* params, int K, int L)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const int H = (int)sizey;
+    K = clamp(K, 1, 2);
+    L = clamp(L, 0, 100);
+    const float4 c = MP_tex2D16intNoClip(source, W, x, y);
+    const float lumc = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+    const long d = ((long)y * W + x) * 3;
+
+    // Layer and geometry of the full path.
+    const int type = MP_truncControl(params->p[3][0], 0, 1 << 20);
+    const float opacity = params->p[3][1] * 0.01f;
+    const int full = type > 0 || opacity < 1.0f || params->geometry_needed != 0;
+    float weight = 1.0f;
+    if (full && params->geometry_needed) {
+        weight = MP_calcGeometryMethodOpacity(x, y + params->y_offset, 4, params);
+        if (!(weight > 0.0f)) {
+            dest[d] = MP_writeBack(c.x);
+            dest[d + 1] = MP_writeBack(c.y);
+            dest[d + 2] = MP_writeBack(c.z);
+            return;
+        }
+    }
+
+    // The pixel's patch, clipped to the picture, with its Gaussian weights.
+    const float psf = params->previewscalingfactor;
+    const float s = params->p[0][0];
+    const float h = (1.0f - pow(1.0f - psf, 0.5f)) * (s * s * psf * 0.09f) + 0.000001f;
+    const float invH2 = 1.0f / (h * h);
+    const int kys = max(0, y - K) - y;
+    const int kye = min(H - 1, y + K) - y;
+    const int kxs = max(0, x - K) - x;
+    const int kxe = min(W - 1, x + K) - x;
+    int ox[MP_NLM_MAX_PATCH];
+    int oy[MP_NLM_MAX_PATCH];
+    float g[MP_NLM_MAX_PATCH];
+    float pv[MP_NLM_MAX_PATCH];
+    int count = 0;
+    float gsum = 0.0f;
+    for (int r2 = 0; r2 <= 2 * K * K; ++r2)
+        for (int dy = -K; dy <= K; ++dy)
+            for (int dx = -K; dx <= K; ++dx)
+                if (abs(dx) + abs(dy) <= K && dx * dx + dy * dy == r2 && dx >= kxs && dx <= kxe && dy >= kys &&
+                    dy <= kye) {
+                    ox[count] = dx;
+                    oy[count] = dy;
+                    g[count] = exp(-(float)r2);
+                    gsum += g[count];
+                    pv[count] = MP_nlmLum(source, W, x + dx, y + dy, params);
+                    ++count;
+                }
+    const float scale = 65535.0f / gsum;
+
+    // Positions whose patch lies inside the picture.
+    const int syFirst = max(y - L, -kys);
+    const int syLast = min(y + L, H - 1 - kye);
+    float sum = 0.0f;
+    float3 e = (float3)(0.0f, 0.0f, 0.0f);
+    for (int sy = syFirst; sy <= syLast; ++sy) {
+        const int line = L - abs(sy - y);
+        const int first = x + max(-line, -(x + kxs));
+        const int last = x + min(line, (W - 1) - (x + kxe));
+        for (int sx = first; sx <= last; ++sx) {
+            float z = 0.0f;
+            for (int k = 0; k < count; ++k) {
+                const float dv = MP_nlmLum(source, W, sx + ox[k], sy + oy[k], params) - pv[k];
+                z += g[k] * (dv * dv);
+            }
+            const float index = scale * z;
+            const int i = index > 0.0f ? (index < 65535.0f ? (int)index : 65535) : 0;
+            const float fi = (float)i;
+            const float w = exp(-(fi * (fi * MP_INV65535)) * MP_INV65535 * invH2);
+            const float4 q = MP_tex2D16intNoClip(source, W, sx, sy);
+            sum += w;
+            e += w * q.xyz;
+        }
+    }
+    e /= sum;
+
+    const float share = MP_cubicSplineFromCoefficients(lumc, params);
+    float3 r = c.xyz * (1.0f - share) + e * share;
+    if (full) {
+        r = MP_calcLayerMethodOpacity(type, c.xyz, r, opacity);
+        if (weight < 1.0f)
+            r = MP_calcGeometryMethodBlend(c.xyz, r, weight);
+    }
+    dest[d] = MP_writeBack(r.x);
+    dest[d + 1] = MP_writeBack(r.y);
+    dest[d + 2] = MP_writeBack(r.z);
+}
+
+__kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE Params* params)
+{
+    // Quality index: patch radius 1 for the two lowest, else 2; search
+    // radius index + 1.
+    const int i = MP_truncControl(9.0f * params->p[1][0] + 0.1f, 0, 9);
+    MP_nlmDenoiseLum(sizex, sizey, source, dest, params, i < 2 ? 1 : 2, i + 1);
+}
+
+__kernel void MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int i = MP_truncControl(9.0f * params->p[1][0] + 0.1f, 0, 9);
+    MP_nlmDenoiseLum(sizex, sizey, source, dest, params, 2, i + 11);
+}
+
+__kernel void MP_calcPixelDeNoiseLumU2HD(const uint sizex, const uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_nlmDenoiseLum(sizex, sizey, source, dest, params, 2,
+                     MP_truncControl(1.0f + 49.0f * params->p[1][0] + 0.001f, 1, 50));
+}
+#endif

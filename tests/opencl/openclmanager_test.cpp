@@ -26,7 +26,11 @@ namespace {
 
 // The kernels that have a device form in the kernel source. Each needs its
 // CPU form built too, so that the comparison tests can run it both ways.
-const std::set<std::string> kDeviceKernels = {};
+const std::set<std::string> kDeviceKernels = {
+    "MP_calcPixelDeNoiseLumHD",
+    "MP_calcPixelDeNoiseLumUHD",
+    "MP_calcPixelDeNoiseLumU2HD",
+};
 
 // The kernels the program may ever hold: those the start-up switches leave
 // in the source.

@@ -1,0 +1,152 @@
+// Every device kernel against its CPU form on PoCL's CPU device, through the
+// kernel runner: whole picture and stripes, plain and with blend mode,
+// opacity and geometry. The device may fuse multiply-adds and uses its own
+// exp/pow, so a weight can land on the neighbouring table entry: results
+// agree within kTolerance 16-bit steps, checked apart on the borders (where
+// the windows clip) and the interior.
+#include "opencl_test_support.h"
+
+#include "MP_calc.h"
+#include "MP_dispatch.h"
+#include "MP_params.h"
+#include "../engine/engine_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTolerance = 2;
+
+struct DeviceKernelCase
+{
+    const char* label;
+    const char* kernel;
+    float quality;    // p[1][0]
+    int blendMode;    // p[3][0]
+    float opacity;    // p[3][1], percent
+    bool geometry;    // an additive ellipse in block 4
+    unsigned width;
+    unsigned height;
+    bool stripes;     // memory limit that leaves only the stripe path
+    int border;       // rows and columns counted as border
+};
+
+class OpenCLDeviceKernels : public OpenCLDeviceTest, public ::testing::WithParamInterface<DeviceKernelCase>
+{
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4); }
+    static void TearDownTestSuite() { MP_UI_Release(); }
+
+    static std::unique_ptr<MP_Params> record(const DeviceKernelCase& c)
+    {
+        auto p = std::make_unique<MP_Params>();
+        p->loopstep = 1;
+        p->lumr = 0.3333f;
+        p->lumg = 0.3334f;
+        p->lumb = 0.3333f;
+        p->previewscalingfactor = 1.0f;
+        p->kernel_exponent = 2.0f;
+        p->p[0][0] = 0.6f;
+        p->p[1][0] = c.quality;
+        // "Maskierung": more of the estimate in the darks than in the lights.
+        const float curve[6] = {1.0f, 0.9f, 0.8f, 0.6f, 0.5f, 0.4f};
+        for (int k = 0; k < 6; ++k) {
+            p->p[2][2 * k] = 0.2f * static_cast<float>(k);
+            p->p[2][2 * k + 1] = curve[k];
+        }
+        p->p[3][0] = static_cast<float>(c.blendMode);
+        p->p[3][1] = c.opacity;
+        if (c.geometry) {
+            const float set[8] = {1, 0.35f, 0.3f, 0.5f, 0.5f, 0.9f, 0.45f, 0.5f};
+            std::copy(set, set + 8, p->p[4]);
+        }
+        return p;
+    }
+
+    // A gradient with noise: similar patches exist, so the weights matter.
+    static std::vector<unsigned short> picture(unsigned w, unsigned h)
+    {
+        TestNoise noise(29);
+        std::vector<unsigned short> v(static_cast<size_t>(w) * h * 3);
+        for (unsigned y = 0; y < h; ++y)
+            for (unsigned x = 0; x < w; ++x)
+                for (unsigned c = 0; c < 3; ++c) {
+                    const int base = static_cast<int>(20000 + 300 * x + 20 * (y % 200) + 5000 * c);
+                    const int n = static_cast<int>(noise.next() % 6001) - 3000;
+                    v[(static_cast<size_t>(y) * w + x) * 3 + c] =
+                        static_cast<unsigned short>(std::clamp(base + n, 0, 65535));
+                }
+        return v;
+    }
+
+    static std::vector<unsigned short> run(const DeviceKernelCase& c, const std::vector<unsigned short>& in,
+                                           std::string* log)
+    {
+        std::vector<unsigned short> work = in;
+        auto p = record(c);
+        MP_UI_SetShowExecuteKernelOutput(log ? 1 : 0);
+        if (log)
+            ::testing::internal::CaptureStdout();
+        const int result = OpenCLManager::executeKernel(c.kernel, c.width, c.height,
+                                                        reinterpret_cast<float*>(work.data()),
+                                                        reinterpret_cast<float*>(work.data()), 6, 6, p.get(), -1,
+                                                        0.0f, 1.0f, true, true);
+        if (log)
+            *log = ::testing::internal::GetCapturedStdout();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        EXPECT_EQ(result, MP_SUCCESS);
+        return work;
+    }
+};
+
+TEST_P(OpenCLDeviceKernels, DeviceMatchesCpu)
+{
+    const DeviceKernelCase& c = GetParam();
+    const std::vector<unsigned short> input = picture(c.width, c.height);
+
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    const std::vector<unsigned short> cpu = run(c, input, nullptr);
+    ASSERT_NE(cpu, input); // the case does change the picture
+
+    MP_UI_SetCalcForceMode(0);
+    if (c.stripes)
+        useDeviceAllocation(12.0 * c.width * 1000);
+    std::string log;
+    const std::vector<unsigned short> device = run(c, input, &log);
+    EXPECT_NE(log.find(c.stripes ? "/OCL_CPU/zerlegt" : "/OCL_CPU/komplett"), std::string::npos) << log;
+
+    int worstBorder = 0;
+    int worstInterior = 0;
+    for (unsigned y = 0; y < c.height; ++y)
+        for (unsigned x = 0; x < c.width; ++x) {
+            const bool border = static_cast<int>(std::min({x, y, c.width - 1 - x, c.height - 1 - y})) < c.border;
+            for (int ch = 0; ch < 3; ++ch) {
+                const size_t i = (static_cast<size_t>(y) * c.width + x) * 3 + ch;
+                const int d = std::abs(static_cast<int>(device[i]) - static_cast<int>(cpu[i]));
+                (border ? worstBorder : worstInterior) = std::max(border ? worstBorder : worstInterior, d);
+            }
+        }
+    RecordProperty("worstBorder", worstBorder);
+    RecordProperty("worstInterior", worstInterior);
+    EXPECT_LE(worstBorder, kTolerance);
+    EXPECT_LE(worstInterior, kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernels, OpenCLDeviceKernels,
+    ::testing::Values(
+        DeviceKernelCase{"LumHD_low", "MP_calcPixelDeNoiseLumHD", 0.0f, 0, 100.0f, false, 41, 29, false, 2},
+        DeviceKernelCase{"LumHD_blend_geometry", "MP_calcPixelDeNoiseLumHD", 0.5f, 13, 70.0f, true, 41, 29, false, 7},
+        DeviceKernelCase{"LumHD_stripes", "MP_calcPixelDeNoiseLumHD", 0.5f, 0, 100.0f, false, 24, 1234, true, 7},
+        DeviceKernelCase{"LumUHD", "MP_calcPixelDeNoiseLumUHD", 0.1f, 0, 100.0f, false, 37, 31, false, 14},
+        DeviceKernelCase{"LumUHD_hsl", "MP_calcPixelDeNoiseLumUHD", 0.0f, 62, 100.0f, true, 37, 31, false, 13},
+        DeviceKernelCase{"LumU2HD", "MP_calcPixelDeNoiseLumU2HD", 0.2f, 0, 100.0f, false, 33, 27, false, 13}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
