@@ -1,0 +1,307 @@
+#include "GUI_Helper.h"
+
+#include "Helper_Math.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLine>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+#include <QRect>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace GUI {
+
+namespace {
+
+constexpr float kHeightFactor = 1.3f;
+constexpr float kWidthFactor = 1.3f;
+constexpr int kWidthExtra = 6;
+
+// Saves the state, draws the shape once one pixel right and down with the
+// shadow pen, once in place with the painter's own pen, restores the state.
+template<typename Draw>
+void DrawShadowed(QPainter& painter, int penWidth, Draw draw)
+{
+    painter.save();
+    const QPen own = painter.pen();
+    QPen shadow = own;
+    shadow.setColor(kShadowColor);
+    if (penWidth > 0)
+        shadow.setWidth(penWidth);
+    painter.setPen(shadow);
+    painter.translate(1.0, 1.0);
+    draw();
+    painter.translate(-1.0, -1.0);
+    painter.setPen(own);
+    draw();
+    painter.restore();
+}
+
+bool IsRectDrawable(const QRect& r)
+{
+    return r.right() >= r.left() && r.bottom() >= r.top();
+}
+
+} // namespace
+
+bool IsActionButton(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton;
+}
+
+bool IsContextButton(Qt::MouseButton button)
+{
+    return button == Qt::RightButton;
+}
+
+bool IsActionButtonPressed(Qt::MouseButtons buttons)
+{
+    return buttons.testFlag(Qt::LeftButton);
+}
+
+int AdjustHeight(int height)
+{
+    return Helper::MathRound(static_cast<float>(height) * kHeightFactor);
+}
+
+int AdjustWidth(int width)
+{
+    return Helper::MathRound(static_cast<float>(width) * kWidthFactor) + kWidthExtra;
+}
+
+void AdjustLayout(QGridLayout* layout)
+{
+    if (layout)
+        layout->setSpacing(20);
+}
+
+void AdjustLayout(QHBoxLayout* layout)
+{
+    if (layout)
+        layout->setSpacing(20);
+}
+
+void AdjustLayout(QVBoxLayout* layout)
+{
+    if (layout)
+        layout->setSpacing(4);
+}
+
+bool IsPixmapValid(const QPixmap* pixmap)
+{
+    return pixmap && !pixmap->isNull();
+}
+
+// --- Plain drawing -----------------------------------------------------------
+
+void DrawEllipse(QPainter& painter, const QPoint& centre, int rx, int ry)
+{
+    if (rx < 1 || ry < 1)
+        return;
+    painter.drawEllipse(QRect(QPoint(centre.x() - rx, centre.y() - ry), QPoint(centre.x() + rx, centre.y() + ry)));
+}
+
+void DrawEllipse(QPainter& painter, const QPoint& centre, int r)
+{
+    DrawEllipse(painter, centre, r, r);
+}
+
+void DrawEllipse(QPainter& painter, const QPointF& centre, float rx, float ry)
+{
+    if (!(rx > 0.0f) || !(ry > 0.0f))
+        return;
+    painter.drawEllipse(QRectF(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry));
+}
+
+void DrawEllipse(QPainter& painter, const QPointF& centre, float r)
+{
+    DrawEllipse(painter, centre, r, r);
+}
+
+void DrawArc(QPainter& painter, const QPoint& centre, int r, int start, int span)
+{
+    if (r < 1)
+        return;
+    painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r + 1, 2 * r + 1), start * 16, span * 16);
+}
+
+void DrawArc(QPainter& painter, const QPointF& centre, float r, float start, float span)
+{
+    if (!(r > 0.0f))
+        return;
+    painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r), Helper::MathRound(16.0f * start),
+                    Helper::MathRound(16.0f * span));
+}
+
+void DrawCross(QPainter& painter, const QPointF& centre, float size)
+{
+    const float cx = static_cast<float>(Helper::MathRound(static_cast<float>(centre.x())));
+    const float cy = static_cast<float>(Helper::MathRound(static_cast<float>(centre.y())));
+    const float h = size / 2.0f;
+    painter.drawLine(QLineF(cx - h, cy - h, cx + h, cy + h));
+    painter.drawLine(QLineF(cx + h, cy - h, cx - h, cy + h));
+}
+
+void DrawCross2(QPainter& painter, const QPointF& centre, float size)
+{
+    const float cx = static_cast<float>(Helper::MathRound(static_cast<float>(centre.x())));
+    const float cy = static_cast<float>(Helper::MathRound(static_cast<float>(centre.y())));
+    const float h = size / 2.0f;
+    painter.drawLine(QLineF(cx - h, cy, cx + h, cy));
+    painter.drawLine(QLineF(cx, cy - h, cx, cy + h));
+}
+
+void DrawRectangle(QPainter& painter, const QRect& r, const QColor& colour)
+{
+    painter.save();
+    if (IsRectDrawable(r)) {
+        painter.setPen(QPen(colour, 1, Qt::SolidLine));
+        painter.setBrush(Qt::NoBrush);
+        // A one-pixel outline covers one pixel more than the rectangle it is
+        // given, so the frame of r is drawn around r less one pixel.
+        painter.drawRect(QRect(QPoint(r.left(), r.top()), QPoint(r.right() - 1, r.bottom() - 1)));
+    }
+    painter.restore();
+}
+
+void DrawRectangle(QPainter& painter, const QRect& r, const QColor& first, const QColor& second)
+{
+    painter.save();
+    if (IsRectDrawable(r)) {
+        painter.setPen(QPen(second, 1, Qt::SolidLine));
+        painter.drawLine(QPoint(r.right(), r.bottom()), QPoint(r.right(), r.top()));
+        painter.drawLine(QPoint(r.right(), r.bottom()), QPoint(r.left(), r.bottom()));
+        painter.setPen(QPen(first, 1, Qt::SolidLine));
+        painter.drawLine(QPoint(r.left(), r.top()), QPoint(r.right(), r.top()));
+        painter.drawLine(QPoint(r.left(), r.top()), QPoint(r.left(), r.bottom()));
+    }
+    painter.restore();
+}
+
+void DrawPolygon(QPainter& painter, const QPoint* points, unsigned count)
+{
+    painter.save();
+    if (points && count > 0) {
+        QPolygon outline(static_cast<int>(count));
+        for (unsigned i = 0; i < count; ++i)
+            outline[static_cast<int>(i)] = points[i];
+        // The fill moves one pixel right and down, so that it does not cover
+        // the outline's upper-left half, but never beyond the polygon itself.
+        QPolygon fill = outline.translated(1, 1);
+        for (int i = 0; i < fill.size(); ++i) {
+            if (!outline.containsPoint(fill[i], Qt::OddEvenFill))
+                fill[i] = outline[i];
+        }
+        const QPen pen = painter.pen();
+        const QBrush brush = painter.brush();
+        painter.setPen(Qt::NoPen);
+        painter.drawPolygon(fill);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline);
+        painter.setBrush(brush);
+    }
+    painter.restore();
+}
+
+// --- Shadowed drawing ----------------------------------------------------------
+
+void DrawShadowedEllipse(QPainter& painter, const QPoint& centre, int r, int penWidth)
+{
+    DrawShadowed(painter, penWidth, [&] { DrawEllipse(painter, centre, r); });
+}
+
+void DrawShadowedArc(QPainter& painter, const QPoint& centre, int r, int start, int span, int penWidth)
+{
+    DrawShadowed(painter, penWidth, [&] { DrawArc(painter, centre, r, start, span); });
+}
+
+void DrawShadowedArc(QPainter& painter, const QRect& r, int start, int span, int penWidth)
+{
+    const QRectF rect(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1);
+    DrawShadowed(painter, penWidth, [&] { painter.drawArc(rect, start * 16, span * 16); });
+}
+
+void DrawShadowedLine(QPainter& painter, const QLine& line, int penWidth)
+{
+    DrawShadowed(painter, penWidth, [&] { painter.drawLine(line); });
+}
+
+void DrawShadowedCross(QPainter& painter, const QPointF& centre, float size, int penWidth)
+{
+    DrawShadowed(painter, penWidth, [&] { DrawCross(painter, centre, size); });
+}
+
+void DrawShadowedCross2(QPainter& painter, const QPointF& centre, float size, int penWidth)
+{
+    DrawShadowed(painter, penWidth, [&] { DrawCross2(painter, centre, size); });
+}
+
+void DrawShadowedText(QPainter& painter, int x, int y, const QString& text)
+{
+    DrawShadowed(painter, 0, [&] { painter.drawText(x, y, text); });
+}
+
+// --- Text ----------------------------------------------------------------------
+
+QString SplitString(const QString& text, const QString& filler, int n)
+{
+    const int length = static_cast<int>(text.length());
+    if (n >= length)
+        return text;
+    if (n <= 1)
+        return QString();
+    const int head = n / 2;
+    return text.left(head) + filler + text.right(n - head);
+}
+
+QString TruncateString(const QString& text, const QString& filler, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    const int available = width - 2 * metrics.averageCharWidth();
+    if (available <= 0)
+        return QString();
+    QString candidate;
+    for (int n = static_cast<int>(text.length()); n >= 0; --n) {
+        candidate = SplitString(text, filler, n);
+        if (metrics.horizontalAdvance(candidate) <= available)
+            return candidate;
+    }
+    return candidate;
+}
+
+QString TranslateString(const QString& context, const QString& text, const QString& separator,
+                        const QString& joiner)
+{
+    if (context.isEmpty() || text.isEmpty() || separator.isEmpty())
+        return QString();
+    const QByteArray contextBytes = context.toLatin1();
+    const QStringList parts = text.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    QString result;
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0 && !joiner.isEmpty())
+            result += joiner;
+        const QByteArray part = parts[i].toLatin1();
+        result += QCoreApplication::translate(contextBytes.constData(), part.constData());
+    }
+    return result;
+}
+
+QString CreateMemorySizeString(unsigned long bytes)
+{
+    float value = static_cast<float>(bytes) / 1048576.0f;
+    QString unit = QStringLiteral("MB");
+    if (value >= 1000.0f) {
+        value /= 1024.0f;
+        unit = QStringLiteral("GB");
+    }
+    return QStringLiteral("%1 %2").arg(static_cast<double>(Helper::MathRound(value, 1)), 0, 'g', 6).arg(unit);
+}
+
+} // namespace GUI

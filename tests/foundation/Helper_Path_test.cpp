@@ -1,0 +1,88 @@
+#include "Helper_Path.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST(CopyPath, FileOntoExistingFileRespectsOverwrite)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath("src.txt");
+    const QString dst = dir.filePath("dst.txt");
+    WriteFile(src, "new");
+    WriteFile(dst, "old");
+
+    EXPECT_TRUE(Helper::CopyPath(src, dst, false, false));
+    EXPECT_EQ(ReadFile(dst), QByteArray("old"));
+    EXPECT_TRUE(Helper::CopyPath(src, dst, true, false));
+    EXPECT_EQ(ReadFile(dst), QByteArray("new"));
+
+    const QString fresh = dir.filePath("fresh.txt");
+    EXPECT_TRUE(Helper::CopyPath(src, fresh, false, false));
+    EXPECT_EQ(ReadFile(fresh), QByteArray("new"));
+}
+
+TEST(CopyPath, RefusesEmptyAndMissingPaths)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(Helper::CopyPath(QString(), dir.filePath("x"), true, true));
+    EXPECT_FALSE(Helper::CopyPath(dir.filePath("missing"), QString(), true, true));
+    EXPECT_FALSE(Helper::CopyPath(dir.filePath("missing"), dir.filePath("x"), true, true));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("x")));
+}
+
+TEST(CopyPath, FolderTreeWithHiddenEntriesAndMissingParents)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath("plugin");
+    ASSERT_TRUE(QDir().mkpath(src + "/sub/empty"));
+    WriteFile(src + "/a.bin", "A");
+    WriteFile(src + "/.hidden", "H");
+    WriteFile(src + "/sub/b.bin", "B");
+
+    const QString deep = dir.filePath("host/modules/plugin");
+    EXPECT_FALSE(Helper::CopyPath(src, deep, false, false));
+    EXPECT_FALSE(QFileInfo::exists(deep));
+
+    EXPECT_TRUE(Helper::CopyPath(src, deep, false, true));
+    EXPECT_EQ(ReadFile(deep + "/a.bin"), QByteArray("A"));
+    EXPECT_EQ(ReadFile(deep + "/.hidden"), QByteArray("H"));
+    EXPECT_EQ(ReadFile(deep + "/sub/b.bin"), QByteArray("B"));
+    EXPECT_TRUE(QFileInfo(deep + "/sub/empty").isDir());
+
+    // A second copy into the existing tree keeps what is there.
+    WriteFile(src + "/a.bin", "A2");
+    EXPECT_TRUE(Helper::CopyPath(src, deep, false, false));
+    EXPECT_EQ(ReadFile(deep + "/a.bin"), QByteArray("A"));
+    EXPECT_TRUE(Helper::CopyPath(src, deep, true, false));
+    EXPECT_EQ(ReadFile(deep + "/a.bin"), QByteArray("A2"));
+}
+
+TEST(AppDataPath, IsTheHomeFolder)
+{
+    const QByteArray old = qgetenv("HOME");
+    qputenv("HOME", "/tmp/lumetra-home-test");
+    EXPECT_EQ(Helper::GetAppDataPath(), QStringLiteral("/tmp/lumetra-home-test"));
+    qputenv("HOME", old);
+}
+
+} // namespace
