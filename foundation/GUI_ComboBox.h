@@ -1,0 +1,47 @@
+// The program's combo box: single entries can be made unselectable, the
+// index can be set silently, a right click on an entry of the open list is
+// reported for a context menu (without selecting or closing), closing the
+// list is reported, and the wheel changes the selection only while focused.
+#pragma once
+
+#include <QComboBox>
+#include <QPoint>
+
+namespace GUI {
+
+class CComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    // connect: follow the current index with the list's highlight colour
+    // (a no-op on this platform).
+    explicit CComboBox(QWidget* parent, bool connect = false);
+
+    void SetCurrentIndex(int index, bool silent);
+    // The entry whose user data matches exactly and case-sensitively.
+    void SetCurrentIndexByData(const QVariant& data, bool silent);
+    bool IsItemSelectable(int index) const;
+    int NumSelectableItems() const;
+    void EnableEntry(int index, bool enable);
+
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    void SigListClosed();
+    void SigContextMenu(int row, QPoint globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private slots:
+    void OnCurrentIndexChanged(int iIndex);
+    void OnContextMenu(const QPoint& rPos);
+
+private:
+    bool m_bListOpen = false;
+};
+
+} // namespace GUI
