@@ -126,20 +126,19 @@ int main(int argc, char** argv)
     MP_UI_SetMaxMemAllocSize(1, 1073741824.0);
     std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(1) << " Megapixel"
               << std::endl;
-    // The OpenCL devices are not probed at start in this build: the CPU path
-    // is forced, as the options show with their disabled GPU box.
-    std::cout << "OpenCL init failed" << std::endl;
-    MP_UI_SetMaxMemAllocSize(2, 0.0);
-    MP_UI_SetMaxMemAllocSize(3, 0.0);
-    std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
-    MP_UI_SetCalcForceMode(1);
+    // The GPU path is used where a GPU device is found; on any failure the
+    // device set-up makes both OpenCL modes unusable and forces the CPU.
+    const int openCLStatus = OpenCLManager::setUpDevice(3, true);
+    std::cout << (openCLStatus == 0 ? "OpenCL GPU initialised" : "OpenCL init failed") << std::endl;
+    if (openCLStatus != 0)
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
     std::cout << kUnderscores << std::endl << "OpenCL initialisation finished" << std::endl;
 
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
 
     const QString startMessage = app->m_sMessage;
     std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
-    auto mainWindow = std::make_unique<HDRMainWindow>(-1, startMessage, systemText);
+    auto mainWindow = std::make_unique<HDRMainWindow>(openCLStatus, startMessage, systemText);
 
     const int delay = splashDelayMs();
     QTimer::singleShot(delay, [&splash] {
