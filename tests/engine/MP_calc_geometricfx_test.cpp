@@ -1,10 +1,13 @@
 #include "MP_calc_geometricfx.h"
+#include "MP_catalogue.h"
 #include "MP_dispatch.h"
+#include "openclmanager.h"
 #include "tm_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -327,6 +330,25 @@ TEST_F(Distortions, GeometryLimitsTheDistortion)
                         changedLeft += out[i] != src[i];
                 }
         EXPECT_GT(changedLeft, 100) << d.name;
+    }
+}
+
+TEST_F(Distortions, ReachableThroughTheKernelRunner)
+{
+    const int w = 24, h = 16;
+    const Picture src = testPicture(w, h, 15);
+    for (const Distortion& d : kAll)
+    {
+        SCOPED_TRACE(d.name);
+        EXPECT_EQ(MP_UI_isKernelBuilt(d.name), 1);
+        EXPECT_EQ(MP_UI_getKernelGeometryIndex(d.name), d.geometryBlock);
+        EXPECT_EQ(MP_UI_getKernelSplineIndex(d.name), d.kernel == MP_calcPixelWaveDistort ? 5 : -1);
+        auto rec = std::make_unique<MP_Params>(moving(d));
+        Picture pic = src;
+        auto* data = reinterpret_cast<float*>(pic.data());
+        ASSERT_EQ(OpenCLManager::executeKernel(d.name, w, h, data, data, 6, 6, rec.get(), -1, 0.0f, 1.0f, true, true),
+                  MP_SUCCESS);
+        EXPECT_NE(pic, src);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "MP_calc_nlmdenoise.h"
+#include "MP_catalogue.h"
 #include "MP_dispatch.h"
 #include "MP_temptables.h"
+#include "openclmanager.h"
 #include "tm_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -369,6 +372,26 @@ TEST_F(NLMDenoise, GeometryLimitsTheFilter)
                         changedLeft += std::abs(out[i] - src[i]) > 100;
                 }
         EXPECT_GT(changedLeft, 200) << d.name;
+    }
+}
+
+// Every kernel runs through the kernel runner's CPU path, in place as the
+// operator chain runs it; the catalogue names its curve and geometry blocks.
+TEST_F(NLMDenoise, ReachableThroughTheKernelRunner)
+{
+    const Picture src = noisy(smooth(24, 16), 3000, 14);
+    for (const Denoiser& d : kAll)
+    {
+        SCOPED_TRACE(d.name);
+        EXPECT_EQ(MP_UI_isKernelBuilt(d.name), 1);
+        EXPECT_EQ(MP_UI_getKernelGeometryIndex(d.name), d.geometryBlock);
+        EXPECT_EQ(MP_UI_getKernelSplineIndex(d.name), d.curveBlock);
+        auto rec = std::make_unique<MP_Params>(controls(d, 0.8f));
+        Picture pic = src;
+        auto* data = reinterpret_cast<float*>(pic.data());
+        ASSERT_EQ(OpenCLManager::executeKernel(d.name, 24, 16, data, data, 6, 6, rec.get(), -1, 0.0f, 1.0f, true, true),
+                  MP_SUCCESS);
+        EXPECT_NE(pic, src);
     }
 }
 
