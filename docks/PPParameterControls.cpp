@@ -1,0 +1,478 @@
+#include "PPParameterControls.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "MP_calc.h"
+#include "PPBlendModes.h"
+
+namespace {
+
+QString dockText(const char* key)
+{
+    return QCoreApplication::translate("HDRPostProcessingDockWidget", key);
+}
+
+float clampUnit(float t)
+{
+    if (!(t > 0.0f))
+        return 0.0f;
+    return t > 1.0f ? 1.0f : t;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- CPPSlider
+
+CPPSlider::CPPSlider(QWidget* parent, const QString& name, const QString& low, const QString& high,
+                     const QString& unit, int min, int max, int grating, const QString& gradient)
+    : QWidget(parent), m_iMin(min), m_iMax(max), m_iGrating(grating > 0 ? grating : 1), m_iValue(min), m_iCenter(min)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(low, this));
+    top->addStretch();
+    top->addWidget(new QLabel(name, this));
+    m_pSpinBox = new QSpinBox(this);
+    m_pSpinBox->setRange(min, std::max(min, max));
+    m_pSpinBox->setSuffix(unit.trimmed().isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    m_pSpinBox->setKeyboardTracking(false);
+    top->addWidget(m_pSpinBox);
+    top->addStretch();
+    top->addWidget(new QLabel(high, this));
+    column->addLayout(top);
+    m_pSlider = new QSlider(Qt::Horizontal, this);
+    m_pSlider->setRange(min, std::max(min, max));
+    m_pSlider->setTracking(false); // the value is taken when the handle is released
+    if (gradient.size() > 1)
+        m_pSlider->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1: 0, "
+                                                "y1: 0, x2: 1, y2: 0, %1); }")
+                                     .arg(gradient));
+    column->addWidget(m_pSlider);
+
+    auto userChange = [this](int v) {
+        SetIntValue(v);
+        emit valueUpdated();
+    };
+    connect(m_pSlider, &QSlider::valueChanged, this, userChange);
+    connect(m_pSpinBox, &QSpinBox::valueChanged, this, userChange);
+}
+
+float CPPSlider::GetValueF() const
+{
+    return SliderMath::Fraction(m_iMin, m_iMax, m_iValue);
+}
+
+float CPPSlider::GetCenterValueF() const
+{
+    return SliderMath::Fraction(m_iMin, m_iMax, m_iCenter);
+}
+
+void CPPSlider::SetIntValue(int value)
+{
+    const int w = value + m_iGrating / 2;
+    int v = w - (((w % m_iGrating) + m_iGrating) % m_iGrating);
+    if (m_iMax >= m_iMin)
+        v = std::clamp(v, m_iMin, m_iMax);
+    m_iValue = v;
+    const QSignalBlocker b1(m_pSlider);
+    const QSignalBlocker b2(m_pSpinBox);
+    m_pSlider->setValue(v);
+    m_pSpinBox->setValue(v);
+}
+
+void CPPSlider::SetValueF(float t)
+{
+    SetIntValue(SliderMath::InitialValue(m_iMin, m_iMax, clampUnit(t), m_iGrating));
+}
+
+void CPPSlider::SetCenterValueF(float t)
+{
+    m_iCenter = SliderMath::CentreValue(m_iMin, m_iMax, clampUnit(t));
+}
+
+// ---------------------------------------------------------------- CPPPicker
+
+CPPPicker::CPPPicker(EMode mode, const QString& title, QWidget* parent) : QWidget(parent), m_eMode(mode)
+{
+    setWindowTitle(title);
+}
+
+void CPPPicker::GetValues(float* values) const
+{
+    std::copy(m_afValues.begin(), m_afValues.end(), values);
+}
+
+void CPPPicker::GetDefaultValues(float* values) const
+{
+    std::copy(m_afDefaults.begin(), m_afDefaults.end(), values);
+}
+
+void CPPPicker::SetValues(const float* values)
+{
+    std::copy(values, values + 256, m_afValues.begin());
+}
+
+void CPPPicker::SetDefaultValue(float x, float y, unsigned int index)
+{
+    if (index >= 128)
+        return;
+    m_afDefaults[2 * index] = x;
+    m_afDefaults[2 * index + 1] = y;
+}
+
+void CPPPicker::SetDefaultColor(float r, float g, float b)
+{
+    const float rgb[3] = {r, g, b};
+    for (int k = 0; k < 3; ++k)
+        m_afDefaults[static_cast<size_t>(2 + k)] = std::floor(clampUnit(rgb[k]) * 255.0f) / 255.0f;
+}
+
+void CPPPicker::SetDefaultValues(const float* values)
+{
+    std::copy(values, values + 256, m_afDefaults.begin());
+}
+
+void CPPPicker::ResetToDefaultValues()
+{
+    m_afValues = m_afDefaults;
+}
+
+// ------------------------------------------------------------ SParameterSet
+
+int SParameterSet::GroupCount() const
+{
+    return static_cast<int>(vlSliders.size() + vlPositionPickers.size() + vlLinePickers.size() +
+                            vlSplinePickers.size() + vlColorPickers.size() + vlComboBoxes.size() +
+                            vlGeometryPickers.size());
+}
+
+std::vector<unsigned int> SParameterSet::GroupLayout() const
+{
+    std::vector<unsigned int> layout;
+    layout.insert(layout.end(), static_cast<size_t>(vlSliders.size()), eSLIDER);
+    layout.insert(layout.end(), static_cast<size_t>(vlPositionPickers.size()), ePOS);
+    layout.insert(layout.end(), static_cast<size_t>(vlLinePickers.size()), eLINE);
+    layout.insert(layout.end(), static_cast<size_t>(vlSplinePickers.size()), eSPLINE);
+    layout.insert(layout.end(), static_cast<size_t>(vlColorPickers.size()), eCOLOR);
+    layout.insert(layout.end(), static_cast<size_t>(vlComboBoxes.size()), eCOMBO);
+    layout.insert(layout.end(), static_cast<size_t>(vlGeometryPickers.size()), eGEO);
+    return layout;
+}
+
+namespace PPParameterControls {
+
+QString ToolTip(const QString& text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+}
+
+namespace {
+
+QPushButton* button(QWidget* page, const char* icon, const char* toolTipKey, QSize size, bool shown)
+{
+    auto* b = new QPushButton(page);
+    b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    b->setToolTip(ToolTip(dockText(toolTipKey)));
+    b->setFixedSize(size);
+    b->setVisible(shown);
+    return b;
+}
+
+void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout, SParameterSet& set)
+{
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    QPushButton* browser = button(page, "HDRBrowser", "Tooltip LayerMode Browser Button", QSize(32, 26), c.bShown);
+    browser->setFlat(true);
+    browser->setCheckable(false);
+    row->addWidget(browser);
+
+    auto* combo = new QComboBox(page);
+    row->addWidget(combo);
+    PPBlendModes::FillLayerEffectComboBox(combo);
+    combo->setToolTip(ToolTip(c.tooltip));
+    combo->setMaxVisibleItems(combo->count());
+    combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    combo->setStyleSheet(QStringLiteral("font: 10px;"));
+    combo->setVisible(c.bShown);
+
+    auto* opacity = new QDoubleSpinBox(page);
+    opacity->setToolTip(ToolTip(dockText("Tooltip LayerEffekt SpinBox")));
+    opacity->setFixedSize(55, 22);
+    opacity->setDecimals(0);
+    opacity->setRange(0.0, 100.0);
+    opacity->setSingleStep(10.0);
+    opacity->setAccelerated(true);
+    opacity->setValue(100.0);
+    opacity->setSuffix(QStringLiteral("%"));
+    opacity->setContextMenuPolicy(Qt::NoContextMenu);
+    opacity->setKeyboardTracking(false);
+    opacity->setVisible(c.bShown);
+    row->addWidget(opacity);
+
+    set.vlComboBoxes.append(combo);
+    set.vlOpacitySpinBoxes.append(opacity);
+}
+
+void buildGeometry(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout, SParameterSet& set)
+{
+    auto* picker = new CPPPicker(CPPPicker::eGeometry, c.name, page);
+    picker->setFixedWidth(253);
+    layout->addWidget(picker);
+    picker->setToolTip(ToolTip(c.tooltip));
+    picker->setVisible(false);
+    picker->setEnabled(c.bShown);
+    for (unsigned int n = 0; n < 128; ++n)
+        picker->SetDefaultValue(0.0f, 0.0f, n);
+    picker->ResetToDefaultValues();
+    set.vlGeometryPickers.append(picker);
+
+    layout->addSpacing(-10);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    QPushButton* edit = button(page, "GeometryEdit", "Tooltip GeometryButton Select", QSize(52, 32), c.bShown);
+    QPushButton* copy = button(page, "GeometryCopy", "Tooltip GeometryButtonCopy Select", QSize(32, 32), c.bShown);
+    QPushButton* paste = button(page, "GeometryPaste", "Tooltip GeometryButtonPaste Select", QSize(32, 32), c.bShown);
+    QPushButton* preset =
+        button(page, "GeometryPreset", "Tooltip GeometryButtonPreset Select", QSize(32, 32), c.bShown);
+    QPushButton* clear = button(page, "GeometryDelete", "Tooltip GeometryButtonClear Select", QSize(40, 32), c.bShown);
+    paste->setEnabled(false);
+    row->addWidget(edit, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(copy, 0, Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(paste, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(preset, 0, Qt::AlignCenter);
+    row->addWidget(clear, 0, Qt::AlignRight | Qt::AlignVCenter);
+    set.vlGeometryEditButtons.append(edit);
+    set.vlGeometryCopyButtons.append(copy);
+    set.vlGeometryPasteButtons.append(paste);
+    set.vlGeometryPresetButtons.append(preset);
+    set.vlGeometryClearButtons.append(clear);
+    layout->addSpacing(-10);
+}
+
+void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout, SParameterSet& set)
+{
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    if (c.bHasTexture) {
+        for (int slot = c.iMin; slot <= c.iMax; ++slot)
+            MP_UI_SetTextureNeeded(slot, 1);
+        QPushButton* texture = new QPushButton(page);
+        texture->setToolTip(ToolTip(dockText("Tooltip SliderButton Texture Select")));
+        texture->setIcon(QIcon::fromTheme(QStringLiteral("TextureSelect")));
+        texture->setFixedHeight(51);
+        texture->setVisible(c.bShown);
+        row->addWidget(texture);
+        set.vlSliderButtons.append(texture);
+        layout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    }
+    layout->addSpacing(c.bShown ? -20 : -8);
+    if (!c.bHasTexture) {
+        QPushButton* play = button(page, "Play", "Tooltip SliderButton Realtime Preview", QSize(14, 18), c.bShown);
+        row->addWidget(play);
+        set.vlSliderButtons.append(play);
+    }
+    auto* slider = new CPPSlider(page, c.name, c.low, c.high, c.unit, c.iMin, c.iMax, c.iGrating, c.style);
+    slider->setFixedWidth(239);
+    row->addWidget(slider);
+    slider->setToolTip(ToolTip(c.tooltip));
+    slider->setVisible(c.bShown && !c.bHasTexture); // the texture button stands for a texture slider
+    slider->SetValueF(c.fDefault);
+    slider->SetCenterValueF(c.fDefault);
+    slider->m_bIsRadius = c.bIsRadius;
+    set.vlSliders.append(slider);
+}
+
+CPPPicker* picker(CPPPicker::EMode mode, const SControlDefinition& c, QWidget* page, QVBoxLayout* layout)
+{
+    auto* p = new CPPPicker(mode, c.name, page);
+    p->setFixedWidth(253);
+    layout->addWidget(p);
+    p->setToolTip(ToolTip(c.tooltip));
+    if (!c.bShown) {
+        p->setVisible(false);
+        p->setEnabled(false);
+    }
+    return p;
+}
+
+} // namespace
+
+void BuildPage(const SCatalogueEntry& entry, QWidget* page, QVBoxLayout* layout, SParameterSet& set)
+{
+    for (const SControlDefinition& c : entry.controls) {
+        switch (c.kind) {
+        case eControlCombo: buildCombo(c, page, layout, set); break;
+        case eControlGeometry: buildGeometry(c, page, layout, set); break;
+        case eControlSlider: buildSlider(c, page, layout, set); break;
+        case eControlLine: {
+            CPPPicker* p = picker(CPPPicker::eTwoPoints, c, page, layout);
+            p->SetDefaultValue(c.fX1, c.fY1, 0);
+            p->SetDefaultValue(c.fX2, c.fY2, 1);
+            p->ResetToDefaultValues();
+            set.vlLinePickers.append(p);
+            break;
+        }
+        case eControlPosition: {
+            CPPPicker* p = picker(CPPPicker::eOnePoint, c, page, layout);
+            p->SetPositionType(c.uiPositionType);
+            p->SetDefaultValue(c.fX, c.fY, 0);
+            p->ResetToDefaultValues();
+            set.vlPositionPickers.append(p);
+            break;
+        }
+        case eControlSpline: {
+            // The preset curves belong to the picker (image tools); until it
+            // is built the default curve is the flat one the catalogue model
+            // gives a new operator.
+            CPPPicker* p = picker(CPPPicker::eSpline, c, page, layout);
+            float curve[256] = {};
+            for (int k = 0; k < 6; ++k) {
+                curve[2 * k] = 0.2f * static_cast<float>(k);
+                curve[2 * k + 1] = 1.0f;
+            }
+            p->SetDefaultValues(curve);
+            p->ResetToDefaultValues();
+            p->SetDisplayColorMode(c.uiSplineColor);
+            set.vlSplinePickers.append(p);
+            break;
+        }
+        case eControlColor: {
+            CPPPicker* p = picker(CPPPicker::eColor, c, page, layout);
+            p->SetDefaultColor(c.fR, c.fG, c.fB);
+            p->ResetToDefaultValues();
+            set.vlColorPickers.append(p);
+            break;
+        }
+        }
+    }
+    if (!entry.bHasParameters) {
+        auto* note = new QLabel(dockText("keine Parameter verfügbar"), page);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        note->setStyleSheet(QStringLiteral("font: italic"));
+        note->setFixedSize(253, 15);
+        layout->addWidget(note);
+    }
+    layout->addSpacing(15);
+}
+
+namespace {
+
+template <typename Source>
+std::vector<SParameter> groups(const SParameterSet& set, Source source)
+{
+    std::vector<SParameter> out;
+    auto pickers = [&](const auto& list, unsigned int type) {
+        for (CPPPicker* p : list) {
+            SParameter g;
+            g.eType = type;
+            source.picker(p, g.pfValues.data());
+            out.push_back(g);
+        }
+    };
+    for (CPPSlider* s : set.vlSliders) {
+        SParameter g;
+        g.eType = eSLIDER;
+        g.pfValues[0] = source.slider(s);
+        out.push_back(g);
+    }
+    pickers(set.vlPositionPickers, ePOS);
+    pickers(set.vlLinePickers, eLINE);
+    pickers(set.vlSplinePickers, eSPLINE);
+    pickers(set.vlColorPickers, eCOLOR);
+    for (int k = 0; k < set.vlComboBoxes.size(); ++k) {
+        SParameter g;
+        g.eType = eCOMBO;
+        source.combo(set.vlComboBoxes[k], set.vlOpacitySpinBoxes[k], g.pfValues.data());
+        out.push_back(g);
+    }
+    pickers(set.vlGeometryPickers, eGEO);
+    return out;
+}
+
+struct DefaultSource
+{
+    float slider(const CPPSlider* s) const { return s->GetCenterValueF(); }
+    void picker(const CPPPicker* p, float* v) const { p->GetDefaultValues(v); }
+    void combo(const QComboBox*, const QDoubleSpinBox*, float* v) const
+    {
+        v[0] = 0.0f;
+        v[1] = 100.0f;
+    }
+};
+
+struct CurrentSource
+{
+    float slider(const CPPSlider* s) const { return s->GetValueF(); }
+    void picker(const CPPPicker* p, float* v) const { p->GetValues(v); }
+    void combo(const QComboBox* c, const QDoubleSpinBox* o, float* v) const
+    {
+        v[0] = static_cast<float>(c->currentData(Qt::UserRole).toInt());
+        v[1] = static_cast<float>(o->value());
+    }
+};
+
+} // namespace
+
+std::vector<SParameter> DefaultGroups(const SParameterSet& set)
+{
+    return groups(set, DefaultSource{});
+}
+
+std::vector<SParameter> CurrentGroups(const SParameterSet& set)
+{
+    return groups(set, CurrentSource{});
+}
+
+bool LoadGroups(const SOperator& op, const SParameterSet& set)
+{
+    // A group goes only to the widget the page has at its index, and only
+    // when the whole operator has the page's layout: an operator that does
+    // not match (more groups than the page, or groups of other kinds, as a
+    // foreign preset may hold) loads nothing rather than putting values into
+    // the controls of other parameters.
+    const std::vector<unsigned int> layout = set.GroupLayout();
+    if (op.vParameters.size() != layout.size())
+        return false;
+    for (size_t k = 0; k < layout.size(); ++k)
+        if (op.vParameters[k].eType != layout[k])
+            return false;
+
+    int index[7] = {}; // next widget of each kind
+    for (const SParameter& g : op.vParameters) {
+        const int n = index[g.eType]++;
+        switch (g.eType) {
+        case eSLIDER: set.vlSliders[n]->SetValueF(g.pfValues[0]); break;
+        case ePOS: set.vlPositionPickers[n]->SetValues(g.pfValues.data()); break;
+        case eLINE: set.vlLinePickers[n]->SetValues(g.pfValues.data()); break;
+        case eSPLINE: set.vlSplinePickers[n]->SetValues(g.pfValues.data()); break;
+        case eCOLOR: set.vlColorPickers[n]->SetValues(g.pfValues.data()); break;
+        case eGEO: set.vlGeometryPickers[n]->SetValues(g.pfValues.data()); break;
+        case eCOMBO: {
+            QComboBox* combo = set.vlComboBoxes[n];
+            const QSignalBlocker b1(combo);
+            const QSignalBlocker b2(set.vlOpacitySpinBoxes[n]);
+            const int entry = PPBlendModes::IndexOfMode(combo, static_cast<int>(g.pfValues[0]));
+            combo->setCurrentIndex(entry >= 0 ? entry : 0);
+            set.vlOpacitySpinBoxes[n]->setValue(std::clamp(static_cast<double>(g.pfValues[1]), 0.0, 100.0));
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+} // namespace PPParameterControls

@@ -1,0 +1,145 @@
+// The controls of an operator's parameter page and the parameter set that
+// holds pointers to them by kind. Every control element of a catalogue entry
+// becomes one or more widgets; the widgets keep the catalogue defaults and,
+// while a chain operator of this kind is selected, its current values.
+//
+// The composite slider and the point pickers of the widget kit and the image
+// tools are not in this build yet: CPPSlider and CPPPicker stand for them with
+// the same value behaviour (integer slider over min..max with its centre and
+// grating; 128 current and default points).
+#pragma once
+
+#include <QPushButton>
+#include <QVarLengthArray>
+#include <QWidget>
+#include <array>
+
+#include "postprocessing/COperatorCatalogue.h"
+#include "postprocessing/PPOperator.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QSlider;
+class QSpinBox;
+class QLabel;
+class QVBoxLayout;
+
+// Integer slider min..max with a centre value and a grating; values reach the
+// kernels as the fraction (v - min) / (max - min).
+class CPPSlider : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CPPSlider(QWidget* parent, const QString& name, const QString& low, const QString& high, const QString& unit,
+              int min, int max, int grating, const QString& gradient);
+
+    int Minimum() const { return m_iMin; }
+    int Maximum() const { return m_iMax; }
+    int Value() const { return m_iValue; }
+    int CenterValue() const { return m_iCenter; }
+    float GetValueF() const;
+    float GetCenterValueF() const;
+    // t clamped to 0..1; value min + (max - min + 1)·t, rounded to the
+    // grating and limited; emits nothing.
+    void SetValueF(float t);
+    void SetCenterValueF(float t);
+    void SetIntValue(int value);
+
+    bool m_bIsRadius = false;
+
+signals:
+    void valueUpdated();
+
+private:
+    int m_iMin;
+    int m_iMax;
+    int m_iGrating;
+    int m_iValue;
+    int m_iCenter;
+    QSlider* m_pSlider;
+    QSpinBox* m_pSpinBox;
+};
+
+// A point picker's values: 128 points (256 floats), current and default.
+class CPPPicker : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum EMode { eOnePoint = 0, eTwoPoints = 1, eSpline = 3, eColor = 4, eGeometry = 5 };
+    CPPPicker(EMode mode, const QString& title, QWidget* parent);
+
+    EMode Mode() const { return m_eMode; }
+    void GetValues(float* values) const;
+    void GetDefaultValues(float* values) const;
+    void SetValues(const float* values);
+    void SetDefaultValue(float x, float y, unsigned int index);
+    // Colour mode: channels kept as whole 255ths in default values 2, 3, 4.
+    void SetDefaultColor(float r, float g, float b);
+    void SetDefaultValues(const float* values);
+    void ResetToDefaultValues();
+    void SetPositionType(unsigned int type) { m_uiPositionType = type; }
+    void SetDisplayColorMode(unsigned int mode) { m_uiDisplayColorMode = mode; }
+    unsigned int PositionType() const { return m_uiPositionType; }
+
+signals:
+    void valueUpdated();
+
+private:
+    EMode m_eMode;
+    std::array<float, 256> m_afValues{};
+    std::array<float, 256> m_afDefaults{};
+    unsigned int m_uiPositionType = 0;
+    unsigned int m_uiDisplayColorMode = 0;
+};
+
+struct SParameterSet
+{
+    QVarLengthArray<QComboBox*, 256> vlComboBoxes;
+    QVarLengthArray<QDoubleSpinBox*, 256> vlOpacitySpinBoxes;
+    QVarLengthArray<CPPSlider*, 256> vlSliders;
+    QVarLengthArray<QPushButton*, 256> vlSliderButtons;
+    QVarLengthArray<CPPPicker*, 256> vlPositionPickers;
+    QVarLengthArray<CPPPicker*, 256> vlLinePickers;
+    QVarLengthArray<CPPPicker*, 256> vlColorPickers;
+    QVarLengthArray<CPPPicker*, 256> vlSplinePickers;
+    QVarLengthArray<CPPPicker*, 256> vlGeometryPickers;
+    QVarLengthArray<QPushButton*, 256> vlGeometryEditButtons;
+    QVarLengthArray<QPushButton*, 256> vlGeometryCopyButtons;
+    QVarLengthArray<QPushButton*, 256> vlGeometryPasteButtons;
+    QVarLengthArray<QPushButton*, 256> vlGeometryClearButtons;
+    QVarLengthArray<QPushButton*, 256> vlGeometryPresetButtons;
+
+    // Number of parameter groups of a chain operator of this kind.
+    int GroupCount() const;
+    // The group kinds in group order: sliders, positions, lines, splines,
+    // colours, combos, geometry.
+    std::vector<unsigned int> GroupLayout() const;
+};
+
+namespace PPParameterControls {
+
+// "<H3><p>" + text + "</p></H3><p></p>"
+QString ToolTip(const QString& text);
+
+// Builds the widgets of every control of the entry into the page's layout,
+// in the page order of the catalogue (combos, geometry, sliders, lines,
+// positions, splines, colours), and appends their pointers to the set. Adds
+// the note "keine Parameter verfügbar" when the entry has no parameters.
+void BuildPage(const SCatalogueEntry& entry, QWidget* page, QVBoxLayout* layout, SParameterSet& set);
+
+// A new chain operator's groups from the widgets' catalogue defaults: each
+// slider's centre fraction, each picker's default values, each combo blend
+// mode 0 at 100 %.
+std::vector<SParameter> DefaultGroups(const SParameterSet& set);
+// The widgets' current values as groups.
+std::vector<SParameter> CurrentGroups(const SParameterSet& set);
+// Shows an operator's groups in the widgets without emitting change signals.
+// Group k goes to the widget at position k of the group order, and only when
+// the operator has exactly the page's layout (same count, same kind at every
+// index); an operator that does not match loads nothing and false is
+// returned, so no group ever lands in a widget of another control.
+bool LoadGroups(const SOperator& op, const SParameterSet& set);
+
+} // namespace PPParameterControls
