@@ -333,6 +333,18 @@
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -729,6 +741,21 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisation du système</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Récupération des annulations</translation>
     </message>
 </context>
 </TS>
