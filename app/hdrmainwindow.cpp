@@ -7,6 +7,7 @@
 #include "hdralgorithmbrowser.h"
 #include "hdrbatchwindow.h"
 #include "hdrbenchmarkwindow.h"
+#include "hdrdialogs.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrgradientwindow.h"
@@ -144,6 +145,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     const double t0 = MP_UI_GetActualTime();
     m_bTexturesLoaded = false;
     g_pHDRMainWindow = this;
+    GUI::SetMainWindowServices(this);
 
     m_sUpdateText.clear();
     m_sUserFolder = Platform::userDataFolder();
@@ -238,6 +240,8 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    if (GUI::MainWindowServices() == this)
+        GUI::SetMainWindowServices(nullptr);
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
     if (g_pInfoDockWidget == m_pInfoDockWidget)
@@ -414,17 +418,15 @@ void HDRMainWindow::handleRecoveryProject(const QString& startMessage)
     QString message = startMessage;
     m_iRecoveryAnswer = -1;
     if (message.isEmpty() && QFile::exists(recovery)) {
-        QMessageBox box(QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
-                        tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
-                        QMessageBox::NoButton, this);
-        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
-        box.addButton(tr("Nein"), QMessageBox::NoRole);
+        HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                          tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                          tr("Ja"), tr("Nein"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.setDefaultButton(yes);
+        box.SetYesIsStandardButton();
         if (s_RecoveryQuestion)
             m_iRecoveryAnswer = s_RecoveryQuestion() ? 1 : 0;
         else
-            m_iRecoveryAnswer = (box.exec(), box.clickedButton() == yes) ? 1 : 0;
+            m_iRecoveryAnswer = (box.exec(), box.YesClicked()) ? 1 : 0;
         if (m_iRecoveryAnswer == 1)
             message = recovery;
     }

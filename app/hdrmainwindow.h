@@ -5,6 +5,7 @@
 // threads obtain pixmaps.
 #pragma once
 
+#include "GUI_AppServices.h"
 #include "stylesheetcodes.h"
 
 #include <QMainWindow>
@@ -78,7 +79,7 @@ struct HDRPixmapCreator
     QPixmap m_Pixmap;
 };
 
-class HDRMainWindow : public QMainWindow
+class HDRMainWindow : public QMainWindow, public GUI::IMainWindowServices
 {
     Q_OBJECT
 public:
@@ -88,7 +89,7 @@ public:
     ~HDRMainWindow() override;
 
     // Style engine.
-    QString ReplaceStyleSheetCodes(const QString& text, int groups) const;
+    QString ReplaceStyleSheetCodes(const QString& text, int groups) const override;
     QString ReplaceStyleSheetCodefromColor(QString text, int r, int g, int b, bool rounded, int groups) const;
     static QString RGBToHexString(int r, int g, int b, float factor);
     static QString RGBToString(int r, int g, int b, float factor);
@@ -120,7 +121,16 @@ public:
     // Docks and sub-windows.
     void updateDockWidgets(EDockWidget w);
     void hideAllSubWindows();
-    void SetShowInfoActChecked(bool checked);
+    void SetShowInfoActChecked(bool checked) override;
+
+    // What the widget kit asks of the main window.
+    bool IsShowInfoActChecked() const override;
+    QRect Geometry() const override { return frameGeometry(); }
+    QString InfoDockHtml() const override;
+    void UpdateInfoDockText(const QString& html) override;
+    void SetInfoDockVisible(bool visible) override;
+    // The preview draws no radius text until the preview subsystem exists.
+    void SetPreviewRadiusText(const QString&) override {}
     void SetFullscreenTo(bool fullscreen);
     bool IsFullscreen() const;
     void pushToFront();

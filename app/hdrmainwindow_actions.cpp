@@ -1,6 +1,7 @@
 // The main window's commands, menus, tool bars, title and remembered layout.
 #include "hdrmainwindow.h"
 
+#include "GUI_ComboBox.h"
 #include "comparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
@@ -74,7 +75,7 @@ void HDRMainWindow::createActions()
                        QStringLiteral("</p></H3><p></p>"),
                    QStringLiteral("sendResultImageToLumetra"), false);
 
-    selectedLumetraComboBox = new QComboBox;
+    selectedLumetraComboBox = new GUI::CComboBox(nullptr, false);
     for (const QString& name : m_LumetraSeriesNames)
         selectedLumetraComboBox->addItem(QIcon(), name);
     selectedLumetraComboBox->setToolTip(

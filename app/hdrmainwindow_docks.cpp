@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <iostream>
@@ -114,6 +115,28 @@ void HDRMainWindow::SetShowInfoActChecked(bool checked)
         showInfoAct->setChecked(checked);
     }
     showInfoClicked();
+}
+
+bool HDRMainWindow::IsShowInfoActChecked() const
+{
+    return showInfoAct && showInfoAct->isChecked();
+}
+
+QString HDRMainWindow::InfoDockHtml() const
+{
+    return m_pInfoDockWidget ? m_pInfoDockWidget->m_pTextEdit->toHtml() : QString();
+}
+
+void HDRMainWindow::UpdateInfoDockText(const QString& html)
+{
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->UpdateText(html);
+}
+
+void HDRMainWindow::SetInfoDockVisible(bool visible)
+{
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->setVisible(visible);
 }
 
 void HDRMainWindow::showInfoClickedExternal(bool checked)

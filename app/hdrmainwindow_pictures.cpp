@@ -2,6 +2,9 @@
 #include "hdrmainwindow.h"
 
 #include "hdrimagepreview.h"
+#include "options.h"
+#include "exposureseries.h"
+#include "postprocessing/CPostProcessing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +12,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "MP_convert.h"
+#include "MP_defs.h"
 #include "MP_settings.h"
 
 void HDRMainWindow::CreatePixmapThreadSafe(HDRPixmapCreator* creator)
@@ -49,50 +54,80 @@ void HDRMainWindow::CreatePixmap(QPixmap& pixmap, const unsigned short* rgb48, i
 {
     if (!rgb48 || width <= 0 || height <= 0)
         return;
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        uchar* line = image.scanLine(y);
-        const unsigned short* src = rgb48 + static_cast<long long>(y) * width * 3;
-        for (long long i = 0; i < static_cast<long long>(width) * 3; ++i)
-            line[i] = uchar(src[i] >> 8);
-    }
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return;
+    // 32-bit rows carry no padding, so the engine's packed conversion fills
+    // the image in place.
+    if (MP_UI_ConvertRGB48toARGB8888(width, height, rgb48, reinterpret_cast<unsigned int*>(image.bits())) !=
+        MP_SUCCESS)
+        return;
     pixmap = QPixmap::fromImage(image);
 }
 
-// The picture model keeps the series and the chain their buffers; until a
-// series can be loaded in this build every accessor answers "none".
-unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height)
+namespace {
+
+// The series' own size and buffer, preview or full by the preview flag.
+unsigned short* seriesBuffer(const IExposure* picture, int* width, int* height)
+{
+    const COptions* options = COptions::getInstancePtr();
+    const bool preview = !options || options->m_bPreviewMode;
+    *width = preview ? picture->m_iWidthPrev : picture->m_iWidth;
+    *height = preview ? picture->m_iHeightPrev : picture->m_iHeight;
+    return preview ? picture->m_pBufferPrev : picture->m_pBuffer;
+}
+
+unsigned short* none(int* width, int* height)
 {
     *width = 0;
     *height = 0;
     return nullptr;
+}
+
+} // namespace
+
+unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height)
+{
+    if (!m_pExposureSeries || !m_pExposureSeries->m_pMaster)
+        return none(width, height);
+    seriesBuffer(m_pExposureSeries, width, height);
+    int masterWidth = 0, masterHeight = 0;
+    return seriesBuffer(m_pExposureSeries->m_pMaster, &masterWidth, &masterHeight);
 }
 
 unsigned short* HDRMainWindow::GetActualHDRBuffer(int* width, int* height)
 {
-    *width = 0;
-    *height = 0;
-    return nullptr;
+    if (!m_pExposureSeries)
+        return none(width, height);
+    return seriesBuffer(m_pExposureSeries, width, height);
 }
 
 unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
 {
-    *width = 0;
-    *height = 0;
-    return nullptr;
+    if (!m_pExposureSeries)
+        return none(width, height);
+    if (postProcessingAct && postProcessingAct->isChecked()) {
+        seriesBuffer(m_pExposureSeries, width, height);
+        return CPostProcessing::GetBuffer();
+    }
+    return GetActualHDRBuffer(width, height);
 }
 
 unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height)
 {
-    *width = 0;
-    *height = 0;
-    return nullptr;
+    if (!m_pExposureSeries || !postProcessingAct || !postProcessingAct->isChecked() || !m_pCurrentPostProcessing)
+        return none(width, height);
+    const QSize size = CPostProcessing::GetBufferSize();
+    *width = size.width();
+    *height = size.height();
+    return CPostProcessing::GetBuffer();
 }
 
 QPixmap HDRMainWindow::GetSourceImage()
 {
     int w = 0, h = 0;
-    unsigned short* buffer = GetActualMasterBuffer(&w, &h);
+    unsigned short* buffer = postProcessingAct && postProcessingAct->isChecked() ? GetActualHDRBuffer(&w, &h)
+                                                                                 : GetActualMasterBuffer(&w, &h);
     QPixmap pixmap;
     CreatePixmap(pixmap, buffer, w, h);
     return pixmap;
@@ -101,7 +136,11 @@ QPixmap HDRMainWindow::GetSourceImage()
 QPixmap HDRMainWindow::GetResultImage()
 {
     int w = 0, h = 0;
-    unsigned short* buffer = GetActualResultBuffer(&w, &h);
+    unsigned short* buffer = nullptr;
+    if (postProcessingAct && postProcessingAct->isChecked())
+        buffer = GetActualPPBuffer(&w, &h);
+    else if (g_pExposureSeries && m_pExposureSeriesDock)
+        buffer = GetActualHDRBuffer(&w, &h);
     QPixmap pixmap;
     CreatePixmap(pixmap, buffer, w, h);
     return pixmap;

@@ -1,6 +1,7 @@
 #include "hdroptionswindow.h"
 
 #include "inifile.h"
+#include "modelsettings.h"
 #include "optionslider.h"
 #include "options.h"
 #include "userfolders.h"
@@ -131,6 +132,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     layout->addLayout(buttons);
 
     g_pOptionsWindow = this;
+    GUI::SetOptionsServices(this);
     connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, [](int index) { g_progressBarIndex = index; });
     HDRProgressThread::SetOptionReader([] { return g_progressBarIndex.load(); });
 
@@ -150,6 +152,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
 
 HDROptionsWindow::~HDROptionsWindow()
 {
+    if (GUI::OptionsServices() == this)
+        GUI::SetOptionsServices(nullptr);
     if (g_pOptionsWindow == this) {
         g_pOptionsWindow = nullptr;
         g_progressBarIndex = HDRProgressThread::kNoOptionsWindow;
@@ -450,6 +454,11 @@ QWidget* HDROptionsWindow::createAutomaticsPage()
     return page;
 }
 
+bool HDROptionsWindow::IsSecurityQueryChecked() const
+{
+    return m_pAutoSafeBoxCheckBox->isChecked();
+}
+
 QString HDROptionsWindow::GetPath(int kind) const
 {
     if (kind < 0 || kind >= PATH_COUNT)
@@ -511,6 +520,7 @@ void HDROptionsWindow::SetLuminanceAutoMode(bool automatic, bool perPixel)
     m_pLuminanceAutoCheckBox->setChecked(automatic);
     m_pLuminanceAutoPerPixelCheckBox->setChecked(perPixel);
     SetLuminanceElementsEnabled();
+    updateModelSettings();
 }
 
 void HDROptionsWindow::SetLuminanceElementsEnabled()
@@ -613,8 +623,19 @@ void HDROptionsWindow::UndoSaveChanged()
     anythingChanged();
 }
 
+void HDROptionsWindow::updateModelSettings()
+{
+    // The picture model reads the luminance choice from its own record.
+    SModelSettings& model = ModelSettings();
+    model.m_bLuminanceAuto = m_pLuminanceAutoCheckBox->isChecked();
+    model.m_fLuminanceR = Config::SliderValueF(m_pLuminanceRSlider);
+    model.m_fLuminanceG = Config::SliderValueF(m_pLuminanceGSlider);
+    model.m_fLuminanceB = Config::SliderValueF(m_pLuminanceBSlider);
+}
+
 void HDROptionsWindow::anythingChanged()
 {
+    updateModelSettings();
     if (m_pApplyButton)
         m_pApplyButton->setEnabled(true);
 }
@@ -865,6 +886,7 @@ void HDROptionsWindow::applyClicked()
           m_pBatchAutoLoadCheckBox, m_pBatchAutoAddExtensionCheckBox})
         settings.setValue(QStringLiteral("automatics/") + box->objectName(), box->isChecked());
 
+    updateModelSettings();
     m_pApplyButton->setEnabled(false);
     settings.sync();
 }
@@ -1010,4 +1032,5 @@ void HDROptionsWindow::FromSettings()
         else if (box == m_pAutoInfoBoxCheckBox)
             box->setChecked(true);
     }
+    updateModelSettings();
 }

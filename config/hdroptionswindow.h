@@ -5,6 +5,8 @@
 // "options.ini" in the per-user folder holds the 77 stored keys.
 #pragma once
 
+#include "GUI_AppServices.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -18,7 +20,7 @@ class QSlider;
 class QTabWidget;
 class QWidget;
 
-class HDROptionsWindow : public QDialog
+class HDROptionsWindow : public QDialog, public GUI::IOptionsServices
 {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
     ~HDROptionsWindow() override;
 
     static QString OptionsFilePath();
+
+    // The widget kit's safety questions follow "Sicherheitsabfragen immer anzeigen".
+    bool IsSecurityQueryChecked() const override;
 
     QString GetPath(int kind) const;
     QString GetExternal(int slot) const;
@@ -152,6 +157,7 @@ private:
     QWidget* createAutomaticsPage();
     void updateExportNameFields();
     void setPerPixelModeFromCheckBox();
+    void updateModelSettings();
 };
 
 extern HDROptionsWindow* g_pOptionsWindow;

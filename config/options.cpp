@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "inifile.h"
+#include "modelsettings.h"
 #include "resourcefolders.h"
 #include "userfolders.h"
 
@@ -120,6 +121,9 @@ void COptions::init()
 {
     m_bPreviewMode = true;
     m_bRealTimeMode = true;
+    // The picture model reads the flags from its own settings record.
+    ModelSettings().m_bPreviewMode = m_bPreviewMode;
+    ModelSettings().m_bRealTime = m_bRealTimeMode;
     QString locale = ChooseLocale(QLocale::system().name());
     locale = LoadTranslation(locale);
     std::cout << "Selected Locale: " << locale.toStdString() << std::endl;

@@ -2,11 +2,13 @@
 // main window creates it with its object name and shows nothing in it.
 #pragma once
 
-#include <QDockWidget>
+#include "hdrdockwidget.h"
 
-class HDRExposureDockWidget : public QDockWidget
+class HDRExposureDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void GetInfoText(QString& text) override { text.clear(); }
 };

@@ -1,7 +1,6 @@
 #include "hdroperatordockwidget.h"
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
-    setWidget(new QWidget(this));
 }

@@ -2,13 +2,15 @@
 // main window creates it with its object name and shows nothing in it.
 #pragma once
 
-#include <QDockWidget>
+#include "hdrdockwidget.h"
 
-class HDROperatorDockWidget : public QDockWidget
+class HDROperatorDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void GetInfoText(QString& text) override { text.clear(); }
 
     void ResetAllValues() {}
     void UpdateHDRContrastLabel() {}

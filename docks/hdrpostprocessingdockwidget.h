@@ -2,16 +2,15 @@
 // main window creates it with its object name and shows nothing in it.
 #pragma once
 
-#include <QDockWidget>
+#include "hdrdockwidget.h"
 
-class HDRPostProcessingDockWidget : public QDockWidget
+class HDRPostProcessingDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    // Marks the dock the user works in: ">> title <<".
-    void SetHighlighted(bool highlighted);
+    void GetInfoText(QString& text) override { text.clear(); }
 
     void SetInitialUserPath(const QString& path) { m_sUserPath = path; }
     void CollapsiblesFromSettings() {}
@@ -22,6 +21,5 @@ signals:
     void updateCurrentPostProcessing();
 
 private:
-    QString m_sTitle;
     QString m_sUserPath;
 };

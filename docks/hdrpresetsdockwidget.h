@@ -2,16 +2,15 @@
 // main window creates it with its object name and shows nothing in it.
 #pragma once
 
-#include <QDockWidget>
+#include "hdrdockwidget.h"
 
-class HDRPresetsDockWidget : public QDockWidget
+class HDRPresetsDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    // Marks the dock the user works in: ">> title <<".
-    void SetHighlighted(bool highlighted);
+    void GetInfoText(QString& text) override { text.clear(); }
 
     void StopAllPreviews() {}
     void CreateAllPreviews(bool) {}
@@ -19,7 +18,4 @@ public:
 
 signals:
     void combineClicked();
-
-private:
-    QString m_sTitle;
 };

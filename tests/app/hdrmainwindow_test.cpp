@@ -12,6 +12,8 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrtimelinedockwidget.h"
 #include "options.h"
+#include "exposure.h"
+#include "exposureseries.h"
 
 #include "MP_settings.h"
 
@@ -31,6 +33,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -385,6 +388,54 @@ TEST_F(MainWindowTest, WorkerPixmapRequestIsServedWhileInputIsBlocked)
     EXPECT_EQ(creator.m_Pixmap.size(), QSize(8, 4));
     MP_UI_SetAnimMode(0);
     (void)w;
+}
+
+TEST_F(MainWindowTest, BufferAccessorsFollowTheStageAndThePreviewFlag)
+{
+    HDRMainWindow& w = open();
+    int width = -1, height = -1;
+    EXPECT_EQ(w.GetActualHDRBuffer(&width, &height), nullptr);
+    EXPECT_EQ(width, 0);
+    EXPECT_TRUE(w.GetSourceImage().isNull());
+    EXPECT_TRUE(w.GetResultImage().isNull());
+
+    // A series with hand-made buffers: 4 x 2 full size, 2 x 1 preview.
+    std::vector<unsigned short> full(4 * 2 * 3, 0xFFFF), preview(2 * 1 * 3, 0x8000), master(2 * 1 * 3, 0x1000);
+    auto* series = new CExposureSeries;
+    auto* picture = new CExposure;
+    series->m_iWidth = 4;
+    series->m_iHeight = 2;
+    series->m_pBuffer = full.data();
+    series->m_iWidthPrev = 2;
+    series->m_iHeightPrev = 1;
+    series->m_pBufferPrev = preview.data();
+    picture->m_pBufferPrev = master.data();
+    series->m_pMaster = picture;
+    w.m_pExposureSeries = series;
+
+    EXPECT_EQ(w.GetActualHDRBuffer(&width, &height), preview.data());
+    EXPECT_EQ(QSize(width, height), QSize(2, 1));
+    EXPECT_EQ(w.GetActualMasterBuffer(&width, &height), master.data());
+    EXPECT_EQ(QSize(width, height), QSize(2, 1));
+    EXPECT_EQ(w.GetActualResultBuffer(&width, &height), preview.data());
+    EXPECT_EQ(w.GetActualPPBuffer(&width, &height), nullptr) << "no chain shown";
+    EXPECT_EQ(w.GetResultImage().size(), QSize(2, 1));
+    EXPECT_EQ(w.GetResultImage().toImage().pixel(0, 0), qRgb(0x80, 0x80, 0x80));
+
+    COptions::getInstance().m_bPreviewMode = false;
+    EXPECT_EQ(w.GetActualHDRBuffer(&width, &height), full.data());
+    EXPECT_EQ(QSize(width, height), QSize(4, 2));
+    w.postProcessingAct->setChecked(true);
+    EXPECT_EQ(w.GetActualPPBuffer(&width, &height), nullptr);
+    EXPECT_EQ(QSize(width, height), QSize(0, 0));
+
+    // The buffers belong to the test.
+    series->m_pBuffer = series->m_pBufferPrev = nullptr;
+    picture->m_pBufferPrev = nullptr;
+    series->m_pMaster = nullptr;
+    w.m_pExposureSeries = nullptr;
+    delete picture;
+    delete series;
 }
 
 TEST(MainWindowHelpers, AverageWeightAndAddons)

@@ -1,6 +1,7 @@
 #include "hdroptionswindow.h"
 #include "optionslider.h"
 #include "options.h"
+#include "modelsettings.h"
 
 #include "MP_settings.h"
 
@@ -215,6 +216,8 @@ TEST_F(OptionsFileTest, LuminanceWeightsAreNormalisedAndZeroWeightsKeepThePrevio
     EXPECT_FLOAT_EQ(b, 0.0f);
     EXPECT_EQ(w.m_pLuminanceRSlider->value(), 50);
     EXPECT_EQ(w.m_pLuminanceGSlider->value(), 50);
+    EXPECT_FALSE(ModelSettings().m_bLuminanceAuto) << "the picture model follows the options";
+    EXPECT_FLOAT_EQ(ModelSettings().m_fLuminanceR, 0.5f);
 
     for (QSlider* s : {w.m_pLuminanceRSlider, w.m_pLuminanceGSlider, w.m_pLuminanceBSlider})
         Config::SetSliderValueF(s, 0.0f);
