@@ -188,6 +188,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
         m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
         connect(m_pOptionsWindow, &HDROptionsWindow::externalNamesRestored, this,
                 &HDRMainWindow::SetExternalMenuEntriesTexts);
+        connect(m_pOptionsWindow, &HDRInfoDialog::showInfo, this, &HDRMainWindow::showInfoClickedExternal);
     }
     {
         StepTimer step(" ms - createToolBars");

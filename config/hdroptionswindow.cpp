@@ -1,8 +1,8 @@
 #include "hdroptionswindow.h"
 
+#include "hdrslider.h"
 #include "inifile.h"
 #include "modelsettings.h"
-#include "optionslider.h"
 #include "options.h"
 #include "userfolders.h"
 
@@ -76,11 +76,17 @@ QComboBox* makeCombo(const QStringList& items, const char* name, QWidget* parent
     return combo;
 }
 
-QSlider* makeSlider(int minimum, int maximum, int centre, const char* name, QWidget* parent)
+// The kit's slider with the options' usual set-up: the automatic single step
+// unless one is given, value step 1, updates on release.
+HDRSlider* makeSlider(QWidget* parent, const QString& name, const QString& left, const QString& right,
+                      const QString& unit, int minimum, int maximum, int centre, const char* objectName,
+                      const QString& gradient = QString(), int step = 5)
 {
-    QSlider* slider = Config::MakeFractionSlider(minimum, maximum, centre, parent);
-    slider->setObjectName(QString::fromLatin1(name));
-    slider->setMinimumWidth(240);
+    auto* slider = new HDRSlider(parent, name, left, right, unit, minimum, maximum, step, 1, false, gradient, false);
+    slider->SetCenterValueInt(centre);
+    slider->SetToCenterValue();
+    slider->setObjectName(QString::fromLatin1(objectName));
+    slider->setMinimumWidth(320);
     return slider;
 }
 
@@ -92,11 +98,10 @@ QString HDROptionsWindow::OptionsFilePath()
 }
 
 HDROptionsWindow::HDROptionsWindow(QWidget* parent)
-    : QDialog(parent)
+    : HDRInfoDialog(parent)
 {
     setObjectName(QStringLiteral("options_window"));
     setWindowTitle(tr("Einstellungen"));
-    setModal(true);
 
     m_pTabWidget = new QTabWidget(this);
     m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
@@ -127,9 +132,11 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     buttons->addWidget(m_pApplyButton);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(m_pTabWidget);
     layout->addLayout(buttons);
+    m_pMainLayout->addLayout(layout);
+    CreateInfoArea();
 
     g_pOptionsWindow = this;
     GUI::SetOptionsServices(this);
@@ -203,9 +210,9 @@ QWidget* HDROptionsWindow::createProgramPage()
     m_pGammaSpinBox->setVisible(false);
     m_pGammaViewCheckBox->setVisible(false);
 
-    m_pCompressionSlider = makeSlider(0, 5, 1, "m_pCompressionSlider", general);
-    connect(m_pCompressionSlider, &QSlider::valueChanged, this, &HDROptionsWindow::CompressionLevelChanged);
-    form->addRow(tr("Stufe"), m_pCompressionSlider);
+    m_pCompressionSlider = makeSlider(general, tr("Stufe"), tr("aus"), tr("hoch"), QString(), 0, 5, 1, "m_pCompressionSlider", QString(), 1);
+    connect(m_pCompressionSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::CompressionLevelChanged);
+    form->addRow(m_pCompressionSlider);
     m_pMultithreadCompressionCheckBox =
         makeCheckBox(tr("alle Prozessorkerne nutzen"), "m_pMultithreadCompressionCheckBox", general);
     form->addRow(QString(), m_pMultithreadCompressionCheckBox);
@@ -306,10 +313,10 @@ QWidget* HDROptionsWindow::createCalcPage()
 
     auto* quality = new QGroupBox(tr("Qualität"), page);
     auto* form = new QFormLayout(quality);
-    m_pQualitySlider = makeSlider(1, 200, 100, "m_pQualitySlider", quality);
-    m_pSuperquadricSlider = makeSlider(1, 100, 50, "m_pSuperquadricSlider", quality);
-    form->addRow(tr("Berechnungsqualität"), m_pQualitySlider);
-    form->addRow(tr("Superquadrik"), m_pSuperquadricSlider);
+    m_pQualitySlider = makeSlider(quality, tr("Berechnungsqualität"), tr("minimal"), tr("maximal"), QStringLiteral("%"), 1, 200, 100, "m_pQualitySlider", QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
+    m_pSuperquadricSlider = makeSlider(quality, tr("Superquadrik"), tr("klein"), tr("groß"), QStringLiteral("%"), 1, 100, 50, "m_pSuperquadricSlider", QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
+    form->addRow(m_pQualitySlider);
+    form->addRow(m_pSuperquadricSlider);
     auto* rates = new QHBoxLayout;
     const QString rateNames[6] = {tr("niedrig"), tr("normal"), tr("hoch"), tr("ultra"), tr("extrem"), tr("ultimativ")};
     for (int i = 0; i < 6; ++i) {
@@ -329,12 +336,12 @@ QWidget* HDROptionsWindow::createCalcPage()
     m_pBlurModeComboBox =
         makeCombo({tr("Linear"), tr("Bilinear"), tr("Trilinear"), tr("Quadlinear")}, "m_pBlurModeComboBox", page);
     m_pBlurModeComboBox->setVisible(false);
-    m_pOptimizeSlider = makeSlider(-100, 100, 0, "m_pOptimizeSlider", page);
+    m_pOptimizeSlider = makeSlider(page, tr("Belichtungskurve"), tr("dunkel"), tr("hell"), QStringLiteral("%"), -100, 100, 0, "m_pOptimizeSlider", QStringLiteral("stop:0 #0f0f0f, stop:1 #efefef"));
     m_pOptimizeSlider->setVisible(false);
-    m_pTM3dRSlider = makeSlider(0, 20, 0, "m_pTM3dRSlider", page);
+    m_pTM3dRSlider = makeSlider(page, tr("Iterationen"), tr("keine"), tr("maximal"), QStringLiteral(" "), 0, 20, 0, "m_pTM3dRSlider", QStringLiteral("stop:0 #1f1f1f, stop:1 #dfdfdf"), 1);
     m_pTM3dRSlider->setVisible(false);
-    connect(m_pTM3dRSlider, &QSlider::valueChanged, this,
-            [this] { MP_UI_SetTM3dIterations(int(Config::SliderValueF(m_pTM3dRSlider) * 20.0f)); });
+    connect(m_pTM3dRSlider, &HDRSlider::valueUpdated, this,
+            [this] { MP_UI_SetTM3dIterations(int(m_pTM3dRSlider->GetValueF() * 20.0f)); });
 
     auto* luminance = new QGroupBox(tr("Luminanzkonvertierung"), page);
     auto* lumForm = new QFormLayout(luminance);
@@ -356,14 +363,14 @@ QWidget* HDROptionsWindow::createCalcPage()
     connect(m_pLuminancePresetsComboBox, &QComboBox::currentIndexChanged, this,
             &HDROptionsWindow::luminancePresetSelected);
     lumForm->addRow(tr("Voreinstellungen"), m_pLuminancePresetsComboBox);
-    m_pLuminanceRSlider = makeSlider(0, 100, 50, "m_pLuminanceRSlider", luminance);
-    m_pLuminanceGSlider = makeSlider(0, 100, 50, "m_pLuminanceGSlider", luminance);
-    m_pLuminanceBSlider = makeSlider(0, 100, 50, "m_pLuminanceBSlider", luminance);
-    for (QSlider* s : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider})
-        connect(s, &QSlider::valueChanged, this, &HDROptionsWindow::luminanceSliderUpdated);
-    lumForm->addRow(tr("Rot"), m_pLuminanceRSlider);
-    lumForm->addRow(tr("Grün"), m_pLuminanceGSlider);
-    lumForm->addRow(tr("Blau"), m_pLuminanceBSlider);
+    m_pLuminanceRSlider = makeSlider(luminance, tr("Rot"), QString(), QString(), QStringLiteral("%"), 0, 100, 50, "m_pLuminanceRSlider", QStringLiteral("stop:0 #080000, stop:1 #f80000"));
+    m_pLuminanceGSlider = makeSlider(luminance, tr("Grün"), QString(), QString(), QStringLiteral("%"), 0, 100, 50, "m_pLuminanceGSlider", QStringLiteral("stop:0 #000800, stop:1 #00f800"));
+    m_pLuminanceBSlider = makeSlider(luminance, tr("Blau"), QString(), QString(), QStringLiteral("%"), 0, 100, 50, "m_pLuminanceBSlider", QStringLiteral("stop:0 #000008, stop:1 #0000f8"));
+    for (HDRSlider* s : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider})
+        connect(s, &HDRSlider::valueUpdated, this, &HDROptionsWindow::luminanceSliderUpdated);
+    lumForm->addRow(m_pLuminanceRSlider);
+    lumForm->addRow(m_pLuminanceGSlider);
+    lumForm->addRow(m_pLuminanceBSlider);
     layout->addWidget(luminance);
     layout->addStretch(1);
     return page;
@@ -375,8 +382,8 @@ QWidget* HDROptionsWindow::createFileFormatPage()
     auto* layout = new QVBoxLayout(page);
     auto* jpeg = new QGroupBox(QStringLiteral("Jpeg"), page);
     auto* jpegForm = new QFormLayout(jpeg);
-    m_pFFjpgQualitySlider = makeSlider(10, 100, 95, "m_pFFjpgQualitySlider", jpeg);
-    jpegForm->addRow(tr("Qualität"), m_pFFjpgQualitySlider);
+    m_pFFjpgQualitySlider = makeSlider(jpeg, tr("Qualität"), tr("kleine Datei"), tr("hoch"), QStringLiteral("%"), 10, 100, 95, "m_pFFjpgQualitySlider", QStringLiteral("stop:0 #bf3f3f, stop:1 #3fbf3f"), 1);
+    jpegForm->addRow(m_pFFjpgQualitySlider);
     m_pFFjpgProgressiveCheckBox = makeCheckBox(tr("Progressive Jpeg speichern"), "m_pFFjpgProgressiveCheckBox", jpeg);
     m_pFFjpgOptimizeCheckBox = makeCheckBox(tr("Optimiertes Jpeg"), "m_pFFjpgOptimizeCheckBox", jpeg);
     jpegForm->addRow(QString(), m_pFFjpgProgressiveCheckBox);
@@ -503,15 +510,15 @@ void HDROptionsWindow::FromLocale()
 
 void HDROptionsWindow::SetLuminanceRGBBySliderValues()
 {
-    MP_UI_SetLuminanzConvRGB(Config::SliderValueF(m_pLuminanceRSlider), Config::SliderValueF(m_pLuminanceGSlider),
-                             Config::SliderValueF(m_pLuminanceBSlider));
+    MP_UI_SetLuminanzConvRGB(m_pLuminanceRSlider->GetValueF(), m_pLuminanceGSlider->GetValueF(),
+                             m_pLuminanceBSlider->GetValueF());
 }
 
 void HDROptionsWindow::SetLuminanceRGBSliderValues(float r, float g, float b)
 {
-    Config::SetSliderValueF(m_pLuminanceRSlider, r);
-    Config::SetSliderValueF(m_pLuminanceGSlider, g);
-    Config::SetSliderValueF(m_pLuminanceBSlider, b);
+    m_pLuminanceRSlider->SetValueF(r);
+    m_pLuminanceGSlider->SetValueF(g);
+    m_pLuminanceBSlider->SetValueF(b);
     SetLuminanceRGBBySliderValues();
 }
 
@@ -532,10 +539,8 @@ void HDROptionsWindow::SetLuminanceElementsEnabled()
     }
     m_pLuminanceAutoPerPixelCheckBox->setEnabled(automatic);
     m_pLuminancePresetsComboBox->setEnabled(!automatic);
-    for (QSlider* s : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider}) {
-        const QSignalBlocker blocker(s);
-        s->setEnabled(!automatic);
-    }
+    for (HDRSlider* s : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider})
+        s->SetEnabled(!automatic);
 }
 
 void HDROptionsWindow::setPerPixelModeFromCheckBox()
@@ -566,18 +571,18 @@ void HDROptionsWindow::luminancePresetSelected()
         return;
     float r = 0.0f, g = 0.0f, b = 0.0f;
     MP_UI_GetLuminanzConvFromType(m_pLuminancePresetsComboBox->itemData(index).toInt(), &r, &g, &b);
-    Config::SetSliderValueF(m_pLuminanceRSlider, r);
-    Config::SetSliderValueF(m_pLuminanceGSlider, g);
-    Config::SetSliderValueF(m_pLuminanceBSlider, b);
+    m_pLuminanceRSlider->SetValueF(r);
+    m_pLuminanceGSlider->SetValueF(g);
+    m_pLuminanceBSlider->SetValueF(b);
     anythingChanged();
 }
 
 void HDROptionsWindow::luminanceSliderUpdated()
 {
     m_pLuminancePresetsComboBox->setCurrentIndex(0);
-    QSlider* moved = qobject_cast<QSlider*>(sender());
-    QSlider* first = nullptr;
-    QSlider* second = nullptr;
+    HDRSlider* moved = qobject_cast<HDRSlider*>(sender());
+    HDRSlider* first = nullptr;
+    HDRSlider* second = nullptr;
     if (moved == m_pLuminanceRSlider) {
         first = m_pLuminanceGSlider;
         second = m_pLuminanceBSlider;
@@ -590,16 +595,15 @@ void HDROptionsWindow::luminanceSliderUpdated()
     } else {
         return;
     }
-    const float a = Config::SliderValueF(moved);
-    const float f1 = Config::SliderValueF(first);
-    const float f2 = Config::SliderValueF(second);
+    const float a = moved->GetValueF();
+    const float f1 = first->GetValueF();
+    const float f2 = second->GetValueF();
     const float sum = f1 + f2;
     const float share1 = sum > 0.01f ? f1 / sum : 0.5f;
     const float share2 = sum > 0.01f ? f2 / sum : 0.5f;
-    Config::SetSliderValueF(first, (1.0f - a) * share1);
-    Config::SetSliderValueF(second, (1.0f - a) * share2);
-    const QSignalBlocker blocker(moved);
-    moved->setValue(moved->maximum() - (first->value() - first->minimum()) - (second->value() - second->minimum()));
+    first->SetValueF((1.0f - a) * share1);
+    second->SetValueF((1.0f - a) * share2);
+    moved->SetValueInt(moved->maximum() - (first->value() - first->minimum()) - (second->value() - second->minimum()));
     anythingChanged();
 }
 
@@ -613,7 +617,7 @@ void HDROptionsWindow::sampleRateClicked()
 
 void HDROptionsWindow::CompressionLevelChanged()
 {
-    MP_UI_SetCompressionLevel(int(Config::SliderValueF(m_pCompressionSlider) * 5.0f));
+    MP_UI_SetCompressionLevel(int(m_pCompressionSlider->GetValueF() * 5.0f));
     anythingChanged();
 }
 
@@ -628,9 +632,9 @@ void HDROptionsWindow::updateModelSettings()
     // The picture model reads the luminance choice from its own record.
     SModelSettings& model = ModelSettings();
     model.m_bLuminanceAuto = m_pLuminanceAutoCheckBox->isChecked();
-    model.m_fLuminanceR = Config::SliderValueF(m_pLuminanceRSlider);
-    model.m_fLuminanceG = Config::SliderValueF(m_pLuminanceGSlider);
-    model.m_fLuminanceB = Config::SliderValueF(m_pLuminanceBSlider);
+    model.m_fLuminanceR = m_pLuminanceRSlider->GetValueF();
+    model.m_fLuminanceG = m_pLuminanceGSlider->GetValueF();
+    model.m_fLuminanceB = m_pLuminanceBSlider->GetValueF();
 }
 
 void HDROptionsWindow::anythingChanged()
@@ -658,7 +662,7 @@ void HDROptionsWindow::defaultClickedSelective(bool program, bool exportGroup, b
         m_pGPUAccelerationCheckBox->setChecked(m_pGPUAccelerationCheckBox->isEnabled());
         m_pGammaSpinBox->setValue(2.2);
         m_pGammaViewCheckBox->setChecked(false);
-        Config::SetSliderValueF(m_pCompressionSlider, 0.2f);
+        m_pCompressionSlider->SetValueF(0.2f);
         m_pMultithreadCompressionCheckBox->setChecked(true);
         m_pUndoSaveCheckBox->setChecked(true);
         double total = -1.0, freeSpace = -1.0;
@@ -702,13 +706,13 @@ void HDROptionsWindow::defaultClickedSelective(bool program, bool exportGroup, b
         updateExportNameFields();
     }
     if (calculation) {
-        Config::SetSliderToCenter(m_pQualitySlider);
-        Config::SetSliderToCenter(m_pSuperquadricSlider);
+        m_pQualitySlider->SetToCenterValue();
+        m_pSuperquadricSlider->SetToCenterValue();
         for (int i = 0; i < 6; ++i)
             m_pSampleRateButtons[i]->setChecked(i == kSampleRateNormal);
         m_pBlurModeComboBox->setCurrentIndex(1);
-        Config::SetSliderToCenter(m_pOptimizeSlider);
-        Config::SetSliderValueF(m_pTM3dRSlider, 0.0f);
+        m_pOptimizeSlider->SetToCenterValue();
+        m_pTM3dRSlider->SetValueF(0.0f);
         m_pLuminancePresetsComboBox->setCurrentIndex(1);
         m_pLuminanceAutoCheckBox->setChecked(true);
         m_pLuminanceAutoPerPixelCheckBox->setChecked(false);
@@ -716,7 +720,7 @@ void HDROptionsWindow::defaultClickedSelective(bool program, bool exportGroup, b
         SetLuminanceElementsEnabled();
     }
     if (fileFormats) {
-        Config::SetSliderToCenter(m_pFFjpgQualitySlider);
+        m_pFFjpgQualitySlider->SetToCenterValue();
         m_pFFjpgOptimizeCheckBox->setChecked(false);
         m_pFFjpgProgressiveCheckBox->setChecked(false);
         m_pFFtifCompressionComboBox->setCurrentIndex(3);
@@ -779,7 +783,7 @@ void HDROptionsWindow::CloseControlled()
 void HDROptionsWindow::showEvent(QShowEvent* event)
 {
     m_bApplied = false;
-    QDialog::showEvent(event);
+    HDRInfoDialog::showEvent(event);
 }
 
 void HDROptionsWindow::applyClicked()
@@ -814,7 +818,7 @@ void HDROptionsWindow::applyClicked()
     MP_UI_SetCalcForceMode(m_pGPUAccelerationCheckBox->isChecked() ? 0 : 1);
     settings.setValue(QStringLiteral("OpenCL/activated"), int(m_pGPUAccelerationCheckBox->checkState()));
 
-    const float compression = Config::SliderValueF(m_pCompressionSlider);
+    const float compression = m_pCompressionSlider->GetValueF();
     MP_UI_SetCompressionLevel(int(compression * 5.0f));
     settings.setValue(QStringLiteral("compression/level"), QVariant::fromValue(compression));
     settings.setValue(QStringLiteral("compression/multithreadcompression"),
@@ -833,10 +837,10 @@ void HDROptionsWindow::applyClicked()
     settings.setValue(QStringLiteral("ToolTips/enabled"), int(m_pToolTipsCheckBox->checkState()));
     settings.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), m_pProgressBarComboBox->currentIndex());
 
-    const float q = Config::SliderValueF(m_pQualitySlider);
+    const float q = m_pQualitySlider->GetValueF();
     MP_UI_SetCalculationQuality(float(std::pow(double(q * 0.75f + 0.25f), 1.464)));
     settings.setValue(QStringLiteral("quality/quality"), QVariant::fromValue(q));
-    const float s = Config::SliderValueF(m_pSuperquadricSlider);
+    const float s = m_pSuperquadricSlider->GetValueF();
     MP_UI_SetKernelExponent((1.0f - s) * 7.0f);
     settings.setValue(QStringLiteral("quality/kernelexp"), QVariant::fromValue(s));
     float rate = m_pSampleRateButtons[0]->isChecked() ? kSampleRates[0] : kSampleRates[kSampleRateNormal];
@@ -850,24 +854,24 @@ void HDROptionsWindow::applyClicked()
     settings.setValue(QStringLiteral("luminance/auto"), m_pLuminanceAutoCheckBox->isChecked());
     settings.setValue(QStringLiteral("luminance/perpixel"), m_pLuminanceAutoPerPixelCheckBox->isChecked());
     settings.setValue(QStringLiteral("luminance/preset"), m_pLuminancePresetsComboBox->currentIndex());
-    const float r = Config::SliderValueF(m_pLuminanceRSlider);
-    const float g = Config::SliderValueF(m_pLuminanceGSlider);
-    const float b = Config::SliderValueF(m_pLuminanceBSlider);
+    const float r = m_pLuminanceRSlider->GetValueF();
+    const float g = m_pLuminanceGSlider->GetValueF();
+    const float b = m_pLuminanceBSlider->GetValueF();
     // Weights that add up to nothing would turn every luminance into 0: the
     // engine keeps the weights it had, and the sliders and the file follow it.
     if (r + g + b > 0.0f)
         MP_UI_SetLuminanzConvRGB(r, g, b);
     float nr = 0.0f, ng = 0.0f, nb = 0.0f;
     MP_UI_GetLuminanzConvRGB(&nr, &ng, &nb);
-    Config::SetSliderValueF(m_pLuminanceRSlider, nr);
-    Config::SetSliderValueF(m_pLuminanceGSlider, ng);
-    Config::SetSliderValueF(m_pLuminanceBSlider, nb);
+    m_pLuminanceRSlider->SetValueF(nr);
+    m_pLuminanceGSlider->SetValueF(ng);
+    m_pLuminanceBSlider->SetValueF(nb);
     settings.setValue(QStringLiteral("luminance/r"), QVariant::fromValue(nr));
     settings.setValue(QStringLiteral("luminance/g"), QVariant::fromValue(ng));
     settings.setValue(QStringLiteral("luminance/b"), QVariant::fromValue(nb));
 
     settings.setValue(QStringLiteral("fileformat/m_pFFjpgQualitySlider"),
-                      QVariant::fromValue(Config::SliderValueF(m_pFFjpgQualitySlider)));
+                      QVariant::fromValue(m_pFFjpgQualitySlider->GetValueF()));
     settings.setValue(QStringLiteral("fileformat/m_pFFjpgProgressiveCheckBox"),
                       m_pFFjpgProgressiveCheckBox->isChecked());
     settings.setValue(QStringLiteral("fileformat/m_pFFjpgOptimizeCheckBox"), m_pFFjpgOptimizeCheckBox->isChecked());
@@ -939,7 +943,7 @@ void HDROptionsWindow::FromSettings()
         m_pGPUAccelerationCheckBox->setChecked(true);
 
     if (has("compression/level")) {
-        Config::SetSliderValueF(m_pCompressionSlider, value("compression/level").toFloat());
+        m_pCompressionSlider->SetValueF(value("compression/level").toFloat());
         CompressionLevelChanged();
     }
     if (has("compression/multithreadcompression"))
@@ -975,9 +979,9 @@ void HDROptionsWindow::FromSettings()
     }
 
     if (has("quality/quality"))
-        Config::SetSliderValueF(m_pQualitySlider, value("quality/quality").toFloat());
+        m_pQualitySlider->SetValueF(value("quality/quality").toFloat());
     if (has("quality/kernelexp"))
-        Config::SetSliderValueF(m_pSuperquadricSlider, value("quality/kernelexp").toFloat());
+        m_pSuperquadricSlider->SetValueF(value("quality/kernelexp").toFloat());
     if (has("quality/samplerate")) {
         const float rate = value("quality/samplerate").toFloat();
         bool any = false;
@@ -998,15 +1002,15 @@ void HDROptionsWindow::FromSettings()
     if (has("luminance/preset")) {
         m_pLuminancePresetsComboBox->setCurrentIndex(value("luminance/preset").toInt());
         if (has("luminance/r"))
-            Config::SetSliderValueF(m_pLuminanceRSlider, value("luminance/r").toFloat());
+            m_pLuminanceRSlider->SetValueF(value("luminance/r").toFloat());
         if (has("luminance/g"))
-            Config::SetSliderValueF(m_pLuminanceGSlider, value("luminance/g").toFloat());
+            m_pLuminanceGSlider->SetValueF(value("luminance/g").toFloat());
         if (has("luminance/b"))
-            Config::SetSliderValueF(m_pLuminanceBSlider, value("luminance/b").toFloat());
+            m_pLuminanceBSlider->SetValueF(value("luminance/b").toFloat());
     }
 
     if (has("fileformat/m_pFFjpgQualitySlider"))
-        Config::SetSliderValueF(m_pFFjpgQualitySlider, value("fileformat/m_pFFjpgQualitySlider").toFloat());
+        m_pFFjpgQualitySlider->SetValueF(value("fileformat/m_pFFjpgQualitySlider").toFloat());
     if (has("fileformat/m_pFFjpgProgressiveCheckBox"))
         m_pFFjpgProgressiveCheckBox->setChecked(value("fileformat/m_pFFjpgProgressiveCheckBox").toBool());
     if (has("fileformat/m_pFFjpgOptimizeCheckBox"))

@@ -7,7 +7,7 @@
 
 #include "GUI_AppServices.h"
 
-#include <QDialog>
+#include "hdrdialogs.h"
 #include <QString>
 
 class QCheckBox;
@@ -16,11 +16,11 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSlider;
 class QTabWidget;
+class HDRSlider;
 class QWidget;
 
-class HDROptionsWindow : public QDialog, public GUI::IOptionsServices
+class HDROptionsWindow : public HDRInfoDialog, public GUI::IOptionsServices
 {
     Q_OBJECT
 public:
@@ -56,7 +56,7 @@ public:
     QCheckBox* m_pGPUAccelerationCheckBox = nullptr;
     QDoubleSpinBox* m_pGammaSpinBox = nullptr;
     QCheckBox* m_pGammaViewCheckBox = nullptr;
-    QSlider* m_pCompressionSlider = nullptr;
+    HDRSlider* m_pCompressionSlider = nullptr;
     QCheckBox* m_pMultithreadCompressionCheckBox = nullptr;
     QCheckBox* m_pUndoSaveCheckBox = nullptr;
     QComboBox* m_pUndoMaxAmount = nullptr;
@@ -79,20 +79,20 @@ public:
     QLineEdit* m_pExportSuffixLineEdit = nullptr;
     QLabel* m_pExportFileNameLabel = nullptr;
     // Calculation
-    QSlider* m_pQualitySlider = nullptr;
-    QSlider* m_pSuperquadricSlider = nullptr;
+    HDRSlider* m_pQualitySlider = nullptr;
+    HDRSlider* m_pSuperquadricSlider = nullptr;
     QPushButton* m_pSampleRateButtons[6] = {};
     QComboBox* m_pBlurModeComboBox = nullptr;
-    QSlider* m_pOptimizeSlider = nullptr;
-    QSlider* m_pTM3dRSlider = nullptr;
+    HDRSlider* m_pOptimizeSlider = nullptr;
+    HDRSlider* m_pTM3dRSlider = nullptr;
     QCheckBox* m_pLuminanceAutoCheckBox = nullptr;
     QCheckBox* m_pLuminanceAutoPerPixelCheckBox = nullptr;
     QComboBox* m_pLuminancePresetsComboBox = nullptr;
-    QSlider* m_pLuminanceRSlider = nullptr;
-    QSlider* m_pLuminanceGSlider = nullptr;
-    QSlider* m_pLuminanceBSlider = nullptr;
+    HDRSlider* m_pLuminanceRSlider = nullptr;
+    HDRSlider* m_pLuminanceGSlider = nullptr;
+    HDRSlider* m_pLuminanceBSlider = nullptr;
     // File formats
-    QSlider* m_pFFjpgQualitySlider = nullptr;
+    HDRSlider* m_pFFjpgQualitySlider = nullptr;
     QCheckBox* m_pFFjpgProgressiveCheckBox = nullptr;
     QCheckBox* m_pFFjpgOptimizeCheckBox = nullptr;
     QComboBox* m_pFFtifCompressionComboBox = nullptr;

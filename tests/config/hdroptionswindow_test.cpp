@@ -1,5 +1,5 @@
 #include "hdroptionswindow.h"
-#include "optionslider.h"
+#include "hdrslider.h"
 #include "options.h"
 #include "modelsettings.h"
 
@@ -161,8 +161,8 @@ TEST_F(OptionsFileTest, AppliedValuesSurviveARestart)
         w.SetExternalCheckboxByIndex(4);
         w.m_pSaveFormatComboBox->setCurrentIndex(1);
         w.m_pExportPrefixLineEdit->setText("pre");
-        Config::SetSliderValueF(w.m_pCompressionSlider, 0.6f);
-        Config::SetSliderValueF(w.m_pQualitySlider, 1.0f);
+        w.m_pCompressionSlider->SetValueF(0.6f);
+        w.m_pQualitySlider->SetValueF(1.0f);
         w.m_pSampleRateButtons[3]->click();
         w.m_pUndoMaxAmount->setCurrentIndex(2);
         w.m_pPreviewSizeFastButton->click();
@@ -205,9 +205,9 @@ TEST_F(OptionsFileTest, LuminanceWeightsAreNormalisedAndZeroWeightsKeepThePrevio
     HDROptionsWindow& w = open();
     w.m_pLuminanceAutoCheckBox->setChecked(false);
     w.SetLuminanceElementsEnabled();
-    Config::SetSliderValueF(w.m_pLuminanceRSlider, 1.0f);
-    Config::SetSliderValueF(w.m_pLuminanceGSlider, 1.0f);
-    Config::SetSliderValueF(w.m_pLuminanceBSlider, 0.0f);
+    w.m_pLuminanceRSlider->SetValueF(1.0f);
+    w.m_pLuminanceGSlider->SetValueF(1.0f);
+    w.m_pLuminanceBSlider->SetValueF(0.0f);
     w.applyClicked();
     float r = 0, g = 0, b = 0;
     MP_UI_GetLuminanzConvRGB(&r, &g, &b);
@@ -219,8 +219,8 @@ TEST_F(OptionsFileTest, LuminanceWeightsAreNormalisedAndZeroWeightsKeepThePrevio
     EXPECT_FALSE(ModelSettings().m_bLuminanceAuto) << "the picture model follows the options";
     EXPECT_FLOAT_EQ(ModelSettings().m_fLuminanceR, 0.5f);
 
-    for (QSlider* s : {w.m_pLuminanceRSlider, w.m_pLuminanceGSlider, w.m_pLuminanceBSlider})
-        Config::SetSliderValueF(s, 0.0f);
+    for (HDRSlider* s : {w.m_pLuminanceRSlider, w.m_pLuminanceGSlider, w.m_pLuminanceBSlider})
+        s->SetValueF(0.0f);
     w.applyClicked();
     MP_UI_GetLuminanzConvRGB(&r, &g, &b);
     EXPECT_FLOAT_EQ(r, 0.5f);
@@ -236,7 +236,7 @@ TEST_F(OptionsFileTest, ResetOfOneTabAndCancelLeavesFileAndControls)
     HDROptionsWindow& w = open();
     w.m_pExportSuffixLineEdit->setText("mine");
     w.m_pUseOriginalPathCheckBox->setChecked(false);
-    w.m_pCompressionSlider->setValue(4);
+    w.m_pCompressionSlider->SetValueInt(4);
     w.applyClicked();
     QFile before(optionsPath());
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
@@ -259,7 +259,7 @@ TEST_F(OptionsFileTest, ResetOfOneTabAndCancelLeavesFileAndControls)
 TEST_F(OptionsFileTest, CalculationResetRewritesOnlyThatGroup)
 {
     HDROptionsWindow& w = open();
-    w.m_pQualitySlider->setValue(20);
+    w.m_pQualitySlider->SetValueInt(20);
     w.m_pExportSuffixLineEdit->setText("mine");
     w.applyClicked();
     w.ResetToDefaults(false, false, true, false, false);
