@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished" />
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
@@ -462,19 +462,19 @@
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation type="unfinished" />
+        <translation>Nie</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation type="unfinished" />
+        <translation>nach 1/2 Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation type="unfinished" />
+        <translation>nach 1 Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation type="unfinished" />
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Fortschrittsbalken:</source>
@@ -610,15 +610,15 @@
     </message>
     <message>
         <source>png compress schnell</source>
-        <translation type="unfinished" />
+        <translation>schnell</translation>
     </message>
     <message>
         <source>png compress normal</source>
-        <translation type="unfinished" />
+        <translation>normal</translation>
     </message>
     <message>
         <source>png compress maximal</source>
-        <translation type="unfinished" />
+        <translation>maximal</translation>
     </message>
     <message>
         <source>Interlaced</source>
