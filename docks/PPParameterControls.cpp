@@ -7,9 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QSpacerItem>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -32,76 +30,6 @@ float clampUnit(float t)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- CPPSlider
-
-CPPSlider::CPPSlider(QWidget* parent, const QString& name, const QString& low, const QString& high,
-                     const QString& unit, int min, int max, int grating, const QString& gradient)
-    : QWidget(parent), m_iMin(min), m_iMax(max), m_iGrating(grating > 0 ? grating : 1), m_iValue(min), m_iCenter(min)
-{
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(low, this));
-    top->addStretch();
-    top->addWidget(new QLabel(name, this));
-    m_pSpinBox = new QSpinBox(this);
-    m_pSpinBox->setRange(min, std::max(min, max));
-    m_pSpinBox->setSuffix(unit.trimmed().isEmpty() ? QString() : QLatin1Char(' ') + unit);
-    m_pSpinBox->setKeyboardTracking(false);
-    top->addWidget(m_pSpinBox);
-    top->addStretch();
-    top->addWidget(new QLabel(high, this));
-    column->addLayout(top);
-    m_pSlider = new QSlider(Qt::Horizontal, this);
-    m_pSlider->setRange(min, std::max(min, max));
-    m_pSlider->setTracking(false); // the value is taken when the handle is released
-    if (gradient.size() > 1)
-        m_pSlider->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1: 0, "
-                                                "y1: 0, x2: 1, y2: 0, %1); }")
-                                     .arg(gradient));
-    column->addWidget(m_pSlider);
-
-    auto userChange = [this](int v) {
-        SetIntValue(v);
-        emit valueUpdated();
-    };
-    connect(m_pSlider, &QSlider::valueChanged, this, userChange);
-    connect(m_pSpinBox, &QSpinBox::valueChanged, this, userChange);
-}
-
-float CPPSlider::GetValueF() const
-{
-    return SliderMath::Fraction(m_iMin, m_iMax, m_iValue);
-}
-
-float CPPSlider::GetCenterValueF() const
-{
-    return SliderMath::Fraction(m_iMin, m_iMax, m_iCenter);
-}
-
-void CPPSlider::SetIntValue(int value)
-{
-    const int w = value + m_iGrating / 2;
-    int v = w - (((w % m_iGrating) + m_iGrating) % m_iGrating);
-    if (m_iMax >= m_iMin)
-        v = std::clamp(v, m_iMin, m_iMax);
-    m_iValue = v;
-    const QSignalBlocker b1(m_pSlider);
-    const QSignalBlocker b2(m_pSpinBox);
-    m_pSlider->setValue(v);
-    m_pSpinBox->setValue(v);
-}
-
-void CPPSlider::SetValueF(float t)
-{
-    SetIntValue(SliderMath::InitialValue(m_iMin, m_iMax, clampUnit(t), m_iGrating));
-}
-
-void CPPSlider::SetCenterValueF(float t)
-{
-    m_iCenter = SliderMath::CentreValue(m_iMin, m_iMax, clampUnit(t));
-}
 
 // ---------------------------------------------------------------- CPPPicker
 
@@ -200,7 +128,7 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
     browser->setCheckable(false);
     row->addWidget(browser);
 
-    auto* combo = new QComboBox(page);
+    auto* combo = new GUI::CComboBox(page, false);
     row->addWidget(combo);
     PPBlendModes::FillLayerEffectComboBox(combo);
     combo->setToolTip(ToolTip(c.tooltip));
@@ -209,7 +137,7 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
     combo->setStyleSheet(QStringLiteral("font: 10px;"));
     combo->setVisible(c.bShown);
 
-    auto* opacity = new QDoubleSpinBox(page);
+    auto* opacity = new GUI::CDoubleSpinBox(page);
     opacity->setToolTip(ToolTip(dockText("Tooltip LayerEffekt SpinBox")));
     opacity->setFixedSize(55, 22);
     opacity->setDecimals(0);
@@ -285,13 +213,15 @@ void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout
         row->addWidget(play);
         set.vlSliderButtons.append(play);
     }
-    auto* slider = new CPPSlider(page, c.name, c.low, c.high, c.unit, c.iMin, c.iMax, c.iGrating, c.style);
+    // Single step 5: derived from the range; no live update while dragging.
+    auto* slider = new HDRSlider(page, c.name, c.low, c.high, c.unit, c.iMin, c.iMax, 5,
+                                 static_cast<unsigned int>(std::max(c.iGrating, 0)), false, c.style, false);
     slider->setFixedWidth(239);
     row->addWidget(slider);
     slider->setToolTip(ToolTip(c.tooltip));
     slider->setVisible(c.bShown && !c.bHasTexture); // the texture button stands for a texture slider
-    slider->SetValueF(c.fDefault);
-    slider->SetCenterValueF(c.fDefault);
+    slider->SetValueF(clampUnit(c.fDefault));
+    slider->SetCenterValueF(clampUnit(c.fDefault));
     slider->m_bIsRadius = c.bIsRadius;
     set.vlSliders.append(slider);
 }
@@ -383,7 +313,7 @@ std::vector<SParameter> groups(const SParameterSet& set, Source source)
             out.push_back(g);
         }
     };
-    for (CPPSlider* s : set.vlSliders) {
+    for (HDRSlider* s : set.vlSliders) {
         SParameter g;
         g.eType = eSLIDER;
         g.pfValues[0] = source.slider(s);
@@ -405,7 +335,7 @@ std::vector<SParameter> groups(const SParameterSet& set, Source source)
 
 struct DefaultSource
 {
-    float slider(const CPPSlider* s) const { return s->GetCenterValueF(); }
+    float slider(const HDRSlider* s) const { return s->GetCenterValueF(); }
     void picker(const CPPPicker* p, float* v) const { p->GetDefaultValues(v); }
     void combo(const QComboBox*, const QDoubleSpinBox*, float* v) const
     {
@@ -416,7 +346,7 @@ struct DefaultSource
 
 struct CurrentSource
 {
-    float slider(const CPPSlider* s) const { return s->GetValueF(); }
+    float slider(const HDRSlider* s) const { return s->GetValueF(); }
     void picker(const CPPPicker* p, float* v) const { p->GetValues(v); }
     void combo(const QComboBox* c, const QDoubleSpinBox* o, float* v) const
     {
@@ -455,14 +385,14 @@ bool LoadGroups(const SOperator& op, const SParameterSet& set)
     for (const SParameter& g : op.vParameters) {
         const int n = index[g.eType]++;
         switch (g.eType) {
-        case eSLIDER: set.vlSliders[n]->SetValueF(g.pfValues[0]); break;
+        case eSLIDER: set.vlSliders[n]->SetValueF(clampUnit(g.pfValues[0])); break;
         case ePOS: set.vlPositionPickers[n]->SetValues(g.pfValues.data()); break;
         case eLINE: set.vlLinePickers[n]->SetValues(g.pfValues.data()); break;
         case eSPLINE: set.vlSplinePickers[n]->SetValues(g.pfValues.data()); break;
         case eCOLOR: set.vlColorPickers[n]->SetValues(g.pfValues.data()); break;
         case eGEO: set.vlGeometryPickers[n]->SetValues(g.pfValues.data()); break;
         case eCOMBO: {
-            QComboBox* combo = set.vlComboBoxes[n];
+            GUI::CComboBox* combo = set.vlComboBoxes[n];
             const QSignalBlocker b1(combo);
             const QSignalBlocker b2(set.vlOpacitySpinBoxes[n]);
             const int entry = PPBlendModes::IndexOfMode(combo, static_cast<int>(g.pfValues[0]));

@@ -3,10 +3,9 @@
 // becomes one or more widgets; the widgets keep the catalogue defaults and,
 // while a chain operator of this kind is selected, its current values.
 //
-// The composite slider and the point pickers of the widget kit and the image
-// tools are not in this build yet: CPPSlider and CPPPicker stand for them with
-// the same value behaviour (integer slider over min..max with its centre and
-// grating; 128 current and default points).
+// The sliders, combo boxes and spin boxes are the widget kit's. The point
+// pickers of the image tools are not in this build yet: CPPPicker stands for
+// them with their value behaviour (128 current and default points).
 #pragma once
 
 #include <QPushButton>
@@ -14,52 +13,13 @@
 #include <QWidget>
 #include <array>
 
+#include "GUI_ComboBox.h"
+#include "GUI_SpinBox.h"
+#include "hdrslider.h"
 #include "postprocessing/COperatorCatalogue.h"
 #include "postprocessing/PPOperator.h"
 
-class QComboBox;
-class QDoubleSpinBox;
-class QSlider;
-class QSpinBox;
-class QLabel;
 class QVBoxLayout;
-
-// Integer slider min..max with a centre value and a grating; values reach the
-// kernels as the fraction (v - min) / (max - min).
-class CPPSlider : public QWidget
-{
-    Q_OBJECT
-
-public:
-    CPPSlider(QWidget* parent, const QString& name, const QString& low, const QString& high, const QString& unit,
-              int min, int max, int grating, const QString& gradient);
-
-    int Minimum() const { return m_iMin; }
-    int Maximum() const { return m_iMax; }
-    int Value() const { return m_iValue; }
-    int CenterValue() const { return m_iCenter; }
-    float GetValueF() const;
-    float GetCenterValueF() const;
-    // t clamped to 0..1; value min + (max - min + 1)·t, rounded to the
-    // grating and limited; emits nothing.
-    void SetValueF(float t);
-    void SetCenterValueF(float t);
-    void SetIntValue(int value);
-
-    bool m_bIsRadius = false;
-
-signals:
-    void valueUpdated();
-
-private:
-    int m_iMin;
-    int m_iMax;
-    int m_iGrating;
-    int m_iValue;
-    int m_iCenter;
-    QSlider* m_pSlider;
-    QSpinBox* m_pSpinBox;
-};
 
 // A point picker's values: 128 points (256 floats), current and default.
 class CPPPicker : public QWidget
@@ -96,9 +56,9 @@ private:
 
 struct SParameterSet
 {
-    QVarLengthArray<QComboBox*, 256> vlComboBoxes;
-    QVarLengthArray<QDoubleSpinBox*, 256> vlOpacitySpinBoxes;
-    QVarLengthArray<CPPSlider*, 256> vlSliders;
+    QVarLengthArray<GUI::CComboBox*, 256> vlComboBoxes;
+    QVarLengthArray<GUI::CDoubleSpinBox*, 256> vlOpacitySpinBoxes;
+    QVarLengthArray<HDRSlider*, 256> vlSliders;
     QVarLengthArray<QPushButton*, 256> vlSliderButtons;
     QVarLengthArray<CPPPicker*, 256> vlPositionPickers;
     QVarLengthArray<CPPPicker*, 256> vlLinePickers;

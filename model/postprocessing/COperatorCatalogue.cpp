@@ -172,12 +172,15 @@ double clampFraction(float f)
 
 } // namespace
 
+// Single precision, as the composite slider computes its positions, so a new
+// chain operator built here and one built from the widgets agree.
 int SliderMath::InitialValue(int min, int max, float fraction, int grating)
 {
     const long long lo = min;
     const long long hi = max;
     const long long g = grating > 0 ? grating : 1;
-    long long v = lo + static_cast<long long>(std::floor(static_cast<double>(hi - lo + 1) * clampFraction(fraction)));
+    const float buckets = static_cast<float>(hi - lo + 1);
+    long long v = lo + static_cast<long long>(buckets * static_cast<float>(clampFraction(fraction)));
     const long long w = v + g / 2;
     long long mod = w % g;
     if (mod < 0)
@@ -192,7 +195,7 @@ int SliderMath::CentreValue(int min, int max, float fraction)
 {
     const long long lo = min;
     const long long hi = max;
-    long long v = lo + static_cast<long long>(std::floor(static_cast<double>(hi - lo) * clampFraction(fraction)));
+    long long v = lo + static_cast<long long>(static_cast<float>(hi - lo) * static_cast<float>(clampFraction(fraction)));
     if (hi >= lo)
         v = std::clamp(v, lo, hi);
     return static_cast<int>(v);

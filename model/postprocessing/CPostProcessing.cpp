@@ -1,10 +1,13 @@
 #include "postprocessing/CPostProcessing.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "MP_zoom.h"
+#include "exposure.h"
+#include "progress/HDRProgressThread.h"
 #include "openclmanager.h"
 
 unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
@@ -129,10 +132,11 @@ int CPostProcessing::GetLayerIconIndex(int row) const
 
 QSize CPostProcessing::GetScaledSize(QSize sourceSize, QSize wantedSize)
 {
-    if (wantedSize.width() <= 0 || wantedSize.height() <= 0 || wantedSize.width() > sourceSize.width() ||
-        wantedSize.height() > sourceSize.height())
-        return sourceSize;
-    return sourceSize.scaled(wantedSize, Qt::KeepAspectRatio);
+    int width = wantedSize.width();
+    int height = wantedSize.height();
+    IExposure::GetScaledSize(width, height, static_cast<unsigned>(std::max(0, sourceSize.width())),
+                             static_cast<unsigned>(std::max(0, sourceSize.height())));
+    return QSize(width, height);
 }
 
 bool CPostProcessing::InitBuffer(const unsigned short* source, QSize sourceSize, QSize wantedSize, bool thumbnail)
@@ -146,10 +150,14 @@ bool CPostProcessing::InitBuffer(const unsigned short* source, QSize sourceSize,
     if (buffer == nullptr || bufferSize != size) {
         const size_t values = static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()) * 3;
         auto* fresh = static_cast<unsigned short*>(std::malloc(values * sizeof(unsigned short)));
-        // Out of memory: keep the old buffer and let the caller report it and
-        // skip the calculation, rather than ending the program.
-        if (fresh == nullptr)
+        // Out of memory: keep the old buffer, log the error in the open
+        // progress scope and let the caller skip the calculation, rather than
+        // ending the program.
+        if (fresh == nullptr) {
+            HDRProgressThread::AddMessage(
+                5, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
             return false;
+        }
         std::free(buffer);
         buffer = fresh;
         bufferSize = QSize(-1, -1);

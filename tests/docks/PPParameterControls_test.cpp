@@ -101,7 +101,7 @@ TEST(ParameterControls, EveryCatalogueOperatorBuildsItsControls)
         for (const SControlDefinition& control : entry.controls)
             if (control.kind == eControlSlider) {
                 const int v = SliderMath::InitialValue(control.iMin, control.iMax, control.fDefault, control.iGrating);
-                EXPECT_EQ(set.vlSliders[static_cast<int>(s)]->Value(), v);
+                EXPECT_EQ(set.vlSliders[static_cast<int>(s)]->GetValueInt(), v);
                 EXPECT_FLOAT_EQ(current[s].pfValues[0], SliderMath::Fraction(control.iMin, control.iMax, v));
                 ++s;
             }
@@ -127,9 +127,9 @@ TEST(ParameterControls, EveryCatalogueOperatorBuildsItsControls)
         const std::vector<SParameter> loaded = PPParameterControls::CurrentGroups(set);
         for (size_t g = 0; g < loaded.size(); ++g) {
             if (edited.vParameters[g].eType == eSLIDER) {
-                const CPPSlider* slider = set.vlSliders[static_cast<int>(g)];
-                const int expected = SliderMath::InitialValue(slider->Minimum(), slider->Maximum(), 0.25f, 1);
-                EXPECT_EQ(slider->Value(), expected);
+                const HDRSlider* slider = set.vlSliders[static_cast<int>(g)];
+                const int expected = SliderMath::InitialValue(slider->minimum(), slider->maximum(), 0.25f, 1);
+                EXPECT_EQ(slider->GetValueInt(), expected);
             } else {
                 for (size_t v = 0; v < 8; ++v)
                     EXPECT_FLOAT_EQ(loaded[g].pfValues[v], edited.vParameters[g].pfValues[v]) << g << "/" << v;
@@ -179,13 +179,13 @@ TEST(ParameterControls, SliderArithmeticAndHiddenControls)
         "<combo visible=\"0\" version=\"1\"/><geometry visible=\"1\" version=\"1\"/>"
         "</operator></operators>"));
     Page page(c.Entry(0));
-    CPPSlider* angle = page.set.vlSliders[0];
-    EXPECT_EQ(angle->Value(), 90);
+    HDRSlider* angle = page.set.vlSliders[0];
+    EXPECT_EQ(angle->GetValueInt(), 90);
     for (float t : {0.0f, 0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 5.0f, -1.0f}) {
         angle->SetValueF(t);
-        EXPECT_EQ(angle->Value() % 90, 0) << t;
-        EXPECT_GE(angle->Value(), 0);
-        EXPECT_LE(angle->Value(), 360);
+        EXPECT_EQ(angle->GetValueInt() % 90, 0) << t;
+        EXPECT_GE(angle->GetValueInt(), 0);
+        EXPECT_LE(angle->GetValueInt(), 360);
     }
     EXPECT_TRUE(page.set.vlSliders[1]->isHidden());
     EXPECT_FLOAT_EQ(page.set.vlSliders[1]->GetCenterValueF(), 0.5f);
