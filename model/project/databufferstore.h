@@ -23,6 +23,9 @@
 struct SDataBufferSettings
 {
     bool m_bMultithreadCompression = true;
+    // Packing flags of picture buffers (MP_UI_ConvertToCompress): 8 while a
+    // project is saved, the opened file's "SaveMode" while one is loaded.
+    int m_iSaveMode = 8;
 };
 SDataBufferSettings& DataBufferSettings();
 

@@ -1,5 +1,7 @@
 #include "project/projectmanager.h"
 
+#include "project/databufferstore.h"
+
 #include "project.h"
 #include "progress/HDRProgressThread.h"
 
@@ -267,6 +269,7 @@ bool CProjectManager::WriteStaged(const QString& iniPath, const QString& staging
 bool CProjectManager::saveProjectFile()
 {
     m_iSaveMode = 8;
+    DataBufferSettings().m_iSaveMode = m_iSaveMode;
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(kSaveCategory, false);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
@@ -457,6 +460,7 @@ bool CProjectManager::openProjectFile()
     }
     m_iSaveMode = settings.value(QStringLiteral("SaveMode"), 3).toInt();
     std::printf("Loading with Mode: %d\n", m_iSaveMode);
+    DataBufferSettings().m_iSaveMode = m_iSaveMode;
     if (settings.value(QStringLiteral("Version"), 0).toInt() > kVersion) {
         m_rHost.ShowProjectIncompatible();
         FailOpen();
