@@ -257,6 +257,7 @@ int OpenCLManager::setUpDevice(unsigned mode, bool measureKernelSpeeds)
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
         return -1;
     };
+    logOutput = MP_UI_GetShowExecuteKernelOutput() != 0;
     const char* forceCpu = std::getenv("LUMETRA_FORCE_CPU");
     if (forceCpu && std::strcmp(forceCpu, "1") == 0)
         return keepOnCpu();

@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include <dlfcn.h>
-
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 OpenCLManager* OpenCLManager::m_pInstance = nullptr;
@@ -21,11 +21,37 @@ void logLine(const char* text)
     }
 }
 
-// Resolves through the process's own symbol table: the loader is linked, so
-// a missing name means a loader older than the calls the manager makes.
+// The linked loader's entry points by name. Taking their addresses here is
+// what links the loader: a program that makes every OpenCL call through the
+// table would otherwise drop the library at link time.
+struct LinkedEntry
+{
+    const char* name;
+    void* address;
+};
+
+#define LUMETRA_LINKED(f) {#f, reinterpret_cast<void*>(&::f)}
+const LinkedEntry kLinkedEntries[] = {
+    LUMETRA_LINKED(clGetPlatformIDs),     LUMETRA_LINKED(clGetPlatformInfo),
+    LUMETRA_LINKED(clGetDeviceIDs),       LUMETRA_LINKED(clGetDeviceInfo),
+    LUMETRA_LINKED(clCreateContext),      LUMETRA_LINKED(clReleaseContext),
+    LUMETRA_LINKED(clCreateProgramWithSource), LUMETRA_LINKED(clBuildProgram),
+    LUMETRA_LINKED(clGetProgramBuildInfo), LUMETRA_LINKED(clReleaseProgram),
+    LUMETRA_LINKED(clCreateCommandQueue), LUMETRA_LINKED(clReleaseCommandQueue),
+    LUMETRA_LINKED(clEnqueueWriteBuffer), LUMETRA_LINKED(clEnqueueReadBuffer),
+    LUMETRA_LINKED(clCreateBuffer),       LUMETRA_LINKED(clReleaseMemObject),
+    LUMETRA_LINKED(clCreateKernel),       LUMETRA_LINKED(clSetKernelArg),
+    LUMETRA_LINKED(clEnqueueNDRangeKernel), LUMETRA_LINKED(clReleaseKernel),
+    LUMETRA_LINKED(clFlush),              LUMETRA_LINKED(clFinish),
+};
+#undef LUMETRA_LINKED
+
 void* resolveLinked(const char* name)
 {
-    return dlsym(RTLD_DEFAULT, name);
+    for (const LinkedEntry& e : kLinkedEntries)
+        if (std::strcmp(e.name, name) == 0)
+            return e.address;
+    return nullptr;
 }
 
 } // namespace

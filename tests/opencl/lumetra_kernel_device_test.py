@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""The kernel runner with --device opencl: the device is set up in the real
+program (whose OpenCL calls all go through the entry-point table), every
+device kernel runs, and ImageMagick finds the device result equal to the CPU
+result within 3 sixteen-bit steps. Skipped without an OpenCL platform."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+RUNNER = os.environ.get("LUMETRA_KERNEL", "lumetra-kernel")
+
+DEVICE_KERNELS = [
+    "MP_calcPixelDeNoiseLumHD",
+    "MP_calcPixelDeNoiseLumUHD",
+    "MP_calcPixelDeNoiseLumU2HD",
+]
+
+
+def has_platform():
+    try:
+        r = subprocess.run(["clinfo", "-l"], capture_output=True, text=True, timeout=60)
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+    return "Device" in r.stdout
+
+
+def run(*args):
+    env = dict(os.environ)
+    env.pop("LUMETRA_FORCE_CPU", None)
+    return subprocess.run([RUNNER, *args], capture_output=True, text=True, timeout=300, env=env)
+
+
+@unittest.skipUnless(has_platform(), "no OpenCL platform")
+class DeviceRunnerTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        cls.src = os.path.join(cls.dir.name, "in.png")
+        subprocess.run(["convert", "-size", "40x28", "gradient:#204060-#c0a080", "-attenuate", "0.3",
+                        "+noise", "Gaussian", "-depth", "16", cls.src], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def test_device_kernels_match_the_cpu(self):
+        for name in DEVICE_KERNELS:
+            with self.subTest(kernel=name):
+                outs = {}
+                for device in ("cpu", "opencl"):
+                    out = os.path.join(self.dir.name, "%s-%s.tif" % (name, device))
+                    r = run("--kernel", name, "--p", "0,0=0.6", "--p", "1,0=0.3", "--p", "3,1=100",
+                            "--device", device, self.src, out)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    self.assertNotIn("no OpenCL device", r.stderr)
+                    outs[device] = out
+                cmp = subprocess.run(["compare", "-metric", "AE", "-fuzz", "0.005%", outs["cpu"], outs["opencl"],
+                                      "null:"], capture_output=True, text=True)
+                self.assertEqual(cmp.stderr.strip(), "0", "pixels differing by more than 3 steps")
+                diff = subprocess.run(["compare", "-metric", "AE", outs["cpu"], self.src, "null:"],
+                                      capture_output=True, text=True)
+                self.assertNotEqual(diff.stderr.strip(), "0", "the kernel left the picture unchanged")
+
+
+if __name__ == "__main__":
+    unittest.main()
