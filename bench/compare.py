@@ -28,11 +28,11 @@ MP = WIDTH * HEIGHT / 1e6
 # does, and how it runs: ("cv2", callable source) or ("cmd", command template,
 # baseline template) with {src}/{out} placeholders.
 PAIRS = [
-    ("box blur 15x15", "MP_calcPixelHDRlinBlurHorVer", ["0,0=0.015", "1,0=1"],
-     "OpenCV boxFilter 15x15", ("cv2", "cv2.boxFilter(img, -1, (15, 15))")),
-    ("erosion 5x5", "MP_calcPixelErode", ["0,0=0.2"],
+    # Two passes of the 3 x 3 window (9 x 0.12 + 1.01 passes) reach as far
+    # as one 5 x 5 minimum or maximum.
+    ("erosion, two 3x3 passes", "MP_calcPixelErode", ["0,0=0.12"],
      "OpenCV erode 5x5", ("cv2", "cv2.erode(img, np.ones((5, 5), np.uint8))")),
-    ("dilation 5x5", "MP_calcPixelDilate", ["0,0=0.2"],
+    ("dilation, two 3x3 passes", "MP_calcPixelDilate", ["0,0=0.12"],
      "OpenCV dilate 5x5", ("cv2", "cv2.dilate(img, np.ones((5, 5), np.uint8))")),
     ("sharpen", "MP_calcPixelSharpen", ["0,0=0.5", "1,0=0.3"],
      "vips sharpen", ("cmd", "vips sharpen {src} {out}", "vips copy {src} {out}")),
@@ -103,7 +103,8 @@ def theirs(how, src, tmp, repeat):
     out = os.path.join(tmp, "theirs.tif")
     full = timed(how[1].format(src=src, out=out), repeat)
     base = timed(how[2].format(src=src, out=out), repeat)
-    return MP / max(full - base, 1e-6)
+    # A difference within the noise of the file I/O says nothing.
+    return MP / (full - base) if full > base * 1.05 else None
 
 
 def main():
@@ -113,6 +114,14 @@ def main():
     ap.add_argument("--repeat", type=int, default=3)
     args = ap.parse_args()
     install_missing()
+    try:
+        import cv2  # noqa: F401
+    except ImportError:
+        # Debian's OpenCV binding belongs to the system interpreter; a
+        # python3 earlier on PATH (a virtual or per-user one) lacks it.
+        if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
+            os.execv("/usr/bin/python3", ["/usr/bin/python3", os.path.abspath(__file__), *sys.argv[1:]])
+        raise
     build = os.path.abspath(args.build)
     built = subprocess.run([os.path.join(build, "bin", "lumetra-kernel"), "--list"], capture_output=True,
                            text=True, check=True).stdout.split()
@@ -133,7 +142,8 @@ def main():
                 continue
             many, _ = ours(build, kernel, params, src, os.path.join(tmp, "ours.tif"), args.repeat, cores)
             other = theirs(how, src, tmp, args.repeat)
-            print(f"{job:36} {one:10.1f} MP/s {many:10.1f} MP/s   {other:8.1f} MP/s {tool}")
+            shown = f"{other:8.1f} MP/s" if other is not None else "  (below file I/O noise)"
+            print(f"{job:36} {one:10.1f} MP/s {many:10.1f} MP/s   {shown} {tool}")
             sys.stdout.flush()
 
 
