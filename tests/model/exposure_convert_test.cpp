@@ -173,7 +173,7 @@ TEST_F(ConvertTest, FloatFilesMapTheirRangeAndTreatNaNAndInfinity)
         const char* file;
         QStringList values;
     } files[] = {{"clean.pfm", clean}, {"special.pfm", special}, {"inf.pfm", infinite},
-                 {"clampedinf.pfm", clampedInf}, {"clean.exr", clean}};
+                 {"clampedinf.pfm", clampedInf}, {"clean.exr", clean}, {"special.exr", special}};
     for (const auto& f : files) {
         const QString path = Path(f.file);
         const QString script = QString(f.file).endsWith(".exr") ? PythonWriteEXR(path, 2, 2, f.values)
@@ -187,6 +187,7 @@ TEST_F(ConvertTest, FloatFilesMapTheirRangeAndTreatNaNAndInfinity)
         EXPECT_EQ(cleanOut[i], static_cast<uint16_t>(std::pow(clean[i].toFloat(), exponent) * 65535.0f)) << i;
     EXPECT_EQ(LoadConverted("special.pfm"), cleanOut);
     EXPECT_EQ(LoadConverted("clean.exr"), cleanOut);
+    EXPECT_EQ(LoadConverted("special.exr"), cleanOut);
     EXPECT_EQ(LoadConverted("inf.pfm"), LoadConverted("clampedinf.pfm"));
 
     // A float TIFF from ImageMagick: its darkest sample maps to 0, its
