@@ -1,0 +1,499 @@
+#include "imagefilewriter.h"
+
+#include "imagefileaccess.h"
+#include "modelprogress.h"
+
+#include "MP_convert.h"
+#include "MP_defs.h"
+#include "MP_settings.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kProgressCategory = 4;
+constexpr char kContext[] = "HDRMainWindow";
+constexpr char kOutOfMemory[] = "Nicht genug Arbeitsspeicher zum Speichern verfügbar.";
+
+// How a row's save flags come about.
+enum class EFlags
+{
+    Fixed,
+    Tiff,
+    Png,
+    Png8, // as Png, but uncompressed while previews are generated
+    Jpeg,
+};
+
+struct SFormatRow
+{
+    const char* extension; // compared in lower case at the end of the name
+    int depth;             // bitmap: 8, 16 or 32 (float)
+    int format;            // library format
+    EFlags flags;
+    int fixedFlags;
+    bool thumbnail;
+    bool metadata; // a metadata source is loaded
+    const char* message;
+};
+
+// At most one row fits a name: ".tiff" and ".tif32" do not end in ".tif".
+constexpr SFormatRow kFormats[] = {
+    {".tif", 8, FIF_TIFF, EFlags::Tiff, 0, true, true, "wird als 8-Bit .tif gespeichert."},
+    {".pn8", 8, FIF_PNG, EFlags::Png8, 0, false, true, "wird als 8-Bit .png gespeichert."},
+    {".jpg", 8, FIF_JPEG, EFlags::Jpeg, 0, true, true, "wird als 8-Bit .jpg gespeichert."},
+    {".tiff", 16, FIF_TIFF, EFlags::Tiff, 0, true, true, "wird als 16-Bit .tiff gespeichert."},
+    {".png", 16, FIF_PNG, EFlags::Png, 0, false, true, "wird als 16-Bit .png gespeichert."},
+    {".jp2", 16, FIF_JP2, EFlags::Fixed, 0, false, true, "wird als 16-Bit .jp2 gespeichert."},
+    {".ppm", 16, FIF_PPMRAW, EFlags::Fixed, 0, false, false, "wird als 16-Bit .ppm gespeichert."},
+    {".hdr", 32, FIF_HDR, EFlags::Fixed, 0, false, false, "wird als HDR .hdr gespeichert."},
+    {".exr", 32, FIF_EXR, EFlags::Fixed, EXR_NONE, false, false, "wird als OpenEXR .exr gespeichert."},
+    {".tif32", 32, FIF_TIFF, EFlags::Tiff, 0, false, true, "wird als 32-Bit .tif32 gespeichert."},
+    {".pfm", 32, FIF_PFM, EFlags::Fixed, 0, false, false, "wird als 32-Bit .pfm gespeichert."},
+};
+
+const SFormatRow* FindFormat(const QString& path)
+{
+    const QString lower = path.toLower();
+    for (const SFormatRow& row : kFormats)
+        if (lower.endsWith(QLatin1String(row.extension)))
+            return &row;
+    return nullptr;
+}
+
+bool KernelOutput()
+{
+    return MP_UI_GetShowExecuteKernelOutput() != 0;
+}
+
+int TiffFlags(int compression)
+{
+    switch (compression) {
+    case 0: return TIFF_NONE;
+    case 1: return TIFF_PACKBITS;
+    case 2: return TIFF_DEFLATE;
+    case 3: return TIFF_LZW;
+    default: return TIFF_DEFAULT;
+    }
+}
+
+int PngFlags(const SImageWriterOptions& options)
+{
+    int flags = 0;
+    switch (options.m_iPngCompression) {
+    case 0: flags = PNG_Z_NO_COMPRESSION; break;
+    case 1: flags = PNG_Z_BEST_SPEED; break;
+    case 2: flags = PNG_Z_DEFAULT_COMPRESSION; break;
+    case 3: flags = PNG_Z_BEST_COMPRESSION; break;
+    default: flags = PNG_DEFAULT; break;
+    }
+    if (options.m_bPngInterlace)
+        flags += PNG_INTERLACED;
+    return flags;
+}
+
+int SaveFlags(const SFormatRow& row, int jpegQuality, const SImageWriterOptions& options)
+{
+    switch (row.flags) {
+    case EFlags::Tiff: return TiffFlags(options.m_iTifCompression);
+    case EFlags::Png: return PngFlags(options);
+    case EFlags::Png8: return MP_UI_GetShowPreviewGenerationMode() != 0 ? PNG_Z_NO_COMPRESSION : PngFlags(options);
+    case EFlags::Jpeg: return CImageFileWriter::JpegSaveFlags(jpegQuality, options);
+    case EFlags::Fixed: break;
+    }
+    return row.fixedFlags;
+}
+
+void ReportProgress(int row, int height)
+{
+    if (row % (height / 20 + 1) == 0)
+        ModelProgress::SetProgress(kProgressCategory, static_cast<float>(row) / static_cast<float>(height) * 0.5f);
+}
+
+// The library's 24-bit bitmap of the high bytes; scan lines run bottom-up.
+FIBITMAP* MakeBitmap8(const unsigned short* rgb48, int width, int height, bool progress)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    if (!bitmap)
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        const unsigned short* s = rgb48 + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x, s += 3, line += 3) {
+            line[FI_RGBA_RED] = static_cast<BYTE>(s[0] >> 8);
+            line[FI_RGBA_GREEN] = static_cast<BYTE>(s[1] >> 8);
+            line[FI_RGBA_BLUE] = static_cast<BYTE>(s[2] >> 8);
+        }
+        if (progress)
+            ReportProgress(y, height);
+    }
+    return bitmap;
+}
+
+FIBITMAP* MakeBitmap16(const unsigned short* rgb48, int width, int height)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+    if (!bitmap)
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, height - 1 - y));
+        const unsigned short* s = rgb48 + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x, s += 3)
+            line[x] = FIRGB16{s[0], s[1], s[2]};
+        ReportProgress(y, height);
+    }
+    return bitmap;
+}
+
+// The picture that lends the file its metadata, or null.
+FIBITMAP* LoadMetadataSource(const QString& source)
+{
+    if (source.isEmpty())
+        return nullptr;
+    int format = CImageFileAccess::MP_FreeImage_GetFileType(source, 0);
+    if (format < 0)
+        format = CImageFileAccess::MP_FreeImage_GetFIFFromFilename(source);
+    if (format < 0 || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
+        return nullptr;
+    const int flags = format == CImageFileAccess::kFormatRAW ? CImageFileAccess::kRAWPreviewFlags : 0;
+    FIBITMAP* bitmap = CImageFileAccess::MP_FreeImage_Load(format, source, flags);
+    if (bitmap && KernelOutput())
+        std::printf("Load Master to CloneMetaData: %s\n", QFile::encodeName(source).constData());
+    return bitmap;
+}
+
+void ReportOutOfMemory()
+{
+    ModelProgress::AddMessage(kProgressCategory, 2, ModelProgress::Tr(kContext, kOutOfMemory));
+    ModelProgress::SetProgress(kProgressCategory, 1.0f);
+}
+
+void ReportFormat(const QString& path, const SFormatRow& row)
+{
+    ModelProgress::AddMessage(kProgressCategory, 0, path + QLatin1Char(' ') + ModelProgress::Tr(kContext, row.message));
+    ModelProgress::SetProgress(kProgressCategory, 0.5f);
+}
+
+EImageWriteStatus ReportOutcome(bool saved, const QString& path)
+{
+    if (saved) {
+        ModelProgress::AddMessage(kProgressCategory, 0, ModelProgress::Tr(kContext, "Speichern erfolgreich"));
+        ModelProgress::SetProgress(kProgressCategory, 1.0f);
+        return EImageWriteStatus::Saved;
+    }
+    ModelProgress::AddMessage(kProgressCategory, 2,
+                              ModelProgress::Tr(kContext, "Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ')
+                                  + ModelProgress::Tr(kContext, "konnte nicht erstellt werden"));
+    return EImageWriteStatus::WriteFailed;
+}
+
+void AttachThumbnail(FIBITMAP* bitmap)
+{
+    if (FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap, 100, TRUE)) {
+        FreeImage_SetThumbnail(bitmap, thumbnail);
+        FreeImage_Unload(thumbnail);
+    }
+}
+
+// Sets the Orientation entry of the first IFD of a raw EXIF block
+// ("Exif\0\0" and a TIFF structure) to 1. Leaves a block it cannot read as
+// it is.
+void PatchRawExifOrientation(std::vector<BYTE>& exif)
+{
+    const std::size_t base = 6;
+    if (exif.size() < base + 8 || std::memcmp(exif.data(), "Exif\0\0", 6) != 0)
+        return;
+    const bool little = exif[base] == 'I' && exif[base + 1] == 'I';
+    const bool big = exif[base] == 'M' && exif[base + 1] == 'M';
+    if (!little && !big)
+        return;
+    auto read16 = [&](std::size_t at) -> unsigned {
+        return little ? exif[at] | (exif[at + 1] << 8) : (exif[at] << 8) | exif[at + 1];
+    };
+    auto read32 = [&](std::size_t at) -> std::uint32_t {
+        return little ? read16(at) | (static_cast<std::uint32_t>(read16(at + 2)) << 16)
+                      : (static_cast<std::uint32_t>(read16(at)) << 16) | read16(at + 2);
+    };
+    const std::size_t ifd = base + read32(base + 4);
+    if (ifd + 2 > exif.size() || ifd < base)
+        return;
+    const unsigned entries = read16(ifd);
+    for (unsigned i = 0; i < entries; ++i) {
+        const std::size_t entry = ifd + 2 + static_cast<std::size_t>(i) * 12;
+        if (entry + 12 > exif.size())
+            return;
+        if (read16(entry) == 0x0112 && read16(entry + 2) == FIDT_SHORT) {
+            exif[entry + 8] = little ? 1 : 0;
+            exif[entry + 9] = little ? 0 : 1;
+            return;
+        }
+    }
+}
+
+void SetTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, const char* key, WORD id, FREE_IMAGE_MDTYPE type,
+            DWORD count, DWORD length, const void* value)
+{
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagID(tag, id);
+    FreeImage_SetTagType(tag, type);
+    FreeImage_SetTagCount(tag, count);
+    FreeImage_SetTagLength(tag, length);
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(model, bitmap, key, tag);
+    FreeImage_DeleteTag(tag);
+}
+
+void AddAsciiTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, const char* key, WORD id, const QByteArray& text)
+{
+    const QByteArray value = text + '\0';
+    SetTag(bitmap, model, key, id, FIDT_ASCII, static_cast<DWORD>(value.size()), static_cast<DWORD>(value.size()),
+           value.constData());
+}
+
+} // namespace
+
+QString CImageFileWriter::WrittenPath(const QString& path)
+{
+    QString written = path;
+    written.replace(QStringLiteral(".pn8"), QStringLiteral(".png"), Qt::CaseInsensitive);
+    written.replace(QStringLiteral(".tif32"), QStringLiteral(".tif"), Qt::CaseInsensitive);
+    return written;
+}
+
+int CImageFileWriter::JpegSaveFlags(int jpegQuality, const SImageWriterOptions& options)
+{
+    int quality = jpegQuality;
+    if (quality < 1 || quality > 99) {
+        const float q = std::clamp(10.0f + 90.0f * options.m_fJpgQualitySlider, 1.0f, 100.0f);
+        quality = std::clamp(static_cast<int>(q), 1, 100);
+    }
+    int flags = quality;
+    if (options.m_bJpgOptimize)
+        flags += JPEG_OPTIMIZE;
+    if (options.m_bJpgProgressive)
+        flags += JPEG_PROGRESSIVE;
+    return flags;
+}
+
+bool CImageFileWriter::MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QString& path, int flags)
+{
+    if (!bitmap || path.isEmpty())
+        return false;
+    // Encoded in memory first: the target is replaced only by a complete file.
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    if (!memory)
+        return false;
+    bool saved = FreeImage_SaveToMemory(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, memory, flags) != FALSE;
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (saved)
+        saved = FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
+    if (saved) {
+        QSaveFile file(path);
+        saved = file.open(QIODevice::WriteOnly)
+                && file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size)
+                && file.commit();
+    }
+    FreeImage_CloseMemory(memory);
+    return saved;
+}
+
+void CImageFileWriter::ResetExifOrientation(FIBITMAP* bitmap)
+{
+    if (!bitmap)
+        return;
+    FITAG* tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag) {
+        const WORD one = 1;
+        SetTag(bitmap, FIMD_EXIF_MAIN, "Orientation", 0x0112, FIDT_SHORT, 1, 2, &one);
+    }
+    tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &tag) && tag && FreeImage_GetTagValue(tag)) {
+        const auto* value = static_cast<const BYTE*>(FreeImage_GetTagValue(tag));
+        std::vector<BYTE> exif(value, value + FreeImage_GetTagLength(tag));
+        PatchRawExifOrientation(exif);
+        SetTag(bitmap, FIMD_EXIF_RAW, "ExifRaw", FreeImage_GetTagID(tag), FIDT_BYTE, static_cast<DWORD>(exif.size()),
+               static_cast<DWORD>(exif.size()), exif.data());
+    }
+    tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_XMP, bitmap, "XMLPacket", &tag) && tag && FreeImage_GetTagValue(tag)) {
+        QString xmp = QString::fromUtf8(static_cast<const char*>(FreeImage_GetTagValue(tag)),
+                                        static_cast<int>(qstrnlen(static_cast<const char*>(FreeImage_GetTagValue(tag)),
+                                                                  FreeImage_GetTagLength(tag))));
+        static const QRegularExpression attribute(QStringLiteral("tiff:Orientation=\"\\d+\""));
+        static const QRegularExpression element(QStringLiteral("<tiff:Orientation>\\d+</tiff:Orientation>"));
+        xmp.replace(attribute, QStringLiteral("tiff:Orientation=\"1\""));
+        xmp.replace(element, QStringLiteral("<tiff:Orientation>1</tiff:Orientation>"));
+        AddAsciiTag(bitmap, FIMD_XMP, "XMLPacket", FreeImage_GetTagID(tag), xmp.toUtf8());
+    }
+}
+
+void CImageFileWriter::MP_FreeImage_CopyICCProfile(FIBITMAP* source, FIBITMAP* destination)
+{
+    if (!source || !destination)
+        return;
+    FIICCPROFILE* from = FreeImage_GetICCProfile(source);
+    FIICCPROFILE* to = FreeImage_GetICCProfile(destination);
+    if (!from || !to)
+        return;
+    FreeImage_DestroyICCProfile(destination);
+    if (from->data && from->size > 0) {
+        if (FIICCPROFILE* created = FreeImage_CreateICCProfile(destination, from->data, static_cast<long>(from->size)))
+            created->flags = from->flags;
+        if (KernelOutput())
+            std::printf("ICC Profile cloned of size: %u\n", static_cast<unsigned>(from->size));
+    }
+}
+
+void CImageFileWriter::SetFreeImageDpi(FIBITMAP* bitmap, int dpi)
+{
+    if (!bitmap)
+        return;
+    const auto dotsPerMetre = static_cast<unsigned>(static_cast<int>(dpi / 0.0254));
+    FreeImage_SetDotsPerMeterX(bitmap, dotsPerMetre);
+    FreeImage_SetDotsPerMeterY(bitmap, dotsPerMetre);
+}
+
+void CImageFileWriter::add_tags(FIBITMAP* bitmap)
+{
+    if (!bitmap)
+        return;
+    const QString product = ModelProgress::Tr("Program", "ColorLumetra");
+    const QString version = QStringLiteral("%1 %2").arg(ModelProgress::Tr("Program", "Pro"),
+                                                         ModelProgress::Tr("Program", "V6.63.03376"));
+    // IPTC record 2, datasets 65 and 70.
+    AddAsciiTag(bitmap, FIMD_IPTC, "OriginatingProgram", 0x0241, product.toUtf8());
+    AddAsciiTag(bitmap, FIMD_IPTC, "ProgramVersion", 0x0246, version.toUtf8());
+}
+
+void CImageFileWriter::SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITMAP* destination, int masterDestDPI)
+{
+    if (!source || !destination)
+        return;
+    FreeImage_CloneMetadata(destination, source);
+    // The pixels were turned upright when the picture was loaded.
+    ResetExifOrientation(destination);
+    MP_FreeImage_CopyICCProfile(source, destination);
+    SetFreeImageDpi(destination, 300);
+    if (masterDestDPI > 0)
+        SetFreeImageDpi(destination, masterDestDPI);
+    add_tags(destination);
+}
+
+EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const unsigned short* rgb48, int jpegQuality,
+                                                  bool fusion, const float* floatRGB, int width, int height,
+                                                  const QString& metadataSource, const SImageWriterOptions& options)
+{
+    const SFormatRow* row = FindFormat(path);
+    if (!row)
+        return EImageWriteStatus::UnknownExtension;
+    if (!rgb48 || width <= 0 || height <= 0)
+        return EImageWriteStatus::BadArguments;
+    if (KernelOutput())
+        std::printf("CropData=NULL\n");
+
+    FIBITMAP* source = row->metadata ? LoadMetadataSource(metadataSource) : nullptr;
+    FIBITMAP* bitmap = nullptr;
+    if (row->depth == 8) {
+        bitmap = MakeBitmap8(rgb48, width, height, true);
+    } else if (row->depth == 16) {
+        bitmap = MakeBitmap16(rgb48, width, height);
+    } else {
+        bitmap = FreeImage_AllocateT(FIT_RGBF, width, height);
+        int converted = MP_OUTOFMEMORY;
+        if (bitmap && fusion && floatRGB) {
+            std::printf("--> 32bit image from prepared buffer \r");
+            converted = MP_own_FreeImage_torgbf_fromf32(width, height, bitmap, floatRGB);
+        } else if (bitmap) {
+            if (KernelOutput())
+                std::printf("--> 32bit image from the 16-bit picture \r");
+            converted = MP_own_FreeImage_torgbf(width, height, bitmap, rgb48);
+        }
+        if (bitmap && converted != MP_SUCCESS) {
+            FreeImage_Unload(bitmap);
+            bitmap = nullptr;
+        }
+    }
+    if (!bitmap) {
+        ReportOutOfMemory();
+        if (source)
+            FreeImage_Unload(source);
+        return EImageWriteStatus::OutOfMemory;
+    }
+    ReportFormat(path, *row);
+    SaveImageFile_PrepareAllMetaData(source, bitmap, options.m_iMasterDestDPI);
+    if (row->thumbnail)
+        AttachThumbnail(bitmap);
+    const bool saved = MP_FreeImage_Save(row->format, bitmap, WrittenPath(path), SaveFlags(*row, jpegQuality, options));
+    FreeImage_Unload(bitmap);
+    if (source)
+        FreeImage_Unload(source);
+    return ReportOutcome(saved, path);
+}
+
+EImageWriteStatus CImageFileWriter::SaveSuperResolutionImageFile(const QString& path, const unsigned short* rgb48,
+                                                                 int jpegQuality, bool fusion, int width, int height,
+                                                                 const QString& metadataSource,
+                                                                 const SImageWriterOptions& options)
+{
+    return SaveImageFile(path, rgb48, jpegQuality, fusion, nullptr, width, height, metadataSource, options);
+}
+
+EImageWriteStatus CImageFileWriter::SaveImageFileFromFiBitmap(const QString& path, int, int, FIBITMAP* bitmap)
+{
+    const SFormatRow* row = FindFormat(path);
+    if (!row || row->depth != 32)
+        return EImageWriteStatus::UnknownExtension;
+    if (!bitmap) {
+        ReportOutOfMemory();
+        return EImageWriteStatus::OutOfMemory;
+    }
+    std::printf("Saving %s\n", QFile::encodeName(path).constData());
+    ReportFormat(path, *row);
+    // A ready bitmap is always LZW-compressed as TIFF, whatever the option.
+    const int flags = row->format == FIF_TIFF ? TIFF_LZW : row->fixedFlags;
+    return ReportOutcome(MP_FreeImage_Save(row->format, bitmap, WrittenPath(path), flags), path);
+}
+
+EImageWriteStatus CImageFileWriter::SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb48,
+                                                           int quality, int width, int height)
+{
+    if (!path.toLower().endsWith(QLatin1String(".jpg")))
+        return EImageWriteStatus::UnknownExtension;
+    if (!rgb48 || width <= 0 || height <= 0)
+        return EImageWriteStatus::BadArguments;
+    FIBITMAP* bitmap = MakeBitmap8(rgb48, width, height, false);
+    if (!bitmap)
+        return EImageWriteStatus::OutOfMemory;
+    const bool saved = MP_FreeImage_Save(FIF_JPEG, bitmap, path, quality);
+    FreeImage_Unload(bitmap);
+    return saved ? EImageWriteStatus::Saved : EImageWriteStatus::WriteFailed;
+}
+
+EImageWriteStatus CImageFileWriter::SaveJpgImageFileToMemorySimple(FIMEMORY* stream, const QString& path,
+                                                                   const unsigned short* rgb48, int quality,
+                                                                   int width, int height)
+{
+    if (!path.toLower().endsWith(QLatin1String(".jpg")))
+        return EImageWriteStatus::UnknownExtension;
+    if (!stream || !rgb48 || width <= 0 || height <= 0)
+        return EImageWriteStatus::BadArguments;
+    FIBITMAP* bitmap = MakeBitmap8(rgb48, width, height, false);
+    if (!bitmap)
+        return EImageWriteStatus::OutOfMemory;
+    const bool saved = FreeImage_SaveToMemory(FIF_JPEG, bitmap, stream, quality) != FALSE;
+    FreeImage_Unload(bitmap);
+    return saved ? EImageWriteStatus::Saved : EImageWriteStatus::WriteFailed;
+}

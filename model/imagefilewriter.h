@@ -1,0 +1,89 @@
+// Writing the program's 16-bit pictures as image files: the format and bit
+// depth come from the file name's extension, the metadata and colour profile
+// from a source picture, the compression and quality from the options the
+// caller hands over. Every file is written whole or not at all: the encoded
+// file goes to a temporary file in the target folder and replaces the target
+// only when complete, so a failed save leaves an older file as it was.
+//
+// The writer keeps no state and reads no window: the caller takes a snapshot
+// of the options on the GUI thread, so it may run on any thread. It never
+// frees the engine's shared scratch buffer (another engine operation may be
+// using it at the time).
+#pragma once
+
+#include <QString>
+
+struct FIBITMAP;
+struct FIMEMORY;
+
+// What the writer reads of the options window ("Speicherformate" tab) and of
+// the series, with the options' defaults.
+struct SImageWriterOptions
+{
+    // Relative position 0..1 of the JPEG quality slider (10..100, centre 95).
+    float m_fJpgQualitySlider = (95.0f - 10.0f) / 90.0f;
+    bool m_bJpgOptimize = false;
+    bool m_bJpgProgressive = false;
+    // 0 none, 1 PackBits, 2 Deflate, 3 LZW.
+    int m_iTifCompression = 3;
+    // 0 none, 1 fastest, 2 normal, 3 best.
+    int m_iPngCompression = 2;
+    bool m_bPngInterlace = false;
+    // The destination resolution of the series' master picture; 0 when there
+    // is no series with a master (300 dpi is written then).
+    int m_iMasterDestDPI = 0;
+};
+
+enum class EImageWriteStatus
+{
+    Saved,
+    UnknownExtension, // nothing written
+    OutOfMemory,      // nothing written
+    WriteFailed,      // the library or the file system refused; an older file stays
+    BadArguments,     // no buffer or an empty picture
+};
+
+class CImageFileWriter
+{
+public:
+    // Writes an RGB48 picture (rows top-down, no padding) by the extension of
+    // `path` (see the table in the source). For the 32-bit formats a float
+    // picture, when given with `fusion` set, is written instead of the 16-bit
+    // one. `metadataSource` is the picture whose metadata, colour profile and
+    // resolution the file receives (formats that carry them). Reports to
+    // progress category 4.
+    static EImageWriteStatus SaveImageFile(const QString& path, const unsigned short* rgb48, int jpegQuality,
+                                           bool fusion, const float* floatRGB, int width, int height,
+                                           const QString& metadataSource, const SImageWriterOptions& options);
+    static EImageWriteStatus SaveSuperResolutionImageFile(const QString& path, const unsigned short* rgb48,
+                                                          int jpegQuality, bool fusion, int width, int height,
+                                                          const QString& metadataSource,
+                                                          const SImageWriterOptions& options);
+    // A ready float RGB bitmap (the caller keeps it) as ".hdr", ".exr",
+    // ".tif32" or ".pfm"; no metadata.
+    static EImageWriteStatus SaveImageFileFromFiBitmap(const QString& path, int width, int height, FIBITMAP* bitmap);
+
+    // The library's encoder into a file that appears only when complete.
+    static bool MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QString& path, int flags);
+    static void SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITMAP* destination, int masterDestDPI);
+    static void MP_FreeImage_CopyICCProfile(FIBITMAP* source, FIBITMAP* destination);
+    static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+    static void add_tags(FIBITMAP* bitmap);
+
+    // Plain 8-bit JPEG writers: no options, metadata, thumbnail or messages.
+    static EImageWriteStatus SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb48, int quality,
+                                                    int width, int height);
+    static EImageWriteStatus SaveJpgImageFileToMemorySimple(FIMEMORY* stream, const QString& path,
+                                                            const unsigned short* rgb48, int quality, int width,
+                                                            int height);
+
+    // The JPEG save flags: the quality when 1..99, else the slider's quality,
+    // plus the optimise and progressive flags.
+    static int JpegSaveFlags(int jpegQuality, const SImageWriterOptions& options);
+    // The file actually written: ".pn8" becomes ".png" and ".tif32" ".tif",
+    // wherever they occur, compared without case.
+    static QString WrittenPath(const QString& path);
+    // Sets the EXIF orientation of the bitmap's metadata to 1 (the pixels are
+    // already turned), in the parsed tags and in a raw EXIF block.
+    static void ResetExifOrientation(FIBITMAP* bitmap);
+};

@@ -1,0 +1,267 @@
+// The image file writer: every extension of its table, read back by outside
+// programs (ImageMagick, exiftool), metadata from a source picture, paths
+// with any characters, and whole-or-nothing writes.
+#include "imagefilewriter.h"
+#include "model_test_support.h"
+
+#include "MP_settings.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+class ImageFileWriterTest : public ModelTest
+{
+protected:
+    // The JPEG 2000 encoder needs 32 pixels on each side.
+    static constexpr int kWidth = 40;
+    static constexpr int kHeight = 33;
+
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        for (int i = 0; i < kWidth * kHeight * 3; ++i)
+            m_Picture.push_back(static_cast<uint16_t>((i * 2749 + 0x01FF) % 65536));
+    }
+
+    EImageWriteStatus Save(const QString& name, const QString& source = QString(), int quality = 100)
+    {
+        return CImageFileWriter::SaveImageFile(Path(name), m_Picture.data(), quality, false, nullptr, kWidth,
+                                               kHeight, source, m_Options);
+    }
+
+    QString Identify(const QString& name, const QString& format)
+    {
+        QByteArray out;
+        Run(QStringLiteral("/usr/bin/identify"), {"-format", format, Path(name)}, &out);
+        return QString::fromUtf8(out).trimmed();
+    }
+
+    // The file's pixels as raw RGB samples, top row first (big-endian for 16 bits).
+    QByteArray RawPixels(const QString& name, int depth)
+    {
+        QByteArray out;
+        Run(QStringLiteral("/usr/bin/convert"),
+            {Path(name), "-depth", QString::number(depth), "-endian", "MSB", "rgb:-"}, &out);
+        return out;
+    }
+
+    QByteArray Expected(int depth) const
+    {
+        QByteArray bytes;
+        for (uint16_t v : m_Picture) {
+            bytes.append(static_cast<char>(v >> 8));
+            if (depth == 16)
+                bytes.append(static_cast<char>(v & 0xff));
+        }
+        return bytes;
+    }
+
+    QJsonObject ExifTool(const QString& name, const QStringList& tags)
+    {
+        QByteArray out;
+        QStringList args = {"-j", "-n", "-G1"};
+        for (const QString& tag : tags)
+            args << "-" + tag;
+        args << Path(name);
+        Run(QStringLiteral("/usr/bin/exiftool"), args, &out);
+        return QJsonDocument::fromJson(out).array().at(0).toObject();
+    }
+
+    std::vector<uint16_t> m_Picture;
+    SImageWriterOptions m_Options;
+};
+
+} // namespace
+
+TEST_F(ImageFileWriterTest, EveryExtensionWritesItsFormatAndDepth)
+{
+    struct Case
+    {
+        const char* name;
+        const char* written;
+        const char* identify; // "%m %z": format and depth; empty when ImageMagick cannot read it
+        int compareDepth;     // 16 exact, 8 the high byte, 0 no pixel comparison
+    };
+    const Case cases[] = {
+        {"a.tif", "a.tif", "TIFF 8", 8},        {"b.TIFF", "b.TIFF", "TIFF 16", 16},
+        {"c.pn8", "c.png", "PNG 8", 8},         {"d.png", "d.png", "PNG 16", 16},
+        {"e.jpg", "e.jpg", "JPEG 8", 0},        {"f.jp2", "f.jp2", "JP2 16", 0}, // lossy at the library's default rate
+        {"g.ppm", "g.ppm", "PPM 16", 16},       {"h.hdr", "h.hdr", "HDR", 0},
+        {"i.tif32", "i.tif", "TIFF 32", 0},     {"j.pfm", "j.pfm", "PFM 32", 0},
+        {"k.exr", "k.exr", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Save(c.name), EImageWriteStatus::Saved);
+        EXPECT_TRUE(QFile::exists(Path(c.written)));
+        if (QString(c.written) != c.name) {
+            EXPECT_FALSE(QFile::exists(Path(c.name)));
+        }
+        if (*c.identify) {
+            const QString format = QString(c.identify).contains(' ') ? "%m %z" : "%m";
+            EXPECT_EQ(Identify(c.written, format), c.identify);
+            EXPECT_EQ(Identify(c.written, "%w %h"), "40 33");
+            EXPECT_TRUE(Identify(c.written, "%[channels]").endsWith("rgb"));
+        } else {
+            // OpenEXR: the file's magic number, and the library reads it back.
+            QFile file(Path(c.written));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.read(4), QByteArray("\x76\x2f\x31\x01", 4));
+            FIBITMAP* back = FreeImage_Load(FIF_EXR, QFile::encodeName(Path(c.written)).constData(), 0);
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(back), 40u);
+            FreeImage_Unload(back);
+        }
+        if (c.compareDepth) {
+            EXPECT_EQ(RawPixels(c.written, c.compareDepth), Expected(c.compareDepth));
+        }
+    }
+    EXPECT_EQ(m_Progress.Count(0, "Speichern erfolgreich"), 11);
+    EXPECT_EQ(m_Progress.Count(0, "wird als 32-Bit .tif32 gespeichert."), 1);
+    EXPECT_EQ(m_Progress.Errors(), 0);
+}
+
+TEST_F(ImageFileWriterTest, FloatFilesCarryTheGammaDecodedSamples)
+{
+    MP_UI_SetHDRGammaValue(1.0f);
+    ASSERT_EQ(Save("lin.pfm"), EImageWriteStatus::Saved);
+    // The library writes the rows of a float map from the top down (the order
+    // the plug-in exchange uses too); other readers store them bottom-up, so
+    // ImageMagick shows the picture upside down.
+    QByteArray out;
+    Run(QStringLiteral("/usr/bin/convert"),
+        {Path("lin.pfm"), "-flip", "-depth", "16", "-endian", "MSB", "rgb:-"}, &out);
+    // Back to 16 bits the samples match within one step of rounding.
+    ASSERT_EQ(out.size(), kWidth * kHeight * 6);
+    for (int i = 0; i < kWidth * kHeight * 3; ++i) {
+        const int v = (static_cast<uint8_t>(out[2 * i]) << 8) | static_cast<uint8_t>(out[2 * i + 1]);
+        EXPECT_NEAR(v, m_Picture[i], 1) << i;
+    }
+
+    std::vector<float> floats(kWidth * kHeight * 3, 0.25f);
+    ASSERT_EQ(CImageFileWriter::SaveImageFile(Path("f.tif32"), m_Picture.data(), 100, true, floats.data(), kWidth,
+                                              kHeight, QString(), m_Options),
+              EImageWriteStatus::Saved);
+    EXPECT_EQ(Identify("f.tif", "%[fx:mean]").left(4), "0.25");
+}
+
+TEST_F(ImageFileWriterTest, MetadataComesFromTheSourceWithOrientationOne)
+{
+    // A source photo turned by 180 degrees, with its own resolution.
+    ASSERT_TRUE(Convert({"-size", "8x6", "xc:gray", Path("source.jpg")}));
+    ASSERT_TRUE(Run(QStringLiteral("/usr/bin/exiftool"),
+                    {"-overwrite_original", "-n", "-Orientation=3", "-XMP-tiff:Orientation=3", "-Make=Lumetra",
+                     "-XResolution=72", "-YResolution=72", Path("source.jpg")}));
+    ASSERT_EQ(Save("m.jpg", Path("source.jpg")), EImageWriteStatus::Saved);
+    const QJsonObject jpeg = ExifTool("m.jpg", {"Orientation", "Make", "JFIF:XResolution", "IPTC:all"});
+    EXPECT_EQ(jpeg.value("IFD0:Orientation").toInt(), 1);
+    EXPECT_EQ(jpeg.value("XMP-tiff:Orientation").toInt(), 1);
+    EXPECT_EQ(jpeg.value("IFD0:Make").toString(), "Lumetra");
+    // A JPEG's own resolution is its JFIF density; the copied EXIF block
+    // keeps the source's.
+    EXPECT_EQ(jpeg.value("JFIF:XResolution").toDouble(), 300.0);
+    EXPECT_EQ(jpeg.value("IPTC:OriginatingProgram").toString(), "ColorLumetra");
+    EXPECT_EQ(jpeg.value("IPTC:ProgramVersion").toString(), "Pro V6.63.03376");
+    // The library's TIFF encoder keeps only the baseline tags of the copy.
+    for (const char* name : {"m.tif", "m.tiff"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Save(name, Path("source.jpg")), EImageWriteStatus::Saved);
+        const QJsonObject tiff = ExifTool(name, {"Orientation", "XResolution"});
+        EXPECT_EQ(tiff.value("IFD0:Orientation").toInt(), 1);
+        EXPECT_EQ(tiff.value("IFD0:XResolution").toDouble(), 300.0);
+    }
+    // The master picture's resolution wins over 300 dpi.
+    m_Options.m_iMasterDestDPI = 240;
+    ASSERT_EQ(Save("dpi.tiff", Path("source.jpg")), EImageWriteStatus::Saved);
+    EXPECT_NEAR(ExifTool("dpi.tiff", {"XResolution"}).value("IFD0:XResolution").toDouble(), 240.0, 0.1);
+    // Portable maps carry none of it.
+    ASSERT_EQ(Save("plain.ppm", Path("source.jpg")), EImageWriteStatus::Saved);
+    EXPECT_FALSE(ExifTool("plain.ppm", {"Make"}).contains("IFD0:Make"));
+}
+
+TEST_F(ImageFileWriterTest, PathsWithAnyCharacters)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("Bilder ä ß")));
+    const QString name = QStringLiteral("Bilder ä ß/Ergebnis (ü) & 1.tiff");
+    ASSERT_EQ(Save(name), EImageWriteStatus::Saved);
+    EXPECT_EQ(Identify(name, "%m %z %w %h"), "TIFF 16 40 33");
+    EXPECT_EQ(RawPixels(name, 16), Expected(16));
+}
+
+TEST_F(ImageFileWriterTest, UnknownExtensionsWriteNothingAndSaySo)
+{
+    for (const char* name : {"a.bmp", "a.gif", "a"}) {
+        EXPECT_EQ(Save(name), EImageWriteStatus::UnknownExtension) << name;
+        EXPECT_FALSE(QFile::exists(Path(name)));
+    }
+    EXPECT_TRUE(m_Progress.m_Messages.empty());
+    EXPECT_EQ(CImageFileWriter::SaveImageFileFromFiBitmap(Path("x.tiff"), 1, 1, nullptr),
+              EImageWriteStatus::UnknownExtension);
+    EXPECT_EQ(CImageFileWriter::SaveJpgImageFileSimple(Path("x.png"), m_Picture.data(), 90, kWidth, kHeight),
+              EImageWriteStatus::UnknownExtension);
+}
+
+TEST_F(ImageFileWriterTest, AFailedWriteKeepsTheOldFileAndNamesTheCallersPath)
+{
+    ASSERT_EQ(Save("keep.tiff"), EImageWriteStatus::Saved);
+    QFile file(Path("keep.tiff"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    // The JPEG encoder refuses 16-bit samples: nothing may replace the file.
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, 4, 4);
+    EXPECT_FALSE(CImageFileWriter::MP_FreeImage_Save(FIF_JPEG, bitmap, Path("keep.tiff"), 0));
+    FreeImage_Unload(bitmap);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files).size(), 1);
+
+    // A folder that does not exist: the message names the caller's path.
+    EXPECT_EQ(Save("missing/out.tif32"), EImageWriteStatus::WriteFailed);
+    EXPECT_EQ(m_Progress.Count(2, "missing/out.tif32 konnte nicht erstellt werden"), 1);
+}
+
+TEST_F(ImageFileWriterTest, JpegQualityAndFlags)
+{
+    struct Case
+    {
+        int quality;
+        float slider;
+        bool optimize, progressive;
+        int expected;
+    };
+    const Case cases[] = {
+        {100, (95.0f - 10.0f) / 90.0f, false, false, 95},
+        {0, (95.0f - 10.0f) / 90.0f, false, false, 95},
+        {98, 0.0f, false, false, 98},
+        {100, 0.0f, false, false, 10},
+        {100, 1.0f, true, true, 100 + JPEG_OPTIMIZE + JPEG_PROGRESSIVE},
+        {-5, 2.0f, false, false, 100},
+    };
+    for (const Case& c : cases) {
+        m_Options.m_fJpgQualitySlider = c.slider;
+        m_Options.m_bJpgOptimize = c.optimize;
+        m_Options.m_bJpgProgressive = c.progressive;
+        EXPECT_EQ(CImageFileWriter::JpegSaveFlags(c.quality, m_Options), c.expected) << c.quality << " " << c.slider;
+    }
+    EXPECT_EQ(CImageFileWriter::WrittenPath("/x/thumb.PN8"), "/x/thumb.png");
+    EXPECT_EQ(CImageFileWriter::WrittenPath("/x/bild.tif32"), "/x/bild.tif");
+}
+
+TEST_F(ImageFileWriterTest, ReadyFloatBitmapsAndPlainJpegs)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, 3, 2);
+    ASSERT_EQ(CImageFileWriter::SaveImageFileFromFiBitmap(Path("ready.tif32"), 3, 2, bitmap), EImageWriteStatus::Saved);
+    FreeImage_Unload(bitmap);
+    EXPECT_EQ(Identify("ready.tif", "%m %z %w %h %C"), "TIFF 32 3 2 LZW");
+
+    ASSERT_EQ(CImageFileWriter::SaveJpgImageFileSimple(Path("simple.jpg"), m_Picture.data(), 90, kWidth, kHeight),
+              EImageWriteStatus::Saved);
+    EXPECT_EQ(Identify("simple.jpg", "%m %w %h %Q"), "JPEG 40 33 90");
+}
