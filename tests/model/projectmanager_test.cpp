@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -509,6 +510,56 @@ TEST_F(ProjectManagerTest, SaveAsAppendsTheExtension)
     ASSERT_TRUE(m_pManager->saveProjectAs());
     EXPECT_EQ(m_pManager->m_strProjectFile, m_Dir.filePath("photos/Two.colorLumetra"));
     EXPECT_TRUE(QFileInfo(m_Dir.filePath("photos/Two.colordata")).isDir());
+}
+
+} // namespace
+
+namespace {
+
+// A child process saves the project over and over, alternating two states,
+// and is killed (SIGKILL) at a random moment; each time the project must
+// open as one of the two states.
+TEST_F(ProjectManagerTest, SigkillDuringRepeatedSavesLeavesAnOpenableProject)
+{
+    MP_UI_SetBufferCompressionMode(1);
+    Work(1, 300, 200);
+    m_pManager->m_iUndoLevel = 0;
+    ASSERT_TRUE(SaveAs(m_strProject));
+    std::vector<std::vector<unsigned short>> states(3);
+    for (int v = 1; v <= 2; ++v) {
+        Work(v, 300, 200);
+        states[v] = m_Participant.Pixels();
+    }
+    std::srand(static_cast<unsigned>(::getpid()));
+    int opened[3] = {};
+    int interrupted = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                Work(1 + (i & 1), 300, 200);
+                m_pManager->m_iUndoLevel = 0;
+                SaveAs(m_strProject);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(5000 + std::rand() % 60000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const QString data = m_Dir.filePath("photos/Trip.colordata");
+        if (QFileInfo::exists(m_strProject + ".new") || QFileInfo::exists(data + ".new")
+            || QFileInfo::exists(data + ".old"))
+            ++interrupted;
+
+        ASSERT_TRUE(OpenFresh(m_strProject));
+        const int value = m_Participant.m_iValue;
+        ASSERT_TRUE(value == 1 || value == 2);
+        EXPECT_EQ(m_Participant.Pixels(), states[value]);
+        ++opened[value];
+    }
+    std::printf("opened state 1: %d, state 2: %d; killed mid-save: %d\n", opened[1], opened[2], interrupted);
 }
 
 } // namespace
