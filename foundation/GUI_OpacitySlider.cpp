@@ -15,15 +15,11 @@
 namespace GUI {
 
 COpacitySlider::COpacitySlider(int min, int max, QWidget* parent)
-    : COpacityBase<QSlider>(parent)
+    : CNeutralValueBase<COpacityBase<QSlider>>(parent)
 {
-    const int mean = Helper::MathMean(min, max);
-    m_iResetValue = mean;
-    m_iNeutralValue = mean;
-    m_iLastReported = mean;
-
+    InitValues(min, max);
     setRange(min, max);
-    setValue(mean);
+    setValue(Helper::MathMean(min, max));
     setOrientation(Qt::Horizontal);
     setSingleStep(1);
     setPageStep(0);
@@ -36,68 +32,15 @@ COpacitySlider::COpacitySlider(int min, int max, QWidget* parent)
     connect(this, &QSlider::sliderReleased, this, &COpacitySlider::SliderReleased);
 }
 
-int COpacitySlider::GetValue() const
-{
-    return value();
-}
-
-bool COpacitySlider::SetValue(int v, bool silent)
-{
-    v = Helper::MathClamp(v, minimum(), maximum());
-    if (v == value())
-        return false;
-    const bool wasBlocked = blockSignals(true);
-    setValue(v);
-    blockSignals(wasBlocked);
-    EmitSigValueChanged(silent);
-    if (isVisible())
-        UpdateStyleSheet();
-    return true;
-}
-
-void COpacitySlider::EmitSigValueChanged(bool silent)
-{
-    if (value() == m_iLastReported)
-        return;
-    if (!silent)
-        emit SigValueChanged();
-    m_iLastReported = value();
-}
-
 void COpacitySlider::EmitSigSliderReleased(bool silent)
 {
     if (!silent)
         emit SigSliderReleased();
 }
 
-void COpacitySlider::SetResetValue(int v)
-{
-    m_iResetValue = Helper::MathClamp(v, minimum(), maximum());
-}
-
-void COpacitySlider::SetNeutralValue(int v)
-{
-    m_iNeutralValue = Helper::MathClamp(v, minimum(), maximum());
-}
-
-bool COpacitySlider::HasNeutralValue() const
-{
-    return m_bNeutralValueEnabled && value() == m_iNeutralValue;
-}
-
-void COpacitySlider::SetNeutralValueEnabled(bool enabled)
-{
-    m_bNeutralValueEnabled = enabled;
-}
-
 void COpacitySlider::SetQuantisationEnabled(bool enabled)
 {
     m_bQuantisation = enabled;
-}
-
-void COpacitySlider::SetModifiedColor(const QColor& color)
-{
-    m_ModifiedColor = color;
 }
 
 void COpacitySlider::SetInputDelay(int ms)
@@ -128,15 +71,6 @@ QString COpacitySlider::GetModifiedStyle() const
     style.replace(QStringLiteral("COLOR_TAG0"), m_ModifiedColor.name());
     style.replace(QStringLiteral("COLOR_TAG1"), m_ModifiedColor.lighter(130).name());
     return style;
-}
-
-void COpacitySlider::UpdateStyleSheet()
-{
-    QString text = m_BaseStyleSheet;
-    if (m_bNeutralValueEnabled && value() != m_iNeutralValue)
-        text += GetModifiedStyle();
-    if (text != styleSheet())
-        setStyleSheet(text);
 }
 
 bool COpacitySlider::IsOnHandle(const QPoint& p) const

@@ -5,6 +5,7 @@
 // limited), and takes the wheel only while focused.
 #pragma once
 
+#include "GUI_NeutralValueBase.h"
 #include "GUI_OpacityBase.h"
 
 #include <QColor>
@@ -15,32 +16,20 @@ class QTimer;
 
 namespace GUI {
 
-class COpacitySlider : public COpacityBase<QSlider>
+class COpacitySlider : public CNeutralValueBase<COpacityBase<QSlider>>
 {
     Q_OBJECT
 
 public:
     COpacitySlider(int min, int max, QWidget* parent);
 
-    int GetValue() const;
-    // Clamped into the range; false when the value stays as it is.
-    bool SetValue(int v, bool silent);
-    void EmitSigValueChanged(bool silent);
     void EmitSigSliderReleased(bool silent);
-    void SetResetValue(int v);
-    void SetNeutralValue(int v);
-    int GetResetValue() const { return m_iResetValue; }
-    int GetNeutralValue() const { return m_iNeutralValue; }
-    bool HasNeutralValue() const;
-    void SetNeutralValueEnabled(bool enabled);
     void SetQuantisationEnabled(bool enabled);
-    void SetModifiedColor(const QColor& color);
     void SetInputDelay(int ms);
     int GetInputDelay() const;
     // Gradient stops for the groove ("stop:0 #3f3f3f, stop:1 #bfbfbf").
     void SetStyleSheet(const QString& stops);
-    QString GetModifiedStyle() const;
-    void UpdateStyleSheet();
+    QString GetModifiedStyle() const override;
     bool IsOnHandle(const QPoint& p) const;
     void UpdateActiveSubconstrols(const QPoint& p);
 
@@ -57,6 +46,7 @@ private slots:
     void SliderReleased();
 
 protected:
+    void EmitValueChangedSignal() override { emit SigValueChanged(); }
     bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -71,14 +61,8 @@ protected:
 private:
     bool m_bQuantisation = false;
     bool m_bDoubleClick = false;
-    bool m_bNeutralValueEnabled = false;
-    int m_iResetValue = 0;
-    int m_iNeutralValue = 0;
-    int m_iLastReported = 0;
     QTimer* m_pInputDelayTimer = nullptr;
-    QColor m_ModifiedColor = QColor(255, 0, 0);
     QStyle::SubControl m_ActiveSubControl = QStyle::SC_None;
-    QString m_BaseStyleSheet;
 };
 
 } // namespace GUI
