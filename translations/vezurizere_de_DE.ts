@@ -731,4 +731,11 @@
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Text löschen</translation>
+    </message>
+</context>
 </TS>
