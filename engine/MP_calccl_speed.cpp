@@ -116,6 +116,9 @@ int OpenCLManager::checkKernelSpeed(const char* name, int width, int height, flo
                                     int dstBpp, MP_Params* params, bool writeInput, bool readOutput,
                                     double copyTime)
 {
+    // The runs below switch the log off with the timing output; the verdict
+    // is printed as the caller asked.
+    const bool log = logOutput;
     MP_UI_SetShowExecuteKernelOutput(0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     MP_UI_SetTime();
@@ -135,17 +138,18 @@ int OpenCLManager::checkKernelSpeed(const char* name, int width, int height, flo
     const double ratio = (cpuTime + copyTime) / deviceTime;
     // Not a number (both times 0) keeps the device.
     if (!(ratio < kDeviceRatio)) {
-        if (logOutput)
+        if (log)
             std::printf("%s --> GPU: %f vs CPU: %f\n", name, deviceTime, cpuTime);
         return 0;
     }
-    if (logOutput)
+    if (log)
         std::printf("%s --> CPU: %f vs GPU: %f\n", name, cpuTime, deviceTime);
     return 1;
 }
 
 void OpenCLManager::compareKernelSpeeds()
 {
+    const bool log = logOutput;
     const double start = MP_UI_GetActualTime();
     logLine("_____________________________________________________________");
     logLine("Checking kernel specific execution speeds");
@@ -175,7 +179,7 @@ void OpenCLManager::compareKernelSpeeds()
         run(copyKernel, kTestSize, src.get(), dst.get(), params.get(), false, false);
         const double withoutCopy = MP_UI_GetTimeDifference();
         const double copyTime = withCopy - withoutCopy;
-        if (logOutput) {
+        if (log) {
             std::printf("Time with Buffercopy: %f\n", withCopy);
             std::printf("Time without Buffercopy: %f\n", withoutCopy);
             std::printf("Time Buffercopy: %f\n", copyTime);
@@ -185,6 +189,7 @@ void OpenCLManager::compareKernelSpeeds()
         float* d = reinterpret_cast<float*>(dst.get());
         MP_Params* p = params.get();
         const auto measure = [&](const char* name, int size) {
+            logOutput = log;
             return checkKernelSpeed(name, size, size, s, d, 6, 6, p, false, false, copyTime);
         };
         p->p[0][0] = 0.5f;
@@ -212,7 +217,8 @@ void OpenCLManager::compareKernelSpeeds()
         forceCPU_MP_calcPixelDeNoiseLumHD = measure("MP_calcPixelDeNoiseLumHD", kLumHDTestSize);
         forceCPU_MP_calcPixelHDLumSharpen = forceCPU_MP_calcPixelDeNoiseLumHD;
     }
-    if (logOutput)
+    logOutput = log;
+    if (log)
         std::printf("compareKernelSpeeds: %f ms\n", MP_UI_CalcTimeDifference(start));
     MP_UI_SetCalcForceMode(0);
     MP_UI_SetShowExecuteKernelOutput(1);

@@ -9,6 +9,7 @@
 // driver.
 #include "opencl_test_support.h"
 
+#include "MP_calc.h"
 #include "MP_catalogue.h"
 #include "MP_dispatch.h"
 #include "MP_params.h"
@@ -365,6 +366,42 @@ __kernel void layoutProbe(STRUCTTYPE Params* params, __global float* out)
     clReleaseMemObject(record);
     clReleaseKernel(kernel);
     clReleaseProgram(program);
+}
+
+} // namespace
+
+namespace {
+
+class OpenCLSpeedTest : public OpenCLDeviceTest
+{
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4); }
+    static void TearDownTestSuite() { MP_UI_Release(); }
+};
+
+// The start-up measurement runs through on the device: each measured flag is
+// 0 or 1, the sharpen-like HD kernel follows the luminance denoiser, and the
+// forced mode and timing switch end at 0 and 1.
+TEST_F(OpenCLSpeedTest, MeasurementSetsTheFlags)
+{
+    int* measured[] = {&forceCPU_MP_calcPixelReExposePicture, &forceCPU_MP_calcPixelSyntheticExposePicture,
+                       &forceCPU_MP_calcPixelColorIntensity,  &forceCPU_MP_calcPixelDeNoiseMedian,
+                       &forceCPU_MP_calcPixelSharpen,         &forceCPU_MP_calcPixelColorSpaceConversion,
+                       &forceCPU_MP_calcPixelDeNoiseLumHD,    &forceCPU_MP_calcPixelHDLumSharpen};
+    int saved[8];
+    for (int i = 0; i < 8; ++i) {
+        saved[i] = *measured[i];
+        *measured[i] = 5;
+    }
+    OpenCLManager::compareKernelSpeeds();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(*measured[i] == 0 || *measured[i] == 1) << i;
+    EXPECT_EQ(forceCPU_MP_calcPixelHDLumSharpen, forceCPU_MP_calcPixelDeNoiseLumHD);
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
+    EXPECT_EQ(MP_UI_GetShowExecuteKernelOutput(), 1);
+    for (int i = 0; i < 8; ++i)
+        *measured[i] = saved[i];
+    OpenCLManager::logOutput = false;
 }
 
 } // namespace
