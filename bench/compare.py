@@ -5,16 +5,16 @@
     bench/compare.py [--build build] [--only NAME ...] [--repeat 3]
 
 Installs the outside tools it uses when they are missing (python3-opencv,
-libvips-tools, pfstools and pfstmo, imagemagick), makes the picture with the
-program's own benchmark picture (lumetra-kernel on a blank start picture is
-not what a user edits, so the picture is built by the benchmark library and
-written once as a 16-bit TIFF), then times each pair. Every outside tool is
-timed on the decoded picture in memory where it has a library interface
-(OpenCV), else as a whole command minus the time the same command takes to
-read and write the picture without the operation.
+libvips-tools, pfstools and pfstmo, imagemagick), writes the benchmark's
+test picture once as a 16-bit TIFF, then times each pair. OpenCV is timed on
+the decoded picture in memory; a command-line tool as its whole command less
+the same command without the operation (reading and writing the picture).
+The ratio is ours on all cores over theirs.
 """
 import argparse
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -24,26 +24,34 @@ import time
 WIDTH, HEIGHT = 6000, 4000
 MP = WIDTH * HEIGHT / 1e6
 
-# name, our kernel, our parameters (block,index=value), what the outside tool
-# does, and how it runs: ("cv2", callable source) or ("cmd", command template,
-# baseline template) with {src}/{out} placeholders.
+# name, ours, what the outside tool does, theirs.
+# ours:   ("kernel", kernel name, parameters as block,index=value) run by
+#         lumetra-kernel, or ("bench", benchmark name) run by
+#         lumetra-bench-kernels.
+# theirs: ("cv2", expression on img (16-bit) or img8) timed in memory,
+#         ("cmd", command, baseline command) with {src}/{out} placeholders, or
+#         ("bench", benchmark name).
 PAIRS = [
+    ("box blur, radius 50", ("bench", "BoxBlurRGB48/radius:50"),
+     "OpenCV boxFilter 101x101", ("cv2", "cv2.boxFilter(img, -1, (101, 101))")),
     # Two passes of the 3 x 3 window (9 x 0.12 + 1.01 passes) reach as far
     # as one 5 x 5 minimum or maximum.
-    ("erosion, two 3x3 passes", "MP_calcPixelErode", ["0,0=0.12"],
+    ("erosion, two 3x3 passes", ("kernel", "MP_calcPixelErode", ["0,0=0.12"]),
      "OpenCV erode 5x5", ("cv2", "cv2.erode(img, np.ones((5, 5), np.uint8))")),
-    ("dilation, two 3x3 passes", "MP_calcPixelDilate", ["0,0=0.12"],
+    ("dilation, two 3x3 passes", ("kernel", "MP_calcPixelDilate", ["0,0=0.12"]),
      "OpenCV dilate 5x5", ("cv2", "cv2.dilate(img, np.ones((5, 5), np.uint8))")),
-    ("sharpen", "MP_calcPixelSharpen", ["0,0=0.5", "1,0=0.3"],
+    ("sharpen", ("kernel", "MP_calcPixelSharpen", ["0,0=0.5", "1,0=0.3"]),
      "vips sharpen", ("cmd", "vips sharpen {src} {out}", "vips copy {src} {out}")),
-    ("non-local-means denoise", "MP_calcPixelDeNoiseHD", ["0,0=0.5"],
+    ("lookup-table colour kernel", ("kernel", "MP_calcPixelColorTemperature", ["0,0=0.6"]),
+     "plain read-and-write pass", ("bench", "MemoryPass")),
+    ("non-local-means denoise", ("kernel", "MP_calcPixelDeNoiseHD", ["0,0=0.5"]),
      "OpenCV fastNlMeansDenoisingColored (8-bit)",
      ("cv2", "cv2.fastNlMeansDenoisingColored(img8, None, 5, 5, 7, 21)")),
-    ("gradient-attenuation tone mapping", "MP_calcPixelTMfattal", ["0,0=0.1", "1,0=0.5", "2,0=0.5"],
+    ("gradient-attenuation tone mapping", ("kernel", "MP_calcPixelTMfattal", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
      "pfstmo_fattal02", ("cmd", "pfsin {src} | pfstmo_fattal02 | pfsout {out}", "pfsin {src} | pfsout {out}")),
-    ("local tone mapping", "MP_calcPixelTMmeandiff", ["0,0=0.1", "1,0=0.5", "2,0=0.5"],
+    ("local tone mapping", ("kernel", "MP_calcPixelTMmeandiff", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
      "pfstmo_durand02", ("cmd", "pfsin {src} | pfstmo_durand02 | pfsout {out}", "pfsin {src} | pfsout {out}")),
-    ("film grain", "MP_calcPixelAddGrain", ["0,0=0.3", "1,0=0.3"],
+    ("film grain", ("kernel", "MP_calcPixelAddGrain", ["0,0=0.3", "1,0=0.3"]),
      "ImageMagick +noise Gaussian", ("cmd", "convert {src} -attenuate 0.3 +noise Gaussian {out}",
                                      "convert {src} {out}")),
 ]
@@ -76,10 +84,20 @@ def timed(command, repeat):
     return sorted(times)[len(times) // 2]
 
 
-def ours(build, kernel, params, src, out, repeat, threads):
-    args = [os.path.join(build, "bin", "lumetra-kernel"), "--kernel", kernel, "--repeat", str(repeat),
+def bench_rate(build, name, threads):
+    r = subprocess.run([os.path.join(build, "bin", "lumetra-bench-kernels"),
+                        f"--benchmark_filter=^{re.escape(name)}/threads:{threads}/",
+                        "--benchmark_format=json"], capture_output=True, text=True, check=True)
+    runs = json.loads(r.stdout)["benchmarks"]
+    return runs[0]["MP"] if runs else None
+
+
+def ours(build, how, src, out, repeat, threads):
+    if how[0] == "bench":
+        return bench_rate(build, how[1], threads), ""
+    args = [os.path.join(build, "bin", "lumetra-kernel"), "--kernel", how[1], "--repeat", str(repeat),
             "--threads", str(threads)]
-    for p in params:
+    for p in how[2]:
         args += ["--p", p]
     r = subprocess.run(args + [src, out], capture_output=True, text=True)
     if r.returncode != 0:
@@ -87,7 +105,9 @@ def ours(build, kernel, params, src, out, repeat, threads):
     return float(r.stdout.rsplit(",", 1)[1].split()[0]), ""
 
 
-def theirs(how, src, tmp, repeat):
+def theirs(build, how, src, tmp, repeat, cores):
+    if how[0] == "bench":
+        return bench_rate(build, how[1], cores)
     if how[0] == "cv2":
         import cv2
         import numpy as np
@@ -129,21 +149,22 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         src = os.path.join(tmp, "picture.tif")
         subprocess.run([os.path.join(build, "bin", "lumetra-bench-kernels"), "--write-picture", src], check=True)
-        print(f"{'job':36} {'ours 1 thread':>14} {'ours all cores':>15}   outside tool")
-        for job, kernel, params, tool, how in PAIRS:
-            if args.only and job not in args.only and kernel not in args.only:
+        print(f"{'job':36} {'ours 1 thread':>14} {'ours all cores':>15} {'theirs':>14} {'ratio':>6}  outside tool")
+        for job, mine, tool, how in PAIRS:
+            if args.only and job not in args.only:
                 continue
-            if kernel not in built:
+            if mine[0] == "kernel" and mine[1] not in built:
                 print(f"{job:36} {'(not built)':>14}")
                 continue
-            one, err = ours(build, kernel, params, src, os.path.join(tmp, "ours.tif"), args.repeat, 1)
+            out = os.path.join(tmp, "ours.tif")
+            one, err = ours(build, mine, src, out, args.repeat, 1)
             if one is None:
                 print(f"{job:36} failed: {err}")
                 continue
-            many, _ = ours(build, kernel, params, src, os.path.join(tmp, "ours.tif"), args.repeat, cores)
-            other = theirs(how, src, tmp, args.repeat)
-            shown = f"{other:8.1f} MP/s" if other is not None else "  (below file I/O noise)"
-            print(f"{job:36} {one:10.1f} MP/s {many:10.1f} MP/s   {shown} {tool}")
+            many, _ = ours(build, mine, src, out, args.repeat, cores)
+            other = theirs(build, how, src, tmp, args.repeat, cores)
+            shown = f"{other:9.1f} MP/s {many / other:6.2f}" if other else f"{'(below file I/O noise)':>21}"
+            print(f"{job:36} {one:9.1f} MP/s {many:10.1f} MP/s {shown}  {tool}")
             sys.stdout.flush()
 
 

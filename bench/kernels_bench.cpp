@@ -9,13 +9,16 @@
 #include "bench_image.h"
 #include "bench_kernel.h"
 
+#include "MP_blur.h"
 #include "MP_defs.h"
 
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,8 @@ Bench::SImage& picture()
     static Bench::SImage image = Bench::MakeTestPicture(kWidth, kHeight);
     return image;
 }
+
+void setRate(benchmark::State& state);
 
 void runKernel(benchmark::State& state, const std::string& kernel, int threads)
 {
@@ -46,8 +51,54 @@ void runKernel(benchmark::State& state, const std::string& kernel, int threads)
         }
         benchmark::DoNotOptimize(dst.data());
     }
-    state.counters["MP"] = benchmark::Counter(static_cast<double>(in.width) * in.height / 1e6 * state.iterations(),
-                                                benchmark::Counter::kIsRate);
+    setRate(state);
+}
+
+void setRate(benchmark::State& state)
+{
+    state.counters["MP"] = benchmark::Counter(static_cast<double>(kWidth) * kHeight / 1e6 * state.iterations(),
+                                              benchmark::Counter::kIsRate);
+}
+
+// The engine's RGB48 box blur, one pass at the radius given.
+void runBoxBlur(benchmark::State& state, int radius, int threads)
+{
+    Bench::SImage& in = picture();
+    std::vector<unsigned short> dst(in.pixels.size());
+    Bench::SetThreads(threads);
+    for (auto _ : state) {
+        const int result = MP_MT_BlurUnsignedShort3BufferKernelSize(radius, 1, static_cast<int>(in.width),
+                                                                   static_cast<int>(in.height), in.pixels.data(),
+                                                                   dst.data(), 6, 6);
+        if (result != MP_SUCCESS) {
+            state.SkipWithError(Bench::ResultName(result));
+            break;
+        }
+        benchmark::DoNotOptimize(dst.data());
+    }
+    setRate(state);
+}
+
+// A plain read-and-write pass over the picture's memory in the same stripes:
+// the ceiling for a kernel that looks each value up in a table.
+void runMemoryPass(benchmark::State& state, int threads)
+{
+    Bench::SImage& in = picture();
+    std::vector<unsigned short> dst(in.pixels.size());
+    const size_t count = in.pixels.size();
+    for (auto _ : state) {
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                const size_t first = count * t / threads;
+                const size_t end = count * (t + 1) / threads;
+                std::copy(in.pixels.data() + first, in.pixels.data() + end, dst.data() + first);
+            });
+        for (std::thread& w : workers)
+            w.join();
+        benchmark::DoNotOptimize(dst.data());
+    }
+    setRate(state);
 }
 
 } // namespace
@@ -71,6 +122,18 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
                 ->MinTime(0.5);
+    for (int threads : {1, cores}) {
+        benchmark::RegisterBenchmark(("BoxBlurRGB48/radius:50/threads:" + std::to_string(threads)).c_str(),
+                                     [threads](benchmark::State& s) { runBoxBlur(s, 50, threads); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(0.5);
+        benchmark::RegisterBenchmark(("MemoryPass/threads:" + std::to_string(threads)).c_str(),
+                                     [threads](benchmark::State& s) { runMemoryPass(s, threads); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(0.5);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
