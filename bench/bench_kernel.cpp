@@ -5,6 +5,7 @@
 #include "MP_dispatch.h"
 #include "MP_settings.h"
 #include "openclmanager.h"
+#include "postprocessing/COperatorCatalogue.h"
 
 #include <QThreadPool>
 
@@ -72,6 +73,27 @@ void FillRecordHeader(MP_Params& p)
     p.previewscalingfactor = 1.0f;
     p.lummin = 0.0f;
     p.lummax = 1.0f;
+}
+
+bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p)
+{
+    static const COperatorCatalogue* catalogue = [] {
+        auto* c = new COperatorCatalogue;
+        if (!c->AddFromResource()) {
+            delete c;
+            return static_cast<COperatorCatalogue*>(nullptr);
+        }
+        return c;
+    }();
+    if (!catalogue)
+        return false;
+    const int index = catalogue->FindOperatorListItemIdx(OperatorID(QString::fromStdString(kernel)));
+    if (index < 0)
+        return false;
+    const SOperator op = catalogue->NewOperator(index);
+    for (size_t k = 0; k < op.vParameters.size() && k < MP_MAX_PARAMETER; ++k)
+        std::memcpy(p.p[k], op.vParameters[k].pfValues.data(), sizeof p.p[k]);
+    return true;
 }
 
 int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,

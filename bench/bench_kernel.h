@@ -23,6 +23,10 @@ std::vector<std::string> BuiltKernels();
 
 // The values the operator chain puts into every record before a run.
 void FillRecordHeader(MP_Params& p);
+// Puts the operator catalogue's default values of `kernel` into the record's
+// blocks; false (record unchanged) when the catalogue has no such operator.
+// Needs a QCoreApplication for the catalogue resource.
+bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p);
 
 // Runs `kernel` on an RGB48 picture from `src` into `dst` (may be the same);
 // returns the engine's result code.

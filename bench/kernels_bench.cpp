@@ -1,5 +1,6 @@
-// Every kernel this build runs, on a 24-megapixel 16-bit RGB picture, with
-// one stripe and with one stripe per core. Figures in megapixels per second
+// Every kernel this build runs, with its operator's catalogue defaults, on a
+// 24-megapixel 16-bit RGB picture, with one stripe and with one stripe per
+// core. Figures in megapixels per second
 // (the "MP" rate counter, shown per second). Kernels run from one buffer into another, so every
 // iteration sees the same input.
 //
@@ -12,6 +13,7 @@
 #include "MP_blur.h"
 #include "MP_defs.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -44,6 +46,7 @@ void runKernel(benchmark::State& state, const std::string& kernel, int threads)
     for (auto _ : state) {
         MP_Params params;
         Bench::FillRecordHeader(params);
+        Bench::ApplyCatalogueDefaults(kernel, params);
         const int result = Bench::RunKernel(kernel, in.width, in.height, src.data(), dst.data(), params);
         if (result != MP_SUCCESS) {
             state.SkipWithError(Bench::ResultName(result));
@@ -113,6 +116,7 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    QCoreApplication app(argc, argv);
     const int cores = QThread::idealThreadCount();
     Bench::StartEngine(cores, false);
     for (const std::string& name : Bench::BuiltKernels())

@@ -10,6 +10,7 @@
 #include "MP_defs.h"
 #include "MP_dispatch.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
     if (!parseArgs(argc, argv, o, error))
         return usage(error);
 
+    QCoreApplication app(argc, argv);
     Bench::StartEngine(o.threads > 0 ? o.threads : QThread::idealThreadCount(), o.device != "cpu");
 
     if (o.list) {
@@ -150,6 +152,7 @@ int main(int argc, char** argv)
         std::copy(image.pixels.begin(), image.pixels.end(), work.begin());
         MP_Params params;
         Bench::FillRecordHeader(params);
+        Bench::ApplyCatalogueDefaults(o.kernel, params);
         for (const SParamSetting& s : o.params)
             params.p[s.block][s.index] = s.value;
         const auto t0 = std::chrono::steady_clock::now();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <sys/mman.h>
+
 namespace {
 // Negative: no failure armed. Otherwise the number of allocations that may
 // still succeed.
@@ -18,6 +20,16 @@ extern "C" void* MP_malloc(size_t bytes)
             return nullptr;
         if (s_allocationsLeft.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
             break;
+    }
+    // Picture-sized buffers are written once from end to end right after
+    // they are allocated; on 4 KiB pages the first touch of every page costs
+    // more than the kernel's own work. Huge pages cut those faults 512-fold.
+    constexpr size_t kHugePage = size_t(2) << 20;
+    if (bytes >= 16 * kHugePage && bytes < SIZE_MAX - kHugePage) {
+        void* p = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage);
+        if (p)
+            madvise(p, bytes, MADV_HUGEPAGE);
+        return p;
     }
     return std::malloc(bytes);
 }

@@ -109,7 +109,10 @@ inline typename L::Acc horizontalStart(const typename L::T* p, int c, int r, int
     return s;
 }
 
-// Horizontal step over rows y_start .. y_end - 1.
+// Horizontal step over rows y_start .. y_end - 1. All channels of a pixel
+// move together, and only the first and last r columns look up their
+// neighbours through the edge rule; each channel's sum still takes its
+// samples in the same order, so float results do not change.
 template <typename L, typename E, Out O, bool TwoR>
 void horizontalStep(TaskFuncParams tp)
 {
@@ -119,20 +122,36 @@ void horizontalStep(TaskFuncParams tp)
     const int w = v.width;
     const int r = v.radius;
     const size_t rowSamples = static_cast<size_t>(w) * L::stride;
+    // Columns lo .. hi - 1 reach x - r and x + r without the edge rule.
+    const int lo = r < w ? r : w;
+    const int hi = w - r > lo ? w - r : lo;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const T* p = static_cast<const T*>(v.src) + rowSamples * static_cast<size_t>(y);
         T* q = static_cast<T*>(v.dst) + rowSamples * static_cast<size_t>(y);
-        for (int c : L::ch) {
-            Acc s = horizontalStart<L, E>(p, c, r, w);
-            for (int x = 0; x < w; ++x) {
-                s += static_cast<Acc>(p[static_cast<size_t>(E::idx(x + r, w)) * L::stride + c]);
+        Acc s[L::nch];
+        for (int k = 0; k < L::nch; ++k)
+            s[k] = horizontalStart<L, E>(p, L::ch[k], r, w);
+        auto step = [&](int x, size_t add, size_t sub) {
+            const size_t at = static_cast<size_t>(x) * L::stride;
+            for (int k = 0; k < L::nch; ++k) {
+                const int c = L::ch[k];
+                s[k] += static_cast<Acc>(p[add + c]);
                 if constexpr (TwoR)
-                    s -= static_cast<Acc>(p[static_cast<size_t>(E::idx(x - r, w)) * L::stride + c]);
-                q[static_cast<size_t>(x) * L::stride + c] = writeValue<L, O>(s, v);
+                    s[k] -= static_cast<Acc>(p[sub + c]);
+                q[at + c] = writeValue<L, O>(s[k], v);
                 if constexpr (!TwoR)
-                    s -= static_cast<Acc>(p[static_cast<size_t>(E::idx(x - r, w)) * L::stride + c]);
+                    s[k] -= static_cast<Acc>(p[sub + c]);
             }
-        }
+        };
+        auto edge = [&](int x) {
+            step(x, static_cast<size_t>(E::idx(x + r, w)) * L::stride, static_cast<size_t>(E::idx(x - r, w)) * L::stride);
+        };
+        for (int x = 0; x < lo; ++x)
+            edge(x);
+        for (int x = lo; x < hi; ++x)
+            step(x, static_cast<size_t>(x + r) * L::stride, static_cast<size_t>(x - r) * L::stride);
+        for (int x = hi; x < w; ++x)
+            edge(x);
     }
 }
 
@@ -181,6 +200,20 @@ void verticalStep(TaskFuncParams tp)
         const int next = E::idx(y + r + 1, h);
         const int prev = E::idx(y - a, h);
         T* q = dst + rowSamples * static_cast<size_t>(y);
+        if constexpr (L::nch == L::stride) {
+            // Every sample of the strip is filtered: the strip is one run of
+            // samples in each row, and of sums in the accumulator.
+            const size_t first = static_cast<size_t>(x0) * L::stride;
+            const size_t n = static_cast<size_t>(x1 - x0) * L::stride;
+            const T* pn = src + rowSamples * static_cast<size_t>(next) + first;
+            const T* pp = src + rowSamples * static_cast<size_t>(prev) + first;
+            T* qq = q + first;
+            for (size_t i = 0; i < n; ++i) {
+                qq[i] = writeValue<L, O>(acc[i], v);
+                acc[i] += static_cast<Acc>(pn[i]) - static_cast<Acc>(pp[i]);
+            }
+            continue;
+        }
         for (int x = x0; x < x1; ++x) {
             for (int k = 0; k < L::nch; ++k) {
                 const int c = L::ch[k];
