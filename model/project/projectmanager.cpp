@@ -282,10 +282,12 @@ bool CProjectManager::saveProjectFile()
     const QString notCreated = QStringLiteral(" ") + Tr("konnte nicht erstellt werden");
     const QString fileError = Tr("Dateifehler:") + QStringLiteral(" ");
 
+    if (projectFile.isEmpty())
+        return FailSave(fileError + projectFile + notCreated);
     RecoverInterruptedSave(projectFile);
     {
         QFile probe(stagedFile);
-        if (projectFile.isEmpty() || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return FailSave(fileError + projectFile + notCreated);
     }
     if (!m_Folders.removeDir(staging) || !QDir().mkpath(staging)) {
@@ -444,9 +446,10 @@ bool CProjectManager::openProjectFile()
 {
     const QString projectFile = m_strProjectFile;
     const QString dataFolder = DataFolder(projectFile);
-    RecoverInterruptedSave(projectFile);
+    if (!projectFile.isEmpty())
+        RecoverInterruptedSave(projectFile);
 
-    if (!QFileInfo(projectFile).isFile() || !QFileInfo(dataFolder).isDir()) {
+    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile() || !QFileInfo(dataFolder).isDir()) {
         m_rHost.ShowProjectIncomplete();
         FailOpen();
         return false;
