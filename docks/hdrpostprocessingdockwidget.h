@@ -1,25 +1,195 @@
-// The post-processing dock: the operator chain and its controls. Its subsystem fills it; until then the
-// main window creates it with its object name and shows nothing in it.
+// The post-processing dock: the operator catalogue in two lists, the chain of
+// chosen operators with their parameter pages, and the panels around them.
+// It edits one chain at a time (not owned) and asks the main window to
+// recompute through updateCurrentPostProcessing(). The chain reads the dock's
+// panel values as a copy (DockState), never the widgets themselves.
 #pragma once
 
-#include "hdrdockwidget.h"
+#include <QVarLengthArray>
+#include <vector>
 
-class HDRPostProcessingDockWidget : public HDRDockWidget
+#include "hdrdockwidget.h"
+#include "project.h"
+#include "postprocessing/COperatorCatalogue.h"
+#include "postprocessing/PPHost.h"
+#include "PPParameterControls.h"
+
+class CPostProcessing;
+class HDRCollapsible;
+class HDRPostProcessListWidget;
+class HDRSlider;
+class HDRTonemappingListWidget;
+class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class _QListWidget;
+class HDRPostProcessingDockWidget;
+
+// The one dock of the program's lifetime; null while none exists.
+extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;
+
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
-public:
-    HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    void GetInfoText(QString& text) override { text.clear(); }
+public:
+    // Filter buttons of the effect list; the category ones by their colour
+    // index in the catalogue's colour table.
+    enum EFilterButton
+    {
+        eFilterEnhance = 1,
+        eFilterGeometry = 2,
+        eFilterExposure = 3,
+        eFilterColor = 4,
+        eFilterSmooth = 5,
+        eFilterArtwork = 6,
+        eFilterMask = 7,
+        eFilterPanorama = 8,
+    };
+
+    HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRPostProcessingDockWidget() override;
+
+    void GetInfoText(QString& text) override;
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
     void SetInitialUserPath(const QString& path) { m_sUserPath = path; }
-    void CollapsiblesFromSettings() {}
-    void CollapsiblesToSettings() {}
+    void CollapsiblesFromSettings();
+    void CollapsiblesToSettings();
     void UpdateRadarTooltip(const QString&) {}
+
+    // The panel values the chain reads at a run's start, as a copy.
+    SPostProcessingDockState DockState() const;
+    QString FindCatalogueKernel(const QString& kernel) const { return m_Catalogue.FindKernel(kernel); }
+    const COperatorCatalogue& Catalogue() const { return m_Catalogue; }
+
+    // Frame
+    void UpdatePostProcessing(bool bChanged, bool bRefresh);
+    int FindOperatorListItemIdx(unsigned int id) const;
+    QListWidgetItem* FindOperatorListItem(unsigned int id) const;
+    int FindOperatorListItemIdxByRow(unsigned int row) const;
+    bool IsKernelInWidgetList(const QString& kernel) const { return m_Catalogue.IsKernelInWidgetList(kernel); }
+    void ResetAllFilterButtons();
+    void SetupDockWidgetByMode();
+    void Resize();
+
+    // Catalogue lists
+    void AddEffectsToListWidgets();
+    void updateListHeader();
+    // The operator's description: "tooltip " + kernel, translated.
+    static QString OperatorDescription(const QString& kernel);
+    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
+    bool IsFilterButtonChecked(int button) const;
+
+    // Chain editing
+    void SetCurrentPostProcessing(CPostProcessing* chain);
+    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    QListWidgetItem* addOperator(QListWidgetItem* catalogueItem, bool select);
+    void clearOperatorList();
+    void updateAllLayerIcons();
+    void setOperatorLayerIcon(QListWidgetItem* item, int layerIconIndex);
+
+public slots:
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void PPIntensityChanged();
+    void radiusDisplayClicked();
+    void panoramaModeClicked();
+    void removeFilterButtonMargins();
+
+    void updateFilterList();
+    void filterButtonClicked();
+    void filterImportanceButtonClicked();
+    void updateFilterTMList();
+    void filterTMImportanceButtonClicked();
+    void listItemEntered(QListWidgetItem* item);
+
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void operatorItemChanged(QListWidgetItem* item);
+    void choosenFilterButtonClicked();
+    void removeOperator(QListWidgetItem* item);
+    void removeAllOperators();
+
+    QListWidgetItem* addNewOperator(QListWidgetItem* catalogueItem);
+    QListWidgetItem* copyOperator(QListWidgetItem* chainItem);
+    void resetOperator(QListWidgetItem* chainItem);
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
 
 signals:
     void updateCurrentPostProcessing();
 
+public:
+    // Editing mode
+    QPushButton* m_pFinalizeButton = nullptr;
+    QPushButton* m_pExpertButton = nullptr;
+
+    // Catalogue lists and their filters
+    HDRCollapsible* m_pTonemappingCollapsible = nullptr;
+    HDRCollapsible* m_pPostProcessCollapsible = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingListWidget = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessListWidget = nullptr;
+    QLineEdit* m_pFilterSearchLineEdit = nullptr;
+    QHBoxLayout* m_pFilterButtonLayout = nullptr;
+    QPushButton* m_pFilterAllActiveButton = nullptr;
+    QPushButton* m_pFilterMaskButton = nullptr;
+    QPushButton* m_pFilterEnhanceButton = nullptr;
+    QPushButton* m_pFilterGeometryButton = nullptr;
+    QPushButton* m_pFilterExposureButton = nullptr;
+    QPushButton* m_pFilterColorizeButton = nullptr;
+    QPushButton* m_pFilterSmoothButton = nullptr;
+    QPushButton* m_pFilterArtisticButton = nullptr;
+    QPushButton* m_pFilterPanoramaButton = nullptr;
+    QPushButton* m_pFilterAllInActiveButton = nullptr;
+    QPushButton* m_apFilterImportanceButtons[4] = {};   // effect list: all, class 1, 2, 3
+    QPushButton* m_apFilterTMImportanceButtons[3] = {}; // tone-mapping list: all, class 1, 2
+
+    // The filter stack
+    QGroupBox* m_pFilterStackGroup = nullptr;
+    _QListWidget* m_pFilterStackList = nullptr;
+    int m_iMaxFilterStackRows = 200;
+    QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+    QPushButton* m_pRadiusDisplayButton = nullptr;
+    HDRSlider* m_pIntensitySlider = nullptr;
+    QPushButton* m_pStackAllActiveButton = nullptr;
+    QPushButton* m_pStackUpToThisButton = nullptr;
+    QPushButton* m_pStackOnlyThisButton = nullptr;
+    QPushButton* m_pStackAllInactiveButton = nullptr;
+    QStackedWidget* m_pParameterPages = nullptr;
+
+    // The catalogue: entry i has list item i and parameter set i.
+    std::vector<QListWidgetItem*> m_vlOperatorItems;
+    std::vector<SParameterSet> m_vlParameterSets;
+    QVarLengthArray<bool, 256> m_vlActiveStates;
+
 private:
+    // The filter button of a category colour index 1 to 7, or the panorama
+    // button for 8; null otherwise.
+    QPushButton* FilterButton(int button) const;
+    void InitializeEditingMode();
+    void InitializeTonemappingPostprocessList();
+    void InitializeFilterStack();
+    void AddEffectsToStackedWidget();
+    void RebuildActiveStates();
+    bool InExpertMode() const;
+    void ShowPagesByRows();
+    // The control's value into its group of the current row's operator.
+    void TakeControlValue(QObject* control);
+    void TakePendingOpacity();
+
+    COperatorCatalogue m_Catalogue;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    QString m_strInfoText;
     QString m_sUserPath;
+    // An opacity edit that arrived while a calculation ran; taken once the
+    // calculation has ended, so the value the spin box shows is the one used.
+    QObject* m_pPendingOpacity = nullptr;
+    QTimer* m_pPendingOpacityTimer = nullptr;
 };
