@@ -209,7 +209,7 @@ std::int16_t CPluginGlobals::WriteLifFile()
     CopyPluginPath(lifPath, path);
     const char* kind = pluginType == 1 ? "FILTER" : pluginType == 0 ? "EXPORT" : "UNKNOWN";
     writer.BeginElement("General", true);
-    writer.WriteElement("SourceApplication", std::string("Photoshop"));
+    writer.WriteElement("SourceApplication", std::string("HostEditor"));
     writer.WriteElement("PluginType", std::string(kind));
     writer.WriteElement("ImageCount", 1);
     writer.WriteElement("ImportPath", folder);

@@ -47,7 +47,7 @@ void PluginDispatch(std::int16_t selector, void* record, std::intptr_t* data, st
 std::string AboutText()
 {
     return "ColorLumetra Plugin (64-Bit) v1.11\n\n\n"
-           "A Filter plug-in module for Adobe Photoshop\xC2\xAE.\n\n"
+           "A filter plug-in module for host image editors.\n\n"
            "\xC2\xA9 Kestrow. All rights reserved.\n";
 }
 

@@ -169,7 +169,7 @@ void SetPluginUserInterface(IPluginUserInterface* ui)
 
 std::string HostVersionWarning()
 {
-    std::string text = "This plug-in requires Adobe Photoshop\xC2\xAE ^1 or later functionality.";
+    std::string text = "This plug-in requires a host image editor with the filter interface ^1 or later.";
     text.replace(text.find("^1"), 2, "3.0");
     return text;
 }

@@ -161,7 +161,7 @@ TEST_F(PluginHostTest, HandOverFileNamesTheExchangeFiles)
     EXPECT_EQ(report.value("argv").toArray(), QJsonArray{folder + "/Data.lif"});
     const QJsonObject fields = report.value("fields").toObject();
     EXPECT_EQ(report.value("root").toString(), "General");
-    EXPECT_EQ(fields.value("SourceApplication").toString(), "Photoshop");
+    EXPECT_EQ(fields.value("SourceApplication").toString(), "HostEditor");
     EXPECT_EQ(fields.value("PluginType").toString(), "FILTER");
     EXPECT_EQ(fields.value("ImageCount").toString(), "1");
     EXPECT_EQ(fields.value("ImportPath").toString(), folder);
@@ -169,7 +169,7 @@ TEST_F(PluginHostTest, HandOverFileNamesTheExchangeFiles)
     EXPECT_EQ(fields.value("ExportPath").toString(), folder);
     EXPECT_EQ(fields.value("ExportImage").toString(), "ColorLumetra_Processed.ppm");
     EXPECT_EQ(report.value("images").toArray(), QJsonArray{"ColorLumetra.ppm"});
-    const QString expected = "<?xml version=\"1.0\"?>\r\n<General>\r\n<SourceApplication>Photoshop</SourceApplication>\r\n"
+    const QString expected = "<?xml version=\"1.0\"?>\r\n<General>\r\n<SourceApplication>HostEditor</SourceApplication>\r\n"
                              "<PluginType>FILTER</PluginType>\r\n<ImageCount>1</ImageCount>\r\n<ImportPath>"
                              + folder + "</ImportPath>\r\n<SourcePath>NA</SourcePath>\r\n<ImageList>\r\n"
                                         "<Image0000>ColorLumetra.ppm</Image0000>\r\n</ImageList>\r\n<ExportPath>"
