@@ -7,6 +7,7 @@
 #include "opencl_test_support.h"
 
 #include "MP_calc.h"
+#include "MP_catalogue.h"
 #include "MP_dispatch.h"
 #include "MP_params.h"
 #include "../engine/engine_test_support.h"
@@ -148,5 +149,95 @@ INSTANTIATE_TEST_SUITE_P(
         DeviceKernelCase{"LumUHD_hsl", "MP_calcPixelDeNoiseLumUHD", 0.0f, 62, 100.0f, true, 37, 31, false, 13},
         DeviceKernelCase{"LumU2HD", "MP_calcPixelDeNoiseLumU2HD", 0.2f, 0, 100.0f, false, 33, 27, false, 13}),
     [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+
+namespace {
+
+// The CPU kernels that came after the denoisers have no device form: the
+// start-up switches leave Enhance, ColorEnhance, ArtworkEnhance,
+// ColorIntensity, Sharpen, LocalContrast, Rotate and DeNoiseHD out of the
+// program, and the others were never in its text. The catalogue must keep
+// them on the CPU, so a run in device mode neither tries the device (no failed
+// kernel creation on the way) nor differs from the CPU run by a single bit.
+const char* const kCpuOnlyKernels[] = {
+    "MP_calcPixelColorIntensity", "MP_calcPixelColorVibrance", "MP_calcPixelColorTemperature",
+    "MP_calcPixelColorTint",      "MP_calcPixelColorFilter",   "MP_calcPixelEnhance",
+    "MP_calcPixelColorEnhance",   "MP_calcPixelArtworkEnhance", "MP_calcPixelSharpen",
+    "MP_calcPixelSubSharpen",     "MP_calcPixelErode",         "MP_calcPixelDilate",
+    "MP_calcPixelDeNoiseMinMax",  "MP_calcPixelLocalContrast", "MP_calcPixelRotate",
+    "MP_calcPixelHorizon",        "MP_calcPixelTwirl",         "MP_calcPixelMagnet",
+    "MP_calcPixelLensCorrection", "MP_calcPixelWaveDistort",   "MP_calcPixelDeNoiseHD",
+};
+
+class OpenCLCpuOnlyKernels : public OpenCLDeviceTest
+{
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4); }
+    static void TearDownTestSuite() { MP_UI_Release(); }
+
+    static std::unique_ptr<MP_Params> record()
+    {
+        auto p = std::make_unique<MP_Params>();
+        p->loopstep = 1;
+        p->lumr = 0.3333f;
+        p->lumg = 0.3334f;
+        p->lumb = 0.3333f;
+        p->previewscalingfactor = 1.0f;
+        p->kernel_exponent = 2.0f;
+        for (int b = 0; b < 3; ++b)
+            for (int k = 0; k < 8; ++k)
+                p->p[b][k] = 0.3f + 0.05f * static_cast<float>(k);
+        return p;
+    }
+
+    static std::vector<unsigned short> run(const char* kernel, unsigned w, unsigned h,
+                                           const std::vector<unsigned short>& in, std::string* log)
+    {
+        std::vector<unsigned short> src = in;
+        std::vector<unsigned short> dst(in.size(), 0);
+        auto p = record();
+        MP_UI_SetShowExecuteKernelOutput(log ? 1 : 0);
+        if (log)
+            ::testing::internal::CaptureStdout();
+        const int result = OpenCLManager::executeKernel(kernel, w, h, reinterpret_cast<float*>(src.data()),
+                                                        reinterpret_cast<float*>(dst.data()), 6, 6, p.get(), -1,
+                                                        0.0f, 1.0f, true, true);
+        if (log)
+            *log = ::testing::internal::GetCapturedStdout();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        EXPECT_EQ(result, MP_SUCCESS);
+        return dst;
+    }
+};
+
+TEST_F(OpenCLCpuOnlyKernels, RunOnTheCpuWithTheCpuResult)
+{
+    const unsigned w = 37;
+    const unsigned h = 23;
+    TestNoise noise(41);
+    std::vector<unsigned short> input(static_cast<size_t>(w) * h * 3);
+    for (size_t i = 0; i < input.size(); ++i)
+        input[i] = static_cast<unsigned short>(std::clamp(static_cast<int>(8000 + 90 * (i % 301)) +
+                                                              static_cast<int>(noise.next() % 4001) - 2000,
+                                                          0, 65535));
+    const OpenCLManager* m = OpenCLManager::getInstance();
+    for (const char* kernel : kCpuOnlyKernels) {
+        SCOPED_TRACE(kernel);
+        EXPECT_EQ(MP_UI_isKernelBuilt(kernel), 1);
+        EXPECT_EQ(MP_UI_checkKernelForcesCPU(kernel), 1);
+        cl_int status = CL_SUCCESS;
+        EXPECT_EQ(clCreateKernel(m->cpu_program, kernel, &status), nullptr);
+
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+        const std::vector<unsigned short> cpu = run(kernel, w, h, input, nullptr);
+        MP_UI_SetCalcForceMode(0);
+        std::string log;
+        const std::vector<unsigned short> device = run(kernel, w, h, input, &log);
+        EXPECT_NE(log.find("/CPU/"), std::string::npos) << log;
+        EXPECT_EQ(log.find("clCreateKernel"), std::string::npos) << log;
+        EXPECT_EQ(device, cpu);
+    }
+}
 
 } // namespace
