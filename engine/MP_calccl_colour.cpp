@@ -8,6 +8,9 @@
 #include "MP_math.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -132,6 +135,7 @@ struct Temperature : CurveKernel
 {
     static constexpr MP_CCRead read = MP_CCRead::Plain;
     static constexpr bool ownReduced = false;
+    static const float* mask() { return MP_temp4_table; }
 
     static void controls(ColourVars& v, const MP_Params* params)
     {
@@ -177,6 +181,7 @@ struct Temperature : CurveKernel
 struct GreyInk : CurveKernel
 {
     static constexpr MP_CCRead read = MP_CCRead::Plain;
+    static const float* mask() { return MP_temp_table; }
 
     static void controls(ColourVars& v, const MP_Params* params)
     {
@@ -283,23 +288,91 @@ void fullTask(TaskFuncParams t)
                            });
 }
 
+// The reduced task's stored pixel.
+template <class K>
+inline void reducedPixel(const ColourVars& v, const MP_Params* params, const unsigned short* in, unsigned short* out)
+{
+    if constexpr (K::ownReduced) {
+        K::reduced(v, params, in, out);
+    } else {
+        const float o[3] = {MP_CCChannel<K::read>(in[0]), MP_CCChannel<K::read>(in[1]),
+                            MP_CCChannel<K::read>(in[2])};
+        float e[3];
+        K::effect(v, params, in, o, e);
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_FrameWriteBack(e[c]);
+    }
+}
+
 template <class K>
 void reducedTask(TaskFuncParams t)
 {
     const ColourVars& v = *static_cast<const ColourVars*>(t.variables);
     const MP_Params* params = t.params;
     MP_CCReducedRows(v.frame, t.y_start, t.y_end, [&](size_t, const unsigned short* in, unsigned short* out) {
-        if constexpr (K::ownReduced) {
-            K::reduced(v, params, in, out);
-        } else {
-            const float o[3] = {MP_CCChannel<K::read>(in[0]), MP_CCChannel<K::read>(in[1]),
-                                MP_CCChannel<K::read>(in[2])};
-            float e[3];
-            K::effect(v, params, in, o, e);
-            for (int c = 0; c < 3; ++c)
-                out[c] = MP_FrameWriteBack(e[c]);
-        }
+        reducedPixel<K>(v, params, in, out);
     });
+}
+
+// Kernels whose channels mix only through the mask value: with a mask curve
+// that is one value everywhere, every stored channel is a function of that
+// channel alone.
+template <class K>
+concept ChannelWise = requires { K::mask(); };
+
+// The per-channel tables of the reduced task with a flat mask curve.
+struct ChannelVars
+{
+    MP_FrameBlock frame;
+    const unsigned short* table; // 3 x 65536 entries: channel c at c x 65536
+};
+
+void channelTableTask(TaskFuncParams t)
+{
+    const ChannelVars& v = *static_cast<const ChannelVars*>(t.variables);
+    const unsigned short* r = v.table;
+    const unsigned short* g = v.table + 65536;
+    const unsigned short* b = v.table + 2 * 65536;
+    MP_FrameReducedRows(v.frame, t.y_start, t.y_end, [&](int, int, const unsigned short* in, unsigned short* out) {
+        out[0] = r[in[0]];
+        out[1] = g[in[1]];
+        out[2] = b[in[2]];
+    });
+}
+
+// True when the mask table holds one value (bit for bit) in every entry.
+bool flatMask(const float* table)
+{
+    for (int i = 1; i < 65536; ++i)
+        if (std::memcmp(&table[i], &table[0], sizeof(float)) != 0)
+            return false;
+    return true;
+}
+
+// Runs the reduced task of a channel-wise kernel as table look-ups when its
+// mask is flat: entry x of channel c is channel c of the reduced pixel of the
+// grey (x, x, x), which the per-pixel task would store for any pixel whose
+// channel c is x. Returns false (nothing run) when the tables do not apply.
+template <class K>
+bool runChannelTables(const ColourVars& v, MP_Params* params, int height, int& result)
+{
+    if (!MP_CCChannelTablesEnabled() || !flatMask(K::mask()))
+        return false;
+    std::unique_ptr<unsigned short[]> table(new (std::nothrow) unsigned short[3 * 65536]);
+    if (!table)
+        return false;
+    for (int x = 0; x < 65536; ++x) {
+        const unsigned short in[3] = {static_cast<unsigned short>(x), static_cast<unsigned short>(x),
+                                      static_cast<unsigned short>(x)};
+        unsigned short out[3];
+        reducedPixel<K>(v, params, in, out);
+        table[x] = out[0];
+        table[65536 + x] = out[1];
+        table[2 * 65536 + x] = out[2];
+    }
+    ChannelVars cv{v.frame, table.get()};
+    result = MP_CCRowPass(&channelTableTask, &cv, params, height);
+    return true;
 }
 
 template <class K>
@@ -320,6 +393,11 @@ int drive(unsigned width, unsigned height, unsigned short* source, unsigned shor
             return r;
     }
     const bool full = MP_CCChooseFull(v.frame, params, K::combo);
+    if constexpr (ChannelWise<K>) {
+        int result = MP_SUCCESS;
+        if (!full && runChannelTables<K>(v, params, h, result))
+            return result;
+    }
     return MP_CCRowPass(full ? &fullTask<K> : &reducedTask<K>, &v, params, h);
 }
 

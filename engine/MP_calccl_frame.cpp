@@ -2,6 +2,22 @@
 
 #include "MP_spline.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<bool> channelTables{true};
+}
+
+bool MP_CCChannelTablesEnabled()
+{
+    return channelTables.load(std::memory_order_relaxed);
+}
+
+void MP_CCSetChannelTablesEnabled(bool enabled)
+{
+    channelTables.store(enabled, std::memory_order_relaxed);
+}
+
 int MP_CCRunTablePass(TaskFunc body, void* variables)
 {
     TaskFuncParams record{};

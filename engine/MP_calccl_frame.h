@@ -81,6 +81,12 @@ inline bool MP_CCChooseFull(MP_FrameBlock& frame, const MP_Params* params, int c
     return MP_FrameSetLayer(frame, params, comboBlock);
 }
 
+// Whether kernels whose channels are independent may run their reduced task
+// as per-channel table look-ups (on by default). Tests switch it off to
+// compare the look-ups with the per-pixel task.
+bool MP_CCChannelTablesEnabled();
+void MP_CCSetChannelTablesEnabled(bool enabled);
+
 // The standard row pass: `task` over rows [0, height) in bands of T x M
 // tasks, waiting after each band and reporting progress after bands 0, 8,
 // 16, ... within the dispatcher's progress range (progressEvery 0: none).

@@ -1,4 +1,5 @@
 #include "MP_calccl_colour.h"
+#include "MP_calccl_frame.h"
 #include "MP_catalogue.h"
 #include "MP_dispatch.h"
 #include "MP_geometry.h"
@@ -191,6 +192,41 @@ TEST_F(ColourKernels, ThreadCountAndInPlaceDoNotMatter)
             ASSERT_EQ(k.driver(w, h, inPlace.data(), inPlace.data(), 6, 6, &same), MP_SUCCESS);
             EXPECT_EQ(inPlace, single);
         }
+}
+
+// With a flat mask curve, temperature and grey ink run their reduced task as
+// per-channel look-ups; those must store exactly what the per-pixel task
+// stores, for every channel value, in place too.
+TEST_F(ColourKernels, ChannelTablesMatchThePixelTask)
+{
+    const int w = 256, h = 257; // every stored value once per channel, plus noise
+    Picture src = testPicture(w, h, 5);
+    for (int i = 0; i < 65536; ++i)
+        for (int c = 0; c < 3; ++c)
+            src[static_cast<size_t>(i) * 3 + c] = static_cast<unsigned short>((i * (c + 1) * 7919) & 0xffff);
+    struct Case
+    {
+        Kernel kernel;
+        float slider;
+        float mask;
+    };
+    const Case cases[] = {{kTemperature, 0.353851852f, 1.0f}, {kTemperature, 0.1f, 1.0f}, {kTemperature, 0.9f, 0.3f},
+                          {kTemperature, 0.6f, 0.0f},        {kTint, 0.1f, 1.0f},        {kTint, 0.75f, 0.55f},
+                          {kTint, 1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kernel.name << ", slider " << c.slider << ", mask " << c.mask);
+        MP_Params rec = record(c.kernel, {c.slider}, c.mask);
+        MP_CCSetChannelTablesEnabled(false);
+        MP_Params general = rec;
+        const Picture want = runKernel(c.kernel.driver, src, w, h, general);
+        MP_CCSetChannelTablesEnabled(true);
+        MP_Params tables = rec;
+        EXPECT_EQ(runKernel(c.kernel.driver, src, w, h, tables), want);
+        Picture inPlace = src;
+        MP_Params same = rec;
+        ASSERT_EQ(c.kernel.driver(w, h, inPlace.data(), inPlace.data(), 6, 6, &same), MP_SUCCESS);
+        EXPECT_EQ(inPlace, want);
+    }
 }
 
 // A pixel the geometry mask leaves out keeps its input as the kernel read it:
