@@ -26,20 +26,28 @@ struct ColourVars
     float filter[3];  // colour filter F
     float filterNorm; // 1 / (F_r + F_g + F_b), 1 when that sum is not positive
     float keep;       // colour filter: share of the pixel's own colour
+    const float* read; // saturation, reduced task: 2 x 65536 entries, the
+                       // lifted channel of a stored value and its curve value
 };
 
 // The saturation curve applied to a lifted colour o, masked by the mask curve
 // in MP_temp2_table: the curve changes the ratios between the channels while
 // their sum stays (until a channel reaches 1).
-inline void saturate(const MP_Params* params, const float* o, float* e)
+// t: the curve's values of the channels.
+inline void saturateWith(const MP_Params* params, const float* o, const float* t, float* e)
 {
-    const float t[3] = {MP_temp_table[MP_TableIndex(o[0])], MP_temp_table[MP_TableIndex(o[1])],
-                        MP_temp_table[MP_TableIndex(o[2])]};
     const float S = t[0] + t[1] + t[2];
     const float a = S > 0.0f ? (o[0] + o[1] + o[2]) / S : 1.0f;
     const float m = MP_temp2_table[MP_TableIndex(MP_CCLuminance(params, o))];
     for (int c = 0; c < 3; ++c)
         e[c] = o[c] * (1.0f - m) + MP_min(1.0f, a * t[c]) * m;
+}
+
+inline void saturate(const MP_Params* params, const float* o, float* e)
+{
+    const float t[3] = {MP_temp_table[MP_TableIndex(o[0])], MP_temp_table[MP_TableIndex(o[1])],
+                        MP_temp_table[MP_TableIndex(o[2])]};
+    saturateWith(params, o, t, e);
 }
 
 // The kernels. read: how channels are read; combo, geometry: their blocks;
@@ -83,6 +91,15 @@ struct Intensity : SaturationKernel
     {
         saturate(params, o, e);
     }
+    // The reduced task's pixel from the lifted channels and their curve values.
+    static void reducedFrom(const ColourVars&, const MP_Params* params, const float* o, const float* t,
+                            unsigned short* out)
+    {
+        float e[3];
+        saturateWith(params, o, t, e);
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_FrameWriteBack(e[c]);
+    }
 };
 
 struct Vibrance : SaturationKernel
@@ -123,9 +140,16 @@ struct Vibrance : SaturationKernel
     static void reduced(const ColourVars& v, const MP_Params* params, const unsigned short* in, unsigned short* out)
     {
         const float o[3] = {MP_CCChannel<read>(in[0]), MP_CCChannel<read>(in[1]), MP_CCChannel<read>(in[2])};
+        const float t[3] = {MP_temp_table[MP_TableIndex(o[0])], MP_temp_table[MP_TableIndex(o[1])],
+                            MP_temp_table[MP_TableIndex(o[2])]};
+        reducedFrom(v, params, o, t, out);
+    }
+    static void reducedFrom(const ColourVars& v, const MP_Params* params, const float* o, const float* t,
+                            unsigned short* out)
+    {
         const float w = weight(v.strength, o);
         float s[3];
-        saturate(params, o, s);
+        saturateWith(params, o, t, s);
         for (int c = 0; c < 3; ++c)
             out[c] = MP_CCStoreScaled(s[c] * w * 65535.0f + o[c] * (65535.0f - w * 65535.0f));
     }
@@ -314,6 +338,48 @@ void reducedTask(TaskFuncParams t)
     });
 }
 
+// Saturation kernels: the reduced task reads each channel's lifted value and
+// curve value from the per-call table instead of computing them per pixel.
+template <class K>
+concept ReadTables = requires(const ColourVars& v, const MP_Params* p, const float* f, unsigned short* out) {
+    K::reducedFrom(v, p, f, f, out);
+};
+
+template <class K>
+void readTableTask(TaskFuncParams t)
+{
+    const ColourVars& v = *static_cast<const ColourVars*>(t.variables);
+    const MP_Params* params = t.params;
+    const float* lifted = v.read;
+    const float* curve = v.read + 65536;
+    MP_CCReducedRows(v.frame, t.y_start, t.y_end, [&](size_t, const unsigned short* in, unsigned short* out) {
+        const float o[3] = {lifted[in[0]], lifted[in[1]], lifted[in[2]]};
+        const float c[3] = {curve[in[0]], curve[in[1]], curve[in[2]]};
+        K::reducedFrom(v, params, o, c, out);
+    });
+}
+
+// The table of readTableTask, filled after the curve table; false when it
+// cannot be had (the per-pixel task runs then).
+template <class K>
+bool runReadTables(ColourVars& v, MP_Params* params, int height, int& result)
+{
+    if (!MP_CCChannelTablesEnabled())
+        return false;
+    std::unique_ptr<float[]> table(new (std::nothrow) float[2 * 65536]);
+    if (!table)
+        return false;
+    for (int x = 0; x < 65536; ++x) {
+        const float o = MP_CCChannel<K::read>(static_cast<unsigned short>(x));
+        table[x] = o;
+        table[65536 + x] = MP_temp_table[MP_TableIndex(o)];
+    }
+    v.read = table.get();
+    result = MP_CCRowPass(&readTableTask<K>, &v, params, height);
+    v.read = nullptr;
+    return true;
+}
+
 // Kernels whose channels mix only through the mask value: with a mask curve
 // that is one value everywhere, every stored channel is a function of that
 // channel alone.
@@ -396,6 +462,11 @@ int drive(unsigned width, unsigned height, unsigned short* source, unsigned shor
     if constexpr (ChannelWise<K>) {
         int result = MP_SUCCESS;
         if (!full && runChannelTables<K>(v, params, h, result))
+            return result;
+    }
+    if constexpr (ReadTables<K>) {
+        int result = MP_SUCCESS;
+        if (!full && runReadTables<K>(v, params, h, result))
             return result;
     }
     return MP_CCRowPass(full ? &fullTask<K> : &reducedTask<K>, &v, params, h);

@@ -81,9 +81,9 @@ inline bool MP_CCChooseFull(MP_FrameBlock& frame, const MP_Params* params, int c
     return MP_FrameSetLayer(frame, params, comboBlock);
 }
 
-// Whether kernels whose channels are independent may run their reduced task
-// as per-channel table look-ups (on by default). Tests switch it off to
-// compare the look-ups with the per-pixel task.
+// Whether the reduced tasks may read per-channel values from tables filled
+// once per call (on by default). Tests switch it off to compare the
+// look-ups with the per-pixel task.
 bool MP_CCChannelTablesEnabled();
 void MP_CCSetChannelTablesEnabled(bool enabled);
 

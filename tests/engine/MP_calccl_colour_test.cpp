@@ -194,10 +194,11 @@ TEST_F(ColourKernels, ThreadCountAndInPlaceDoNotMatter)
         }
 }
 
-// With a flat mask curve, temperature and grey ink run their reduced task as
-// per-channel look-ups; those must store exactly what the per-pixel task
-// stores, for every channel value, in place too.
-TEST_F(ColourKernels, ChannelTablesMatchThePixelTask)
+// The reduced task's look-ups (per-channel results of temperature and grey
+// ink under a flat mask curve; the read and curve values of the saturation
+// kernels) must store exactly what the per-pixel task stores, for every
+// channel value, in place too.
+TEST_F(ColourKernels, LookUpTablesMatchThePixelTask)
 {
     const int w = 256, h = 257; // every stored value once per channel, plus noise
     Picture src = testPicture(w, h, 5);
@@ -212,7 +213,8 @@ TEST_F(ColourKernels, ChannelTablesMatchThePixelTask)
     };
     const Case cases[] = {{kTemperature, 0.353851852f, 1.0f}, {kTemperature, 0.1f, 1.0f}, {kTemperature, 0.9f, 0.3f},
                           {kTemperature, 0.6f, 0.0f},        {kTint, 0.1f, 1.0f},        {kTint, 0.75f, 0.55f},
-                          {kTint, 1.0f, 0.0f}};
+                          {kTint, 1.0f, 0.0f},         {kIntensity, 0.5625f, 1.0f}, {kIntensity, 0.2f, 0.4f},
+                          {kVibrance, 0.5f, 1.0f},     {kVibrance, 0.9f, 0.7f},     {kVibrance, 0.1f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kernel.name << ", slider " << c.slider << ", mask " << c.mask);
         MP_Params rec = record(c.kernel, {c.slider}, c.mask);
