@@ -1,0 +1,71 @@
+// The picture area of the central preview: the canvas that draws the shown
+// pixmap scaled to its size and reports the pointer, and the scroll area
+// without scroll bars that scrolls by dragging.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPoint>
+#include <QRgb>
+#include <QScrollArea>
+
+class _QPreviewLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit _QPreviewLabel(QWidget* parent);
+    ~_QPreviewLabel() override;
+
+    // A canvas position in pixmap pixels: one factor pixmap width / canvas
+    // width serves both axes, the canvas keeps the picture's aspect ratio.
+    QPoint ToPixmapPosition(QPointF canvasPosition) const;
+    bool IsMouseInside() const { return m_bMouseInside; }
+
+    QWidget* m_pParentWidget = nullptr;
+    QLabel* m_pMagnifier = nullptr;
+    bool m_bMouseInside = false;
+    bool m_bNavigatorVisible = false;
+    qint32 m_iFilmStripOffset = 0;
+
+signals:
+    void moveSignal(QPoint pos, QRgb rgb);
+    void leaveSignal();
+    void wheelZoom(qint32 iDelta, QPoint iPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void paintNavigator(class QPainter& painter);
+};
+
+class _QScrollArea : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit _QScrollArea(QWidget* parent);
+
+    QPoint m_ptPress{0, 0};
+    quint32 m_uiScrollStartX = 0;
+    quint32 m_uiScrollStartY = 0;
+    bool m_bPressed = false;
+    qint32 m_iDragDistance2 = 0;
+    bool m_bLeftPress = false;
+
+signals:
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY, quint32 uiScrollStartX, quint32 uiScrollStartY);
+    void sizeUpdated();
+    void doubleClick();
+    void SigSwapImage(bool bOriginal);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
