@@ -243,6 +243,7 @@ HDRMainWindow::~HDRMainWindow()
     qApp->removeEventFilter(this);
     if (GUI::MainWindowServices() == this)
         GUI::SetMainWindowServices(nullptr);
+    releasePipeline();
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
     if (g_pInfoDockWidget == m_pInfoDockWidget)
@@ -409,6 +410,7 @@ void HDRMainWindow::createDocksAndWindows()
         connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
         connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+        connectPipeline();
     }
 }
 
@@ -451,6 +453,8 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool /*atSt
 {
     if (message.isEmpty())
         return false;
+    if (OpenPictureFromMessage(message))
+        return true;
     std::cout << "HDRMainWindow::InterpretReceivedMessage() -> cannot open \"" << message.toStdString()
               << "\": loading pictures and projects is not available in this build." << std::endl;
     return false;

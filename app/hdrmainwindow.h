@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QStringList>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <cstdint>
@@ -29,6 +30,7 @@ class CSelectivePainter;
 class CSequencePlayer;
 class CSRCompareWindow;
 class CStencilPainter;
+struct SExposure;
 class CTextureSelector;
 class HDRAboutWindow;
 class HDRAlgorithmBrowser;
@@ -162,6 +164,23 @@ public:
     bool SaveProjectFromFilePath(const QString& path);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Opening pictures and the processing triggers (hdrmainwindow_pipeline.cpp).
+    void loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject = true);
+    bool prepareExposureSeries();
+    void postLoad(bool fromProject, bool postProcessingMode);
+    QString ImageFileDialog();
+    void ShowFilterPluginModeInformation(int type);
+    void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
+    // The display pixmap of an RGB48 picture, at the engine's display size.
+    QPixmap CreateDisplayPixmap(const unsigned short* rgb48, int width, int height) const;
+    // Opens an image file named by a hand-over message; true when it became
+    // the current series.
+    bool OpenPictureFromMessage(const QString& path);
+    // The text of the last failed open; empty after a successful one.
+    QString m_sLastLoadError;
+    // Shows load errors and refusals; a test stands in for the message box.
+    static std::function<void(const QString& title, const QString& text)> s_LoadErrorReport;
 
     // Members read by other parts of the program.
     QString m_sSystemText;
@@ -347,7 +366,15 @@ public slots:
     void resetWindowState();
     void frameColorClicked(bool checked);
     void showWelcomeWindow();
-    void updateCurrentPostProcessing() {}
+    void updateCurrentPostProcessing();
+    void loadImage(QString path = QString(), bool newProject = true);
+    void loadImageFromAction(QString path = QString(), bool newProject = true);
+    void loadExposureLatitude(QStringList paths = QStringList(), bool newProject = true);
+    void loadExposureLatitudeFromAction(QStringList paths = QStringList(), bool newProject = true);
+    void postProcessing();
+    void refreshClicked();
+    void realTimeModeToggled(bool on);
+    void previewModeToggled(bool on);
     void updateHistogram() {}
     void showHistogram() {}
     void presetCombineClicked() {}
@@ -356,7 +383,7 @@ public slots:
     void alignZoomClicked() {}
     void alignDetailClicked() {}
     void alignMikroClicked() {}
-    void showLimitsClicked() {}
+    void showLimitsClicked();
     void showHeatmapClicked() {}
     void geometryClicked() {}
 
@@ -376,6 +403,14 @@ private:
                           const QString& checkedBorder, const QString& pressedBg, const QString& pressedBorder) const;
     QString signalButtonStyle(const QString& from, const QString& to) const;
     StyleSheetCodes::Style currentStyle() const;
+    void connectPipeline();
+    void releasePipeline();
+    void reportLoadError(const QString& text);
+    bool applyChainAtWorkingSize(CPostProcessing* chain);
+    void showChainResult();
+
+    // The chain whose result the shared buffer holds; null: re-initialise.
+    CPostProcessing* m_pLastProcessedChain = nullptr;
 
     HDRPixmapCreator* m_pPixmapCreator = nullptr;
     QMutex m_PixmapMutex;

@@ -136,7 +136,11 @@ int main(int argc, char** argv)
 
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
 
-    const QString startMessage = app->m_sMessage;
+    // A file named on the command line is opened like one handed over.
+    const QString startMessage =
+        (app->m_sMessage.isEmpty() && arguments.size() >= 2 && !arguments.at(1).startsWith(QLatin1Char('-')))
+            ? arguments.at(1)
+            : app->m_sMessage;
     std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
     auto mainWindow = std::make_unique<HDRMainWindow>(openCLStatus, startMessage, systemText);
 

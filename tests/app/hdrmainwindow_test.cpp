@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
     // start as a window without pictures needs them.
     const Case cases[] = {
         {w.newProjectAct, "Startseite", false, false, false},
-        {w.loadImageAct, "color Lumetra Einzelbild laden...", false, false, false},
+        {w.loadImageAct, "color Lumetra Einzelbild laden...", true, false, false}, // opens pictures
         {w.exposureSeriesBrowseAct, "Bilddaten-Browser...", false, false, false},
         {w.historyShowAct, "History anzeigen...", false, false, false},
         {w.saveResultImageAct, "Ergebnisbild speichern...", false, false, false},

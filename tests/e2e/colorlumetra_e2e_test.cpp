@@ -88,3 +88,37 @@ TEST_F(ProgramRun, StartsShowsItsWindowAndShutsDownCleanlyOnTerminate)
 }
 
 } // namespace
+
+TEST_F(ProgramRun, OpensThePictureItIsStartedWith)
+{
+    const QString picture = home.path() + "/start picture.png";
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "600x400", "gradient:red-blue", picture}), 0)
+        << "ImageMagick convert is needed";
+    QElapsedTimer clock;
+    clock.start();
+    process.start(kProgram, {picture});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray output;
+    const QByteArray loaded = "loadExposureLatitudeVecSExp() -> loaded \"" + picture.toUtf8() + "\" 750x500"; // short side raised to 500
+    // The console goes into the program's start-up log once logging runs.
+    QByteArray log;
+    while (!log.contains(loaded) && clock.elapsed() < 30000 && process.state() == QProcess::Running) {
+        process.waitForReadyRead(200);
+        output += process.readAll();
+        QFile file(userFolder() + "startup.log");
+        if (file.open(QIODevice::ReadOnly))
+            log = output + file.readAll();
+    }
+    EXPECT_TRUE(log.contains(loaded)) << log.toStdString();
+    // The picture opens while the window is built; the termination handler
+    // runs once the event loop has started.
+    while (!output.contains("Startup-Time:") && clock.elapsed() < 30000) {
+        process.waitForReadyRead(200);
+        output += process.readAll();
+    }
+    QThread::msleep(300);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    output += process.readAll();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
+}

@@ -1,0 +1,7 @@
+#include "enginelock.h"
+
+QRecursiveMutex& EngineLock()
+{
+    static QRecursiveMutex lock;
+    return lock;
+}

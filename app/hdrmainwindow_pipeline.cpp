@@ -1,0 +1,490 @@
+// The main road of the program: opening pictures into a new exposure series,
+// the first calculation of the operator chain and the refresh of the central
+// preview after each change.
+#include "hdrmainwindow.h"
+
+#include "enginelock.h"
+#include "exposureseries.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrimagepreview.h"
+#include "hdroperatordockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "imageloader.h"
+#include "options.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QToolBar>
+
+#include <iostream>
+
+#include "GUI_MessageBox.h"
+#include "MP_calc_display.h"
+#include "MP_settings.h"
+
+std::function<void(const QString&, const QString&)> HDRMainWindow::s_LoadErrorReport;
+
+namespace {
+
+// What the preview reads of the application, answered from the main window.
+class CPreviewHost : public QObject, public IImagePreviewHost
+{
+public:
+    explicit CPreviewHost(HDRMainWindow* window) : QObject(window), m_pWindow(window) {}
+    ~CPreviewHost() override
+    {
+        if (HDRImagePreview::Host() == this)
+            HDRImagePreview::SetHost(nullptr);
+    }
+    bool PreviewModeFlag() const override { return COptions::getInstance().m_bPreviewMode; }
+    bool RealTimeModeFlag() const override { return COptions::getInstance().m_bRealTimeMode; }
+    CExposureSeries* Series() const override { return m_pWindow->m_pExposureSeries; }
+    QPixmap SourceImage() override { return m_pWindow->GetSourceImage(); }
+    QPixmap ResultImage() override { return m_pWindow->GetResultImage(); }
+    QString ReplaceStyleSheetCodes(const QString& text) const override
+    {
+        return m_pWindow->ReplaceStyleSheetCodes(text, 0);
+    }
+    void ChangePending() override
+    {
+        if (m_pWindow->saveProjectAct)
+            m_pWindow->saveProjectAct->setEnabled(true);
+        ++m_pWindow->m_iChangeCounter;
+        m_pWindow->updateWindowTitle();
+    }
+    bool PostProcessingDockVisible() const override
+    {
+        return m_pWindow->m_pPostProcessingDockWidget && m_pWindow->m_pPostProcessingDockWidget->isVisible();
+    }
+
+    // The chain shown when no preset has been chosen: no operator, so the
+    // result is the HDR picture itself.
+    CPostProcessing m_DefaultChain;
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+CPreviewHost* s_pPreviewHost = nullptr;
+
+// The working picture of the series: the preview-size one in preview mode.
+struct SWorkingPicture
+{
+    const unsigned short* buffer = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+SWorkingPicture workingPicture(const CExposureSeries* series)
+{
+    if (!series)
+        return {};
+    const bool preview = COptions::getInstance().m_bPreviewMode;
+    if (preview && series->m_pBufferPrev)
+        return {series->m_pBufferPrev, series->m_iWidthPrev, series->m_iHeightPrev};
+    if (series->m_pBuffer)
+        return {series->m_pBuffer, series->m_iWidth, series->m_iHeight};
+    return {series->m_pBufferPrev, series->m_iWidthPrev, series->m_iHeightPrev};
+}
+
+} // namespace
+
+void HDRMainWindow::connectPipeline()
+{
+    s_pPreviewHost = new CPreviewHost(this);
+    HDRImagePreview::SetHost(s_pPreviewHost);
+    if (m_pImagePreview) {
+        // The main window's handlers run before the preview's own reactions.
+        connect(m_pImagePreview, &HDRImagePreview::previewModeButtonToggled, this, &HDRMainWindow::previewModeToggled);
+        connect(m_pImagePreview, &HDRImagePreview::realTimeButtonToggled, this, &HDRMainWindow::realTimeModeToggled);
+        connect(m_pImagePreview, &HDRImagePreview::refreshButtonClicked, this, &HDRMainWindow::refreshClicked);
+    }
+    if (loadImageAct) {
+        loadImageAct->setEnabled(true);
+        connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
+    }
+    if (postProcessingAct)
+        connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+}
+
+void HDRMainWindow::releasePipeline()
+{
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    m_pCurrentPostProcessing = nullptr;
+}
+
+QPixmap HDRMainWindow::CreateDisplayPixmap(const unsigned short* rgb48, int width, int height) const
+{
+    if (!rgb48 || width <= 0 || height <= 0)
+        return QPixmap();
+    unsigned dw = 0, dh = 0;
+    MP_UI_CalcImageSize(width, height, &dw, &dh);
+    QImage image(static_cast<int>(dw), static_cast<int>(dh), QImage::Format_ARGB32);
+    if (image.isNull())
+        return QPixmap();
+    {
+        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+        MP_UI_previewColor(rgb48, reinterpret_cast<unsigned int*>(image.bits()), MP_UI_GetDisplayGammaHDRMode(),
+                           static_cast<float>(dw), static_cast<float>(dh),
+                           static_cast<float>(image.bytesPerLine() / 4), static_cast<float>(width),
+                           static_cast<float>(height), 0.0f, 0.0f, static_cast<float>(width),
+                           static_cast<float>(height));
+    }
+    return QPixmap::fromImage(image);
+}
+
+void HDRMainWindow::reportLoadError(const QString& text)
+{
+    m_sLastLoadError = text;
+    std::cout << "HDRMainWindow::loadExposureLatitude() -> " << text.toStdString() << std::endl;
+    if (s_LoadErrorReport)
+        s_LoadErrorReport(tr("Fehler"), text);
+    else
+        GUI::Information(this, tr("Fehler"), text, tr("OK"), true);
+}
+
+void HDRMainWindow::ShowFilterPluginModeInformation(int type)
+{
+    static const char* const texts[] = {
+        QT_TR_NOOP("Im Filtermodus nicht verfügbar."),
+        QT_TR_NOOP("Im Filtermodus können keine neuen Bilddaten geladen werden."),
+        QT_TR_NOOP("Im Filtermodus ist die Stapelverarbeitung nicht verfügbar."),
+        QT_TR_NOOP("Im Filtermodus ist der Bilddaten-Browser nicht verfügbar."),
+        QT_TR_NOOP("Im Filtermodus können keine Projekte geladen werden."),
+        QT_TR_NOOP("Im Filtermodus können keine Projekte gespeichert werden."),
+    };
+    const int k = (type >= 0 && type < 6) ? type : 0;
+    const QString text = tr(texts[k]);
+    if (s_LoadErrorReport)
+        s_LoadErrorReport(tr("Filtermodus"), text);
+    else
+        GUI::Information(this, tr("Filtermodus"), text, tr("OK"), true);
+}
+
+QString HDRMainWindow::ImageFileDialog()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path = QFileDialog::getOpenFileName(this, tr("color lumetra Einzelbild laden"), folder,
+                                                      m_sLoadImageFilter);
+    return path;
+}
+
+void HDRMainWindow::loadImageFromAction(QString path, bool newProject)
+{
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadImage(path, newProject);
+}
+
+void HDRMainWindow::loadImage(QString path, bool newProject)
+{
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (path.isEmpty())
+        path = ImageFileDialog();
+    if (path.isEmpty())
+        return;
+    loadExposureLatitude(QStringList{path}, newProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeFromAction(QStringList paths, bool newProject)
+{
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadExposureLatitude(paths, newProject);
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
+{
+    if (paths.isEmpty())
+        paths = QFileDialog::getOpenFileNames(this, tr("Bildsequenz laden"),
+                                              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                              m_sLoadImageFilter);
+    if (paths.isEmpty())
+        return;
+    m_sLastLoadError.clear();
+    // Every file is checked in parallel before anything of the current
+    // series is given up: a file that is no picture leaves it as it was.
+    QVector<SExposure> pictures;
+    QStringList refused;
+    {
+        CImageLoader loader;
+        for (const QString& p : paths)
+            loader.Enqueue(p, false);
+        loader.Load();
+        for (int i = 0; i < paths.size(); ++i) {
+            if (i < loader.m_vecBitmaps.size() && loader.m_vecBitmaps[i]) {
+                SExposure e;
+                e.m_strPath = paths[i];
+                pictures.append(e);
+            } else {
+                refused << QFileInfo(paths[i]).fileName();
+            }
+        }
+    }
+    if (pictures.isEmpty()) {
+        reportLoadError(tr("Datei ist kein Bild") + QStringLiteral(": ") + refused.join(QStringLiteral(", ")));
+        return;
+    }
+    loadExposureLatitudeVecSExp(pictures, newProject);
+}
+
+bool HDRMainWindow::prepareExposureSeries()
+{
+    if (!m_pExposureSeries)
+        m_pExposureSeries = new CExposureSeries();
+    return true;
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject)
+{
+    CExposureSeries* previous = m_pExposureSeries;
+    // The new series is built aside; it replaces the current one only once
+    // it holds a picture, so a failed load keeps what the user had.
+    m_pExposureSeries = nullptr;
+    prepareExposureSeries();
+    CExposureSeries* series = m_pExposureSeries;
+    if (!newProject && previous) {
+        series->m_strKernel = previous->m_strKernel;
+        std::copy(&previous->m_afParams[0][0], &previous->m_afParams[0][0] + MP_MAX_PARAMETER * MP_MAX_PARAMETERSETS,
+                  &series->m_afParams[0][0]);
+    }
+    {
+        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+        series->RememberState();
+        series->AddSeries(pictures);
+    }
+    if (series->m_vecExposures.isEmpty()) {
+        delete series;
+        m_pExposureSeries = previous;
+        // The check passed on the file's signature, but its content could
+        // not be read as a picture.
+        QStringList names;
+        for (const SExposure& e : pictures)
+            names << QFileInfo(e.m_strPath).fileName();
+        reportLoadError(tr("Datei ist kein Bild") + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
+        return;
+    }
+    if (m_pCurrentPostProcessing && m_pCurrentPostProcessing->m_pAccordingExposureSeries == previous)
+        m_pCurrentPostProcessing->SetAccordingExposureSeries(nullptr);
+    delete previous;
+    std::cout << "HDRMainWindow::loadExposureLatitudeVecSExp() -> loaded \""
+              << (series->m_pMaster ? series->m_pMaster->m_strFilePath.toStdString() : std::string()) << "\" "
+              << series->m_iWidth << "x" << series->m_iHeight << std::endl;
+    postLoad(false, false);
+}
+
+void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
+{
+    const bool working = !fromProject || postProcessingMode;
+    MP_UI_SetDisplayGammaHDRMode(0);
+    updateExposureDisplay(false, true, false);
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->setVisible(!working);
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->setVisible(!working);
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->setVisible(working);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->setVisible(working);
+    m_pLastProcessedChain = nullptr;
+    if (m_pImagePreview) {
+        m_pImagePreview->setVisible(true);
+        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+    }
+    if (toolBar)
+        toolBar->setVisible(true);
+    if (toolBarImage)
+        toolBarImage->setVisible(true);
+    if (m_pExposureSeries && m_pExposureSeries->HasStateChanged(true) && m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (frameColorAct)
+        frameColorAct->setEnabled(true);
+    setupToolBar(true);
+    if (working)
+        postProcessing();
+    else
+        updateDockWidgets(DOCK_EXPOSURE);
+    FitToScreenOnFirstCalculation();
+}
+
+void HDRMainWindow::updateExposureDisplay(bool /*showSelected*/, bool updatePreview, bool /*dockFlag*/)
+{
+    QAction* const actions[] = {postProcessingAct, showExifAct, showHistogramAct, showHistogramMenuAct};
+    const bool hasPictures = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
+    if (hasPictures) {
+        if (updatePreview && m_pImagePreview) {
+            const SWorkingPicture w = workingPicture(m_pExposureSeries);
+            const QPixmap pm = CreateDisplayPixmap(w.buffer, w.width, w.height);
+            if (!pm.isNull())
+                m_pImagePreview->SetPixmap(pm);
+        }
+        m_pSelectedExposure = nullptr;
+    } else if (m_pImagePreview) {
+        m_pImagePreview->Clear();
+    }
+    for (QAction* a : actions)
+        if (a)
+            a->setEnabled(hasPictures);
+}
+
+bool HDRMainWindow::applyChainAtWorkingSize(CPostProcessing* chain)
+{
+    const SWorkingPicture w = workingPicture(m_pExposureSeries);
+    if (!chain || !w.buffer)
+        return false;
+    QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+    chain->SetAccordingExposureSeries(m_pExposureSeries);
+    if (!CPostProcessing::InitBuffer(w.buffer, QSize(w.width, w.height), QSize(w.width, w.height), false)) {
+        reportLoadError(tr("Nicht genügend Speicher für die Berechnung."));
+        return false;
+    }
+    chain->Process(static_cast<unsigned>(m_pExposureSeries->m_iWidth),
+                   static_cast<unsigned>(m_pExposureSeries->m_iHeight), false);
+    m_pLastProcessedChain = chain;
+    return true;
+}
+
+void HDRMainWindow::showChainResult()
+{
+    if (!m_pImagePreview)
+        return;
+    const QSize size = CPostProcessing::GetBufferSize();
+    const QPixmap pm = CreateDisplayPixmap(CPostProcessing::GetBuffer(), size.width(), size.height());
+    if (!pm.isNull())
+        m_pImagePreview->SetPixmap(pm);
+}
+
+void HDRMainWindow::updateCurrentPostProcessing()
+{
+    CPostProcessing* chain = m_pCurrentPostProcessing;
+    if (!chain || !m_pExposureSeries || !workingPicture(m_pExposureSeries).buffer || !m_pImagePreview)
+        return;
+    updateDockWidgets(DOCK_POSTPROCESSING);
+    if (!COptions::getInstance().m_bRealTimeMode) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+        return;
+    }
+    if (chain->m_bForceRecalc || chain->m_bResultOutdated || m_pLastProcessedChain != chain) {
+        if (applyChainAtWorkingSize(chain))
+            showChainResult();
+    }
+    UpdateCompareWindow();
+}
+
+void HDRMainWindow::postProcessing()
+{
+    if (sender() == postProcessingAct && postProcessingAct && postProcessingAct->isCheckable() &&
+        !postProcessingAct->isChecked()) {
+        updateDockWidgets(DOCK_PRESETS);
+        postProcessingAct->setChecked(true);
+        return;
+    }
+    if (!m_pExposureSeries)
+        return;
+    MP_UI_SetDisplayGammaHDRMode(0);
+    if (m_pImagePreview)
+        m_pImagePreview->EnableShowLimits();
+    // The presets dock applies its selected preset here once it computes
+    // its tiles; until one is chosen the chain without operators shows the
+    // HDR picture.
+    if (!m_pCurrentPostProcessing)
+        m_pCurrentPostProcessing = &s_pPreviewHost->m_DefaultChain;
+    CPostProcessing* chain = m_pCurrentPostProcessing;
+    chain->m_bForceRecalc = true;
+    if (applyChainAtWorkingSize(chain))
+        showChainResult();
+    chain->m_bForceRecalc = false;
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    updateDockWidgets(DOCK_PRESETS);
+    UpdateCompareWindow();
+}
+
+void HDRMainWindow::refreshClicked()
+{
+    if (m_pExposureSeries && m_pCurrentPostProcessing) {
+        COptions& options = COptions::getInstance();
+        const bool realTime = options.m_bRealTimeMode;
+        const bool force = m_pCurrentPostProcessing->m_bForceRecalc;
+        options.m_bRealTimeMode = true;
+        m_pCurrentPostProcessing->m_bForceRecalc = true;
+        updateCurrentPostProcessing();
+        options.m_bRealTimeMode = realTime;
+        m_pCurrentPostProcessing->m_bForceRecalc = force;
+    } else if (m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty() && m_pImagePreview &&
+               m_pImagePreview->GetRefreshButtonEnabled()) {
+        bool done = false;
+        {
+            QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+            done = m_pExposureSeries->HDR(false, true);
+        }
+        if (done)
+            updateExposureDisplay(true, true, true);
+    }
+    if (m_pImagePreview) {
+        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+}
+
+void HDRMainWindow::realTimeModeToggled(bool on)
+{
+    COptions::getInstance().m_bRealTimeMode = on;
+    if (on)
+        refreshClicked();
+    else if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+void HDRMainWindow::previewModeToggled(bool on)
+{
+    COptions::getInstance().m_bPreviewMode = on;
+    if (!m_pExposureSeries)
+        return;
+    if (m_pCurrentPostProcessing && COptions::getInstance().m_bRealTimeMode) {
+        m_pCurrentPostProcessing->m_bForceRecalc = true;
+        updateCurrentPostProcessing();
+        m_pCurrentPostProcessing->m_bForceRecalc = false;
+    } else if (!m_pCurrentPostProcessing) {
+        updateExposureDisplay(false, true, false);
+    }
+}
+
+void HDRMainWindow::showLimitsClicked()
+{
+    if (!m_pExposureSeries)
+        return;
+    if (m_pCurrentPostProcessing) {
+        m_pCurrentPostProcessing->m_bForceRecalc = true;
+        updateCurrentPostProcessing();
+        m_pCurrentPostProcessing->m_bForceRecalc = false;
+        if (m_pImagePreview)
+            m_pImagePreview->SetRefreshButtonEnabled(false);
+    } else {
+        updateExposureDisplay(true, true, false);
+    }
+}
+
+bool HDRMainWindow::OpenPictureFromMessage(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    loadImage(info.absoluteFilePath(), true);
+    return m_pExposureSeries != nullptr && m_pExposureSeries->m_pMaster &&
+           m_pExposureSeries->m_pMaster->m_strFilePath == info.absoluteFilePath();
+}

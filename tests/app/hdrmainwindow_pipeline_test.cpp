@@ -1,0 +1,134 @@
+#include "hdrmainwindow.h"
+
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrpreviewlabel.h"
+#include "options.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include "MP_settings.h"
+
+#include "app_test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <memory>
+
+namespace {
+
+class PipelineTest : public AppTest::HomeTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        MP_ResetSettingsToStaticValues();
+        COptions::getInstance();
+        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
+        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        HDRMainWindow::s_LoadErrorReport = nullptr;
+        COptions::destroy();
+        MP_ResetSettingsToStaticValues();
+        HomeTest::TearDown();
+    }
+    // A picture made by ImageMagick: left half red, right half blue.
+    QString makePicture(const QString& name, const QString& size)
+    {
+        const QString path = QDir(home()).filePath(name);
+        const int rc = QProcess::execute("convert", {"-size", size, "xc:red", "-size", size, "xc:blue", "+append",
+                                                     "-depth", "16", path});
+        return rc == 0 ? path : QString();
+    }
+    QString home() const { return QDir::homePath(); }
+
+    std::unique_ptr<HDRMainWindow> window;
+    QStringList errors;
+};
+
+} // namespace
+
+TEST_F(PipelineTest, OpeningAFileBuildsTheSeriesAndShowsTheProcessedResult)
+{
+    const QString path = makePicture("two colours.tif", "320x600");
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(w.loadImageAct->isEnabled());
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 1);
+    EXPECT_EQ(w.m_pExposureSeries->m_iWidth, 640);
+    EXPECT_EQ(w.m_pExposureSeries->m_iHeight, 600);
+    EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, path);
+
+    // The first calculation ran and its result is in the preview.
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    EXPECT_FALSE(w.m_pImagePreview->IsEmpty());
+    EXPECT_FALSE(w.m_pImagePreview->isHidden());
+    const QSize result = CPostProcessing::GetBufferSize();
+    EXPECT_EQ(w.m_pImagePreview->PictureSize(), result);
+    const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixel(2, shown.height() / 2), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(shown.width() - 3, shown.height() / 2), qRgb(0, 0, 255));
+    EXPECT_TRUE(w.postProcessingAct->isEnabled());
+    EXPECT_TRUE(w.m_sLastLoadError.isEmpty());
+}
+
+TEST_F(PipelineTest, ACorruptFileIsReportedAndKeepsThePreviousPicture)
+{
+    const QString good = makePicture("good.png", "300x520");
+    ASSERT_FALSE(good.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(good);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    CExposureSeries* before = w.m_pExposureSeries;
+    const QSize shown = w.m_pImagePreview->PictureSize();
+
+    const QString bad = QDir(home()).filePath("broken.jpg");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xFF\xD8\xFF\xE0 this is not really a picture");
+    f.close();
+    w.loadImage(bad);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("Datei ist kein Bild")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("broken.jpg"));
+    EXPECT_EQ(w.m_pExposureSeries, before);
+    EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, good);
+    EXPECT_EQ(w.m_pImagePreview->PictureSize(), shown);
+}
+
+TEST_F(PipelineTest, FilterModeRefusesToLoadNewPictures)
+{
+    const QString path = makePicture("any.png", "300x520");
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.m_sPluginType = QStringLiteral("FILTER");
+    w.loadImageFromAction(path);
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    ASSERT_EQ(errors.size(), 1);
+}
+
+TEST_F(PipelineTest, ClippingDisplayRecalculatesTheResultWithLimitColours)
+{
+    const QString path = makePicture("clip.png", "300x520");
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(path);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    MP_UI_SetLimitPixelMode(1);
+    w.showLimitsClicked();
+    const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    // Pure red: S = R + 2G + B = 65535, inside the unclipped band: grey
+    // S >> 10 instead of red.
+    EXPECT_EQ(shown.pixel(2, shown.height() / 2), qRgb(63, 63, 63));
+    MP_UI_SetLimitPixelMode(0);
+}
