@@ -177,6 +177,11 @@ public:
     // Opens an image file named by a hand-over message; true when it became
     // the current series.
     bool OpenPictureFromMessage(const QString& path);
+    // Writes the result the user sees; 0 when saved, else the writer's
+    // failure (reported to the user), -1 when cancelled or nothing loaded.
+    int saveResultImage(QString path = QString(), bool sendTo = false);
+    // The remembered-format index of a file name's extension; -1 outside the table.
+    static int SaveFormatIndex(const QString& path);
     // The text of the last failed open; empty after a successful one.
     QString m_sLastLoadError;
     // Shows load errors and refusals; a test stands in for the message box.

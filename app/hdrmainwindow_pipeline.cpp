@@ -111,6 +111,8 @@ void HDRMainWindow::connectPipeline()
     }
     if (postProcessingAct)
         connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+    if (saveResultImageAct)
+        connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
 }
 
 void HDRMainWindow::releasePipeline()
@@ -323,7 +325,8 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
 
 void HDRMainWindow::updateExposureDisplay(bool /*showSelected*/, bool updatePreview, bool /*dockFlag*/)
 {
-    QAction* const actions[] = {postProcessingAct, showExifAct, showHistogramAct, showHistogramMenuAct};
+    QAction* const actions[] = {postProcessingAct, saveResultImageAct, showExifAct, showHistogramAct,
+                                showHistogramMenuAct};
     const bool hasPictures = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
     if (hasPictures) {
         if (updatePreview && m_pImagePreview) {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 
 #include <memory>
 
@@ -131,4 +132,41 @@ TEST_F(PipelineTest, ClippingDisplayRecalculatesTheResultWithLimitColours)
     // S >> 10 instead of red.
     EXPECT_EQ(shown.pixel(2, shown.height() / 2), qRgb(63, 63, 63));
     MP_UI_SetLimitPixelMode(0);
+}
+
+TEST_F(PipelineTest, SavingWritesTheResultAndRemembersTheFormat)
+{
+    const QString path = makePicture("to save.png", "300x520");
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(path);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w.saveResultImageAct->isEnabled());
+    const struct {
+        const char* name;
+        const char* depth;
+        int index;
+    } cases[] = {{"out 16 é.tiff", "16", 2}, {"out.jpg", "8", 1}, {"out.png", "16", 7}};
+    for (const auto& c : cases) {
+        const QString target = QDir(home()).filePath(QString::fromUtf8(c.name));
+        EXPECT_EQ(w.saveResultImage(target, false), 0) << c.name;
+        QProcess identify;
+        identify.start("identify", {"-format", "%w %h %z", target});
+        ASSERT_TRUE(identify.waitForFinished(20000));
+        EXPECT_EQ(QString::fromUtf8(identify.readAllStandardOutput()).trimmed().toStdString(),
+                  QStringLiteral("600 520 %1").arg(c.depth).toStdString())
+            << c.name;
+        QSettings ini(w.m_sUserFolder + "lastsaveformat.ini", QSettings::IniFormat);
+        EXPECT_EQ(ini.value("lastSavedFormat").toInt(), c.index) << c.name;
+    }
+    // An unknown extension writes nothing and says so.
+    const QString unknown = QDir(home()).filePath("out.xyz");
+    EXPECT_NE(w.saveResultImage(unknown, false), 0);
+    EXPECT_FALSE(QFile::exists(unknown));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.last().contains("out.xyz"));
+    // A send-to save leaves the remembered format alone.
+    EXPECT_EQ(w.saveResultImage(QDir(home()).filePath("send.ppm"), true), 0);
+    QSettings ini(w.m_sUserFolder + "lastsaveformat.ini", QSettings::IniFormat);
+    EXPECT_EQ(ini.value("lastSavedFormat").toInt(), 7);
 }
