@@ -485,7 +485,8 @@ void HDRMainWindow::showLimitsClicked()
 bool HDRMainWindow::OpenPictureFromMessage(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.isFile())
+    // Projects are opened by the project subsystem, not as pictures.
+    if (!info.isFile() || path.endsWith(kProjectExtension, Qt::CaseInsensitive))
         return false;
     loadImage(info.absoluteFilePath(), true);
     return m_pExposureSeries != nullptr && m_pExposureSeries->m_pMaster &&
