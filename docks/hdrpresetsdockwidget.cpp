@@ -1,6 +1,453 @@
 #include "hdrpresetsdockwidget.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "hdrpresetgroupbox.h"
+#include "postprocessing/CPostProcessing.h"
+#include "userfolders.h"
+
+HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
+unsigned int HDRPresetTimerStopHelper::m_uiRefCnt = 0;
+
+namespace {
+constexpr int kPreviewInterval = 20;
+constexpr int kSystemPresetVersion = 3;
+} // namespace
+
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pContentLayout->setContentsMargins(5, 11, 5, 11);
+    setMinimumHeight(300);
+
+    m_pTileScrollArea = new QScrollArea(m_pContentWidget);
+    m_pTileScrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pTileScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* tiles = new QWidget(m_pTileScrollArea);
+    m_pGridLayout = new QGridLayout(tiles);
+    m_pGridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pGridLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pGridLayout->setContentsMargins(2, 2, 2, 2);
+    m_pGridLayout->setSpacing(5);
+    m_pTileScrollArea->setWidget(tiles);
+    m_pContentLayout->addWidget(m_pTileScrollArea);
+
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList system = SystemPresetPaths(SystemPresetFolder());
+    std::printf(" %lld ms - System getPresetsFromFolder\n", static_cast<long long>(clock.restart()));
+    if (system.isEmpty()) {
+        // Without its presets the program is incomplete: say so and stop
+        // rather than show an empty dock.
+        QMessageBox::critical(nullptr, QStringLiteral("Critical error"), MissingPresetsMessage());
+        std::exit(-1);
+    }
+    for (const QString& path : system)
+        CreateHDRPresetGroupBox(path, false);
+    std::printf(" %lld ms - System CreatePresetGroupBoxes\n", static_cast<long long>(clock.restart()));
+    for (const QString& path : UserPresetPaths(Platform::userDataFolder()))
+        CreateHDRPresetGroupBox(path, true);
+    std::printf(" %lld ms - User CreatePresetGroupBoxes\n", static_cast<long long>(clock.restart()));
+    std::fflush(stdout);
+
+    // The main window applies a preset and computes its preview; a parent
+    // without those slots (a test's plain widget) is not wired.
+    if (parent && parent->metaObject()->indexOfSlot("updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*)") >= 0)
+        connect(this, SIGNAL(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*)), parent,
+                SLOT(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*)));
+    if (parent &&
+        parent->metaObject()->indexOfSlot("updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*,bool)") >= 0)
+        connect(this, SIGNAL(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)), parent,
+                SLOT(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)));
+    connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
+    g_pHDRPresetsDockWidget = this;
+    resetLabelHighlights();
+}
+
+HDRPresetsDockWidget::~HDRPresetsDockWidget()
+{
+    m_PreviewTimer.stop();
+    while (!m_vecPresetGroupBoxes.empty()) {
+        delete m_vecPresetGroupBoxes.back();
+        m_vecPresetGroupBoxes.pop_back();
+    }
+    CPostProcessing::DeleteBuffer();
+    if (g_pHDRPresetsDockWidget == this)
+        g_pHDRPresetsDockWidget = nullptr;
+}
+
+QString HDRPresetsDockWidget::SystemPresetFolder()
+{
+    QString dir = QCoreApplication::applicationDirPath();
+    dir.truncate(dir.lastIndexOf(QLatin1Char('/')));
+    return dir + QStringLiteral("/settings/");
+}
+
+QStringList HDRPresetsDockWidget::SystemPresetPaths(const QString& folder)
+{
+    QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral("colorpp_v%1_*.ini").arg(kSystemPresetVersion)}, QDir::Files, QDir::Name);
+    QStringList paths;
+    for (const QString& name : names)
+        paths << dir.filePath(name);
+    return paths;
+}
+
+QStringList HDRPresetsDockWidget::UserPresetPaths(const QString& folder)
+{
+    QDir dir(folder);
+    QStringList paths;
+    for (const QString& name : dir.entryList({QStringLiteral("colorpp_vu_*.ini")}, QDir::Files, QDir::Name))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+QString HDRPresetsDockWidget::MissingPresetsMessage()
+{
+    return QStringLiteral("No post-processing presets found! Please reinstall...");
+}
+
+void HDRPresetsDockWidget::GetInfoText(QString& text)
+{
+    m_strInfoText = tr("HDRPresetsDockWidget color") + tr("HDRPresetsDockWidget PresetCombiner") +
+                    tr("HDRPresetsDockWidget PresetImportExport") + QStringLiteral("</br>");
+    text = m_strInfoText;
+}
+
+HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& path, bool bEditable)
+{
+    auto* tile = new HDRPresetGroupBox(m_pTileScrollArea->widget(), bEditable);
+    tile->setToolTip(QStringLiteral("<H3><p>") + tr("tooltip Preset Groupbox") + QStringLiteral("</p></H3><p></p>"));
+    tile->SetSettingsPath(path);
+    connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
+            &HDRPresetsDockWidget::labelClicked);
+    connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
+            &HDRPresetsDockWidget::resetLabelHighlights);
+    connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this, &HDRPresetsDockWidget::favouritePresetClicked);
+    connect(tile, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
+    connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
+    connect(tile, &HDRPresetGroupBox::writeFailed, this, &HDRPresetsDockWidget::reportWriteFailure);
+    if (!m_vecPresetGroupBoxes.empty())
+        tile->setFixedSize(m_vecPresetGroupBoxes.front()->size());
+    m_vecPresetGroupBoxes.push_back(tile);
+    return tile;
+}
+
+void HDRPresetsDockWidget::createNewPresetFromFilePath(QString FilePath)
+{
+    HDRPresetGroupBox* tile = CreateHDRPresetGroupBox(FilePath, true);
+    ReLayout();
+    tile->reloadClicked(true, false);
+    ScrollToEnd();
+}
+
+void HDRPresetsDockWidget::ReLayout()
+{
+    if (m_vecPresetGroupBoxes.empty())
+        return;
+    const int tileWidth = m_vecPresetGroupBoxes.front()->width();
+    const int columns = isFloating() ? std::max(1, width() / (tileWidth + 8)) : 1;
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+        m_pGridLayout->removeWidget(tile);
+        tile->hide();
+    }
+    int placed = 0;
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+        if (!tile->m_bVisible || tile->m_bMissingEffect)
+            continue;
+        m_pGridLayout->addWidget(tile, placed / columns, placed % columns);
+        tile->show();
+        ++placed;
+    }
+    m_pGridLayout->setVerticalSpacing(20);
+    if (width() - 12 > 0)
+        m_pTileScrollArea->setFixedWidth(width() - 12);
+    const int h = height() - 55 + (isFloating() ? 25 : 0);
+    if (h > 0)
+        m_pTileScrollArea->setFixedHeight(h);
+}
+
+void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event)
+{
+    HDRDockWidget::resizeEvent(event);
+    ReLayout();
+}
+
+void HDRPresetsDockWidget::showEvent(QShowEvent* event)
+{
+    if (isFloating()) {
+        setMinimumWidth(312);
+        setMaximumWidth(16777215);
+    } else {
+        setFixedWidth(312);
+    }
+    m_pContentWidget->adjustSize();
+    HDRDockWidget::showEvent(event);
+}
+
+void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* pPresetGroupBox)
+{
+    emit updatePostProcessing(pPresetGroupBox->m_pPostProcessing, pPresetGroupBox);
+}
+
+void HDRPresetsDockWidget::resetLabelHighlights()
+{
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        tile->SetLabelHighlight(false);
+}
+
+void HDRPresetsDockWidget::resetCalculatedStates()
+{
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        tile->m_bCalculated = false;
+}
+
+HDRPresetGroupBox* HDRPresetsDockWidget::GetSelectedPresetGroupBox() const
+{
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        if (tile->IsLabelHighlighted())
+            return tile;
+    return nullptr;
+}
+
+void HDRPresetsDockWidget::ScrollToActivePreset()
+{
+    HDRPresetGroupBox* target = m_vecPresetGroupBoxes.empty() ? nullptr : m_vecPresetGroupBoxes.front();
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        if (tile->m_bVisible && tile->IsLabelHighlighted()) {
+            target = tile;
+            break;
+        }
+    if (target)
+        m_pTileScrollArea->ensureWidgetVisible(target, 50, 50);
+}
+
+void HDRPresetsDockWidget::ScrollToEnd()
+{
+    m_pTileScrollArea->verticalScrollBar()->setValue(m_pTileScrollArea->verticalScrollBar()->maximum());
+    m_pTileScrollArea->horizontalScrollBar()->setValue(m_pTileScrollArea->horizontalScrollBar()->maximum());
+}
+
+void HDRPresetsDockWidget::ResetAllPresets()
+{
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+        tile->m_bMissingEffect = !tile->m_pPostProcessing->FromSettings();
+        tile->SetReloadButtonEnabledState(false);
+    }
+}
+
+void HDRPresetsDockWidget::SetAllFilmTypes(int type)
+{
+    for (auto it = m_vecPresetGroupBoxes.rbegin(); it != m_vecPresetGroupBoxes.rend(); ++it)
+        (*it)->m_pPostProcessing->SetFilmTyp(type);
+}
+
+void HDRPresetsDockWidget::SetAllGreyScale(float colour, float saturation)
+{
+    for (auto it = m_vecPresetGroupBoxes.rbegin(); it != m_vecPresetGroupBoxes.rend(); ++it) {
+        (*it)->m_pPostProcessing->SetGreyScaleColor(colour);
+        (*it)->m_pPostProcessing->SetGreyScaleSaturation(saturation);
+    }
+}
+
+void HDRPresetsDockWidget::SetAllStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool show,
+                                               int c0, int c1, int c2, int c3)
+{
+    for (auto it = m_vecPresetGroupBoxes.rbegin(); it != m_vecPresetGroupBoxes.rend(); ++it)
+        (*it)->m_pPostProcessing->SetStructureData(type, v0, v1, v2, v3, v4, show, c0, c1, c2, c3);
+}
+
+void HDRPresetsDockWidget::favouritePresetClicked(HDRPresetGroupBox*)
+{
+    ReLayout();
+}
+
+void HDRPresetsDockWidget::movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox)
+{
+    MovePreset(pPresetGroupBox, -1);
+}
+
+void HDRPresetsDockWidget::movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox)
+{
+    MovePreset(pPresetGroupBox, +1);
+}
+
+void HDRPresetsDockWidget::MovePreset(HDRPresetGroupBox* tile, int direction)
+{
+    const auto found = std::find(m_vecPresetGroupBoxes.begin(), m_vecPresetGroupBoxes.end(), tile);
+    if (found == m_vecPresetGroupBoxes.end())
+        return;
+    const int i = static_cast<int>(found - m_vecPresetGroupBoxes.begin());
+    const int n = static_cast<int>(m_vecPresetGroupBoxes.size());
+    // Only within a category: there must be a tile of the same category
+    // in that direction, though the direct neighbour may be another one.
+    bool sameCategoryAhead = false;
+    for (int k = i + direction; k >= 0 && k < n; k += direction)
+        if (m_vecPresetGroupBoxes[static_cast<size_t>(k)]->m_pPostProcessing->m_strCategory ==
+            tile->m_pPostProcessing->m_strCategory) {
+            sameCategoryAhead = true;
+            break;
+        }
+    if (!sameCategoryAhead)
+        return;
+    HDRPresetGroupBox* neighbour = m_vecPresetGroupBoxes[static_cast<size_t>(i + direction)];
+    if (!SwapPresetFiles(tile, neighbour))
+        return;
+    std::swap(m_vecPresetGroupBoxes[static_cast<size_t>(i)], m_vecPresetGroupBoxes[static_cast<size_t>(i + direction)]);
+    ReLayout();
+}
+
+// The order persists through the file names, so the two presets exchange
+// files. Both are first written beside their targets and only then renamed
+// over them: a failed write leaves both presets as they were.
+bool HDRPresetsDockWidget::SwapPresetFiles(HDRPresetGroupBox* a, HDRPresetGroupBox* b)
+{
+    CPostProcessing* chainA = a->m_pPostProcessing;
+    CPostProcessing* chainB = b->m_pPostProcessing;
+    const QString pathA = chainA->m_strSettingsPath;
+    const QString pathB = chainB->m_strSettingsPath;
+    const QString scratchA = pathA + QStringLiteral(".swap");
+    const QString scratchB = pathB + QStringLiteral(".swap");
+    const bool written = chainB->ToSettings(scratchA, false) && chainA->ToSettings(scratchB, false);
+    if (!written || std::rename(QFile::encodeName(scratchA).constData(), QFile::encodeName(pathA).constData()) != 0) {
+        QFile::remove(scratchA);
+        QFile::remove(scratchB);
+        reportWriteFailure(tr("Die Voreinstellungen konnten nicht umsortiert werden: %1, %2").arg(pathA, pathB));
+        return false;
+    }
+    if (std::rename(QFile::encodeName(scratchB).constData(), QFile::encodeName(pathB).constData()) != 0) {
+        // pathA already holds B's preset; put A's back so neither is lost.
+        chainA->ToSettings(pathA, false);
+        QFile::remove(scratchB);
+        reportWriteFailure(tr("Die Voreinstellungen konnten nicht umsortiert werden: %1, %2").arg(pathA, pathB));
+        return false;
+    }
+    chainA->SetSettingsPath(pathB);
+    chainB->SetSettingsPath(pathA);
+    return true;
+}
+
+void HDRPresetsDockWidget::reportWriteFailure(const QString& message)
+{
+    m_strLastWriteError = message;
+    std::printf("%s\n", message.toLocal8Bit().constData());
+    std::fflush(stdout);
+    // Not modal: a failed write must not stop the preview timer or a test.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void HDRPresetsDockWidget::combineButtonClicked()
+{
+    emit combineClicked();
+}
+
+void HDRPresetsDockWidget::SetPreviewSource(const unsigned short* picture, QSize size)
+{
+    m_pusPreviewSource = picture;
+    m_PreviewSourceSize = size;
+}
+
+void HDRPresetsDockWidget::createOnePreview()
+{
+    ++m_iPreviewsRunning;
+    // No picture yet (no series loaded): nothing to preview.
+    if (isVisible() && m_pusPreviewSource != nullptr) {
+        for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+            if (tile->m_bPreviewCalculated)
+                continue;
+            tile->UpdatePostProcessingInternal(m_pusPreviewSource, m_PreviewSourceSize);
+            tile->m_bPreviewCalculated = true;
+            break;
+        }
+    }
+    --m_iPreviewsRunning;
+}
+
+void HDRPresetsDockWidget::CreateAllPreviews(bool)
+{
+    StopAllPreviews();
+    HDRPresetGroupBox* active = nullptr;
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        if (tile->m_bCalculated) {
+            tile->SetLabelHighlight(true);
+            active = tile;
+        }
+    if (!active)
+        for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+            if (tile->m_bVisible) {
+                tile->SetLabelHighlight(true);
+                active = tile;
+                break;
+            }
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        tile->m_bPreviewCalculated = false;
+    if (!active && !m_vecPresetGroupBoxes.empty())
+        active = m_vecPresetGroupBoxes.front();
+    if (active) {
+        emit updatePostProcessing(active->m_pPostProcessing, active, true);
+        active->m_bPreviewCalculated = true;
+        emit updatePostProcessing(active->m_pPostProcessing, active, false);
+    }
+    m_PreviewTimer.start(kPreviewInterval);
+    if (m_iPendingScrollVerPos >= 0) {
+        m_pTileScrollArea->verticalScrollBar()->setValue(m_iPendingScrollVerPos);
+        m_iPendingScrollVerPos = -1;
+    }
+    if (m_iPendingScrollHorPos >= 0) {
+        m_pTileScrollArea->horizontalScrollBar()->setValue(m_iPendingScrollHorPos);
+        m_iPendingScrollHorPos = -1;
+    }
+}
+
+void HDRPresetsDockWidget::StopAllPreviews()
+{
+    m_PreviewTimer.stop();
+    QElapsedTimer clock;
+    clock.start();
+    while (m_iPreviewsRunning > 0 && clock.elapsed() < 2000) {
+    }
+}
+
+void HDRPresetsDockWidget::PausePreviews()
+{
+    m_PreviewTimer.stop();
+}
+
+void HDRPresetsDockWidget::ResumePreviews()
+{
+    m_PreviewTimer.start(kPreviewInterval);
+}
+
+void HDRPresetsDockWidget::ClearAllPreviews()
+{
+    m_PreviewTimer.stop();
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        tile->ClearLabel();
+}
+
+HDRPresetTimerStopHelper::HDRPresetTimerStopHelper()
+{
+    if (m_uiRefCnt++ == 0 && g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->PausePreviews();
+}
+
+HDRPresetTimerStopHelper::~HDRPresetTimerStopHelper()
+{
+    if (m_uiRefCnt > 0)
+        --m_uiRefCnt;
+    if (m_uiRefCnt == 0 && g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->ResumePreviews();
 }

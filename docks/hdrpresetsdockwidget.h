@@ -1,21 +1,114 @@
-// The presets dock: the preset tiles with their preview pictures. Its subsystem fills it; until then the
-// main window creates it with its object name and shows nothing in it.
+// The presets dock: one tile per preset file (the shipped system presets,
+// then the user's presets) with a preview of the current picture processed
+// with that preset. Previews are computed one by one on a timer so the
+// interface stays responsive.
 #pragma once
 
+#include <QSize>
+#include <QStringList>
+#include <QTimer>
+#include <vector>
+
 #include "hdrdockwidget.h"
+
+class CPostProcessing;
+class HDRPresetGroupBox;
+class QGridLayout;
+class QScrollArea;
 
 class HDRPresetsDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRPresetsDockWidget() override;
 
-    void GetInfoText(QString& text) override { text.clear(); }
+    void GetInfoText(QString& text) override;
 
-    void StopAllPreviews() {}
-    void CreateAllPreviews(bool) {}
-    void resetLabelHighlights() {}
+    // Where the presets are found: the system presets in "settings" beside
+    // the program's bin folder, the user's presets in the per-user folder.
+    static QString SystemPresetFolder();
+    static QStringList SystemPresetPaths(const QString& folder);
+    static QStringList UserPresetPaths(const QString& folder);
+    static QString MissingPresetsMessage();
+
+    HDRPresetGroupBox* CreateHDRPresetGroupBox(const QString& path, bool bEditable);
+    HDRPresetGroupBox* GetPresetGroupBox(unsigned index) { return m_vecPresetGroupBoxes[index]; }
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
+    int PresetCount() const { return static_cast<int>(m_vecPresetGroupBoxes.size()); }
+    void ReLayout();
+    void ScrollToActivePreset();
+    void ScrollToEnd();
+    void ResetAllPresets();
+    void SetAllFilmTypes(int type);
+    void SetAllGreyScale(float colour, float saturation);
+    void SetAllStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool show, int c0, int c1,
+                             int c2, int c3);
+    void SetDynamicStyleSheets() {}
+
+    // Previews. The picture they start from is the current series' reduced
+    // result, handed in by the main window; without one a tick does nothing.
+    void SetPreviewSource(const unsigned short* picture, QSize size);
+    void CreateAllPreviews(bool);
+    void StopAllPreviews();
+    void ClearAllPreviews();
+    // The main window's pause guard stops and restarts only the timer.
+    void PausePreviews();
+    void ResumePreviews();
+    bool IsPreviewTimerActive() const { return m_PreviewTimer.isActive(); }
+
+    // The last failure to write a preset or the favourites list, as shown
+    // to the user; empty when none happened.
+    QString LastWriteError() const { return m_strLastWriteError; }
 
 signals:
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
     void combineClicked();
+
+public slots:
+    void createNewPresetFromFilePath(QString FilePath);
+    void labelClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void resetLabelHighlights();
+    void resetCalculatedStates();
+    void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void createOnePreview();
+    void combineButtonClicked();
+    void reportWriteFailure(const QString& message);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool SwapPresetFiles(HDRPresetGroupBox* a, HDRPresetGroupBox* b);
+    void MovePreset(HDRPresetGroupBox* tile, int direction);
+
+    QScrollArea* m_pTileScrollArea = nullptr;
+    QGridLayout* m_pGridLayout = nullptr;
+    std::vector<HDRPresetGroupBox*> m_vecPresetGroupBoxes;
+    int m_iPendingScrollVerPos = -1;
+    int m_iPendingScrollHorPos = -1;
+    QString m_strInfoText;
+    QTimer m_PreviewTimer;
+    int m_iPreviewsRunning = 0;
+    const unsigned short* m_pusPreviewSource = nullptr;
+    QSize m_PreviewSourceSize;
+    QString m_strLastWriteError;
 };
+
+// Pauses the preview timer while the main window recomputes the picture;
+// the last guard to end starts it again.
+class HDRPresetTimerStopHelper
+{
+public:
+    HDRPresetTimerStopHelper();
+    ~HDRPresetTimerStopHelper();
+    HDRPresetTimerStopHelper(const HDRPresetTimerStopHelper&) = delete;
+    HDRPresetTimerStopHelper& operator=(const HDRPresetTimerStopHelper&) = delete;
+    static unsigned int m_uiRefCnt;
+};
+
+extern HDRPresetsDockWidget* g_pHDRPresetsDockWidget;

@@ -1,0 +1,243 @@
+#include "hdrpresetgroupbox.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include "userfolders.h"
+#include "postprocessing/CPostProcessing.h"
+
+namespace {
+
+QString framedTooltip(const QString& text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+}
+
+QPushButton* smallButton(QWidget* parent, const char* icon, const QString& tooltip)
+{
+    auto* button = new QPushButton(parent);
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
+    button->setToolTip(framedTooltip(tooltip));
+    button->setMaximumSize(18, 18);
+    return button;
+}
+
+QStringList readFavourites()
+{
+    QStringList lines;
+    QFile file(HDRPresetGroupBox::FavouritesFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool bEditable)
+    : QGroupBox(parent), m_pPostProcessing(new CPostProcessing), m_bEditable(bEditable)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(8);
+
+    m_pLabel = new QLabel(this);
+    m_pLabel->setFixedSize(kLabelWidth, kLabelHeight);
+    m_pLabel->setAlignment(Qt::AlignCenter);
+    m_pLabel->installEventFilter(this);
+    layout->addWidget(m_pLabel);
+
+    auto* column = new QVBoxLayout;
+    column->setAlignment(Qt::AlignTop);
+    column->setSpacing(15);
+    m_pFavouriteButton = smallButton(this, "PresetFavouriteUnselected", tr("Favourit"));
+    m_pFavouriteButton->setCheckable(true);
+    column->addWidget(m_pFavouriteButton);
+    column->addSpacing(8);
+    m_pCopyButton = smallButton(this, "PresetCopy", tr("Duplizieren"));
+    column->addWidget(m_pCopyButton);
+    m_pResetButton = smallButton(this, "PresetToDefault", tr("Zurücksetzen"));
+    column->addWidget(m_pResetButton);
+    layout->addLayout(column);
+
+    connect(m_pFavouriteButton, &QPushButton::clicked, this, &HDRPresetGroupBox::favouriteClicked);
+    connect(m_pResetButton, &QPushButton::clicked, this, &HDRPresetGroupBox::reloadButtonClicked);
+    SetLabelHighlight(false);
+    adjustSize();
+}
+
+HDRPresetGroupBox::~HDRPresetGroupBox()
+{
+    delete m_pPostProcessing;
+}
+
+void HDRPresetGroupBox::SetSettingsPath(const QString& path)
+{
+    m_bUserPreset = path.contains(QLatin1String("_vu_"));
+    m_pFavouriteButton->show();
+    m_pResetButton->setEnabled(false);
+    m_pPostProcessing->SetSettingsPath(path);
+    m_bMissingEffect = !m_pPostProcessing->FromSettings();
+    m_pFavouriteButton->setChecked(IsInFavouritesList(path));
+    SetFavouriteIcon();
+    setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
+}
+
+void HDRPresetGroupBox::SetLabelHighlight(bool highlighted)
+{
+    m_bHighlighted = highlighted;
+    m_pLabel->setStyleSheet(highlighted ? QStringLiteral("QLabel { border: 3px solid #e0a030; }")
+                                        : QStringLiteral("QLabel { border: 3px solid transparent; }"));
+}
+
+bool HDRPresetGroupBox::UpdatePostProcessingInternal(const unsigned short* picture, QSize size)
+{
+    if (picture == nullptr || size.isEmpty())
+        return false;
+    if (!CPostProcessing::InitBuffer(picture, size, QSize(kLabelWidth, kLabelHeight), true))
+        return false;
+    m_pPostProcessing->Process(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()), true);
+    UpdateLabelPixmap();
+    return true;
+}
+
+void HDRPresetGroupBox::UpdateLabelPixmap()
+{
+    const unsigned short* buffer = CPostProcessing::GetPreviewBuffer();
+    const QSize size = CPostProcessing::GetPreviewBufferSize();
+    if (buffer == nullptr || size.isEmpty())
+        return;
+    // The display needs 8 bits per channel: the high byte of each sample.
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        const unsigned short* src = buffer + static_cast<qint64>(y) * size.width() * 3;
+        for (qint64 i = 0; i < static_cast<qint64>(size.width()) * 3; ++i)
+            row[i] = static_cast<uchar>(src[i] >> 8);
+    }
+    m_pLabel->setPixmap(QPixmap::fromImage(image));
+}
+
+void HDRPresetGroupBox::ClearLabel()
+{
+    m_pLabel->clear();
+}
+
+void HDRPresetGroupBox::SetReloadButtonEnabledState(bool enabled)
+{
+    m_pResetButton->setEnabled(enabled);
+}
+
+void HDRPresetGroupBox::SetFavouriteIcon()
+{
+    m_pFavouriteButton->setIcon(QIcon::fromTheme(m_pFavouriteButton->isChecked()
+                                                     ? QStringLiteral("PresetFavourite")
+                                                     : QStringLiteral("PresetFavouriteUnselected"),
+                                                 QIcon()));
+}
+
+void HDRPresetGroupBox::HideAllButtons()
+{
+    m_pFavouriteButton->hide();
+    m_pCopyButton->hide();
+    m_pResetButton->hide();
+    SetLabelHighlight(false);
+}
+
+QString HDRPresetGroupBox::FavouritesFilePath()
+{
+    return Platform::userDataFolder() + QStringLiteral("favourites.ini");
+}
+
+bool HDRPresetGroupBox::IsInFavouritesList(const QString& path)
+{
+    return readFavourites().contains(path, Qt::CaseInsensitive);
+}
+
+bool HDRPresetGroupBox::HandleFavouritesList(bool bAdd, const QString& path)
+{
+    QStringList lines = readFavourites();
+    if (bAdd) {
+        if (lines.contains(path, Qt::CaseInsensitive))
+            return true;
+        lines << path;
+    } else {
+        lines.removeIf([&](const QString& line) { return line.compare(path, Qt::CaseInsensitive) == 0; });
+    }
+    QSaveFile file(FavouritesFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QByteArray content;
+    for (const QString& line : lines)
+        content += line.toUtf8() + '\n';
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void HDRPresetGroupBox::labelClicked()
+{
+    emit labelClicked(this);
+    SetLabelHighlight(true);
+}
+
+void HDRPresetGroupBox::favouriteClicked()
+{
+    const bool marked = m_pFavouriteButton->isChecked();
+    if (!HandleFavouritesList(marked, m_pPostProcessing->m_strSettingsPath)) {
+        // The list on disk did not change: show the state it still has.
+        m_pFavouriteButton->setChecked(!marked);
+        emit writeFailed(tr("Die Favoritenliste konnte nicht gespeichert werden: %1").arg(FavouritesFilePath()));
+    }
+    SetFavouriteIcon();
+    emit favouritePresetClicked(this);
+}
+
+void HDRPresetGroupBox::reloadButtonClicked()
+{
+    reloadClicked(true, true);
+}
+
+void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool /*askforreload*/)
+{
+    m_bMissingEffect = !m_pPostProcessing->FromSettings();
+    m_pPostProcessing->m_bForceRecalc = bForceUpdate;
+    m_pResetButton->setEnabled(false);
+    emit labelClicked(this);
+    SetLabelHighlight(true);
+}
+
+void HDRPresetGroupBox::moveUpClicked()
+{
+    emit movePresetUpClicked(this);
+}
+
+void HDRPresetGroupBox::moveDownClicked()
+{
+    emit movePresetDownClicked(this);
+}
+
+bool HDRPresetGroupBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pLabel && event->type() == QEvent::MouseButtonRelease) {
+        labelClicked();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}

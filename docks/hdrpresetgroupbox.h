@@ -1,0 +1,80 @@
+// One preset tile: the preset's name as title, a preview of the current
+// picture processed with the preset, and the buttons to mark it as
+// favourite, copy it and reset it to its file. The tile owns the preset's
+// chain, read from the preset file.
+#pragma once
+
+#include <QGroupBox>
+#include <QSize>
+
+class CPostProcessing;
+class QLabel;
+class QPushButton;
+
+class HDRPresetGroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    HDRPresetGroupBox(QWidget* parent, bool bEditable);
+    ~HDRPresetGroupBox() override;
+
+    // Reads the preset and sets buttons, favourite state and title.
+    void SetSettingsPath(const QString& path);
+
+    void SetLabelHighlight(bool highlighted);
+    bool IsLabelHighlighted() const { return m_bHighlighted; }
+    // Processes `picture` (RGB, 16 bit per channel) scaled to the label size
+    // with the tile's chain and shows the result. False when there is no
+    // picture or the shared preview buffer could not be made.
+    bool UpdatePostProcessingInternal(const unsigned short* picture, QSize size);
+    void UpdateLabelPixmap();
+    void ClearLabel();
+    void SetReloadButtonEnabledState(bool enabled);
+    void SetFavouriteIcon();
+    void HideAllButtons();
+
+    // "favourites.ini" in the per-user data folder. One rule for every
+    // comparison: paths match without regard to letter case, so a favourite
+    // stored with other case is found and can be unmarked too. Writing
+    // replaces the file atomically; false when it could not be written (the
+    // old list then stays).
+    static bool IsInFavouritesList(const QString& path);
+    static bool HandleFavouritesList(bool bAdd, const QString& path);
+    static QString FavouritesFilePath();
+
+    CPostProcessing* m_pPostProcessing = nullptr;
+    QLabel* m_pLabel = nullptr;
+    QPushButton* m_pFavouriteButton = nullptr;
+    QPushButton* m_pResetButton = nullptr;
+    QPushButton* m_pCopyButton = nullptr;
+    bool m_bUserPreset = false;
+    bool m_bCalculated = false;
+    bool m_bPreviewCalculated = false;
+    bool m_bVisible = true;
+    bool m_bEditable = false;
+    bool m_bMissingEffect = false;
+
+    static constexpr int kLabelWidth = 230;
+    static constexpr int kLabelHeight = 160;
+
+signals:
+    void labelClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void writeFailed(const QString& message);
+
+public slots:
+    void labelClicked();
+    void favouriteClicked();
+    void reloadButtonClicked();
+    void reloadClicked(bool bForceUpdate, bool askforreload);
+    void moveUpClicked();
+    void moveDownClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_bHighlighted = false;
+};

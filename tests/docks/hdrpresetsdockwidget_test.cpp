@@ -1,0 +1,274 @@
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSettings>
+#include <cstring>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include "MP_calc.h"
+#include "MP_dispatch.h"
+#include "MP_settings.h"
+#include "postprocessing/COperatorCatalogue.h"
+#include "postprocessing/CPostProcessing.h"
+#include "userfolders.h"
+
+namespace {
+
+QApplication& presetsApp()
+{
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
+    static int argc = 1;
+    static char name[] = "test_docks";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+std::vector<unsigned short> tinyPicture(int w, int h)
+{
+    std::vector<unsigned short> v(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = static_cast<unsigned short>((i * 2111 + (i / 3) * 977) % 60000 + 2000);
+    return v;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every case gets its own home folder, so the user presets and
+// "favourites.ini" of one case never reach another.
+class PresetsDockTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        presetsApp();
+        static bool engineStarted = [] {
+            MP_UI_Init("", 2);
+            return true;
+        }();
+        (void)engineStarted;
+        MP_ResetSettingsToStaticValues();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        ASSERT_TRUE(home.isValid());
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        ASSERT_TRUE(QDir().mkpath(Platform::userDataFolder()));
+    }
+    void TearDown() override
+    {
+        CPostProcessing::DeleteBuffer();
+        qputenv("HOME", oldHome);
+    }
+
+    QString writeUserPreset(int number, const QString& name, const QString& category)
+    {
+        CPostProcessing chain;
+        chain.m_strDisplayName = name;
+        chain.m_strCategory = category;
+        chain.m_uiTimeStamp = static_cast<unsigned>(number);
+        const QString path =
+            Platform::userDataFolder() + QStringLiteral("colorpp_vu_%1.ini").arg(number, 6, 10, QLatin1Char('0'));
+        EXPECT_TRUE(chain.ToSettings(path, false));
+        return path;
+    }
+
+    QTemporaryDir home;
+    QByteArray oldHome;
+};
+
+TEST_F(PresetsDockTest, StartsWithTheSystemPresetsThenTheUserPresets)
+{
+    const QStringList system = HDRPresetsDockWidget::SystemPresetPaths(HDRPresetsDockWidget::SystemPresetFolder());
+    ASSERT_FALSE(system.isEmpty()) << "no system presets in " << HDRPresetsDockWidget::SystemPresetFolder().toStdString();
+    const QString user = writeUserPreset(1, QStringLiteral("Mein Stil"), QStringLiteral("user"));
+
+    HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+    ASSERT_EQ(dock.PresetCount(), system.size() + 1);
+    for (int i = 0; i < system.size(); ++i) {
+        HDRPresetGroupBox* tile = dock.GetPresetGroupBox(static_cast<unsigned>(i));
+        EXPECT_EQ(tile->m_pPostProcessing->m_strSettingsPath, system[i]);
+        EXPECT_FALSE(tile->m_bUserPreset);
+        EXPECT_FALSE(tile->m_pPostProcessing->m_veOperators.empty());
+    }
+    HDRPresetGroupBox* last = dock.GetPresetGroupBox(static_cast<unsigned>(system.size()));
+    EXPECT_EQ(last->m_pPostProcessing->m_strSettingsPath, user);
+    EXPECT_TRUE(last->m_bUserPreset);
+    EXPECT_EQ(last->title(), QStringLiteral("user Mein Stil"));
+}
+
+// Without system presets the dock shows the critical message and ends the
+// program; the folder lookup that decides it finds nothing in an empty or
+// missing folder, and ignores user presets and other versions there.
+TEST_F(PresetsDockTest, FindsNoSystemPresetsWhereThereAreNone)
+{
+    QTemporaryDir folder;
+    EXPECT_TRUE(HDRPresetsDockWidget::SystemPresetPaths(folder.path()).isEmpty());
+    EXPECT_TRUE(HDRPresetsDockWidget::SystemPresetPaths(folder.filePath(QStringLiteral("missing"))).isEmpty());
+    for (const char* name : {"colorpp_vu_000001.ini", "colorpp_v2_old.ini", "colorpp_v3_x.txt"}) {
+        QFile f(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(HDRPresetsDockWidget::SystemPresetPaths(folder.path()).isEmpty());
+    EXPECT_EQ(HDRPresetsDockWidget::MissingPresetsMessage(),
+              QStringLiteral("No post-processing presets found! Please reinstall..."));
+}
+
+TEST_F(PresetsDockTest, EveryShippedPresetLoadsThroughTheChainAndRuns)
+{
+    COperatorCatalogue catalogue;
+    ASSERT_TRUE(catalogue.AddFromResource());
+    const QStringList system = HDRPresetsDockWidget::SystemPresetPaths(HDRPresetsDockWidget::SystemPresetFolder());
+    ASSERT_FALSE(system.isEmpty());
+    QStringList categories;
+    QStringList operatorTypes;
+    const int w = 24, h = 16;
+    const std::vector<unsigned short> picture = tinyPicture(w, h);
+    for (const QString& path : system) {
+        SCOPED_TRACE(path.toStdString());
+        CPostProcessing chain;
+        chain.SetSettingsPath(path);
+        ASSERT_TRUE(chain.FromSettings());
+        EXPECT_FALSE(chain.GetDisplayName().isEmpty());
+        categories << chain.m_strCategory;
+        ASSERT_FALSE(chain.m_veOperators.empty());
+        for (const SOperator& op : chain.m_veOperators) {
+            EXPECT_TRUE(op.bActive);
+            const QString known = catalogue.FindKernel(op.Kernel);
+            ASSERT_FALSE(known.isEmpty()) << op.Kernel.toStdString();
+            EXPECT_EQ(MP_UI_isKernelBuilt(op.Kernel.toLatin1().constData()), 1) << op.Kernel.toStdString();
+            for (int i = 0; i < catalogue.Count(); ++i) {
+                if (catalogue.Entry(i).record.Kernel == known)
+                    operatorTypes << catalogue.Entry(i).type;
+            }
+        }
+        ASSERT_TRUE(CPostProcessing::InitBuffer(picture.data(), {w, h}, {0, 0}, false));
+        chain.Process(static_cast<unsigned>(w), static_cast<unsigned>(h), false);
+        const unsigned short* result = CPostProcessing::GetBuffer();
+        ASSERT_NE(result, nullptr);
+        EXPECT_NE(std::memcmp(result, picture.data(), picture.size() * 2), 0) << "the preset changed nothing";
+    }
+    categories.removeDuplicates();
+    EXPECT_GE(categories.size(), 5);
+    // A preset for every kind of operator the catalogue has.
+    for (const QString& type : catalogue.Categories()) {
+        if (!catalogue.CategoryEntries(type).isEmpty()) {
+            EXPECT_TRUE(operatorTypes.contains(type)) << "no preset uses a " << type.toStdString() << " operator";
+        }
+    }
+}
+
+TEST_F(PresetsDockTest, ATickComputesOneTilePreviewThroughTheChain)
+{
+    HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+    dock.show();
+    ASSERT_GT(dock.PresetCount(), 0);
+    HDRPresetGroupBox* first = dock.GetPresetGroupBox(0);
+
+    // No picture loaded yet: the tick computes nothing.
+    dock.createOnePreview();
+    EXPECT_FALSE(first->m_bPreviewCalculated);
+    EXPECT_TRUE(first->m_pLabel->pixmap().isNull());
+
+    const std::vector<unsigned short> picture = tinyPicture(40, 30);
+    dock.SetPreviewSource(picture.data(), QSize(40, 30));
+    dock.createOnePreview();
+    EXPECT_TRUE(first->m_bPreviewCalculated);
+    const QPixmap shown = first->m_pLabel->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), QSize(40, 30));
+    if (dock.PresetCount() > 1) {
+        EXPECT_FALSE(dock.GetPresetGroupBox(1)->m_bPreviewCalculated); // one per tick
+    }
+}
+
+TEST_F(PresetsDockTest, FavouritesCompareWithoutLetterCase)
+{
+    const QString stored = QStringLiteral("/Presets/COLORPP_VU_000001.ini");
+    const QString asRead = QStringLiteral("/presets/colorpp_vu_000001.INI");
+    {
+        QFile f(HDRPresetGroupBox::FavouritesFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((stored + QStringLiteral("\n/other.ini\n")).toUtf8());
+    }
+    EXPECT_TRUE(HDRPresetGroupBox::IsInFavouritesList(asRead));
+    EXPECT_TRUE(HDRPresetGroupBox::HandleFavouritesList(true, asRead)); // already there
+    EXPECT_EQ(fileBytes(HDRPresetGroupBox::FavouritesFilePath()), (stored + QStringLiteral("\n/other.ini\n")).toUtf8());
+    EXPECT_TRUE(HDRPresetGroupBox::HandleFavouritesList(false, asRead));
+    EXPECT_FALSE(HDRPresetGroupBox::IsInFavouritesList(stored));
+    EXPECT_EQ(fileBytes(HDRPresetGroupBox::FavouritesFilePath()), QByteArray("/other.ini\n"));
+}
+
+TEST_F(PresetsDockTest, FavouriteButtonMarksUnmarksAndReportsAFailedWrite)
+{
+    const QString path = writeUserPreset(1, QStringLiteral("Eins"), QStringLiteral("user"));
+    HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+    HDRPresetGroupBox* tile = dock.GetPresetGroupBox(static_cast<unsigned>(dock.PresetCount() - 1));
+    ASSERT_EQ(tile->m_pPostProcessing->m_strSettingsPath, path);
+
+    tile->m_pFavouriteButton->click();
+    EXPECT_TRUE(HDRPresetGroupBox::IsInFavouritesList(path.toUpper()));
+    tile->m_pFavouriteButton->click();
+    EXPECT_FALSE(HDRPresetGroupBox::IsInFavouritesList(path));
+    EXPECT_TRUE(dock.LastWriteError().isEmpty());
+
+    // A folder where the list should be: the write fails, the button shows
+    // the state on disk and the failure reaches the user.
+    QFile::remove(HDRPresetGroupBox::FavouritesFilePath());
+    ASSERT_TRUE(QDir().mkpath(HDRPresetGroupBox::FavouritesFilePath()));
+    tile->m_pFavouriteButton->click();
+    EXPECT_FALSE(tile->m_pFavouriteButton->isChecked());
+    EXPECT_FALSE(dock.LastWriteError().isEmpty());
+}
+
+TEST_F(PresetsDockTest, ReorderSwapsTheFilesOrKeepsBothWhenAWriteFails)
+{
+    const QString pathA = writeUserPreset(1, QStringLiteral("Erster"), QStringLiteral("user"));
+    const QString pathB = writeUserPreset(2, QStringLiteral("Zweiter"), QStringLiteral("user"));
+    HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+    const unsigned ia = static_cast<unsigned>(dock.PresetCount() - 2);
+    HDRPresetGroupBox* a = dock.GetPresetGroupBox(ia);
+    HDRPresetGroupBox* b = dock.GetPresetGroupBox(ia + 1);
+    const QByteArray bytesA = fileBytes(pathA);
+    const QByteArray bytesB = fileBytes(pathB);
+
+    // The scratch file of the second preset cannot be written.
+    ASSERT_TRUE(QDir().mkpath(pathB + QStringLiteral(".swap")));
+    a->moveDownClicked();
+    EXPECT_EQ(dock.GetPresetGroupBox(ia), a);
+    EXPECT_EQ(fileBytes(pathA), bytesA);
+    EXPECT_EQ(fileBytes(pathB), bytesB);
+    EXPECT_FALSE(dock.LastWriteError().isEmpty());
+    EXPECT_FALSE(QFile::exists(pathA + QStringLiteral(".swap")));
+    ASSERT_TRUE(QDir().rmdir(pathB + QStringLiteral(".swap")));
+
+    a->moveDownClicked();
+    EXPECT_EQ(dock.GetPresetGroupBox(ia), b);
+    EXPECT_EQ(dock.GetPresetGroupBox(ia + 1), a);
+    EXPECT_EQ(QSettings(pathA, QSettings::IniFormat).value(QStringLiteral("DisplayName")).toString(),
+              QStringLiteral("Zweiter"));
+    EXPECT_EQ(QSettings(pathB, QSettings::IniFormat).value(QStringLiteral("DisplayName")).toString(),
+              QStringLiteral("Erster"));
+    EXPECT_EQ(a->m_pPostProcessing->m_strSettingsPath, pathB);
+    EXPECT_EQ(b->m_pPostProcessing->m_strSettingsPath, pathA);
+
+    // The first of its category: moving up past the system presets does nothing.
+    b->moveUpClicked();
+    EXPECT_EQ(dock.GetPresetGroupBox(ia), b);
+}
+
+} // namespace
