@@ -44,9 +44,14 @@ PAIRS = [
      "vips sharpen", ("cmd", "vips sharpen {src} {out}", "vips copy {src} {out}")),
     ("lookup-table colour kernel", ("kernel", "MP_calcPixelColorTemperature", ["0,0=0.6"]),
      "plain read-and-write pass", ("bench", "MemoryPass")),
-    ("non-local-means denoise", ("kernel", "MP_calcPixelDeNoiseHD", ["0,0=0.5"]),
-     "OpenCV fastNlMeansDenoisingColored (8-bit)",
-     ("cv2", "cv2.fastNlMeansDenoisingColored(img8, None, 5, 5, 7, 21)")),
+    # OpenCV's non-local means takes 16-bit pictures only with the L1 norm;
+    # h is in 16-bit units there.
+    ("non-local-means denoise (luminance)", ("kernel", "MP_calcPixelDeNoiseLumHD", []),
+     "OpenCV fastNlMeansDenoising 16-bit NORM_L1",
+     ("cv2", "cv2.fastNlMeansDenoising(img, h=[1280.0], templateWindowSize=7, searchWindowSize=21, normType=cv2.NORM_L1)")),
+    ("non-local-means denoise (per channel)", ("kernel", "MP_calcPixelDeNoiseHD", []),
+     "OpenCV fastNlMeansDenoising 16-bit NORM_L1",
+     ("cv2", "cv2.fastNlMeansDenoising(img, h=[1280.0], templateWindowSize=7, searchWindowSize=21, normType=cv2.NORM_L1)")),
     ("gradient-attenuation tone mapping", ("kernel", "MP_calcPixelTMfattal", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
      "pfstmo_fattal02", ("cmd", "pfsin {src} | pfstmo_fattal02 | pfsout {out}", "pfsin {src} | pfsout {out}")),
     ("local tone mapping", ("kernel", "MP_calcPixelTMmeandiff", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
