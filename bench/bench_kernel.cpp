@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,6 +102,14 @@ int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsign
 {
     return OpenCLManager::executeKernel(kernel.c_str(), width, height, reinterpret_cast<float*>(src),
                                         reinterpret_cast<float*>(dst), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+}
+
+double Median(std::vector<double> times)
+{
+    if (times.empty())
+        return 0.0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 const char* ResultName(int result)

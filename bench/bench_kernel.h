@@ -33,6 +33,9 @@ bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p);
 int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src,
               unsigned short* dst, MP_Params& params);
 
+// The median of a set of timings.
+double Median(std::vector<double> times);
+
 // The name of an engine result code, for messages.
 const char* ResultName(int result);
 

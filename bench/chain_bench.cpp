@@ -27,11 +27,6 @@ constexpr unsigned kHeight = 4000;
 const char* const kChain[] = {"MP_calcPixelSoftDetail", "MP_calcPixelSoftContrast", "MP_calcPixelNeonLight",
                               "MP_calcPixelAddGrain"};
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 
@@ -86,11 +81,11 @@ int main(int argc, char** argv)
                 return 2;
             }
         }
-        const double m = median(times);
+        const double m = Bench::Median(times);
         std::printf("%-28s %10.1f ms\n", op.Kernel.toLatin1().constData(), m);
         sum += m;
     }
-    const double c = median(chainTimes);
+    const double c = Bench::Median(chainTimes);
     std::printf("%-28s %10.1f ms\n", "sum of the kernels", sum);
     std::printf("%-28s %10.1f ms (%ux%u, %d threads, median of %d)\n", "chain", c, kWidth, kHeight,
                 QThread::idealThreadCount(), repeats);

@@ -167,8 +167,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
+    const double median = Bench::Median(times);
     const double megapixels = static_cast<double>(image.width) * image.height / 1e6;
     if (!Bench::SaveRGB48Tiff(o.out, image.width, image.height, work, loadError)) {
         std::fprintf(stderr, "lumetra-kernel: %s\n", loadError.c_str());
