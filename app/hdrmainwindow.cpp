@@ -243,6 +243,7 @@ HDRMainWindow::~HDRMainWindow()
     qApp->removeEventFilter(this);
     if (GUI::MainWindowServices() == this)
         GUI::SetMainWindowServices(nullptr);
+    releasePostProcessing();
     releasePipeline();
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
@@ -412,6 +413,7 @@ void HDRMainWindow::createDocksAndWindows()
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
         connectPipeline();
     }
+    connectPostProcessing();
 }
 
 void HDRMainWindow::handleRecoveryProject(const QString& startMessage)

@@ -48,6 +48,7 @@ class HDROptionsWindow;
 class HDRPanoramaView;
 class HDRPostProcessingDockWidget;
 class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
 class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
@@ -372,6 +373,10 @@ public slots:
     void frameColorClicked(bool checked);
     void showWelcomeWindow();
     void updateCurrentPostProcessing();
+    // The presets dock's requests: a tile was clicked, or (with the preview
+    // flag) its restart computes a tile's picture or applies its preset.
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
     void loadImage(QString path = QString(), bool newProject = true);
     void loadImageFromAction(QString path = QString(), bool newProject = true);
     void loadExposureLatitude(QStringList paths = QStringList(), bool newProject = true);
@@ -413,6 +418,13 @@ private:
     void reportLoadError(const QString& text);
     bool applyChainAtWorkingSize(CPostProcessing* chain);
     void showChainResult();
+    // The editing docks (hdrmainwindow_postprocessing.cpp).
+    void connectPostProcessing();
+    void releasePostProcessing();
+    void handPresetsPreviewSource();
+    bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);
+    void updateSelectedPresetTile(CPostProcessing* chain);
+    bool restartPresetPreviews();
 
     // The chain whose result the shared buffer holds; null: re-initialise.
     CPostProcessing* m_pLastProcessedChain = nullptr;

@@ -373,6 +373,7 @@ void HDRMainWindow::showChainResult()
 
 void HDRMainWindow::updateCurrentPostProcessing()
 {
+    const HDRPresetTimerStopHelper pause;
     CPostProcessing* chain = m_pCurrentPostProcessing;
     if (!chain || !m_pExposureSeries || !workingPicture(m_pExposureSeries).buffer || !m_pImagePreview)
         return;
@@ -381,6 +382,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         m_pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }
+    updateSelectedPresetTile(chain);
     if (chain->m_bForceRecalc || chain->m_bResultOutdated || m_pLastProcessedChain != chain) {
         if (applyChainAtWorkingSize(chain))
             showChainResult();
@@ -401,16 +403,18 @@ void HDRMainWindow::postProcessing()
     MP_UI_SetDisplayGammaHDRMode(0);
     if (m_pImagePreview)
         m_pImagePreview->EnableShowLimits();
-    // The presets dock applies its selected preset here once it computes
-    // its tiles; until one is chosen the chain without operators shows the
-    // HDR picture.
-    if (!m_pCurrentPostProcessing)
-        m_pCurrentPostProcessing = &s_pPreviewHost->m_DefaultChain;
-    CPostProcessing* chain = m_pCurrentPostProcessing;
-    chain->m_bForceRecalc = true;
-    if (applyChainAtWorkingSize(chain))
-        showChainResult();
-    chain->m_bForceRecalc = false;
+    // The presets dock restarts its tiles and applies the selected preset
+    // (the first one after a load); without presets the chain without
+    // operators shows the HDR picture.
+    if (!restartPresetPreviews()) {
+        if (!m_pCurrentPostProcessing)
+            m_pCurrentPostProcessing = &s_pPreviewHost->m_DefaultChain;
+        CPostProcessing* chain = m_pCurrentPostProcessing;
+        chain->m_bForceRecalc = true;
+        if (applyChainAtWorkingSize(chain))
+            showChainResult();
+        chain->m_bForceRecalc = false;
+    }
     if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
     updateDockWidgets(DOCK_PRESETS);

@@ -104,13 +104,15 @@ void HDRPresetGroupBox::SetLabelHighlight(bool highlighted)
                                         : QStringLiteral("QLabel { border: 3px solid transparent; }"));
 }
 
-bool HDRPresetGroupBox::UpdatePostProcessingInternal(const unsigned short* picture, QSize size)
+bool HDRPresetGroupBox::UpdatePostProcessingInternal(const unsigned short* picture, QSize size, QSize fullSize)
 {
     if (picture == nullptr || size.isEmpty())
         return false;
     if (!CPostProcessing::InitBuffer(picture, size, QSize(kLabelWidth, kLabelHeight), true))
         return false;
-    m_pPostProcessing->Process(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()), true);
+    if (fullSize.isEmpty())
+        fullSize = size;
+    m_pPostProcessing->Process(static_cast<unsigned>(fullSize.width()), static_cast<unsigned>(fullSize.height()), true);
     UpdateLabelPixmap();
     return true;
 }

@@ -25,8 +25,10 @@ public:
     bool IsLabelHighlighted() const { return m_bHighlighted; }
     // Processes `picture` (RGB, 16 bit per channel) scaled to the label size
     // with the tile's chain and shows the result. False when there is no
-    // picture or the shared preview buffer could not be made.
-    bool UpdatePostProcessingInternal(const unsigned short* picture, QSize size);
+    // picture or the shared preview buffer could not be made. `fullSize` is
+    // the size of the picture the preview stands for (empty: `size`): the
+    // chain scales its radii by it, so a tile looks like the full result.
+    bool UpdatePostProcessingInternal(const unsigned short* picture, QSize size, QSize fullSize = QSize());
     void UpdateLabelPixmap();
     void ClearLabel();
     void SetReloadButtonEnabledState(bool enabled);

@@ -354,21 +354,28 @@ void HDRPresetsDockWidget::combineButtonClicked()
     emit combineClicked();
 }
 
-void HDRPresetsDockWidget::SetPreviewSource(const unsigned short* picture, QSize size)
+void HDRPresetsDockWidget::SetPreviewSource(const unsigned short* picture, QSize size, QSize fullSize)
 {
-    m_pusPreviewSource = picture;
+    m_vecPreviewSource.clear();
+    m_PreviewSourceSize = QSize();
+    m_PreviewFullSize = QSize();
+    if (picture == nullptr || size.isEmpty())
+        return;
+    const size_t samples = static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()) * 3;
+    m_vecPreviewSource.assign(picture, picture + samples);
     m_PreviewSourceSize = size;
+    m_PreviewFullSize = fullSize.isEmpty() ? size : fullSize;
 }
 
 void HDRPresetsDockWidget::createOnePreview()
 {
     ++m_iPreviewsRunning;
     // No picture yet (no series loaded): nothing to preview.
-    if (isVisible() && m_pusPreviewSource != nullptr) {
+    if (isVisible() && HasPreviewSource()) {
         for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
             if (tile->m_bPreviewCalculated)
                 continue;
-            tile->UpdatePostProcessingInternal(m_pusPreviewSource, m_PreviewSourceSize);
+            tile->UpdatePostProcessingInternal(m_vecPreviewSource.data(), m_PreviewSourceSize, m_PreviewFullSize);
             tile->m_bPreviewCalculated = true;
             break;
         }

@@ -48,7 +48,12 @@ public:
 
     // Previews. The picture they start from is the current series' reduced
     // result, handed in by the main window; without one a tick does nothing.
-    void SetPreviewSource(const unsigned short* picture, QSize size);
+    // The dock keeps its own copy, so a series replaced or deleted later can
+    // never leave a tick reading freed memory. `fullSize` is the series'
+    // full size, which the chain scales its radii by (empty: `size`); a null
+    // picture forgets the source.
+    void SetPreviewSource(const unsigned short* picture, QSize size, QSize fullSize = QSize());
+    bool HasPreviewSource() const { return !m_vecPreviewSource.empty(); }
     void CreateAllPreviews(bool);
     void StopAllPreviews();
     void ClearAllPreviews();
@@ -94,8 +99,9 @@ private:
     QString m_strInfoText;
     QTimer m_PreviewTimer;
     int m_iPreviewsRunning = 0;
-    const unsigned short* m_pusPreviewSource = nullptr;
+    std::vector<unsigned short> m_vecPreviewSource;
     QSize m_PreviewSourceSize;
+    QSize m_PreviewFullSize;
     QString m_strLastWriteError;
 };
 

@@ -1,0 +1,185 @@
+// The editing docks' side of the main window: the chain reads the
+// post-processing dock through the host installed here, the presets dock
+// gets the picture its tiles start from, and a preset chosen on a tile (or
+// the one the tiles' restart selects) becomes the current chain and is
+// applied to the picture.
+#include "hdrmainwindow.h"
+
+#include "enginelock.h"
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "options.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+
+#include "MP_settings.h"
+
+namespace {
+
+// What the chain reads of the application while it processes. The dock
+// values come from the post-processing dock itself. A run on the GUI thread
+// asks the dock directly and keeps the answer; a run on any other thread
+// (a batch worker) gets that last answer, so no worker ever reads a widget.
+class CPostProcessingHost : public IPostProcessingHost
+{
+public:
+    SPostProcessingDockState DockState() const override
+    {
+        HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
+        QMutexLocker<QMutex> lock(&m_Mutex);
+        if (onGuiThread())
+            m_LastState = dock ? dock->DockState() : SPostProcessingDockState{};
+        return m_LastState;
+    }
+    QString FindCatalogueKernel(const QString& kernel) const override
+    {
+        // The catalogue does not change after the dock is built; reading it
+        // is safe from any thread.
+        HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
+        return dock ? dock->FindCatalogueKernel(kernel) : kernel;
+    }
+    QString Locale() const override
+    {
+        const COptions* options = COptions::getInstancePtr();
+        return options && !options->locale().isEmpty() ? options->locale() : QStringLiteral("de_DE");
+    }
+
+private:
+    static bool onGuiThread()
+    {
+        return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    }
+
+    mutable QMutex m_Mutex;
+    mutable SPostProcessingDockState m_LastState;
+};
+
+CPostProcessingHost s_PostProcessingHost;
+
+} // namespace
+
+void HDRMainWindow::connectPostProcessing()
+{
+    CPostProcessing::SetHost(&s_PostProcessingHost);
+}
+
+void HDRMainWindow::releasePostProcessing()
+{
+    if (m_pPresetsDockWidget) {
+        m_pPresetsDockWidget->StopAllPreviews();
+        m_pPresetsDockWidget->SetPreviewSource(nullptr, QSize());
+    }
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
+    if (CPostProcessing::Host() == &s_PostProcessingHost)
+        CPostProcessing::SetHost(nullptr);
+}
+
+void HDRMainWindow::handPresetsPreviewSource()
+{
+    if (!m_pPresetsDockWidget)
+        return;
+    const CExposureSeries* s = m_pExposureSeries;
+    if (!s || s->m_vecExposures.isEmpty()) {
+        m_pPresetsDockWidget->SetPreviewSource(nullptr, QSize());
+        return;
+    }
+    const QSize full(s->m_iWidth, s->m_iHeight);
+    // The tiles start from the reduced picture; the full one only where the
+    // series made no reduced one.
+    if (s->m_pBufferPrev)
+        m_pPresetsDockWidget->SetPreviewSource(s->m_pBufferPrev, QSize(s->m_iWidthPrev, s->m_iHeightPrev), full);
+    else
+        m_pPresetsDockWidget->SetPreviewSource(s->m_pBuffer, full, full);
+}
+
+bool HDRMainWindow::computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced)
+{
+    const CExposureSeries* s = m_pExposureSeries;
+    if (!chain || !tile || !s)
+        return false;
+    const bool usePrev = (reduced || COptions::getInstance().m_bPreviewMode) && s->m_pBufferPrev;
+    const unsigned short* picture = usePrev ? s->m_pBufferPrev : s->m_pBuffer;
+    const QSize size = usePrev ? QSize(s->m_iWidthPrev, s->m_iHeightPrev) : QSize(s->m_iWidth, s->m_iHeight);
+    if (!picture)
+        return false;
+    QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+    chain->SetAccordingExposureSeries(m_pExposureSeries);
+    if (!CPostProcessing::InitBuffer(picture, size,
+                                     QSize(HDRPresetGroupBox::kLabelWidth, HDRPresetGroupBox::kLabelHeight), true))
+        return false;
+    chain->Process(static_cast<unsigned>(s->m_iWidth), static_cast<unsigned>(s->m_iHeight), true);
+    tile->UpdateLabelPixmap();
+    return true;
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
+                                         bool bPreview)
+{
+    if (!pPostProcessing) {
+        ClearAllSelectedExposureDockStates();
+        return;
+    }
+    const HDRPresetTimerStopHelper pause;
+    if (bPreview || pPostProcessing->m_bForceRecalc)
+        computePresetTilePreview(pPostProcessing, pPresetGroupBox, bPreview);
+    if (!bPreview || pPostProcessing->m_bForceRecalc) {
+        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() != pPostProcessing)
+            m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
+        // A chain is applied again when it is not the one whose result the
+        // preview shows, which also covers a newly loaded picture.
+        if (pPostProcessing != m_pCurrentPostProcessing || pPostProcessing->m_bForceRecalc ||
+            pPostProcessing != m_pLastProcessedChain) {
+            if (applyChainAtWorkingSize(pPostProcessing))
+                showChainResult();
+        }
+        if (m_pPresetsDockWidget)
+            m_pPresetsDockWidget->resetCalculatedStates();
+        if (pPresetGroupBox)
+            pPresetGroupBox->m_bCalculated = true;
+        m_pCurrentPostProcessing = pPostProcessing;
+    }
+    UpdateCompareWindow();
+    pPostProcessing->m_bForceRecalc = false;
+    ClearAllSelectedExposureDockStates();
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox)
+{
+    const HDRPresetTimerStopHelper pause;
+    updateDockWidgets(DOCK_PRESETS);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (!pPostProcessing)
+        return;
+    // With real-time mode off a click always recomputes; with it on only a
+    // chain other than the current one is computed.
+    if (!COptions::getInstance().m_bRealTimeMode)
+        pPostProcessing->m_bForceRecalc = true;
+    updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
+}
+
+void HDRMainWindow::updateSelectedPresetTile(CPostProcessing* chain)
+{
+    if (!m_pPresetsDockWidget || !chain || MP_UI_GetAnimMode() != 0)
+        return;
+    HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    if (!tile || tile->m_pPostProcessing != chain || !(chain->m_bResultOutdated || chain->m_bForceRecalc))
+        return;
+    computePresetTilePreview(chain, tile, false);
+}
+
+bool HDRMainWindow::restartPresetPreviews()
+{
+    if (!m_pPresetsDockWidget || m_pPresetsDockWidget->PresetCount() == 0)
+        return false;
+    handPresetsPreviewSource();
+    m_pPresetsDockWidget->CreateAllPreviews(true);
+    return m_pCurrentPostProcessing != nullptr;
+}

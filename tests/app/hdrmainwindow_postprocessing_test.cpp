@@ -1,0 +1,233 @@
+// The editing docks in the real main window: a photo is opened, operators are
+// added and edited in the post-processing dock and a preset is applied from
+// the presets dock; every step must change what the central preview shows.
+#include "hdrmainwindow.h"
+
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrpreviewlabel.h"
+#include "PPChainList.h"
+#include "hdrslider.h"
+#include "options.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include "GUI_AppServices.h"
+#include "MP_settings.h"
+
+#include "app_test_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+
+#include <memory>
+
+namespace {
+
+// A phone photo from the forensics samples when installed, else the photo
+// that ImageMagick carries, enlarged.
+const char* const kPhoneJpeg = "/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG";
+
+struct NoQuestions : GUI::IOptionsServices
+{
+    bool IsSecurityQueryChecked() const override { return false; }
+};
+
+class EditingDocksTest : public AppTest::HomeTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        MP_ResetSettingsToStaticValues();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        COptions::getInstance();
+        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
+        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+        GUI::SetOptionsServices(&m_NoQuestions);
+    }
+    void TearDown() override
+    {
+        GUI::SetOptionsServices(nullptr);
+        window.reset();
+        HDRMainWindow::s_LoadErrorReport = nullptr;
+        COptions::destroy();
+        MP_ResetSettingsToStaticValues();
+        HomeTest::TearDown();
+    }
+    QString photo()
+    {
+        if (QFile::exists(QString::fromLatin1(kPhoneJpeg)))
+            return QString::fromLatin1(kPhoneJpeg);
+        const QString path = QDir::home().filePath("rose.jpg");
+        const int rc = QProcess::execute("convert", {"rose:", "-resize", "900x600", "-quality", "92", path});
+        return rc == 0 ? path : QString();
+    }
+    QImage shown() const { return window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage(); }
+    QListWidgetItem* catalogueItem(const QString& kernel) const
+    {
+        HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
+        const COperatorCatalogue& c = dock->Catalogue();
+        for (int i = 0; i < c.Count(); ++i)
+            if (c.Entry(i).record.Kernel == kernel)
+                return dock->m_vlOperatorItems[static_cast<size_t>(i)];
+        ADD_FAILURE() << "no operator " << kernel.toStdString();
+        return nullptr;
+    }
+    const SParameterSet& setOf(const QString& kernel) const
+    {
+        HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
+        const int i = dock->FindOperatorListItemIdx(catalogueItem(kernel)->data(Qt::UserRole).toUInt());
+        return dock->m_vlParameterSets[static_cast<size_t>(i)];
+    }
+
+    std::unique_ptr<HDRMainWindow> window;
+    QStringList errors;
+    NoQuestions m_NoQuestions;
+};
+
+} // namespace
+
+TEST_F(EditingDocksTest, OperatorsASliderAndAPresetEachChangeThePreview)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    ASSERT_GT(presets->PresetCount(), 1);
+    w.show();
+
+    // Opening applies the first preset: it is the current chain of the main
+    // window and of the post-processing dock, and its tile is marked.
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    HDRPresetGroupBox* first = presets->GetPresetGroupBox(0);
+    ASSERT_EQ(w.m_pCurrentPostProcessing, first->m_pPostProcessing);
+    EXPECT_EQ(pp->CurrentPostProcessing(), first->m_pPostProcessing);
+    EXPECT_TRUE(first->m_bCalculated);
+    EXPECT_TRUE(first->m_bPreviewCalculated);
+    EXPECT_FALSE(first->m_pLabel->pixmap().isNull());
+    EXPECT_TRUE(presets->HasPreviewSource());
+    QImage before = shown();
+    ASSERT_FALSE(before.isNull());
+
+    // Three operators added in the dock: each one recomputes the preview.
+    const size_t startOps = first->m_pPostProcessing->m_veOperators.size();
+    for (const char* kernel : {"MP_calcPixelSoftContrast", "MP_calcPixelNeonLight", "MP_calcPixelAddGrain"}) {
+        ASSERT_NE(pp->addNewOperator(catalogueItem(QString::fromLatin1(kernel))), nullptr) << kernel;
+        const QImage now = shown();
+        EXPECT_NE(now, before) << "adding " << kernel << " left the preview unchanged";
+        before = now;
+    }
+    EXPECT_EQ(first->m_pPostProcessing->m_veOperators.size(), startOps + 3);
+    EXPECT_EQ(pp->m_pFilterStackList->count(), static_cast<int>(startOps + 3));
+
+    // A slider of the first added operator: the chain's value and the preview follow.
+    pp->selectOperator(static_cast<int>(startOps));
+    const SParameterSet& set = setOf(QStringLiteral("MP_calcPixelSoftContrast"));
+    ASSERT_FALSE(set.vlSliders.empty());
+    const float old = set.vlSliders[0]->GetValueF();
+    set.vlSliders[0]->SetValueF(old > 0.5f ? 0.1f : 0.9f);
+    set.vlSliders[0]->EmitValueUpdated();
+    EXPECT_NEAR(first->m_pPostProcessing->m_veOperators[startOps].vParameters[0].pfValues[0],
+                set.vlSliders[0]->GetValueF(), 0.01f);
+    QImage now = shown();
+    EXPECT_NE(now, before) << "the slider left the preview unchanged";
+    before = now;
+
+    // The selected tile's picture followed the edits.
+    EXPECT_FALSE(first->m_pLabel->pixmap().isNull());
+
+    // A preset from the presets dock: a click on another tile's picture.
+    HDRPresetGroupBox* other = presets->GetPresetGroupBox(static_cast<unsigned>(presets->PresetCount() - 1));
+    QMetaObject::invokeMethod(other, "labelClicked");
+    EXPECT_EQ(w.m_pCurrentPostProcessing, other->m_pPostProcessing);
+    EXPECT_EQ(pp->CurrentPostProcessing(), other->m_pPostProcessing);
+    EXPECT_EQ(pp->m_pFilterStackList->count(), static_cast<int>(other->m_pPostProcessing->m_veOperators.size()));
+    EXPECT_TRUE(other->m_bCalculated);
+    EXPECT_FALSE(first->m_bCalculated);
+    EXPECT_EQ(presets->GetSelectedPresetGroupBox(), other);
+    now = shown();
+    EXPECT_NE(now, before) << "applying a preset left the preview unchanged";
+
+    // The timer fills the remaining tiles with pictures while the dock shows.
+    presets->raise();
+    presets->show();
+    QElapsedTimer clock;
+    clock.start();
+    auto allDone = [&] {
+        for (int i = 0; i < presets->PresetCount(); ++i)
+            if (!presets->GetPresetGroupBox(static_cast<unsigned>(i))->m_bPreviewCalculated)
+                return false;
+        return true;
+    };
+    while (!allDone() && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(allDone());
+    for (int i = 0; i < presets->PresetCount(); ++i)
+        EXPECT_FALSE(presets->GetPresetGroupBox(static_cast<unsigned>(i))->m_pLabel->pixmap().isNull()) << i;
+
+    // With the environment variable set (scripts/screenshot-editing-docks.sh)
+    // the window in this state is kept as a picture.
+    const QString screenshot = qEnvironmentVariable("LUMETRA_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        pp->raise();
+        pp->m_pExpertButton->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(screenshot));
+    }
+}
+
+TEST_F(EditingDocksTest, AClickOnTheCurrentPresetRecomputesOnlyWithRealTimeModeOff)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(path);
+    HDRPresetGroupBox* first = w.m_pPresetsDockWidget->GetPresetGroupBox(0);
+    ASSERT_EQ(w.m_pCurrentPostProcessing, first->m_pPostProcessing);
+
+    // Count the runs through the kernel runner the chain uses.
+    int runs = 0;
+    CPostProcessing::SetKernelRunner([&runs](const char* name, unsigned width, unsigned height, float* src,
+                                             float* dst, unsigned srcBpp, unsigned dstBpp, MP_Params* params,
+                                             int category, float start, float range, bool writeInput,
+                                             bool readOutput) {
+        ++runs;
+        return CPostProcessing::DefaultKernelRunner(name, width, height, src, dst, srcBpp, dstBpp, params, category,
+                                                    start, range, writeInput, readOutput);
+    });
+    ASSERT_FALSE(first->m_pPostProcessing->m_veOperators.empty());
+    QMetaObject::invokeMethod(first, "labelClicked");
+    EXPECT_EQ(runs, 0) << "real-time mode: the current preset is not computed again";
+
+    COptions::getInstance().m_bRealTimeMode = false;
+    QMetaObject::invokeMethod(first, "labelClicked");
+    EXPECT_GT(runs, 0) << "real-time mode off: a click always recomputes";
+    EXPECT_FALSE(first->m_pPostProcessing->m_bForceRecalc);
+    COptions::getInstance().m_bRealTimeMode = true;
+    CPostProcessing::SetKernelRunner(nullptr);
+}
+
+// The chain reads the dock's values (here the global intensity) through the
+// host the main window installs, not a record of its own.
+TEST_F(EditingDocksTest, TheChainReadsTheDocksIntensity)
+{
+    HDRMainWindow& w = *window;
+    IPostProcessingHost* host = CPostProcessing::Host();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->DockState().bDockExists);
+    w.m_pPostProcessingDockWidget->m_pIntensitySlider->SetValueF(0.8f);
+    EXPECT_NEAR(host->DockState().fGlobalIntensity, 0.8f, 0.01f);
+    const QString name = w.m_pPostProcessingDockWidget->Catalogue().Entry(0).record.Kernel;
+    EXPECT_EQ(host->FindCatalogueKernel(name.toLower()), name);
+    window.reset();
+    EXPECT_EQ(CPostProcessing::Host(), nullptr) << "no host left behind by a closed window";
+}
