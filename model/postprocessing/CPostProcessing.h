@@ -63,6 +63,15 @@ public:
                                     float f5, float f6, float f7);
     static void SetGeometryModeToParams(MP_Params* params, int block, int mode, float size);
 
+    // The automatic optimiser around the operators, on the RGB48 buffer in
+    // place: pass 1 denoises before them, pass 2 corrects tone, clarity,
+    // colour and sharpness after them. Both read the dock's optimiser state
+    // and show each estimate through the host; quiet runs only report.
+    void ProcessOptimizerPass1(unsigned int fullWidth, unsigned int fullHeight, bool quiet, unsigned short* buffer,
+                               QSize size);
+    void ProcessOptimizerPass2(unsigned int fullWidth, unsigned int fullHeight, bool quiet, unsigned short* buffer,
+                               QSize size);
+
     // Presets. ToSettings returns false when the file could not be written
     // (the previous file then stays as it was); FromSettings returns false
     // when an operator was dropped or the file could not be read, in which

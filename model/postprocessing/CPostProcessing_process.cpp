@@ -51,14 +51,6 @@ void copyGroups(const SOperator& op, MP_Params* rec)
         std::memcpy(rec->p[k], op.vParameters[k].pfValues.data(), sizeof(rec->p[k]));
 }
 
-void sectionLine(const char* title)
-{
-    std::string line = std::string(title) + " ";
-    if (line.size() < 67)
-        line.append(67 - line.size(), '-');
-    std::printf("%s\n", line.c_str());
-}
-
 void timingLine(double ms, const char* what)
 {
     std::printf("%11.4f ms %s\n", ms, what);
@@ -70,6 +62,14 @@ bool isDeNoiseHD(const QByteArray& k)
 }
 
 } // namespace
+
+void PP_SectionLine(const char* title)
+{
+    std::string line = std::string(title) + " ";
+    if (line.size() < 67)
+        line.append(67 - line.size(), '-');
+    std::printf("%s\n", line.c_str());
+}
 
 bool CPostProcessing::ForcesCPU(const QString& kernel)
 {
@@ -222,12 +222,11 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         host->SetLuminanceRGBBySliderValues();
 
     if (full && !m_bShowStructure) {
-        host->ProcessOptimizerPass1(fullWidth, fullHeight, false, B, size);
-        HDRProgressThread::AddMessage(12, 1.0f);
+        ProcessOptimizerPass1(fullWidth, fullHeight, false, B, size);
     }
     if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
         if (full && output && !quiet)
-            sectionLine("Prcoess Filmtype (Pre)");
+            PP_SectionLine("Prcoess Filmtype (Pre)");
         host->ProcessFilmType(fullWidth, fullHeight, thumbnail, B, size);
     }
 
@@ -238,7 +237,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
             std::memcpy(intensityCopy, B, bytes);
     }
     if (full && output && !quiet)
-        sectionLine("Post-Processing");
+        PP_SectionLine("Post-Processing");
 
     int active = 0;
     for (const SOperator& op : m_veOperators)
@@ -257,7 +256,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         const float v2 = host->DockState().fGlobalIntensity;
         if (std::fabs(v2 - 0.5f) > 0.001f) {
             if (!quiet)
-                sectionLine("PP-Intensity Blending");
+                PP_SectionLine("PP-Intensity Blending");
             const double t = MP_UI_GetActualTime();
             // copy + (result - copy) * 2v', kept to 16 bits.
             const float f = 2.0f * v2;
@@ -286,12 +285,11 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     if (dock.bSelectivePainterOptimizer && full && !batch && MP_UI_GetPPSelectiveCalcMode() != 0)
         selectivePainter();
     if (full && !m_bShowStructure) {
-        host->ProcessOptimizerPass2(fullWidth, fullHeight, false, B, size);
-        HDRProgressThread::AddMessage(13, 1.0f);
+        ProcessOptimizerPass2(fullWidth, fullHeight, false, B, size);
     }
     if (MP_UI_GetFilmTypeAfterPPMode() != 0) {
         if (full && output && !quiet)
-            sectionLine("Prcoess Filmtype (Post)");
+            PP_SectionLine("Prcoess Filmtype (Post)");
         host->ProcessFilmType(fullWidth, fullHeight, thumbnail, B, size);
     }
     if (full)

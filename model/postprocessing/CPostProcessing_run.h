@@ -11,6 +11,9 @@
 int PP_RunKernel(const char* name, unsigned width, unsigned height, float* src, float* dst, MP_Params* params,
                  int category, float start, float range, bool writeInput, bool readOutput);
 
+// A section title of the timing output, padded with '-' to 67 characters.
+void PP_SectionLine(const char* title);
+
 struct ParamsDeleter
 {
     void operator()(MP_Params* p) const { std::free(p); }

@@ -2,13 +2,33 @@
 // reaching up into widgets: a plain record of the post-processing dock's panel
 // values (filled by the dock; a copy is taken per run, so worker threads never
 // read widgets) and an interface for the steps other subsystems own (main
-// window bookkeeping, optimiser and film passes, selective painter, stencils,
+// window bookkeeping, optimiser sliders, film pass, selective painter, stencils,
 // statistics). Every operation of the interface has a do-nothing default, so a
 // headless run (tests, tools) processes the operator chain alone.
 #pragma once
 
 #include <QSize>
 #include <QString>
+
+// The automatic optimiser's five corrections, in the dock's order.
+enum EOptimizer
+{
+    eOptimizerDeNoise = 0,
+    eOptimizerGamma = 1,
+    eOptimizerContrast = 2,
+    eOptimizerZarod = 3,
+    eOptimizerSharpen = 4,
+    eOptimizerCount = 5,
+};
+
+// What the optimiser passes read of the dock's "Optimierungs-Assistent".
+struct SOptimizerDockState
+{
+    bool abActive[eOptimizerCount] = {};
+    float afTrend[eOptimizerCount] = {}; // the user's offset from each automatic strength
+    float fOpacity = 1.0f;               // "Deckkraft", 0..1
+    int iType = 0;                       // optimisation type, list index 0..11
+};
 
 struct SPostProcessingDockState
 {
@@ -38,6 +58,8 @@ struct SPostProcessingDockState
     float fFractalISO = 0.0f;
     float fFractalQuality = 0.0f;
 
+    SOptimizerDockState optimizer;
+
     bool bSCADisplay = false; // "tooltip SCA anzeigen an/aus"
     bool bUseSCA = false;     // options: "SCA (Smart Colorspace Adaption) verwenden"
 };
@@ -60,8 +82,10 @@ public:
     // thread does it; a batch worker's run must not touch widgets.
     virtual void FullSizeRunStarted() {}
     virtual void SetLuminanceRGBBySliderValues() {}
-    virtual void ProcessOptimizerPass1(unsigned, unsigned, bool, unsigned short*, QSize) {}
-    virtual void ProcessOptimizerPass2(unsigned, unsigned, bool, unsigned short*, QSize) {}
+    // An optimiser pass measured the automatic strength (0..1) of one
+    // correction: the dock shows it on that correction's slider (its
+    // SetOptimize...SliderValueF). Never called in batch mode.
+    virtual void SetOptimizeSliderValueF(EOptimizer, float) {}
     virtual void ProcessFilmType(unsigned, unsigned, bool, unsigned short*, QSize) {}
     virtual void UpdatePositionPicker() {}
     virtual void ProcessSelectivePainter(unsigned short*, QSize) {}
