@@ -146,7 +146,7 @@ TEST_F(EditingDocksTest, OperatorsASliderAndAPresetEachChangeThePreview)
     EXPECT_FALSE(first->m_pLabel->pixmap().isNull());
 
     // A preset from the presets dock: a click on another tile's picture.
-    HDRPresetGroupBox* other = presets->GetPresetGroupBox(static_cast<unsigned>(presets->PresetCount() - 1));
+    HDRPresetGroupBox* other = presets->GetPresetGroupBox(1);
     QMetaObject::invokeMethod(other, "labelClicked");
     EXPECT_EQ(w.m_pCurrentPostProcessing, other->m_pPostProcessing);
     EXPECT_EQ(pp->CurrentPostProcessing(), other->m_pPostProcessing);
