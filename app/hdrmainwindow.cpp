@@ -37,6 +37,7 @@
 #include "stencilpainter.h"
 #include "textureselector.h"
 #include "userfolders.h"
+#include "project/projectmanager.h"
 
 #include "MP_calc.h"
 #include "MP_settings.h"
@@ -46,6 +47,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -245,6 +247,7 @@ HDRMainWindow::~HDRMainWindow()
         GUI::SetMainWindowServices(nullptr);
     releasePostProcessing();
     releasePipeline();
+    releaseProject();
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
     if (g_pInfoDockWidget == m_pInfoDockWidget)
@@ -414,6 +417,7 @@ void HDRMainWindow::createDocksAndWindows()
         connectPipeline();
     }
     connectPostProcessing();
+    connectProject();
 }
 
 void HDRMainWindow::handleRecoveryProject(const QString& startMessage)
@@ -445,6 +449,8 @@ void HDRMainWindow::handleRecoveryProject(const QString& startMessage)
     QFile::remove(recovery);
     QDir(recoveryData).removeRecursively();
     if (m_iRecoveryAnswer == 1) {
+        // The recovered work has no project file of its own yet.
+        Project().m_strProjectFile.clear();
         m_sProjectPath.clear();
         updateWindowTitle();
         saveProjectAct->setEnabled(true);
@@ -455,17 +461,12 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool /*atSt
 {
     if (message.isEmpty())
         return false;
+    if (message.endsWith(kProjectExtension) || message.endsWith(QStringLiteral(".photoLumetra")))
+        return openProject(QFileInfo(message).absoluteFilePath());
     if (OpenPictureFromMessage(message))
         return true;
     std::cout << "HDRMainWindow::InterpretReceivedMessage() -> cannot open \"" << message.toStdString()
               << "\": loading pictures and projects is not available in this build." << std::endl;
-    return false;
-}
-
-bool HDRMainWindow::SaveProjectFromFilePath(const QString& /*path*/)
-{
-    // Projects are saved by the project-file subsystem, which is not part
-    // of this build; the save action therefore never becomes enabled.
     return false;
 }
 

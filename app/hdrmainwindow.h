@@ -24,7 +24,9 @@ class CCropWindow;
 class CExposure;
 class CExposureSeries;
 class CGeometryPainter;
+class CMainWindowProjectHost;
 class CPostProcessing;
+class CProjectManager;
 class CRawModule;
 class CSelectivePainter;
 class CSequencePlayer;
@@ -161,8 +163,24 @@ public:
     // reads pictures and projects is not part of this build yet, so nothing
     // can be opened and the answer is false.
     bool InterpretReceivedMessage(const QString& message, bool atStart);
-    // Saves the project when the save action is enabled; false otherwise.
+    // Project files (hdrmainwindow_project.cpp). openProject opens the
+    // project file at path (asks for one when path is empty) after the reset
+    // with its save question; true when it was opened.
+    bool openProject(QString path = QString());
+    bool openProjectFile();
+    bool newProject();
+    bool resetProject();
+    int askToSaveProject(bool withCancel);
+    // Saves the project to path when pictures are loaded (the crash
+    // handler's recovery project); false when nothing was saved.
     bool SaveProjectFromFilePath(const QString& path);
+    CProjectManager& Project();
+    static QString ExampleProjectPath(int number);
+    // Tests stand in for the file dialogs (save: true for the save dialog),
+    // the save question and the project message boxes.
+    static std::function<QString(const QString& start, const QString& filter, bool save)> s_ProjectFileDialog;
+    static std::function<int(bool withCancel)> s_ProjectSaveQuestion;
+    static std::function<void(const QString& title, const QString& text)> s_ProjectMessage;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -396,6 +414,11 @@ public slots:
     void showLimitsClicked();
     void showHeatmapClicked() {}
     void geometryClicked() {}
+    bool newProjectFromAction();
+    bool openProjectFromAction(QString path = QString());
+    void exampleProject();
+    bool saveProject();
+    bool saveProjectAs();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -425,6 +448,14 @@ private:
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);
     void updateSelectedPresetTile(CPostProcessing* chain);
     bool restartPresetPreviews();
+    friend class CMainWindowProjectHost;
+    void connectProject();
+    void releaseProject();
+    void releaseProjectSeries();
+    void runProjectResetStep(int step);
+    void takeOverDataBufferSettings();
+    CProjectManager* m_pProject = nullptr;
+    CMainWindowProjectHost* m_pProjectHost = nullptr;
 
     // The chain whose result the shared buffer holds; null: re-initialise.
     CPostProcessing* m_pLastProcessedChain = nullptr;

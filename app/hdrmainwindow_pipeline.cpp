@@ -315,6 +315,8 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
         m_pImagePreview->SetRefreshButtonEnabled(false);
     if (frameColorAct)
         frameColorAct->setEnabled(true);
+    if (saveProjectAsAct)
+        saveProjectAsAct->setEnabled(true);
     setupToolBar(true);
     if (working)
         postProcessing();

@@ -54,6 +54,14 @@ public:
     virtual QString SuggestedProjectName() const { return {}; }
 
     // --- Window state ----------------------------------------------------
+    // The enabled state of "Projekt speichern": the work has unsaved
+    // changes. The program keeps it in its action, which any change of the
+    // work enables.
+    virtual bool UnsavedChanges() const { return m_bUnsaved; }
+    virtual void SetUnsavedChanges(bool unsaved) { m_bUnsaved = unsaved; }
+    // The enabled state of "Projekt speichern unter...": pictures are loaded.
+    virtual bool CanSaveAs() const { return m_bCanSaveAs; }
+    virtual void SetCanSaveAs(bool enabled) { m_bCanSaveAs = enabled; }
     // The exposure series dock is hidden: the window is in post-processing.
     virtual bool IsPostProcessingMode() const { return false; }
     virtual void UpdateWindowTitle() {}
@@ -119,4 +127,6 @@ public:
 
 private:
     QString m_strLastDialogPath;
+    bool m_bUnsaved = false;
+    bool m_bCanSaveAs = false;
 };

@@ -332,7 +332,7 @@ bool CProjectManager::saveProjectFile()
     m_Folders.removeDir(parked);
 
     HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
-    m_bUnsaved = false;
+    SetUnsavedChanges(false);
     m_rHost.UpdateWindowTitle();
     return true;
 }
@@ -398,7 +398,7 @@ int CProjectManager::askToSaveProject(bool bWithCancel)
 
 bool CProjectManager::SaveProjectFromFilePath(const QString& strPath)
 {
-    if (!m_bCanSaveAs)
+    if (!CanSaveAs())
         return false;
     m_strProjectFile = strPath;
     return saveProject();
@@ -503,8 +503,8 @@ bool CProjectManager::openProjectFile()
     }
     m_rHost.ComputeResult();
     m_rHost.PostLoad(settings.value(QStringLiteral("PostProcessing"), false).toBool());
-    m_bCanSaveAs = true;
-    m_bUnsaved = false;
+    SetCanSaveAs(true);
+    SetUnsavedChanges(false);
 
     RecoverTimeline(dataFolder);
 
@@ -581,7 +581,7 @@ bool CProjectManager::resetProject()
         return true;
     timed("endPaintMode()", [&] { step(Step::EndPaintMode); });
     timed("SetDeGhostValuesFromRAWDevelopment()", [&] { step(Step::DeGhostValues); });
-    if (MP_UI_GetAskForSaveProjectMode() && m_bUnsaved && askToSaveProject(true) == -1)
+    if (MP_UI_GetAskForSaveProjectMode() && HasUnsavedChanges() && askToSaveProject(true) == -1)
         return false;
     if (m_rHost.IsPostProcessingMode())
         step(Step::StopPreviews);
@@ -603,8 +603,8 @@ bool CProjectManager::resetProject()
     step(Step::ResetIntensity);
     step(Step::ResetExposurePreset);
     timed("Reset SubWindows", [&] { step(Step::ResetSubWindows); });
-    m_bUnsaved = false;
-    m_bCanSaveAs = false;
+    SetUnsavedChanges(false);
+    SetCanSaveAs(false);
     m_strProjectFile.clear();
     m_iUndoLevel = -1;
     m_rHost.SetUndoLevel(-1);

@@ -40,11 +40,12 @@ public:
     const QString m_strProjectOpenFilter;
 
     // saveProjectAct: enabled exactly while the work has unsaved changes.
-    bool HasUnsavedChanges() const { return m_bUnsaved; }
-    void SetUnsavedChanges(bool unsaved) { m_bUnsaved = unsaved; }
+    // Both flags live with the host (the program's actions).
+    bool HasUnsavedChanges() const { return m_rHost.UnsavedChanges(); }
+    void SetUnsavedChanges(bool unsaved) { m_rHost.SetUnsavedChanges(unsaved); }
     // saveProjectAsAct: enabled while pictures are loaded.
-    bool CanSaveAs() const { return m_bCanSaveAs; }
-    void SetCanSaveAs(bool enabled) { m_bCanSaveAs = enabled; }
+    bool CanSaveAs() const { return m_rHost.CanSaveAs(); }
+    void SetCanSaveAs(bool enabled) { m_rHost.SetCanSaveAs(enabled); }
 
     // --- Names derived from a project file -------------------------------
     static QString ProjectFolder(const QString& projectFile);
@@ -97,8 +98,6 @@ public:
 private:
     IProjectHost& m_rHost;
     CFolderOperations m_Folders;
-    bool m_bUnsaved = false;
-    bool m_bCanSaveAs = false;
     static inline FaultHook s_pFaultHook = nullptr;
 
     void AllowRemovalFor(const QString& projectFile);

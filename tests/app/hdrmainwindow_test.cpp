@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
     // Commands of subsystems that are not built yet are disabled; the rest
     // start as a window without pictures needs them.
     const Case cases[] = {
-        {w.newProjectAct, "Startseite", false, false, false},
+        {w.newProjectAct, "Startseite", true, false, false},   // resets to the start page
         {w.loadImageAct, "color Lumetra Einzelbild laden...", true, false, false}, // opens pictures
         {w.exposureSeriesBrowseAct, "Bilddaten-Browser...", false, false, false},
         {w.historyShowAct, "History anzeigen...", false, false, false},
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.createExposureSeriesAct, "Belichtungsreihe erzeugen...", false, false, false},
         {w.printResultImageAct, "Ergebnisbild drucken...", false, false, false},
         {w.clipboardResultImageAct, "Ergebnisbild in die Zwischenablage...", false, false, false},
-        {w.openProjectAct, "Projekt öffnen...", false, false, false},
+        {w.openProjectAct, "Projekt öffnen...", true, false, false}, // opens projects
         {w.saveProjectAct, "Projekt speichern", false, false, false},
         {w.saveProjectAsAct, "Projekt speichern unter...", false, false, false},
         {w.exitAct, "Beenden", true, false, false},
@@ -180,8 +180,8 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
     EXPECT_EQ(w.sendResultImageToNoAct[11]->text().toStdString(), "---");
     EXPECT_TRUE(w.sendResultImageToLumetraAct->text().startsWith("<H3><p>"));
     // A disabled command stays disabled when triggered from anywhere.
-    w.newProjectAct->trigger();
-    EXPECT_FALSE(w.newProjectAct->isEnabled());
+    w.exposureSeriesBrowseAct->trigger();
+    EXPECT_FALSE(w.exposureSeriesBrowseAct->isEnabled());
 }
 
 TEST_F(MainWindowTest, MenusAndToolBarInTheirOrder)

@@ -1,0 +1,214 @@
+// The project commands of the main window: saving, opening and resetting
+// the work through the window's own actions, questions and dialogs.
+#include "hdrmainwindow.h"
+
+#include "exposure.h"
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
+#include "options.h"
+#include "project/projectmanager.h"
+
+#include "MP_settings.h"
+
+#include "app_test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <memory>
+
+namespace {
+
+class ProjectCommandsTest : public AppTest::HomeTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        MP_ResetSettingsToStaticValues();
+        MP_UI_SetAskForSaveProjectMode(1); // as the engine starts up
+        COptions::getInstance();
+        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { messages << text; };
+        HDRMainWindow::s_ProjectMessage = [this](const QString&, const QString& text) { messages << text; };
+        HDRMainWindow::s_ProjectSaveQuestion = [this](bool withCancel) {
+            questions << withCancel;
+            return answer;
+        };
+        HDRMainWindow::s_ProjectFileDialog = [this](const QString& start, const QString&, bool save) {
+            dialogs << (save ? "save:" : "open:") + start;
+            return dialogAnswer;
+        };
+        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        HDRMainWindow::s_LoadErrorReport = nullptr;
+        HDRMainWindow::s_ProjectMessage = nullptr;
+        HDRMainWindow::s_ProjectSaveQuestion = nullptr;
+        HDRMainWindow::s_ProjectFileDialog = nullptr;
+        COptions::destroy();
+        MP_ResetSettingsToStaticValues();
+        HomeTest::TearDown();
+    }
+    QString makePicture(const QString& name)
+    {
+        const QString path = QDir(QDir::homePath()).filePath(name);
+        const int rc = QProcess::execute("convert", {"-size", "37x23", "gradient:red-blue", "-depth", "16", path});
+        return rc == 0 ? path : QString();
+    }
+    QByteArray picture() const
+    {
+        const CExposure* e = window->m_pExposureSeries->m_vecExposures[0];
+        return QByteArray(reinterpret_cast<const char*>(e->m_pBuffer), qsizetype(e->m_iWidth) * e->m_iHeight * 6);
+    }
+    // A change of the work, as the preview reports one.
+    void change() { window->saveProjectAct->setEnabled(true); }
+
+    std::unique_ptr<HDRMainWindow> window;
+    QStringList messages;
+    QList<bool> questions;
+    QStringList dialogs;
+    int answer = 0;
+    QString dialogAnswer;
+};
+
+} // namespace
+
+TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresThePictureAndTheSavedState)
+{
+    HDRMainWindow& w = *window;
+    const QString photo = makePicture("photo.tif");
+    ASSERT_FALSE(photo.isEmpty()) << "ImageMagick convert is needed";
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w.saveProjectAsAct->isEnabled()) << "loaded pictures can be saved as a project";
+    change();
+    const QByteArray before = picture();
+    const int width = w.m_pExposureSeries->m_iWidth, height = w.m_pExposureSeries->m_iHeight;
+
+    dialogAnswer = QDir::homePath() + "/Trip"; // chosen without the extension
+    ASSERT_TRUE(w.saveProjectAs());
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0].endsWith("/photo")) << "suggested from the picture's name: " << dialogs[0].toStdString();
+    const QString project = QDir::homePath() + "/Trip.colorLumetra";
+    EXPECT_EQ(w.Project().m_strProjectFile, project);
+    EXPECT_TRUE(QFile::exists(project));
+    EXPECT_TRUE(QFileInfo(QDir::homePath() + "/Trip.colordata/CMap0000.dat").isFile());
+    EXPECT_FALSE(w.saveProjectAct->isEnabled()) << "saved work has no unsaved changes";
+    EXPECT_TRUE(w.windowTitle().endsWith(project)) << w.windowTitle().toStdString();
+
+    // The start page: nothing unsaved, no question, the start screen.
+    ASSERT_TRUE(w.newProjectFromAction());
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w.Project().m_strProjectFile.isEmpty());
+    EXPECT_FALSE(w.saveProjectAsAct->isEnabled());
+    EXPECT_FALSE(w.m_pInfoDockWidgetStart->isHidden());
+
+    // The project handed over by path (command line, drop) opens as saved.
+    ASSERT_TRUE(w.InterpretReceivedMessage(project, false));
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->m_iWidth, width);
+    EXPECT_EQ(w.m_pExposureSeries->m_iHeight, height);
+    EXPECT_EQ(picture().size(), before.size());
+    EXPECT_EQ(w.Project().m_strProjectFile, project);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_TRUE(w.saveProjectAsAct->isEnabled());
+    EXPECT_FALSE(w.m_pImagePreview->IsEmpty()) << "the opened picture shows";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+}
+
+TEST_F(ProjectCommandsTest, TheSaveQuestionNeverDiscardsWorkWhoseSaveDidNotHappen)
+{
+    HDRMainWindow& w = *window;
+    const QString photo = makePicture("work.png");
+    ASSERT_FALSE(photo.isEmpty());
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    change();
+    CExposureSeries* series = w.m_pExposureSeries;
+
+    struct Case
+    {
+        const char* what;
+        int answer;
+        QString dialog;
+        bool resets;
+    };
+    const Case cases[] = {
+        {"Abbrechen", -1, QString(), false},
+        {"Ja, name dialog cancelled", 1, QString(), false},
+        {"Ja, folder not writable", 1, "/proc/no/such/folder/x.colorLumetra", false},
+    };
+    for (const Case& c : cases) {
+        questions.clear();
+        messages.clear();
+        answer = c.answer;
+        dialogAnswer = c.dialog;
+        EXPECT_FALSE(w.newProject()) << c.what;
+        EXPECT_EQ(questions, QList<bool>{true}) << c.what;
+        EXPECT_EQ(w.m_pExposureSeries, series) << c.what << ": the work stays";
+        EXPECT_TRUE(w.saveProjectAct->isEnabled()) << c.what << ": still unsaved";
+        // Opening another project asks the same question and stops the same way.
+        EXPECT_FALSE(w.openProject(QDir::homePath() + "/other.colorLumetra")) << c.what;
+        EXPECT_EQ(w.m_pExposureSeries, series) << c.what;
+    }
+    EXPECT_FALSE(messages.isEmpty()) << "the failed save was reported";
+
+    answer = 0; // "Nein": the work is given up on purpose
+    EXPECT_TRUE(w.newProject());
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+}
+
+TEST_F(ProjectCommandsTest, RecoveryProjectWrittenByTheCrashPathOpensAtTheNextStart)
+{
+    HDRMainWindow& w = *window;
+    const QString recovery = w.m_sUserFolder + "Recover.colorLumetra";
+    EXPECT_FALSE(w.SaveProjectFromFilePath(recovery)) << "nothing loaded, nothing to recover";
+    EXPECT_FALSE(QFile::exists(recovery));
+
+    const QString photo = makePicture("crash.png");
+    ASSERT_FALSE(photo.isEmpty());
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    change();
+    const int width = w.m_pExposureSeries->m_iWidth;
+    ASSERT_TRUE(w.SaveProjectFromFilePath(recovery));
+    ASSERT_TRUE(QFile::exists(recovery));
+    window.reset();
+
+    HDRMainWindow::s_RecoveryQuestion = [] { return true; };
+    window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    HDRMainWindow::s_RecoveryQuestion = nullptr;
+    ASSERT_NE(window->m_pExposureSeries, nullptr) << "the recovered work is loaded";
+    EXPECT_EQ(window->m_pExposureSeries->m_iWidth, width);
+    EXPECT_FALSE(QFile::exists(recovery)) << "opened, so the recovery copy is gone";
+    EXPECT_TRUE(window->Project().m_strProjectFile.isEmpty()) << "the recovered work has no file of its own";
+    EXPECT_TRUE(window->saveProjectAct->isEnabled()) << "and counts as unsaved";
+}
+
+TEST_F(ProjectCommandsTest, DamagedProjectIsReportedAndLeavesTheStartScreen)
+{
+    HDRMainWindow& w = *window;
+    const QString photo = makePicture("damaged.png");
+    ASSERT_FALSE(photo.isEmpty());
+    w.loadImage(photo);
+    change();
+    const QString project = QDir::homePath() + "/Damaged.colorLumetra";
+    ASSERT_TRUE(w.SaveProjectFromFilePath(project));
+    answer = 0;
+    ASSERT_TRUE(w.newProject());
+
+    QFile piece(QDir::homePath() + "/Damaged.colordata/CMap0000.dat");
+    ASSERT_TRUE(piece.resize(piece.size() / 2));
+    EXPECT_FALSE(w.openProject(project));
+    EXPECT_TRUE(messages.contains("Projektdateien unvollständig.")) << messages.join("; ").toStdString();
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w.Project().m_strProjectFile.isEmpty());
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+}
