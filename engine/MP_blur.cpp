@@ -24,12 +24,21 @@ float float1Scale(int r)
     return 1.0f / (static_cast<float>(r) * 2.0f + 1.0f);
 }
 
-const Blur kGrey16 = {&MP_hor_BlurUnsignedShortBufferKernelSize, &MP_vert_BlurUnsignedShortBufferKernelSize,
-                      sizeof(Grey16::Acc), false, nullptr, Exec::TaskPool};
-const Blur kSigned16 = {&MP_hor_BlurSignedShortBufferKernelSize, &MP_vert_BlurSignedShortBufferKernelSize,
-                        sizeof(Signed16::Acc), false, nullptr, Exec::TaskPool};
-const Blur kRgb48 = {&MP_hor_BlurUnsignedShort3BufferKernelSize, &MP_vert_BlurUnsignedShort3BufferKernelSize,
-                     3 * sizeof(Rgb48::Acc), false, nullptr, Exec::TaskPool};
+// The task-pool blurs of the layouts with a banded pass.
+template <typename L>
+constexpr Blur bandedBlur(TaskFunc horizontal, TaskFunc vertical)
+{
+    return Blur{horizontal, vertical,       L::nch * sizeof(typename L::Acc), false,
+                nullptr,    Exec::TaskPool, &bandHalo<L>,                     &bandPass<L>,
+                &BandArea<L>::bytes};
+}
+
+const Blur kGrey16 =
+    bandedBlur<Grey16>(&MP_hor_BlurUnsignedShortBufferKernelSize, &MP_vert_BlurUnsignedShortBufferKernelSize);
+const Blur kSigned16 =
+    bandedBlur<Signed16>(&MP_hor_BlurSignedShortBufferKernelSize, &MP_vert_BlurSignedShortBufferKernelSize);
+const Blur kRgb48 =
+    bandedBlur<Rgb48>(&MP_hor_BlurUnsignedShort3BufferKernelSize, &MP_vert_BlurUnsignedShort3BufferKernelSize);
 const Blur kRgb48RB = {&MP_hor_BlurUnsignedShort3RBBufferKernelSize, &MP_vert_BlurUnsignedShort3RBBufferKernelSize,
                        2 * sizeof(Rgb48RB::Acc), false, nullptr, Exec::TaskPool};
 // The float RGB steps take their factors from the unit's step variables; the
@@ -46,9 +55,68 @@ size_t pictureBytes(int width, int height, size_t pixelBytes)
     return MP_ArrayBytes(static_cast<size_t>(width), static_cast<size_t>(height), pixelBytes);
 }
 
+// Bytes of the bands' work areas for a banded run of `plan`, or 0 when the
+// blur has no banded pass or its windows' sums could leave 32 bits. Every
+// pass after the first reads its own destination, so a halo is needed then
+// as for a blur in place.
+size_t bandedBytes(const Blur& blur, const PassPlan& plan, int width, int bands, bool inPlace)
+{
+    if (!blur.bandBody)
+        return 0;
+    int rMax = 0;
+    long long passes = 0;
+    for (int k = 0; k < plan.runs; ++k) {
+        rMax = plan.run[k].radius > rMax ? plan.run[k].radius : rMax;
+        passes += plan.run[k].passes;
+    }
+    if (2LL * rMax + 1 > 65535)
+        return 0;
+    const size_t per = blur.bandAreaBytes(width, rMax, inPlace || passes > 1);
+    return MP_ArrayBytes(per, static_cast<size_t>(bands), 1);
+}
+
+// Every pass of `plan` with both steps in bands of rows: see bandPass. A
+// blur in place first copies what each band reads of its neighbours (the
+// only round that yields to a cancel request then); out of place the first
+// pass yields before it starts. From the first write on, the blur finishes.
+int runBanded(const Blur& blur, const PassPlan& plan, int width, int height, const void* src, void* dst,
+              void* scratch, size_t bandBytes, int bands)
+{
+    MP_BoxStepVars& v = TaskParamsV;
+    const void* in = src;
+    bool first = true;
+    for (int k = 0; k < plan.runs; ++k)
+        for (long long i = 0; i < plan.run[k].passes; ++i) {
+            const int r = plan.run[k].radius;
+            v = MP_BoxStepVars{width, height, r, in, dst, nullptr, 65536 / (2 * r + 1), 1.0f};
+            v.scratch = scratch;
+            v.bandBytes = bandBytes;
+            v.inPlace = in == dst;
+            if (v.inPlace) {
+                const int rc = MP_RunStripes(blur.haloBody, &v, 0, height, bands,
+                                             first ? MP_STRIPES_STOP : MP_STRIPES_COMPLETE);
+                if (rc != MP_SUCCESS)
+                    return rc;
+            }
+            const int rc = MP_RunStripes(blur.bandBody, &v, 0, height, bands,
+                                         first && !v.inPlace ? MP_STRIPES_FINISH : MP_STRIPES_COMPLETE);
+            if (rc != MP_SUCCESS)
+                return rc;
+            in = dst;
+            first = false;
+        }
+    return MP_SUCCESS;
+}
+
 // Runs `plan` with a work buffer: the caller's (NoAlloc) or one allocated for
 // the call. A plan without passes writes nothing, except that the copying
 // drivers make a separate destination a copy of the source.
+//
+// Blurs with a banded pass run it when the bands' work areas fit in the
+// caller's work buffer, or else in an allocation no larger than the picture
+// (or 16 MiB for small pictures); very wide windows on short pictures keep
+// the two separate steps, whose work buffer does not grow with the radius.
+// Both give the same result.
 int blurWith(const Blur& blur, const PassPlan& plan, int width, int height, const void* src, void* dst,
              size_t pixelBytes, void* callerWork, bool copyWhenEmpty)
 {
@@ -61,7 +129,24 @@ int blurWith(const Blur& blur, const PassPlan& plan, int width, int height, cons
             std::memcpy(dst, src, pictureBytes(width, height, pixelBytes));
         return MP_SUCCESS;
     }
-    void* work = callerWork ? callerWork : MP_malloc(pictureBytes(width, height, pixelBytes));
+    const size_t picture = pictureBytes(width, height, pixelBytes);
+    const int bands = MP_LightStripeCount() > 1 ? MP_LightStripeCount() : 1;
+    const size_t banded = bandedBytes(blur, plan, width, bands, src == dst);
+    if (banded > 0 && banded != SIZE_MAX) {
+        constexpr size_t kSmall = size_t(16) << 20;
+        const bool fitsCaller = callerWork && banded <= picture &&
+                                reinterpret_cast<uintptr_t>(callerWork) % alignof(uint32_t) == 0;
+        if (fitsCaller || (!callerWork && banded <= (picture > kSmall ? picture : kSmall))) {
+            void* scratch = fitsCaller ? callerWork : MP_malloc(banded);
+            if (!scratch)
+                return MP_OUTOFMEMORY;
+            const int rc = runBanded(blur, plan, width, height, src, dst, scratch, banded / bands, bands);
+            if (!fitsCaller)
+                std::free(scratch);
+            return rc;
+        }
+    }
+    void* work = callerWork ? callerWork : MP_malloc(picture);
     if (!work)
         return MP_OUTOFMEMORY;
     const int rc = MP_BoxRunPasses(blur, plan, width, height, src, dst, work, TaskParamsV);

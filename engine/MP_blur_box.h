@@ -6,10 +6,12 @@
 // of 2r samples (x - r + 1 .. x + r) for the colour-map blur. Sums are kept in
 // 64 bits for the 16-bit layouts: they give the same values as 32-bit sums
 // wherever those do not overflow, and stay right for windows of more than
-// 65,537 samples (panoramas wider than 32,768 pixels).
+// 65,537 samples (panoramas wider than 32,768 pixels). The banded pass below
+// sums in 32 bits and is taken only for windows of up to 65,535 samples.
 #pragma once
 
 #include "MP_alloc.h"
+#include "MP_blur_rows.h"
 #include "MP_defs.h"
 #include "MP_stripejobs.h"
 
@@ -29,6 +31,11 @@ struct MP_BoxStepVars
     void* acc;   // vertical steps: one accumulator per column and channel
     int64_t g;   // 16-bit layouts: 65536 / window, the fixed-point mean factor
     float scale; // float layouts: factor of the written sum
+    // Banded blurs (both steps of a pass in one row band): the bands' work
+    // areas, bandBytes apart, and whether the pass reads its own destination.
+    void* scratch = nullptr;
+    size_t bandBytes = 0;
+    bool inPlace = false;
 };
 
 namespace mp_box {
@@ -109,50 +116,55 @@ inline typename L::Acc horizontalStart(const typename L::T* p, int c, int r, int
     return s;
 }
 
-// Horizontal step over rows y_start .. y_end - 1. All channels of a pixel
-// move together, and only the first and last r columns look up their
-// neighbours through the edge rule; each channel's sum still takes its
-// samples in the same order, so float results do not change.
+// Horizontal step of one row p into q. All channels of a pixel move
+// together, and only the first and last r columns look up their neighbours
+// through the edge rule; each channel's sum still takes its samples in the
+// same order, so float results do not change.
+template <typename L, typename E, Out O, bool TwoR>
+inline void horizontalRow(const typename L::T* p, typename L::T* q, const MP_BoxStepVars& v)
+{
+    using Acc = typename L::Acc;
+    const int w = v.width;
+    const int r = v.radius;
+    // Columns lo .. hi - 1 reach x - r and x + r without the edge rule.
+    const int lo = r < w ? r : w;
+    const int hi = w - r > lo ? w - r : lo;
+    Acc s[L::nch];
+    for (int k = 0; k < L::nch; ++k)
+        s[k] = horizontalStart<L, E>(p, L::ch[k], r, w);
+    auto step = [&](int x, size_t add, size_t sub) {
+        const size_t at = static_cast<size_t>(x) * L::stride;
+        for (int k = 0; k < L::nch; ++k) {
+            const int c = L::ch[k];
+            s[k] += static_cast<Acc>(p[add + c]);
+            if constexpr (TwoR)
+                s[k] -= static_cast<Acc>(p[sub + c]);
+            q[at + c] = writeValue<L, O>(s[k], v);
+            if constexpr (!TwoR)
+                s[k] -= static_cast<Acc>(p[sub + c]);
+        }
+    };
+    auto edge = [&](int x) {
+        step(x, static_cast<size_t>(E::idx(x + r, w)) * L::stride, static_cast<size_t>(E::idx(x - r, w)) * L::stride);
+    };
+    for (int x = 0; x < lo; ++x)
+        edge(x);
+    for (int x = lo; x < hi; ++x)
+        step(x, static_cast<size_t>(x + r) * L::stride, static_cast<size_t>(x - r) * L::stride);
+    for (int x = hi; x < w; ++x)
+        edge(x);
+}
+
+// Horizontal step over rows y_start .. y_end - 1.
 template <typename L, typename E, Out O, bool TwoR>
 void horizontalStep(TaskFuncParams tp)
 {
     using T = typename L::T;
-    using Acc = typename L::Acc;
     const MP_BoxStepVars& v = *static_cast<const MP_BoxStepVars*>(tp.variables);
-    const int w = v.width;
-    const int r = v.radius;
-    const size_t rowSamples = static_cast<size_t>(w) * L::stride;
-    // Columns lo .. hi - 1 reach x - r and x + r without the edge rule.
-    const int lo = r < w ? r : w;
-    const int hi = w - r > lo ? w - r : lo;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const T* p = static_cast<const T*>(v.src) + rowSamples * static_cast<size_t>(y);
-        T* q = static_cast<T*>(v.dst) + rowSamples * static_cast<size_t>(y);
-        Acc s[L::nch];
-        for (int k = 0; k < L::nch; ++k)
-            s[k] = horizontalStart<L, E>(p, L::ch[k], r, w);
-        auto step = [&](int x, size_t add, size_t sub) {
-            const size_t at = static_cast<size_t>(x) * L::stride;
-            for (int k = 0; k < L::nch; ++k) {
-                const int c = L::ch[k];
-                s[k] += static_cast<Acc>(p[add + c]);
-                if constexpr (TwoR)
-                    s[k] -= static_cast<Acc>(p[sub + c]);
-                q[at + c] = writeValue<L, O>(s[k], v);
-                if constexpr (!TwoR)
-                    s[k] -= static_cast<Acc>(p[sub + c]);
-            }
-        };
-        auto edge = [&](int x) {
-            step(x, static_cast<size_t>(E::idx(x + r, w)) * L::stride, static_cast<size_t>(E::idx(x - r, w)) * L::stride);
-        };
-        for (int x = 0; x < lo; ++x)
-            edge(x);
-        for (int x = lo; x < hi; ++x)
-            step(x, static_cast<size_t>(x + r) * L::stride, static_cast<size_t>(x - r) * L::stride);
-        for (int x = hi; x < w; ++x)
-            edge(x);
-    }
+    const size_t rowSamples = static_cast<size_t>(v.width) * L::stride;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        horizontalRow<L, E, O, TwoR>(static_cast<const T*>(v.src) + rowSamples * static_cast<size_t>(y),
+                                     static_cast<T*>(v.dst) + rowSamples * static_cast<size_t>(y), v);
 }
 
 // Vertical step over the columns y_start .. y_end - 1 (the stripes of a
@@ -222,6 +234,199 @@ void verticalStep(TaskFuncParams tp)
                 s += sample(next, x, c) - sample(prev, x, c);
             }
         }
+    }
+}
+
+// ---- Banded pass: both steps of a pass in one band of output rows. --------
+//
+// A band keeps the horizontal results of the 2r + 1 rows of its current
+// vertical window in a ring and one running column sum per sample, so the
+// picture is read once and written once, row after row, with no picture-sized
+// work buffer between the steps. The sums are exact integers, so the result
+// is the one of the two separate steps whatever the band split. Used for the
+// 16-bit layouts whose channels are all filtered, with edges repeated and
+// windows of up to 65,535 samples, whose sums fit in 32 bits.
+//
+// In place, the rows of neighbouring bands that a band's windows reach are
+// overwritten by their own band; a first round copies them into the band's
+// halo before any band writes.
+
+// Work area of one band, in this order: column sums, row sums, ring, newest
+// row, halo.
+template <typename L>
+struct BandArea
+{
+    using T = typename L::T;
+    uint32_t* acc;
+    uint32_t* sums;
+    T* ring;
+    T* row;
+    T* halo;
+
+    static size_t rowSamples(int w) { return static_cast<size_t>(w) * L::stride; }
+    // Bytes of one band's area, a multiple of 64; SIZE_MAX on overflow.
+    static size_t bytes(int w, int r, bool inPlace)
+    {
+        const size_t n = rowSamples(w);
+        const size_t rows = static_cast<size_t>(2 * r + 2) + (inPlace ? static_cast<size_t>(2 * r) : 0);
+        const size_t a = MP_ArrayBytes(n, 2 * sizeof(uint32_t), 1);
+        const size_t b = MP_ArrayBytes(n, rows, sizeof(T));
+        if (a == SIZE_MAX || b == SIZE_MAX || a + b < a || a + b > SIZE_MAX - 64)
+            return SIZE_MAX;
+        return (a + b + 63) / 64 * 64;
+    }
+    BandArea(const MP_BoxStepVars& v, int band)
+    {
+        const size_t n = rowSamples(v.width);
+        char* base = static_cast<char*>(v.scratch) + v.bandBytes * static_cast<size_t>(band);
+        acc = reinterpret_cast<uint32_t*>(base);
+        sums = acc + n;
+        ring = reinterpret_cast<T*>(sums + n);
+        row = ring + n * static_cast<size_t>(2 * v.radius + 1);
+        halo = row + n;
+    }
+};
+
+// Horizontal step of one row p into q (edges repeated, fixed-point means),
+// the same values as horizontalRow. The window sum of pixel x is the one of
+// x - 1 plus p[x + r] less p[x - r - 1]: the differences and the means are
+// whole-row vector loops, and only the running sum itself stays serial.
+template <typename L>
+void bandHorizontal(const typename L::T* p, typename L::T* q, uint32_t* sums, const MP_BoxStepVars& v)
+{
+    constexpr int st = L::stride;
+    const int w = v.width;
+    const int r = v.radius;
+    auto at = [](int x) { return static_cast<size_t>(x) * st; };
+    auto clampX = [w](int x) { return x < 0 ? 0 : (x >= w ? w - 1 : x); };
+    // Differences of columns 1 .. w - 1; without the edge rule for
+    // r + 1 <= x <= w - 1 - r.
+    const int lo = r + 1 < w ? r + 1 : w;
+    const int hi = w - r > lo ? w - r : lo;
+    auto edgeDifferences = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (int c = 0; c < st; ++c)
+                sums[at(x) + c] = static_cast<uint32_t>(static_cast<int32_t>(p[at(clampX(x + r)) + c]) -
+                                                        static_cast<int32_t>(p[at(clampX(x - r - 1)) + c]));
+    };
+    edgeDifferences(1, lo);
+    if (hi > lo)
+        rowDifference(p + at(lo + r), p + at(lo - r - 1), sums + at(lo), at(hi - lo));
+    edgeDifferences(hi > 1 ? hi : 1, w);
+    uint32_t s[st];
+    for (int c = 0; c < st; ++c) {
+        s[c] = static_cast<uint32_t>(horizontalStart<L, Clamp>(p, c, r, w)) +
+               static_cast<uint32_t>(static_cast<int32_t>(p[at(clampX(r)) + c]));
+        sums[c] = s[c];
+    }
+    const size_t n = at(w);
+    if constexpr (st == 3) {
+        // Three running sums in registers, not in an array.
+        uint32_t s0 = s[0], s1 = s[1], s2 = s[2];
+        for (size_t i = 3; i < n; i += 3) {
+            s0 += sums[i];
+            s1 += sums[i + 1];
+            s2 += sums[i + 2];
+            sums[i] = s0;
+            sums[i + 1] = s1;
+            sums[i + 2] = s2;
+        }
+    } else {
+        static_assert(st == 1, "one or three channels");
+        uint32_t s0 = s[0];
+        for (size_t i = 1; i < n; ++i) {
+            s0 += sums[i];
+            sums[i] = s0;
+        }
+    }
+    rowMean(sums, q, n, static_cast<uint32_t>(v.g));
+}
+
+// What a band task works on: its rows y0 .. y1 - 1 and its work area.
+template <typename L>
+struct BandTask
+{
+    const MP_BoxStepVars& v;
+    int y0;
+    int y1;
+    int r;
+    size_t n; // samples per row
+    BandArea<L> area;
+    const typename L::T* src;
+
+    explicit BandTask(const TaskFuncParams& tp)
+        : v(*static_cast<const MP_BoxStepVars*>(tp.variables)), y0(tp.y_start), y1(tp.y_end), r(v.radius),
+          n(BandArea<L>::rowSamples(v.width)), area(v, tp.thread_index), src(static_cast<const typename L::T*>(v.src))
+    {
+    }
+};
+
+// Copies the rows of other bands that this band's windows reach: r rows
+// above and r below the band, as far as the picture goes.
+template <typename L>
+void bandHalo(TaskFuncParams tp)
+{
+    if (tp.y_end <= tp.y_start)
+        return;
+    const auto [v, y0, y1, r, n, area, src] = BandTask<L>(tp);
+    using T = typename L::T;
+    for (int j = y0 - r > 0 ? y0 - r : 0; j < y0; ++j)
+        std::memcpy(area.halo + n * static_cast<size_t>(j - (y0 - r)), src + n * static_cast<size_t>(j), n * sizeof(T));
+    for (int j = y1; j < y1 + r && j < v.height; ++j)
+        std::memcpy(area.halo + n * static_cast<size_t>(r + j - y1), src + n * static_cast<size_t>(j), n * sizeof(T));
+}
+
+// Both steps of a pass for the output rows y_start .. y_end - 1.
+template <typename L>
+void bandPass(TaskFuncParams tp)
+{
+    if (tp.y_end <= tp.y_start)
+        return;
+    const auto [v, y0, y1, r, n, area, src] = BandTask<L>(tp);
+    using T = typename L::T;
+    const int h = v.height;
+    const int ringRows = 2 * r + 1;
+    T* dst = static_cast<T*>(v.dst);
+    auto sourceRow = [&](int j) -> const T* {
+        if (v.inPlace && j < y0)
+            return area.halo + n * static_cast<size_t>(j - (y0 - r));
+        if (v.inPlace && j >= y1)
+            return area.halo + n * static_cast<size_t>(r + j - y1);
+        return src + n * static_cast<size_t>(j);
+    };
+    auto clampRow = [h](int j) { return j < 0 ? 0 : (j >= h ? h - 1 : j); };
+
+    // The window of row y0: rows y0 - r .. y0 + r, edges repeated; the ring
+    // slot of row j is (j - (y0 - r)) mod (2r + 1).
+    int last = -1;
+    const T* lastRow = nullptr;
+    for (int k = 0; k < ringRows; ++k) {
+        T* slot = area.ring + n * static_cast<size_t>(k);
+        const int j = clampRow(y0 - r + k);
+        if (j == last)
+            std::memcpy(slot, lastRow, n * sizeof(T));
+        else
+            bandHorizontal<L>(sourceRow(j), slot, area.sums, v);
+        last = j;
+        lastRow = slot;
+    }
+    std::memcpy(area.row, lastRow, n * sizeof(T));
+    std::memset(area.acc, 0, n * sizeof(uint32_t));
+    for (int k = 0; k < ringRows; ++k)
+        rowAccumulate(area.acc, area.ring + n * static_cast<size_t>(k), n);
+    for (int y = y0; y < y1; ++y) {
+        const bool advance = y + 1 < y1;
+        if (advance) {
+            // Row y + r + 1 enters before row y is written, which in place
+            // is still the source.
+            const int j = clampRow(y + r + 1);
+            if (j != last)
+                bandHorizontal<L>(sourceRow(j), area.row, area.sums, v);
+            last = j;
+        }
+        rowMean(area.acc, dst + n * static_cast<size_t>(y), n, static_cast<uint32_t>(v.g));
+        if (advance)
+            rowSlide(area.acc, area.row, area.ring + n * static_cast<size_t>((y - y0) % ringRows), n);
     }
 }
 
@@ -297,6 +502,10 @@ struct Blur
     bool twoR;                // windows of 2r samples instead of 2r + 1
     float (*scaleOf)(int r);  // float layouts: factor of the written sum
     Exec exec;
+    // Banded pass (edges repeated, fixed-point means); null: none.
+    TaskFunc haloBody = nullptr;
+    TaskFunc bandBody = nullptr;
+    size_t (*bandAreaBytes)(int w, int r, bool inPlace) = nullptr;
 };
 
 template <typename L, typename E, Out HorOut, Out VerOut, bool TwoR = false>

@@ -226,6 +226,25 @@ TEST_F(BoxBlur, SixteenBitDriversMatchDirectWindowSums)
                     }
 }
 
+// Taller pictures, whose row bands (one per thread) are higher than the
+// radius, and a radius reaching over several bands: every driver still
+// matches the direct sums for 1, 3 and 8 threads, in place and out.
+TEST_F(BoxBlur, RowBandsMatchDirectWindowSums)
+{
+    const int radii[][2] = {{9, 1}, {26, 2}, {60, 1}};
+    for (const Driver16& d : drivers16())
+        for (const auto& rp : radii)
+            for (int threads : {1, 3, 8})
+                for (bool inPlace : {false, true}) {
+                    if (d.isSigned)
+                        checkDriver<short>(d, d.runS, 37, 130, rp[0], rp[1], threads, inPlace);
+                    else
+                        checkDriver<unsigned short>(d, d.runU, 37, 130, rp[0], rp[1], threads, inPlace);
+                    if (HasFatalFailure())
+                        return;
+                }
+}
+
 TEST_F(BoxBlur, FixedPointMeansOfUniformAreas)
 {
     // A white Grey16/RGB48 area loses a little per step: the mean is

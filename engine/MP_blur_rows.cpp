@@ -1,0 +1,79 @@
+#include "MP_blur_rows.h"
+
+// The sums are exact integers kept modulo 2^32 (the true window sums fit), so
+// the vector and the scalar builds agree bit for bit.
+#define MP_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+
+namespace mp_box {
+
+namespace {
+
+template <typename T>
+inline void difference(const T* __restrict add, const T* __restrict sub, uint32_t* __restrict d, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        d[i] = static_cast<uint32_t>(static_cast<int32_t>(add[i]) - static_cast<int32_t>(sub[i]));
+}
+
+template <typename T>
+inline void slide(uint32_t* __restrict acc, const T* __restrict fresh, T* __restrict old, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        acc[i] += static_cast<uint32_t>(static_cast<int32_t>(fresh[i]) - static_cast<int32_t>(old[i]));
+        old[i] = fresh[i];
+    }
+}
+
+template <typename T>
+inline void accumulate(uint32_t* __restrict acc, const T* __restrict row, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        acc[i] += static_cast<uint32_t>(static_cast<int32_t>(row[i]));
+}
+
+} // namespace
+
+MP_ROW_CLONES void rowDifference(const uint16_t* add, const uint16_t* sub, uint32_t* d, size_t n)
+{
+    difference(add, sub, d, n);
+}
+
+MP_ROW_CLONES void rowDifference(const int16_t* add, const int16_t* sub, uint32_t* d, size_t n)
+{
+    difference(add, sub, d, n);
+}
+
+MP_ROW_CLONES void rowMean(const uint32_t* __restrict sums, uint16_t* __restrict out, size_t n, uint32_t g)
+{
+    for (size_t i = 0; i < n; ++i)
+        out[i] = static_cast<uint16_t>((g * (sums[i] >> 8)) >> 8);
+}
+
+MP_ROW_CLONES void rowMean(const uint32_t* __restrict sums, int16_t* __restrict out, size_t n, uint32_t g)
+{
+    const int32_t gs = static_cast<int32_t>(g);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = static_cast<int16_t>((gs * (static_cast<int32_t>(sums[i]) >> 8)) >> 8);
+}
+
+MP_ROW_CLONES void rowSlide(uint32_t* acc, const uint16_t* fresh, uint16_t* old, size_t n)
+{
+    slide(acc, fresh, old, n);
+}
+
+MP_ROW_CLONES void rowSlide(uint32_t* acc, const int16_t* fresh, int16_t* old, size_t n)
+{
+    slide(acc, fresh, old, n);
+}
+
+MP_ROW_CLONES void rowAccumulate(uint32_t* acc, const uint16_t* row, size_t n)
+{
+    accumulate(acc, row, n);
+}
+
+MP_ROW_CLONES void rowAccumulate(uint32_t* acc, const int16_t* row, size_t n)
+{
+    accumulate(acc, row, n);
+}
+
+} // namespace mp_box

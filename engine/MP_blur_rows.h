@@ -1,0 +1,29 @@
+// Row loops of the banded box blur (MP_blur_box.h) over every sample of a
+// row, built for the plain x86-64 baseline and for AVX2, chosen at run time
+// by the processor. Integer arithmetic: both builds give the same values.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace mp_box {
+
+// d[i] = add[i] - sub[i].
+void rowDifference(const uint16_t* add, const uint16_t* sub, uint32_t* d, size_t n);
+void rowDifference(const int16_t* add, const int16_t* sub, uint32_t* d, size_t n);
+
+// The fixed-point mean (g * (S >> 8)) >> 8 of 32-bit window sums, with a
+// logical shift for unsigned and an arithmetic one for signed samples.
+void rowMean(const uint32_t* sums, uint16_t* out, size_t n, uint32_t g);
+void rowMean(const uint32_t* sums, int16_t* out, size_t n, uint32_t g);
+
+// Adds `fresh` to and takes `old` from the column sums, then stores `fresh`
+// over `old`.
+void rowSlide(uint32_t* acc, const uint16_t* fresh, uint16_t* old, size_t n);
+void rowSlide(uint32_t* acc, const int16_t* fresh, int16_t* old, size_t n);
+
+// acc[i] += row[i].
+void rowAccumulate(uint32_t* acc, const uint16_t* row, size_t n);
+void rowAccumulate(uint32_t* acc, const int16_t* row, size_t n);
+
+} // namespace mp_box
