@@ -21,6 +21,7 @@
 #include "MP_settings.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
+#include "PPOptimiserPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
@@ -57,6 +58,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
     InitializeEditingMode();
     InitializeTonemappingPostprocessList();
+    InitializeOptimizerArea();
     InitializeFilterStack();
 
     m_Catalogue.AddFromResource();
@@ -383,6 +385,7 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     SPostProcessingDockState state;
     state.bDockExists = true;
     state.fGlobalIntensity = m_pIntensitySlider->GetValueF();
+    state.optimizer = m_pOptimiserPanel->State();
     return state;
 }
 
@@ -455,12 +458,14 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pPostProcessCollapsible->show();
         m_pFilterStackGroup->show();
         ShowPagesByRows();
+        m_pOptimiserPanel->hide();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
         m_pPostProcessCollapsible->hide();
         m_pFilterStackGroup->hide();
         m_pParameterPages->hide();
+        m_pOptimiserPanel->show();
     }
     Resize();
 }

@@ -29,6 +29,7 @@ class QStackedWidget;
 class QTimer;
 class _QListWidget;
 class HDRPostProcessingDockWidget;
+class PPOptimiserPanel;
 
 // The one dock of the program's lifetime; null while none exists.
 extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;
@@ -94,6 +95,25 @@ public:
     void clearOperatorList();
     void updateAllLayerIcons();
     void setOperatorLayerIcon(QListWidgetItem* item, int layerIconIndex);
+
+    // Automatic optimiser ("Optimierungs-Assistent"); its panel keeps the state.
+    void InitializeOptimizerArea();
+    PPOptimiserPanel* OptimiserPanel() const { return m_pOptimiserPanel; }
+    void SetOptimizeDenoiseSliderValueF(float x);
+    void SetOptimizeGammaSliderValueF(float x);
+    void SetOptimizeContrastSliderValueF(float x);
+    void SetOptimizeColorSliderValueF(float x);
+    void SetOptimizeSharpenSliderValueF(float x);
+    bool IsOptimizerPass1Active() const;
+    bool IsOptimizerPass2Active() const;
+    void SetupOptimizeSlidersByButtons();
+    void SetAllActiveInactiveButtonState();
+    void OptimizeReset();
+    void RememberOptimizerForBatchProcessing();
+    void RecoverOptimizerForBatchProcessing();
+    void OptimizerDataToSettings();
+    void OptimizerAllTrendsFromSettings();
+    float GetSingleTrendFromSettings(const QString& group) const;
 
 public slots:
     void modeButtonClicked();
@@ -192,4 +212,5 @@ private:
     // calculation has ended, so the value the spin box shows is the one used.
     QObject* m_pPendingOpacity = nullptr;
     QTimer* m_pPendingOpacityTimer = nullptr;
+    PPOptimiserPanel* m_pOptimiserPanel = nullptr;
 };

@@ -1,11 +1,13 @@
 // The dock's group of a project file: the open list sections, the catalogue
-// filters and the switches of the filter stack. The chains themselves travel
+// filters, the switches of the filter stack and the automatic optimiser. The chains themselves travel
 // as preset files of the presets dock.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
 
+#include "GUI_ComboBox.h"
 #include "MP_settings.h"
+#include "PPOptimiserPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
@@ -22,6 +24,16 @@ QString key(const char* k)
     return QString::fromLatin1(k);
 }
 
+// The optimiser's key names, in the panel's order (the colour correction is
+// "Color" here).
+const char* const kOptimizerKeys[eOptimizerCount] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+
+QString optimizerKey(int optimizer, const char* what)
+{
+    return QStringLiteral("PostProcessingDock/Optimizer%1%2")
+        .arg(QString::fromLatin1(kOptimizerKeys[optimizer]), QString::fromLatin1(what));
+}
+
 } // namespace
 
 void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&) const
@@ -35,6 +47,15 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     settings.setValue(key("PostProcessingDock/ParnoramaMode"), m_pPanoramaModeCheckBox->isChecked());
     settings.setValue(key("PostProcessingDock/RadiusDisplay"), m_pRadiusDisplayButton->isChecked());
     settings.setValue(key("PostProcessingDock/PPIntensity"), QVariant::fromValue(m_pIntensitySlider->GetValueF()));
+
+    const PPOptimiserPanel& optimizer = *m_pOptimiserPanel;
+    settings.setValue(key("PostProcessingDock/m_pOptimizeOpacitySlider"),
+                      QVariant::fromValue(optimizer.m_pOptimizeOpacitySlider->GetValueF()));
+    for (int i = 0; i < eOptimizerCount; ++i)
+        settings.setValue(optimizerKey(i, "Checked"), optimizer.m_aOptimizer[i].pButton->isChecked());
+    for (int i = 0; i < eOptimizerCount; ++i)
+        settings.setValue(optimizerKey(i, "Trend"), QVariant::fromValue(optimizer.m_aOptimizer[i].fTrend));
+    settings.setValue(key("PostProcessingDock/OptimizeType"), optimizer.m_pOptimizeTypComboBox->currentIndex());
 }
 
 void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString&)
@@ -67,6 +88,26 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
         const QSignalBlocker blocker(m_pIntensitySlider);
         m_pIntensitySlider->SetValueF(settings.value(key("PostProcessingDock/PPIntensity"), 0.5f).toFloat());
     }
+
+    PPOptimiserPanel& optimizer = *m_pOptimiserPanel;
+    const QString opacity = key("PostProcessingDock/m_pOptimizeOpacitySlider");
+    if (settings.contains(opacity))
+        optimizer.m_pOptimizeOpacitySlider->SetValueF(settings.value(opacity).toFloat());
+    else
+        optimizer.m_pOptimizeOpacitySlider->SetToCenterValue();
+    for (int i = 0; i < eOptimizerCount; ++i) {
+        const QString trend = optimizerKey(i, "Trend");
+        if (settings.contains(trend))
+            optimizer.m_aOptimizer[i].fTrend = settings.value(trend).toFloat();
+        const QString checked = optimizerKey(i, "Checked");
+        if (settings.contains(checked))
+            optimizer.m_aOptimizer[i].pButton->setChecked(settings.value(checked).toBool());
+    }
+    const QString type = key("PostProcessingDock/OptimizeType");
+    if (settings.contains(type))
+        optimizer.m_pOptimizeTypComboBox->SetCurrentIndex(settings.value(type).toInt(), true);
+    SetupOptimizeSlidersByButtons();
+    SetAllActiveInactiveButtonState();
 
     const QString expert = key("PostProcessingDock/SplittedModeExpertChecked");
     const QString finish = key("PostProcessingDock/SplittedModeFinishChecked");

@@ -85,6 +85,9 @@ public:
     // subsystem's steps. Not owned.
     static void SetHost(IPostProcessingHost* host);
     static IPostProcessingHost* Host();
+    // The optimiser's estimates go here; null: shown nowhere. Not owned.
+    static void SetOptimizerDisplay(IOptimizerDisplay* display);
+    static IOptimizerDisplay* OptimizerDisplay();
 
     // Every kernel call of a run goes through this function; by default
     // OpenCLManager::executeKernel. Tests wrap it to watch the calls.

@@ -134,12 +134,31 @@ private:
     int m_h;
 };
 
+IOptimizerDisplay* s_pOptimizerDisplay = nullptr;
+
+// Shows an estimate unless the run is quiet or a batch run.
+void show(bool quiet, EOptimizer optimizer, float value)
+{
+    if (!quiet && MP_UI_GetIsBatchMode() == 0 && s_pOptimizerDisplay)
+        s_pOptimizerDisplay->SetOptimizeSliderValueF(optimizer, value);
+}
+
 bool showTitles()
 {
     return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1;
 }
 
 } // namespace
+
+void CPostProcessing::SetOptimizerDisplay(IOptimizerDisplay* display)
+{
+    s_pOptimizerDisplay = display;
+}
+
+IOptimizerDisplay* CPostProcessing::OptimizerDisplay()
+{
+    return s_pOptimizerDisplay;
+}
 
 void CPostProcessing::ProcessOptimizerPass1(unsigned int fullWidth, unsigned int fullHeight, bool quiet,
                                             unsigned short* B, QSize size)
@@ -160,8 +179,7 @@ void CPostProcessing::ProcessOptimizerPass1(unsigned int fullWidth, unsigned int
         const float a = clamp01(std::pow(pass.F(), 0.5f) * std::pow(n, 0.5f));
         const float b = clamp01(std::pow(g, 0.25f) * a);
         const float e = std::pow(std::pow(b, 2.1f), 0.5f);
-        if (MP_UI_GetIsBatchMode() == 0)
-            host->SetOptimizeSliderValueF(eOptimizerDeNoise, e);
+        show(quiet, eOptimizerDeNoise, e);
         const float d = clamp01(e + o.afTrend[eOptimizerDeNoise]);
 
         pass.p(0)[0] = d * d;
@@ -196,7 +214,6 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
         const float S = o.fOpacity;
         const SOptimizeType& type = typeOf(o.iType);
         const int W = size.width(), H = size.height();
-        const bool show = !quiet && MP_UI_GetIsBatchMode() == 0;
         // The picture's full-resolution size relative to 18 megapixels.
         const float M = std::min(static_cast<float>(W) * static_cast<float>(H) / (pass.F() * pass.F()) / 1000000.0f /
                                      18.0f,
@@ -212,8 +229,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
             setLayer(pass.p(0), 100.0f * S);
             pass.run("MP_calcPixelautomaticbwpoint", 1, kNoProgress, 0.0f, 0.0f);
             const float g = clamp01(1.0f - MP_UI_CalcOptimizeGammaValue(W, H, B));
-            if (show)
-                host->SetOptimizeSliderValueF(eOptimizerGamma, g);
+            show(quiet, eOptimizerGamma, g);
             const float t = clamp01(g + o.afTrend[eOptimizerGamma]);
             const float G = std::pow(std::pow(0.4f * t + 0.3f, 1.07f), type.toneExponent);
             if (G >= 0.5f) {
@@ -246,8 +262,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
                 PP_SectionLine("Optimizer Contrast");
             const float c =
                 std::pow(1.0f - std::pow(clamp01(10.0f * MP_UI_CalcOptimizeContrastValue(W, H, B, 0.4f)), 0.5f), 0.85f);
-            if (show)
-                host->SetOptimizeSliderValueF(eOptimizerContrast, c);
+            show(quiet, eOptimizerContrast, c);
             const float k = clamp01(c + o.afTrend[eOptimizerContrast]);
             auto localContrast = [&] {
                 pass.p(0)[0] = type.radiusM * M + type.radius0;
@@ -287,8 +302,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
             if (showTitles())
                 PP_SectionLine("Optimizer Zarod");
             const float v = 1.0f - std::pow(std::clamp(MP_UI_CalcOptimizeColorValue(W, H, B), 0.01f, 0.99f), 0.55f);
-            if (show)
-                host->SetOptimizeSliderValueF(eOptimizerZarod, v);
+            show(quiet, eOptimizerZarod, v);
             const float b = clamp01(v + o.afTrend[eOptimizerZarod]) * 0.6f + 0.2f;
             const float b2 = type.colourF * std::pow(b, type.colourE);
             pass.p(0)[0] = b2;
@@ -310,8 +324,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
             if (showTitles())
                 PP_SectionLine("Optimizer Sharpen");
             const float h = std::pow(clamp01(MP_UI_CalcOptimizeSharpenValue(W, H, 3, B) / -0.04f + 1.0f), 0.65f);
-            if (show)
-                host->SetOptimizeSliderValueF(eOptimizerSharpen, h);
+            show(quiet, eOptimizerSharpen, h);
             const float d = clamp01(h + o.afTrend[eOptimizerSharpen]);
             pass.p(0)[0] = d;
             pass.p(1)[0] = 0.112f;

@@ -2,7 +2,7 @@
 // reaching up into widgets: a plain record of the post-processing dock's panel
 // values (filled by the dock; a copy is taken per run, so worker threads never
 // read widgets) and an interface for the steps other subsystems own (main
-// window bookkeeping, optimiser sliders, film pass, selective painter, stencils,
+// window bookkeeping, film pass, selective painter, stencils,
 // statistics). Every operation of the interface has a do-nothing default, so a
 // headless run (tests, tools) processes the operator chain alone.
 #pragma once
@@ -28,6 +28,17 @@ struct SOptimizerDockState
     float afTrend[eOptimizerCount] = {}; // the user's offset from each automatic strength
     float fOpacity = 1.0f;               // "Deckkraft", 0..1
     int iType = 0;                       // optimisation type, list index 0..11
+};
+
+// Where the optimiser passes show the automatic strength (0..1) they
+// measured for a correction: the dock's optimiser panel registers itself
+// (CPostProcessing::SetOptimizerDisplay) and moves that correction's slider.
+// Called on the thread that runs the chain, never in batch mode.
+class IOptimizerDisplay
+{
+public:
+    virtual ~IOptimizerDisplay() = default;
+    virtual void SetOptimizeSliderValueF(EOptimizer optimizer, float automaticValue) = 0;
 };
 
 struct SPostProcessingDockState
@@ -82,10 +93,6 @@ public:
     // thread does it; a batch worker's run must not touch widgets.
     virtual void FullSizeRunStarted() {}
     virtual void SetLuminanceRGBBySliderValues() {}
-    // An optimiser pass measured the automatic strength (0..1) of one
-    // correction: the dock shows it on that correction's slider (its
-    // SetOptimize...SliderValueF). Never called in batch mode.
-    virtual void SetOptimizeSliderValueF(EOptimizer, float) {}
     virtual void ProcessFilmType(unsigned, unsigned, bool, unsigned short*, QSize) {}
     virtual void UpdatePositionPicker() {}
     virtual void ProcessSelectivePainter(unsigned short*, QSize) {}

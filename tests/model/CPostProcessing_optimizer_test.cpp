@@ -21,7 +21,7 @@ struct SRecordedCall
     float p(int k, int i = 0) const { return params->p[k][i]; }
 };
 
-class OptimizerHost : public IPostProcessingHost
+class OptimizerHost : public IPostProcessingHost, public IOptimizerDisplay
 {
 public:
     SPostProcessingDockState DockState() const override { return state; }
@@ -39,6 +39,7 @@ protected:
         ChainTest::SetUp();
         state().bDockExists = true;
         CPostProcessing::SetHost(&host);
+        CPostProcessing::SetOptimizerDisplay(&host);
         CPostProcessing::SetKernelRunner([this](const char* name, unsigned, unsigned, float* src, float* dst,
                                                 unsigned, unsigned, MP_Params* params, int category, float start,
                                                 float range, bool, bool) {
@@ -53,6 +54,12 @@ protected:
             return 0;
         });
         picture = TestPicture(kW, kH);
+    }
+
+    void TearDown() override
+    {
+        CPostProcessing::SetOptimizerDisplay(nullptr);
+        ChainTest::TearDown();
     }
 
     SOptimizerDockState& optimizer() { return host.state.optimizer; }
