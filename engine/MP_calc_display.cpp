@@ -1,11 +1,17 @@
 #include "MP_calc_display.h"
 
+#include "MP_alloc.h"
+#include "MP_defs.h"
 #include "MP_pretables.h"
 #include "MP_settings.h"
+#include "MP_stripejobs.h"
 #include "MP_temptables.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -154,4 +160,116 @@ extern "C" void MP_UI_previewPixelGrid(int targetWidth, int targetHeight, int co
             }
         }
     }
+}
+
+// --- Caption halo ------------------------------------------------------------
+
+namespace {
+
+constexpr int kHaloReach = 5; // half the 11 x 11 neighbourhood, and the widening of the text rectangle
+
+struct SHaloArgs
+{
+    unsigned short* image;
+    const unsigned short* mask;
+    int64_t imageWidth;
+    int64_t cropWidth;
+    int left, top;
+    // Darkened pixels, crop coordinates, inclusive.
+    int x0, x1;
+    // The count table covers crop columns bx0..bx1 and rows by0..by1; entry
+    // (i, j) holds the text pixels left of column bx0 + i and above row by0 + j.
+    const int32_t* counts;
+    int bx0, by0, bx1, by1;
+    int64_t countPitch;
+};
+
+inline bool isText(const SHaloArgs& a, int cx, int cy)
+{
+    return a.mask[(static_cast<int64_t>(cy) * a.cropWidth + cx) * 3] != 0;
+}
+
+void MP_task_CropViewShadowedText(TaskFuncParams p)
+{
+    const SHaloArgs& a = *static_cast<const SHaloArgs*>(p.variables);
+    auto count = [&](int i, int j) { return a.counts[static_cast<int64_t>(j) * a.countPitch + i]; };
+    for (int cy = p.y_start; cy < p.y_end; ++cy) {
+        const int wy0 = std::max(cy - kHaloReach, a.by0) - a.by0;
+        const int wy1 = std::min(cy + kHaloReach, a.by1) - a.by0 + 1;
+        unsigned short* row = a.image + (static_cast<int64_t>(cy + a.top) * a.imageWidth + a.left) * 3;
+        for (int cx = a.x0; cx <= a.x1; ++cx) {
+            if (isText(a, cx, cy))
+                continue;
+            const int wx0 = std::max(cx - kHaloReach, a.bx0) - a.bx0;
+            const int wx1 = std::min(cx + kHaloReach, a.bx1) - a.bx0 + 1;
+            const int n = (wx1 - wx0) * (wy1 - wy0);
+            const int t = count(wx1, wy1) - count(wx0, wy1) - count(wx1, wy0) + count(wx0, wy0);
+            if (t == 0)
+                continue;
+            const unsigned f = static_cast<unsigned>(static_cast<float>(n - t) / static_cast<float>(n) * 256.0f);
+            unsigned short* s = row + static_cast<int64_t>(cx) * 3;
+            for (int c = 0; c < 3; ++c)
+                s[c] = static_cast<unsigned short>((s[c] * f) >> 8);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int MP_UI_calcCropViewShadowedText(unsigned short* image, const unsigned short* mask, int imageWidth,
+                                              int cropWidth, int cropHeight, int minX, int maxX, int minY, int maxY,
+                                              int left, int right, int top, int bottom)
+{
+    if (!image || !mask)
+        return MP_ZEROPOINTER;
+    // Crop coordinates from here on; the crop is the smaller of the given
+    // edges and the mask's size.
+    const int cw = std::min(right - left, cropWidth);
+    const int ch = std::min(bottom - top, cropHeight);
+    if (cw < 1 || ch < 1 || left < 0 || top < 0 || right > imageWidth)
+        return MP_SUCCESS;
+    const int x0 = std::max(minX - left - kHaloReach, 0), x1 = std::min(maxX - left + kHaloReach, cw - 1);
+    const int y0 = std::max(minY - top - kHaloReach, 0), y1 = std::min(maxY - top + kHaloReach, ch - 1);
+    if (x0 > x1 || y0 > y1)
+        return MP_SUCCESS;
+
+    SHaloArgs a{};
+    a.image = image;
+    a.mask = mask;
+    a.imageWidth = imageWidth;
+    a.cropWidth = cropWidth;
+    a.left = left;
+    a.top = top;
+    a.x0 = x0;
+    a.x1 = x1;
+    a.bx0 = std::max(x0 - kHaloReach, 0);
+    a.bx1 = std::min(x1 + kHaloReach, cw - 1);
+    a.by0 = std::max(y0 - kHaloReach, 0);
+    a.by1 = std::min(y1 + kHaloReach, ch - 1);
+    a.countPitch = a.bx1 - a.bx0 + 2;
+    const int64_t countRows = a.by1 - a.by0 + 2;
+    auto* counts = static_cast<int32_t*>(
+        MP_malloc(MP_ArrayBytes(static_cast<size_t>(a.countPitch), static_cast<size_t>(countRows), sizeof(int32_t))));
+    if (!counts)
+        return MP_OUTOFMEMORY;
+    // Summed-area table of the text pixels, so each neighbourhood costs four
+    // reads whatever its size.
+    for (int64_t i = 0; i < a.countPitch; ++i)
+        counts[i] = 0;
+    for (int j = 1; j < countRows; ++j) {
+        int32_t rowSum = 0;
+        int32_t* line = counts + j * a.countPitch;
+        line[0] = 0;
+        for (int i = 1; i < a.countPitch; ++i) {
+            rowSum += isText(a, a.bx0 + i - 1, a.by0 + j - 1) ? 1 : 0;
+            line[i] = line[i - a.countPitch] + rowSum;
+        }
+    }
+    a.counts = counts;
+    // Each pixel reads only the mask and writes only itself: the result does
+    // not depend on the stripe split. The halo is one step of a file write
+    // that has begun, so it always completes.
+    MP_RunStripes(MP_task_CropViewShadowedText, &a, y0, y1 + 1, MP_LightStripeCount(), MP_STRIPES_COMPLETE);
+    std::free(counts);
+    return MP_SUCCESS;
 }

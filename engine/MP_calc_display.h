@@ -33,3 +33,25 @@ void MP_UI_previewPixelGrid(int targetWidth, int targetHeight, int columns, int 
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The soft dark halo of a burnt-in caption. `mask` is the crop's RGB48 buffer
+// (cropWidth x cropHeight, crop coordinates; a pixel is text when its red
+// sample is non-zero). In `image` (imageWidth pixels per row, picture
+// coordinates) every non-text pixel of the text rectangle minX..maxX,
+// minY..maxY (inclusive) widened by 5 pixels and clipped to the crop
+// left..right, top..bottom (exclusive) is darkened by (n - t) / n, where n is
+// the pixel count of its 11 x 11 neighbourhood clipped to the crop and t the
+// text pixels in it. Returns MP_ZEROPOINTER for null buffers, MP_OUTOFMEMORY
+// when the count table cannot be made (the image is then untouched), else
+// MP_SUCCESS; a rectangle outside the crop changes nothing.
+int MP_UI_calcCropViewShadowedText(unsigned short* image, const unsigned short* mask, int imageWidth, int cropWidth,
+                                   int cropHeight, int minX, int maxX, int minY, int maxY, int left, int right,
+                                   int top, int bottom);
+
+#ifdef __cplusplus
+}
+#endif

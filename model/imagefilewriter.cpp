@@ -1,5 +1,6 @@
 #include "imagefilewriter.h"
 
+#include "cropcaption.h"
 #include "imagefileaccess.h"
 #include "modelprogress.h"
 
@@ -394,15 +395,27 @@ void CImageFileWriter::SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITM
 
 EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const unsigned short* rgb48, int jpegQuality,
                                                   bool fusion, const float* floatRGB, int width, int height,
-                                                  const QString& metadataSource, const SImageWriterOptions& options)
+                                                  const QString& metadataSource, const SImageWriterOptions& options,
+                                                  const SCropData* crop)
 {
     const SFormatRow* row = FindFormat(path);
     if (!row)
         return EImageWriteStatus::UnknownExtension;
     if (!rgb48 || width <= 0 || height <= 0)
         return EImageWriteStatus::BadArguments;
-    if (KernelOutput())
+    SCroppedPicture cropped;
+    if (crop)
+        cropped = CropAndCaptionPicture(rgb48, width, height, *crop);
+    else if (KernelOutput())
         std::printf("CropData=NULL\n");
+    if (cropped.buffer) {
+        // The fused float picture has the uncropped size: the file is made
+        // from the cropped 16-bit picture.
+        rgb48 = cropped.buffer.get();
+        width = cropped.width;
+        height = cropped.height;
+        floatRGB = nullptr;
+    }
 
     FIBITMAP* source = row->metadata ? LoadMetadataSource(metadataSource) : nullptr;
     FIBITMAP* bitmap = nullptr;

@@ -15,6 +15,7 @@
 
 struct FIBITMAP;
 struct FIMEMORY;
+struct SCropData;
 
 // What the writer reads of the options window ("Speicherformate" tab) and of
 // the series, with the options' defaults.
@@ -50,11 +51,14 @@ public:
     // `path` (see the table in the source). For the 32-bit formats a float
     // picture, when given with `fusion` set, is written instead of the 16-bit
     // one. `metadataSource` is the picture whose metadata, colour profile and
-    // resolution the file receives (formats that carry them). Reports to
-    // progress category 4.
+    // resolution the file receives (formats that carry them). With crop
+    // settings the picture is first cut to their rectangle and their caption
+    // burnt in (the float picture is then not used). Reports to progress
+    // category 4.
     static EImageWriteStatus SaveImageFile(const QString& path, const unsigned short* rgb48, int jpegQuality,
                                            bool fusion, const float* floatRGB, int width, int height,
-                                           const QString& metadataSource, const SImageWriterOptions& options);
+                                           const QString& metadataSource, const SImageWriterOptions& options,
+                                           const SCropData* crop = nullptr);
     static EImageWriteStatus SaveSuperResolutionImageFile(const QString& path, const unsigned short* rgb48,
                                                           int jpegQuality, bool fusion, int width, int height,
                                                           const QString& metadataSource,

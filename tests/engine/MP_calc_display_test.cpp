@@ -1,4 +1,6 @@
+#include "MP_alloc.h"
 #include "MP_calc_display.h"
+#include "MP_defs.h"
 #include "MP_pretables.h"
 #include "MP_settings.h"
 #include "engine_test_support.h"
@@ -168,4 +170,105 @@ TEST_F(DisplayRenderTest, PixelGridCellsFramesAndUnwrittenRemainder)
     EXPECT_EQ(s[50 * 100 + 98], kUntouched);
     EXPECT_EQ(s[98 * 100 + 50], kUntouched);
     EXPECT_EQ(s[97 * 100 + 50], 0xFF2E2E2Eu); // bottom edge of the last row of cells, not the frame
+}
+
+// --- Caption halo -------------------------------------------------------------
+
+namespace {
+
+// A picture of w x h with every sample v; the crop L..R, T..B; a mask of the
+// crop's size with the text pixels given in picture coordinates.
+struct SHaloCase
+{
+    int w = 40, h = 30, L = 5, R = 35, T = 4, B = 26;
+    std::vector<unsigned short> image;
+    std::vector<unsigned short> mask;
+
+    explicit SHaloCase(unsigned short v)
+        : image(static_cast<size_t>(w) * h * 3, v), mask(static_cast<size_t>(R - L) * (B - T) * 3, 0)
+    {
+    }
+    void text(int x, int y)
+    {
+        for (int c = 0; c < 3; ++c)
+            mask[(static_cast<size_t>(y - T) * (R - L) + (x - L)) * 3 + c] = 65535;
+    }
+    unsigned short at(int x, int y) const { return image[(static_cast<size_t>(y) * w + x) * 3]; }
+    int run(int minX, int maxX, int minY, int maxY)
+    {
+        return MP_UI_calcCropViewShadowedText(image.data(), mask.data(), w, R - L, B - T, minX, maxX, minY, maxY, L,
+                                              R, T, B);
+    }
+};
+
+unsigned short darkened(unsigned short v, int n, int t)
+{
+    const unsigned f = static_cast<unsigned>(static_cast<float>(n - t) / static_cast<float>(n) * 256.0f);
+    return static_cast<unsigned short>((v * f) >> 8);
+}
+
+} // namespace
+
+TEST_F(DisplayRenderTest, CaptionHaloDarkensByTheShareOfTextAroundEachPixel)
+{
+    SHaloCase c(40000);
+    c.text(20, 15);
+    c.text(21, 15);
+    ASSERT_EQ(c.run(20, 21, 15, 15), MP_SUCCESS);
+    EXPECT_EQ(c.at(20, 15), 40000) << "text pixels keep their value";
+    EXPECT_EQ(c.at(19, 15), darkened(40000, 121, 2));
+    EXPECT_EQ(c.at(15, 10), darkened(40000, 121, 1)) << "only (20,15) is within 5 pixels of (15,10)";
+    EXPECT_EQ(c.at(26, 20), darkened(40000, 121, 1));
+    // Beyond the text rectangle widened by 5: untouched, though text is near.
+    EXPECT_EQ(c.at(14, 15), 40000);
+    EXPECT_EQ(c.at(20, 21), 40000);
+    // Every channel is darkened alike.
+    const size_t i = (static_cast<size_t>(15) * c.w + 19) * 3;
+    EXPECT_EQ(c.image[i + 1], c.image[i]);
+    EXPECT_EQ(c.image[i + 2], c.image[i]);
+}
+
+TEST_F(DisplayRenderTest, CaptionHaloCountsOnlyTheCropPartOfANeighbourhood)
+{
+    SHaloCase c(50000);
+    // Text in the crop's top-left corner: the neighbourhood of (L, T + 1) is
+    // clipped to 6 columns and 7 rows.
+    c.text(c.L + 1, c.T);
+    ASSERT_EQ(c.run(c.L + 1, c.L + 1, c.T, c.T), MP_SUCCESS);
+    EXPECT_EQ(c.at(c.L, c.T + 1), darkened(50000, 6 * 7, 1));
+    EXPECT_EQ(c.at(c.L - 1, c.T), 50000) << "outside the crop";
+    EXPECT_EQ(c.at(c.L, c.T - 1), 50000) << "outside the crop";
+}
+
+TEST_F(DisplayRenderTest, CaptionHaloDoesNotDependOnTheThreadCount)
+{
+    TestNoise noise(7);
+    std::vector<unsigned short> reference;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        SHaloCase c(0);
+        c.image = noise.samples<unsigned short>(c.image.size(), 0, 65535);
+        TestNoise text(11);
+        for (int k = 0; k < 60; ++k)
+            c.text(c.L + static_cast<int>(text.next() % 30), c.T + 6 + static_cast<int>(text.next() % 10));
+        ASSERT_EQ(c.run(c.L, c.R - 1, c.T + 6, c.T + 15), MP_SUCCESS);
+        if (reference.empty())
+            reference = c.image;
+        else
+            EXPECT_EQ(c.image, reference) << threads << " threads";
+        noise = TestNoise(7);
+    }
+}
+
+TEST_F(DisplayRenderTest, CaptionHaloRefusesNullBuffersAndLeavesTheImageOnAllocationFailure)
+{
+    SHaloCase c(30000);
+    c.text(20, 15);
+    EXPECT_EQ(MP_UI_calcCropViewShadowedText(nullptr, c.mask.data(), c.w, 30, 22, 20, 20, 15, 15, 5, 35, 4, 26),
+              MP_ZEROPOINTER);
+    MP_SetAllocationFailureAfter(0);
+    EXPECT_EQ(c.run(20, 20, 15, 15), MP_OUTOFMEMORY);
+    MP_SetAllocationFailureAfter(-1);
+    for (unsigned short v : c.image)
+        ASSERT_EQ(v, 30000);
 }

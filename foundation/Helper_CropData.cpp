@@ -1,0 +1,203 @@
+#include "Helper_CropData.h"
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct SAspectPreset
+{
+    float a;
+    float b;
+};
+
+// A : B of the 72 presets in the order of CAspectRatio::ERatios. Row 1 (the
+// picture's own ratio) is a placeholder: Set takes m_fFixedA / m_fFixedB.
+constexpr SAspectPreset kAspectPresets[CAspectRatio::eRATIO_LAST + 1] = {
+    {-1.0f, -1.0f},   {1.0f, 1.0f},     {1.0f, 1.0f},     {10.0f, 7.0f},    {7.0f, 10.0f},    {13.0f, 9.0f},
+    {9.0f, 13.0f},    {13.0f, 10.0f},   {10.0f, 13.0f},   {15.0f, 10.0f},   {10.0f, 15.0f},   {18.0f, 13.0f},
+    {13.0f, 18.0f},   {19.0f, 13.0f},   {13.0f, 19.0f},   {24.0f, 18.0f},   {18.0f, 24.0f},   {30.0f, 20.0f},
+    {20.0f, 30.0f},   {4.0f, 3.0f},     {3.0f, 4.0f},     {6.0f, 6.0f},     {7.0f, 6.0f},     {6.0f, 7.0f},
+    {9.0f, 6.0f},     {6.0f, 9.0f},     {17.0f, 13.0f},   {13.0f, 17.0f},   {28.0f, 28.0f},   {24.0f, 24.0f},
+    {11.0f, 8.0f},    {8.0f, 11.0f},    {2.0f, 1.0f},     {1.0f, 2.0f},     {3.0f, 2.0f},     {2.0f, 3.0f},
+    {4.0f, 3.0f},     {3.0f, 4.0f},     {29.7f, 21.0f},   {21.0f, 29.7f},   {35.3f, 25.0f},   {25.0f, 35.3f},
+    {32.4f, 22.9f},   {22.9f, 32.4f},   {27.2f, 19.2f},   {19.2f, 27.2f},   {16.18f, 10.0f},  {10.0f, 16.18f},
+    {14.8f, 10.0f},   {10.0f, 14.8f},   {23.5f, 12.5f},   {12.5f, 23.5f},   {15.24f, 10.16f}, {10.16f, 15.24f},
+    {17.78f, 12.7f},  {12.7f, 17.78f},  {3.0f, 2.0f},     {2.0f, 3.0f},     {4.0f, 3.0f},     {3.0f, 4.0f},
+    {5.0f, 3.0f},     {3.0f, 5.0f},     {5.0f, 4.0f},     {4.0f, 5.0f},     {16.0f, 9.0f},    {9.0f, 16.0f},
+    {16.0f, 10.0f},   {10.0f, 16.0f},   {17.0f, 10.0f},   {10.0f, 17.0f},   {25.0f, 16.0f},   {16.0f, 25.0f},
+};
+
+int clampInt(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
+
+} // namespace
+
+void CAspectRatio::Set(ERatios e)
+{
+    m_pfValues[0] = -1.0f;
+    m_pfValues[1] = -1.0f;
+    if (e > eRATIO_LAST)
+        return;
+    if (e == eRATIO_FREE_AB_FIXED)
+        Set(m_fFixedA, m_fFixedB, e);
+    else
+        Set(kAspectPresets[e].a, kAspectPresets[e].b, e);
+}
+
+void CAspectRatio::Set(float a, float b, ERatios e)
+{
+    SetValue(0, a);
+    SetValue(1, b);
+    m_eRatio = e;
+}
+
+void CAspectRatio::SetValue(unsigned index, float value)
+{
+    if (index > 1)
+        return;
+    m_pfValues[index] = std::clamp(value, fASPECT_VALUE_MIN, fASPECT_VALUE_MAX);
+}
+
+float CAspectRatio::GetValue(unsigned index) const { return index <= 1 ? m_pfValues[index] : -1.0f; }
+
+float CAspectRatio::Ratio() const
+{
+    if (m_eRatio == eRATIO_FREE)
+        return -1.0f;
+    if (m_pfValues[0] > 0.0f && m_pfValues[1] > 0.0f)
+        return m_pfValues[0] / m_pfValues[1];
+    return -1.0f;
+}
+
+void SCropData::Reset()
+{
+    bIsCropUsed = false;
+    rRectCropRel.Set(0.0f, 0.0f, 1.0f, 1.0f);
+    fAspectRatio = -1.0f;
+    fHelperRatio = -1.0f;
+    bCenterEnabled = false;
+    bCenterCrop = false;
+    bFlipHelperX = false;
+    bFlipHelperY = false;
+    eHelper = eHELPER_NONE;
+    aspectRatio.Reset();
+    bIsBottom = true;
+    bHasBackground = false;
+    eTextSize = eTXT_NORMAL;
+    strText.clear();
+    strFontName = QStringLiteral("Arial");
+}
+
+namespace CropData {
+
+void CreateCropLRTBvaluesFromData(const SCropData* data, int w, int h, int* pL, int* pR, int* pT, int* pB, int* pW,
+                                  int* pH)
+{
+    if (!data)
+        return;
+    const Helper::SRangedRectRel& rel = data->rRectCropRel;
+    int L = clampInt(static_cast<int>(rel.Left() * static_cast<float>(w)), 0, w - 1);
+    int R = clampInt(static_cast<int>(rel.Right() * static_cast<float>(w)), 1, w);
+    int T = clampInt(static_cast<int>(rel.Top() * static_cast<float>(h)), 0, h - 1);
+    int B = clampInt(static_cast<int>(rel.Bottom() * static_cast<float>(h)), 1, h);
+
+    const float a = data->fAspectRatio;
+    if (a > 0.0f) {
+        // Single precision throughout, as the crop window's own status label
+        // computes it, so both show the same pixel size.
+        const float wf = static_cast<float>(R - L);
+        const float hf = static_cast<float>(B - T);
+        const float cx = static_cast<float>(R + L) * 0.5f;
+        const float cy = static_cast<float>(B + T) * 0.5f;
+        if (std::fabs(a - 1.0f) < 0.001f) {
+            if (wf > hf) {
+                L = static_cast<int>(cx - 0.5f * hf);
+                R = static_cast<int>(cx + 0.5f * hf);
+            } else if (hf > wf) {
+                T = static_cast<int>(cy - 0.5f * wf);
+                B = static_cast<int>(cy + 0.5f * wf);
+            }
+        } else {
+            const float r = wf / hf;
+            if (r > a) {
+                L = static_cast<int>(cx - 0.5f * hf * a);
+                R = static_cast<int>(cx + 0.5f * hf * a);
+            } else if (a > r) {
+                T = static_cast<int>(cy - 0.5f * wf / a);
+                B = static_cast<int>(cy + 0.5f * wf / a);
+            }
+        }
+        if (L < 0) {
+            R -= L;
+            L = 0;
+        }
+        if (R > w) {
+            L -= R - w;
+            R = w;
+        }
+        if (T < 0) {
+            B -= T;
+            T = 0;
+        }
+        if (B > h) {
+            T -= B - h;
+            B = h;
+        }
+        L = clampInt(L, 0, w);
+        R = clampInt(R, 0, w);
+        T = clampInt(T, 0, h);
+        B = clampInt(B, 0, h);
+    }
+    if (pL)
+        *pL = L;
+    if (pR)
+        *pR = R;
+    if (pT)
+        *pT = T;
+    if (pB)
+        *pB = B;
+    if (pW)
+        *pW = R - L;
+    if (pH)
+        *pH = B - T;
+}
+
+void DrawText(QPainter& painter, const SCropData& data)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device)
+        return;
+    const int width = device->width();
+    const int height = device->height();
+    if (width < 1 || height < 1)
+        return;
+    float divisor = 0.0f;
+    switch (data.eTextSize) {
+    case SCropData::eTXT_SMALL: divisor = 40.0f; break;
+    case SCropData::eTXT_NORMAL: divisor = 30.0f; break;
+    case SCropData::eTXT_LARGE: divisor = 20.0f; break;
+    default: return;
+    }
+    const float pointSize = std::max(static_cast<float>(std::min(width, height)) / divisor, 0.01f);
+    const int margin = std::max(height / 20, 1);
+    const QRect box(0, margin, width, std::max(height - 2 * margin, 0));
+    const int alignment = Qt::AlignHCenter | (data.bIsBottom ? Qt::AlignBottom : Qt::AlignTop);
+
+    painter.save();
+    QFont font(data.strFontName);
+    font.setPointSizeF(pointSize);
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The writer takes every non-black pixel as caption: the text is drawn
+    // opaque white, replacing what is below it.
+    painter.setPen(QColor(255, 255, 255, 255));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawText(box, alignment, data.strText);
+    painter.restore();
+}
+
+} // namespace CropData
