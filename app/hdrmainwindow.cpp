@@ -415,6 +415,7 @@ void HDRMainWindow::createDocksAndWindows()
         connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
         connectPipeline();
+        connectGeometryAndPrint();
     }
     connectPostProcessing();
     connectProject();

@@ -32,6 +32,7 @@ class CSelectivePainter;
 class CSequencePlayer;
 class CSRCompareWindow;
 class CStencilPainter;
+struct SCropData;
 struct SExposure;
 class CTextureSelector;
 class HDRAboutWindow;
@@ -65,6 +66,7 @@ class QClipboard;
 class QComboBox;
 class QImage;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QShortcut;
 class QToolBar;
@@ -205,6 +207,28 @@ public:
     QString m_sLastLoadError;
     // Shows load errors and refusals; a test stands in for the message box.
     static std::function<void(const QString& title, const QString& text)> s_LoadErrorReport;
+
+    // Geometry commands (hdrmainwindow_geometry.cpp). The pixel rectangle of
+    // crop settings on a w x h picture; every out-pointer may be null.
+    static void CreateCropLRTBvaluesFromData(SCropData* data, int w, int h, int* L, int* R, int* T, int* B, int* W,
+                                             int* H);
+    // The same on the series' full size, enlarged to the minimum crop size:
+    // 0 unchanged, -9 enlarged, -2 no data or no series.
+    int CalcCropRectCoordsFromCropData(SCropData* data, int* L, int* R, int* T, int* B);
+    void CalcCropSizeInPixel(SCropData* data, int* W, int* H);
+    void CropExposureSeriesFromCropData(SCropData* data);
+    bool IsPostProcessingView() const;
+    // Shows warnings (crop enlarged, no memory to print); a test stands in
+    // for the message box.
+    static std::function<void(const QString& title, const QString& text)> s_WarningReport;
+
+    // Printing and the clipboard (hdrmainwindow_print.cpp). Runs the print
+    // dialog on the printer and tells whether it was accepted; a test stands
+    // in for the modal dialog (and points the printer at a PDF file).
+    static std::function<bool(QPrinter& printer)> s_PrintDialog;
+    // Paints a w x h RGB48 picture on one page of the printer, centred at
+    // 90 % of the largest size that fits; false when nothing was printed.
+    bool PrintPicture(QPrinter& printer, const unsigned short* rgb48, int width, int height);
 
     // Members read by other parts of the program.
     QString m_sSystemText;
@@ -413,7 +437,14 @@ public slots:
     void alignMikroClicked() {}
     void showLimitsClicked();
     void showHeatmapClicked() {}
-    void geometryClicked() {}
+    void geometryClicked();
+    void OnImageCrop();
+    void RotateRight();
+    void RotateLeft();
+    void Flip();
+    void Mirror();
+    void printResultImage();
+    void clipboardResultImage();
     bool newProjectFromAction();
     bool openProjectFromAction(QString path = QString());
     void exampleProject();
@@ -437,6 +468,10 @@ private:
     QString signalButtonStyle(const QString& from, const QString& to) const;
     StyleSheetCodes::Style currentStyle() const;
     void connectPipeline();
+    void connectGeometryAndPrint();
+    enum class EGeometryCommand { RotateRight, RotateLeft, Flip, Mirror };
+    void runSeriesGeometry(EGeometryCommand command);
+    void showWarning(const QString& text);
     void releasePipeline();
     void reportLoadError(const QString& text);
     bool applyChainAtWorkingSize(CPostProcessing* chain);

@@ -62,6 +62,11 @@ public:
     {
         return m_pWindow->m_pPostProcessingDockWidget && m_pWindow->m_pPostProcessingDockWidget->isVisible();
     }
+    void Mirror() override { m_pWindow->Mirror(); }
+    void Flip() override { m_pWindow->Flip(); }
+    void RotateLeft() override { m_pWindow->RotateLeft(); }
+    void RotateRight() override { m_pWindow->RotateRight(); }
+    void ImageCrop() override { m_pWindow->OnImageCrop(); }
 
     // The chain shown when no preset has been chosen: no operator, so the
     // result is the HDR picture itself.
@@ -327,8 +332,8 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
 
 void HDRMainWindow::updateExposureDisplay(bool /*showSelected*/, bool updatePreview, bool /*dockFlag*/)
 {
-    QAction* const actions[] = {postProcessingAct, saveResultImageAct, showExifAct, showHistogramAct,
-                                showHistogramMenuAct};
+    QAction* const actions[] = {postProcessingAct, saveResultImageAct, printResultImageAct, clipboardResultImageAct,
+                                showExifAct,       showHistogramAct,   showHistogramMenuAct};
     const bool hasPictures = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
     if (hasPictures) {
         if (updatePreview && m_pImagePreview) {
