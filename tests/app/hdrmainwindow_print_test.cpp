@@ -227,7 +227,8 @@ TEST_F(PrintTest, TheClipboardReceivesTheShownPictureAtItsOwnSize)
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), shown);
-    EXPECT_EQ(copied.pixel(copied.width() / 2, copied.height() / 2), qRgb(255, 0, 0));
+    const QImage label = window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), label.convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(window->clipboardResultImageAct->isEnabled());
     EXPECT_TRUE(window->printResultImageAct->isEnabled());
 }
