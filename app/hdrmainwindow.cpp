@@ -201,6 +201,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     setContextMenuPolicy(Qt::NoContextMenu);
 
     createDocksAndWindows();
+    createShortcuts();
 
     m_sLoadImageFilter =
         tr("Alle Dateien") + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +

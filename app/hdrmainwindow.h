@@ -30,10 +30,12 @@ class CProjectManager;
 class CRawModule;
 class CSelectivePainter;
 class CSequencePlayer;
+class CShortcutHelper;
 class CSRCompareWindow;
 class CStencilPainter;
 struct SCropData;
 struct SExposure;
+struct SImageWriterOptions;
 class CTextureSelector;
 class HDRAboutWindow;
 class HDRAlgorithmBrowser;
@@ -203,6 +205,11 @@ public:
     int saveResultImage(QString path = QString(), bool sendTo = false);
     // The remembered-format index of a file name's extension; -1 outside the table.
     static int SaveFormatIndex(const QString& path);
+    // The writer's format options as values, taken on the GUI thread.
+    SImageWriterOptions ImageWriterOptionsSnapshot() const;
+    // Asks whether a reduced preview is recalculated at full size before
+    // saving; a test stands in for the question box.
+    static std::function<bool(bool sendTo)> s_SaveRecalculationQuestion;
     // The text of the last failed open; empty after a successful one.
     QString m_sLastLoadError;
     // Shows load errors and refusals; a test stands in for the message box.
@@ -388,6 +395,13 @@ public:
     QShortcut* zoomActualSizeShortcut = nullptr;
     QShortcut* realtimeModeShortcut = nullptr;
     QShortcut* magnifierLockShortcut = nullptr;
+    // Exists only while createShortcuts runs.
+    CShortcutHelper* shortcutHelper = nullptr;
+
+    // Keyboard shortcuts (hdrmainwindow_shortcuts.cpp).
+    void createShortcuts();
+    void setShortcut(QAction* action, const QString& name);
+    static QString ShortcutFilePath();
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -474,6 +488,7 @@ private:
     void showWarning(const QString& text);
     void releasePipeline();
     void reportLoadError(const QString& text);
+    bool askSaveRecalculation(bool sendTo);
     bool applyChainAtWorkingSize(CPostProcessing* chain);
     void showChainResult();
     // The editing docks (hdrmainwindow_postprocessing.cpp).

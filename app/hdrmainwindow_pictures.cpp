@@ -160,7 +160,11 @@ void HDRMainWindow::SetPixmapToClipboard(const QPixmap& pixmap)
 void HDRMainWindow::FitToScreenOnFirstCalculation()
 {
     if (MP_UI_GetIsBatchMode() == 0 && m_bFirstCalculation && m_pImagePreview) {
-        m_pImagePreview->fitToScreenClicked();
+        // Fitting with the fit button checked: a picture opened before the
+        // window is laid out (command line, hand-over) is fitted again when
+        // the view gets its real size, instead of keeping the fit of the
+        // hidden view's default size (the smallest zoom).
+        m_pImagePreview->FitToScreen();
         m_bFirstCalculation = false;
     }
 }

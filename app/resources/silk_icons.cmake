@@ -15,4 +15,8 @@ set(lumetra_silk_icons
     About=information sendResultImageToLumetra=arrow_right panorama=map
     CompareWindow=application_tile_horizontal Example1=star Example2=star Example3=star
     SequencePlayer=film Statistic=chart_pie menuProject=folder_page StyleMenu=palette FontMenu=font
-    GlobalReset=arrow_rotate_clockwise PfeilRechts=arrow_right)
+    GlobalReset=arrow_rotate_clockwise PfeilRechts=arrow_right
+    PreviewMode=monitor PreviewMode_off=monitor_delete RealtimeMode=lightning RealtimeMode_off=lightning_delete
+    RealtimeModeRefresh=arrow_refresh DisplayQuality=contrast BorderPixel=contrast_high Zoom1to1=zoom
+    ZoomFit2Screen=arrow_out Geometrie=shape_handles ImageCrop=cut Mirror=shape_flip_horizontal
+    Flip=shape_flip_vertical RotateLeft=arrow_rotate_anticlockwise RotateRight=arrow_rotate_clockwise)

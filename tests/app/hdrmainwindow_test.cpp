@@ -171,9 +171,11 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         EXPECT_EQ(c.action->isEnabled(), c.enabled) << c.text;
         EXPECT_EQ(c.action->isCheckable(), c.checkable) << c.text;
         EXPECT_EQ(c.action->isChecked(), c.checked) << c.text;
-        EXPECT_TRUE(c.action->shortcut().isEmpty()) << c.text;
         EXPECT_FALSE(c.action->icon().isNull()) << c.text << ": every icon name exists in the silk theme";
     }
+    // Keys come from the shipped shortcut file.
+    EXPECT_EQ(w.loadImageAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    EXPECT_TRUE(w.timelineWindowAct->shortcut().isEmpty());
     EXPECT_EQ(w.sendResultImageToAct->menu(), w.sendResultImageToMenu);
     EXPECT_EQ(w.sendResultImageToMenu->actions().size(), 12);
     EXPECT_EQ(w.sendResultImageToNoAct[0]->text().toStdString(), "Bildbearbeiter");
