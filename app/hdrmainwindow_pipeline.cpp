@@ -5,12 +5,18 @@
 
 #include "enginelock.h"
 #include "exposureseries.h"
+#include "comparedockwidget.h"
+#include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdrinfodockwidget.h"
+#include "hdrtimelinedockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "imageloader.h"
+#include "modelsettings.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
 
@@ -288,6 +294,9 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
     if (m_pCurrentPostProcessing && m_pCurrentPostProcessing->m_pAccordingExposureSeries == previous)
         m_pCurrentPostProcessing->SetAccordingExposureSeries(nullptr);
     delete previous;
+    // A new project's first result is fitted into the view again.
+    if (newProject)
+        m_bFirstCalculation = true;
     std::cout << "HDRMainWindow::loadExposureLatitudeVecSExp() -> loaded \""
               << (series->m_pMaster ? series->m_pMaster->m_strFilePath.toStdString() : std::string()) << "\" "
               << series->m_iWidth << "x" << series->m_iHeight << std::endl;
@@ -303,6 +312,10 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
         m_pExposureSeriesDock->setVisible(!working);
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->setVisible(!working);
+    if (m_pExifDock && showExifAct)
+        m_pExifDock->setVisible(showExifAct->isChecked());
+    if (m_pHistogramDock && showHistogramMenuAct)
+        m_pHistogramDock->setVisible(showHistogramMenuAct->isChecked());
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->setVisible(working);
     if (m_pPostProcessingDockWidget)
@@ -318,6 +331,13 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
         toolBarImage->setVisible(true);
     if (m_pExposureSeries && m_pExposureSeries->HasStateChanged(true) && m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
+    // The start screen gives way to the information dock of the work.
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->setVisible(false);
+    if (m_pInfoDockWidget && showInfoAct) {
+        showInfoAct->setEnabled(true);
+        m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
+    }
     if (frameColorAct)
         frameColorAct->setEnabled(true);
     if (saveProjectAsAct)
@@ -327,6 +347,10 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
         postProcessing();
     else
         updateDockWidgets(DOCK_EXPOSURE);
+    if (m_pCompareDock && compareWindowAct)
+        m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (m_pTimelineDock && timelineWindowAct)
+        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
     FitToScreenOnFirstCalculation();
 }
 
@@ -467,14 +491,27 @@ void HDRMainWindow::realTimeModeToggled(bool on)
 void HDRMainWindow::previewModeToggled(bool on)
 {
     COptions::getInstance().m_bPreviewMode = on;
-    if (!m_pExposureSeries)
+    // The picture model reads the flag from its own settings record.
+    ModelSettings().m_bPreviewMode = on;
+    if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty())
         return;
-    if (m_pCurrentPostProcessing && COptions::getInstance().m_bRealTimeMode) {
-        m_pCurrentPostProcessing->m_bForceRecalc = true;
-        updateCurrentPostProcessing();
-        m_pCurrentPostProcessing->m_bForceRecalc = false;
-    } else if (!m_pCurrentPostProcessing) {
-        updateExposureDisplay(false, true, false);
+    const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    const bool withChain = m_pCurrentPostProcessing && !exposureView;
+    {
+        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+    }
+    if (withChain) {
+        if (applyChainAtWorkingSize(m_pCurrentPostProcessing))
+            showChainResult();
+        UpdateCompareWindow();
+    } else {
+        updateExposureDisplay(true, true, true);
+    }
+    if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+        m_pImagePreview->actualSizeClicked();
     }
 }
 

@@ -5,14 +5,23 @@
 #include "exposureseries.h"
 #include "hdrexposuredockwidget.h"
 #include "imagefilewriter.h"
+#include "hdrimagepreview.h"
+#include "hdroptionswindow.h"
+#include "hdrslider.h"
 #include "options.h"
+#include "hdrdialogs.h"
 #include "postprocessing/CPostProcessing.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QSettings>
 
 #include <iostream>
+
+#include "MP_settings.h"
 
 namespace {
 
@@ -42,6 +51,48 @@ int HDRMainWindow::SaveFormatIndex(const QString& path)
     return -1;
 }
 
+std::function<bool(bool sendTo)> HDRMainWindow::s_SaveRecalculationQuestion;
+
+SImageWriterOptions HDRMainWindow::ImageWriterOptionsSnapshot() const
+{
+    // Read here, on the GUI thread: the writer may run on a worker and must
+    // never touch a widget.
+    SImageWriterOptions o;
+    if (const HDROptionsWindow* w = m_pOptionsWindow) {
+        if (w->m_pFFjpgQualitySlider)
+            o.m_fJpgQualitySlider = w->m_pFFjpgQualitySlider->GetValueF();
+        if (w->m_pFFjpgOptimizeCheckBox)
+            o.m_bJpgOptimize = w->m_pFFjpgOptimizeCheckBox->isChecked();
+        if (w->m_pFFjpgProgressiveCheckBox)
+            o.m_bJpgProgressive = w->m_pFFjpgProgressiveCheckBox->isChecked();
+        if (w->m_pFFtifCompressionComboBox)
+            o.m_iTifCompression = w->m_pFFtifCompressionComboBox->currentIndex();
+        if (w->m_pFFpngCompressionComboBox)
+            o.m_iPngCompression = w->m_pFFpngCompressionComboBox->currentIndex();
+        if (w->m_pFFpngInterlaceCheckBox)
+            o.m_bPngInterlace = w->m_pFFpngInterlaceCheckBox->isChecked();
+    }
+    if (m_pExposureSeries && m_pExposureSeries->m_pMaster)
+        o.m_iMasterDestDPI = m_pExposureSeries->m_pMaster->m_iDestDPIValue;
+    return o;
+}
+
+bool HDRMainWindow::askSaveRecalculation(bool sendTo)
+{
+    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox &&
+        m_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->isChecked())
+        return true;
+    if (s_SaveRecalculationQuestion)
+        return s_SaveRecalculationQuestion(sendTo);
+    HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                      sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
+                      tr("Ja"), tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.SetYesIsStandardButton();
+    box.exec();
+    return box.YesClicked();
+}
+
 int HDRMainWindow::saveResultImage(QString path, bool sendTo)
 {
     if (!m_pExposureSeries)
@@ -51,30 +102,34 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     if (path.isEmpty()) {
         QString selected =
             lastIndex < std::size(kSaveFormats) ? QString::fromLatin1(kSaveFormats[lastIndex].filter) : QString();
-        const QString folder = formats.value(QStringLiteral("lastDialogPath")).toString();
+        const QString resultsFolder =
+            m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS) : QString();
+        QString folder = formats.value(QStringLiteral("lastDialogPath")).toString();
+        if (!resultsFolder.isEmpty())
+            folder = resultsFolder;
         const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
                                               "(*.png);;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
         path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), folder + QStringLiteral("/") + tr("MyImage"),
                                             filter, &selected);
         if (path.isEmpty())
             return -1;
-        if (!sendTo)
+        if (!sendTo && resultsFolder.isEmpty())
             formats.setValue(QStringLiteral("lastDialogPath"), path.left(path.lastIndexOf(QLatin1Char('/'))));
     }
     const int index = SaveFormatIndex(path);
     if (!sendTo && index >= 0)
         formats.setValue(QStringLiteral("lastSavedFormat"), index);
 
-    // The result is written at full size: a reduced preview is recalculated
-    // first and restored afterwards.
+    // A reduced preview is recalculated at full size through the preview-mode
+    // button, as the user would, and switched back afterwards.
     COptions& options = COptions::getInstance();
-    const bool wasPreview = options.m_bPreviewMode;
-    const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
-    const bool recalc = wasPreview && m_pExposureSeries->m_pBuffer && !exposureView && m_pCurrentPostProcessing;
-    if (recalc) {
-        options.m_bPreviewMode = false;
-        applyChainAtWorkingSize(m_pCurrentPostProcessing);
+    bool leftPreviewMode = false;
+    if (options.m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f && m_pImagePreview &&
+        m_pImagePreview->m_pPreviewModeButton && askSaveRecalculation(sendTo)) {
+        m_pImagePreview->m_pPreviewModeButton->toggle();
+        leftPreviewMode = !options.m_bPreviewMode;
     }
+    const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     EImageWriteStatus status = EImageWriteStatus::BadArguments;
     {
         QMutexLocker<QRecursiveMutex> lock(&EngineLock());
@@ -92,16 +147,12 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
             w = CPostProcessing::GetBufferSize().width();
             h = CPostProcessing::GetBufferSize().height();
         }
-        // The writer reads no window: the options are handed over as values.
-        SImageWriterOptions writerOptions;
+        const SImageWriterOptions writerOptions = ImageWriterOptionsSnapshot();
         const QString master = m_pExposureSeries->m_pMaster ? m_pExposureSeries->m_pMaster->m_strFilePath : QString();
         status = CImageFileWriter::SaveImageFile(path, buffer, 100, fusion, nullptr, w, h, master, writerOptions);
     }
-    if (recalc) {
-        options.m_bPreviewMode = wasPreview;
-        if (applyChainAtWorkingSize(m_pCurrentPostProcessing))
-            showChainResult();
-    }
+    if (leftPreviewMode && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
+        m_pImagePreview->m_pPreviewModeButton->toggle();
     if (status != EImageWriteStatus::Saved) {
         reportLoadError(status == EImageWriteStatus::UnknownExtension
                             ? tr("Unbekanntes Dateiformat") + QStringLiteral(": ") + QFileInfo(path).fileName()

@@ -1,0 +1,306 @@
+// Saving the result from the main window: every format of the writer's
+// table read back by ImageMagick and compared with the result in memory,
+// the metadata of a turned camera photo seen by exiftool, paths with any
+// characters, the options handed to the writer and the full-size question.
+#include "hdrmainwindow.h"
+
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdroptionswindow.h"
+#include "hdrslider.h"
+#include "imagefilewriter.h"
+#include "options.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include "MP_settings.h"
+
+#include "app_test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    // ImageMagick's compare writes its metric to standard error.
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+}
+
+class SaveResultTest : public AppTest::HomeTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        MP_ResetSettingsToStaticValues();
+        COptions::getInstance();
+        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
+        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        HDRMainWindow::s_LoadErrorReport = nullptr;
+        HDRMainWindow::s_SaveRecalculationQuestion = nullptr;
+        COptions::destroy();
+        MP_ResetSettingsToStaticValues();
+        HomeTest::TearDown();
+    }
+    QString file(const QString& name) const { return QDir(home()).filePath(name); }
+
+    // A camera photo lying on its side: a smooth colour ramp, 240 dpi, EXIF
+    // Orientation 6 (turn 90 degrees clockwise), a maker and an XMP copy of
+    // the orientation.
+    QString makeTurnedPhoto(const QString& name, const QString& size = QStringLiteral("600x500"))
+    {
+        const QString path = file(name);
+        int rc = 0;
+        run("convert", {"-size", size, "gradient:red-blue", "-units", "PixelsPerInch", "-density", "240",
+                        "-quality", "95", path},
+            &rc);
+        if (rc != 0)
+            return {};
+        run("exiftool", {"-overwrite_original", "-n", "-Orientation=6", "-XMP-tiff:Orientation=6", "-Make=Kamerafirma",
+                         "-Model=K 1", path},
+            &rc);
+        return rc == 0 ? path : QString();
+    }
+
+    // The result in memory as a 16-bit (or, with high bytes only, 8-bit)
+    // binary PPM, ImageMagick's reference for `compare`.
+    QString writeReference(const QString& name, bool highBytes)
+    {
+        const QSize size = CPostProcessing::GetBufferSize();
+        const unsigned short* buffer = CPostProcessing::GetBuffer();
+        QByteArray bytes = QStringLiteral("P6\n%1 %2\n%3\n")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(highBytes ? 255 : 65535)
+                               .toLatin1();
+        const qint64 samples = qint64(size.width()) * size.height() * 3;
+        for (qint64 i = 0; i < samples; ++i) {
+            bytes.append(static_cast<char>(buffer[i] >> 8));
+            if (!highBytes)
+                bytes.append(static_cast<char>(buffer[i] & 0xff));
+        }
+        QFile out(file(name));
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        return out.fileName();
+    }
+
+    QJsonObject exiftool(const QString& path)
+    {
+        const QString out = run("exiftool", {"-j", "-n", "-G1", "-Orientation", "-Make", "-Model", "-IPTC:all",
+                                             "-JFIF:XResolution", "-IFD0:XResolution", path});
+        return QJsonDocument::fromJson(out.toUtf8()).array().at(0).toObject();
+    }
+
+    std::unique_ptr<HDRMainWindow> window;
+    QStringList errors;
+};
+
+} // namespace
+
+TEST_F(SaveResultTest, EveryFormatHoldsTheResultInMemory)
+{
+    const QString photo = makeTurnedPhoto(QStringLiteral("Foto äöü.jpg"));
+    ASSERT_FALSE(photo.isEmpty()) << "ImageMagick and exiftool are needed";
+    // Float files hold the samples gamma-decoded; with gamma 1 they are the
+    // 16-bit samples / 65535.
+    MP_UI_SetHDRGammaValue(1.0f);
+    HDRMainWindow& w = *window;
+    w.loadImage(photo);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    // Full size: the result in memory is the picture that is saved.
+    w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    ASSERT_FALSE(COptions::getInstance().m_bPreviewMode);
+    // The pixels were turned upright on loading.
+    ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(500, 600));
+    const QString ref16 = writeReference("ref16.ppm", false);
+    const QString ref8 = writeReference("ref8.ppm", true);
+
+    struct Case
+    {
+        const char* name;    // typed by the user
+        const char* written; // the file that appears
+        const char* format;  // identify: format and depth
+        const char* metric;  // compare metric against the reference
+        double limit;        // largest metric allowed (AE: differing pixels)
+        bool highBytes;      // compared with the 8-bit reference
+        bool flip;           // rows stored top-down, which ImageMagick reads upside down
+    };
+    const Case cases[] = {
+        {"Ergebnis ä.tif", "Ergebnis ä.tif", "TIFF 8", "AE", 0, true, false},
+        {"r.jpg", "r.jpg", "JPEG 8", "RMSE", 0.03, true, false},
+        {"r8.pn8", "r8.png", "PNG 8", "AE", 0, true, false},
+        {"Ergebnis ß €.tiff", "Ergebnis ß €.tiff", "TIFF 16", "AE", 0, false, false},
+        {"r16.png", "r16.png", "PNG 16", "AE", 0, false, false},
+        {"r.jp2", "r.jp2", "JP2 16", "RMSE", 0.03, false, false},
+        {"r.ppm", "r.ppm", "PPM 16", "AE", 0, false, false},
+        {"r.hdr", "r.hdr", "HDR", "RMSE", 0.01, false, false},
+        {"r.tif32", "r.tif", "TIFF 32", "RMSE", 0.0001, false, false},
+        {"r.pfm", "r.pfm", "PFM 32", "RMSE", 0.0001, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(w.saveResultImage(file(QString::fromUtf8(c.name)), false), 0) << errors.join("; ").toStdString();
+        const QString written = file(QString::fromUtf8(c.written));
+        ASSERT_TRUE(QFile::exists(written));
+        // Format, depth (not for Radiance files), size and channels at once.
+        const QString format = QString::fromUtf8(c.format);
+        const QString seen = run("identify", {"-format", format.contains(' ') ? "%m %z %w %h %[channels]"
+                                                                               : "%m %w %h %[channels]",
+                                              written});
+        EXPECT_TRUE(seen == format + " 500 600 srgb" || seen == format + " 500 600 rgb") << seen.toStdString();
+        QStringList args = {"-metric", c.metric};
+        if (c.flip)
+            args << "(" << written << "-flip" << ")";
+        else
+            args << written;
+        args << (c.highBytes ? ref8 : ref16) << "null:";
+        const QString metric = run("compare", args);
+        // AE prints a count; RMSE prints "absolute (normalised)".
+        const double value = QString(c.metric) == "AE"
+                                 ? metric.toDouble()
+                                 : metric.section('(', 1).section(')', 0, 0).toDouble();
+        EXPECT_LE(value, c.limit) << metric.toStdString();
+    }
+    // OpenEXR: ImageMagick here has no reader for it; the file's magic number.
+    ASSERT_EQ(w.saveResultImage(file("r.exr"), false), 0);
+    QFile exr(file("r.exr"));
+    ASSERT_TRUE(exr.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exr.read(4), QByteArray("\x76\x2f\x31\x01", 4));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+TEST_F(SaveResultTest, MetadataOfTheTurnedPhotoSaysUpright)
+{
+    const QString photo = makeTurnedPhoto(QStringLiteral("Kamera.jpg"));
+    ASSERT_FALSE(photo.isEmpty()) << "ImageMagick and exiftool are needed";
+    HDRMainWindow& w = *window;
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+
+    ASSERT_EQ(w.saveResultImage(file("meta.jpg"), false), 0);
+    const QJsonObject jpeg = exiftool(file("meta.jpg"));
+    EXPECT_EQ(jpeg.value("IFD0:Orientation").toInt(), 1);
+    EXPECT_EQ(jpeg.value("XMP-tiff:Orientation").toInt(), 1);
+    EXPECT_EQ(jpeg.value("IFD0:Make").toString(), "Kamerafirma");
+    EXPECT_EQ(jpeg.value("IFD0:Model").toString(), "K 1");
+    // The master picture's resolution.
+    EXPECT_EQ(jpeg.value("JFIF:XResolution").toDouble(), 240.0);
+    EXPECT_EQ(jpeg.value("IPTC:OriginatingProgram").toString(), "ColorLumetra");
+    EXPECT_EQ(jpeg.value("IPTC:ProgramVersion").toString(), "Pro V6.63.03376");
+
+    for (const char* name : {"meta.tif", "meta.tiff", "meta.tif32"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(w.saveResultImage(file(name), false), 0);
+        const QString written = CImageFileWriter::WrittenPath(file(name));
+        const QJsonObject tiff = exiftool(written);
+        EXPECT_EQ(tiff.value("IFD0:Orientation").toInt(), 1);
+        EXPECT_NEAR(tiff.value("IFD0:XResolution").toDouble(), 240.0, 0.1);
+    }
+    // Portable maps carry no metadata at all.
+    ASSERT_EQ(w.saveResultImage(file("meta.ppm"), false), 0);
+    EXPECT_FALSE(exiftool(file("meta.ppm")).contains("IFD0:Make"));
+}
+
+TEST_F(SaveResultTest, TheWriterGetsTheOptionsOfTheFileFormatPage)
+{
+    const QString photo = makeTurnedPhoto(QStringLiteral("opts.jpg"));
+    ASSERT_FALSE(photo.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    HDROptionsWindow& o = *w.m_pOptionsWindow;
+    o.m_pFFtifCompressionComboBox->setCurrentIndex(1);
+    o.m_pFFjpgProgressiveCheckBox->setChecked(true);
+    o.m_pFFjpgQualitySlider->SetValueF(0.0f);
+    const SImageWriterOptions snapshot = w.ImageWriterOptionsSnapshot();
+    EXPECT_EQ(snapshot.m_iTifCompression, 1);
+    EXPECT_TRUE(snapshot.m_bJpgProgressive);
+    EXPECT_EQ(CImageFileWriter::JpegSaveFlags(100, snapshot) & 0xff, 10);
+
+    ASSERT_EQ(w.saveResultImage(file("o.tif"), false), 0);
+    EXPECT_EQ(run("identify", {"-format", "%C", file("o.tif")}), "RLE"); // PackBits
+    ASSERT_EQ(w.saveResultImage(file("o.jpg"), false), 0);
+    EXPECT_EQ(run("identify", {"-format", "%Q %[jpeg:sampling-factor]", file("o.jpg")}).section(' ', 0, 0), "10");
+    EXPECT_EQ(run("identify", {"-format", "%[interlace]", file("o.jpg")}), "JPEG");
+}
+
+TEST_F(SaveResultTest, AnUnknownExtensionWritesNothingAndStopsTheCaller)
+{
+    const QString photo = makeTurnedPhoto(QStringLiteral("u.jpg"));
+    ASSERT_FALSE(photo.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    for (const char* name : {"u.bmp", "u.gif", "ohne"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        EXPECT_EQ(w.saveResultImage(file(name), false), static_cast<int>(EImageWriteStatus::UnknownExtension));
+        EXPECT_FALSE(QFile::exists(file(name)));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(name));
+    }
+    // A folder that does not exist: the writer's failure reaches the caller.
+    errors.clear();
+    EXPECT_EQ(w.saveResultImage(file("fehlt/u.tiff"), false), static_cast<int>(EImageWriteStatus::WriteFailed));
+    ASSERT_EQ(errors.size(), 1);
+}
+
+TEST_F(SaveResultTest, AReducedPreviewIsRecalculatedAtFullSizeWhenTheUserAgrees)
+{
+    // More than the preview's megapixel: the preview is reduced.
+    const QString photo = makeTurnedPhoto(QStringLiteral("gross.jpg"), QStringLiteral("1200x900"));
+    ASSERT_FALSE(photo.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f);
+    const QSize preview = CPostProcessing::GetBufferSize();
+    ASSERT_LT(preview.width(), 900);
+
+    // Unchecked "Beim Speichern PreviewMode Frage stellen": the user is asked.
+    w.m_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(false);
+    QList<bool> asked;
+    bool answer = true;
+    HDRMainWindow::s_SaveRecalculationQuestion = [&](bool sendTo) {
+        asked << sendTo;
+        return answer;
+    };
+    ASSERT_EQ(w.saveResultImage(file("voll.tiff"), false), 0);
+    EXPECT_EQ(run("identify", {"-format", "%w %h", file("voll.tiff")}), "900 1200");
+    // The preview mode and its picture are back as they were.
+    EXPECT_TRUE(COptions::getInstance().m_bPreviewMode);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), preview);
+
+    answer = false;
+    ASSERT_EQ(w.saveResultImage(file("klein.tiff"), true), 0);
+    EXPECT_EQ(run("identify", {"-format", "%w %h", file("klein.tiff")}),
+              QStringLiteral("%1 %2").arg(preview.width()).arg(preview.height()));
+    EXPECT_EQ(asked, (QList<bool>{false, true}));
+
+    // Checked (the default): recalculated without a question.
+    w.m_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(true);
+    ASSERT_EQ(w.saveResultImage(file("ohne Frage.tiff"), false), 0);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(run("identify", {"-format", "%w %h", file("ohne Frage.tiff")}), "900 1200");
+}
