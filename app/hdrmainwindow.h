@@ -191,6 +191,9 @@ public:
     // Opening pictures and the processing triggers (hdrmainwindow_pipeline.cpp).
     void loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject = true);
     bool prepareExposureSeries();
+    // Puts the fusion settings dock's kernel name and parameter block into
+    // the series (hdrmainwindow_fusion.cpp).
+    void StoreHDROperatorInSeries();
     void postLoad(bool fromProject, bool postProcessingMode);
     QString ImageFileDialog();
     void ShowFilterPluginModeInformation(int type);
@@ -464,6 +467,9 @@ public slots:
     void exampleProject();
     bool saveProject();
     bool saveProjectAs();
+    // The fusion settings dock changed its choice (hdrmainwindow_fusion.cpp).
+    void operatorUpdated();
+    void operatorUpdatedForced();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -487,6 +493,7 @@ private:
     void runSeriesGeometry(EGeometryCommand command);
     void showWarning(const QString& text);
     void releasePipeline();
+    void fusionSettingsChanged(bool force);
     void reportLoadError(const QString& text);
     bool askSaveRecalculation(bool sendTo);
     bool applyChainAtWorkingSize(CPostProcessing* chain);

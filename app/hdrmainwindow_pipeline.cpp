@@ -259,6 +259,7 @@ bool HDRMainWindow::prepareExposureSeries()
 {
     if (!m_pExposureSeries)
         m_pExposureSeries = new CExposureSeries();
+    StoreHDROperatorInSeries();
     return true;
 }
 

@@ -1,17 +1,211 @@
-// The HDR fusion settings dock. Its subsystem fills it; until then the
-// main window creates it with its object name and shows nothing in it.
+// The HDR fusion settings dock. It reads the HDR operators of the operator
+// file, offers them through the HDR presets and hands the kernel name and the
+// parameter block of the selected operator to whoever fuses a series (the
+// main window and the batch window). Of its groups only "HDR Presets" is
+// shown; the others are built hidden and keep their values for projects and
+// HDR profiles. It takes part in projects with the keys "OperatorDock/...".
 #pragma once
 
 #include "hdrdockwidget.h"
+#include "project.h"
 
-class HDROperatorDockWidget : public HDRDockWidget
+#include "MP_defs.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class HDRSlider;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class _QListWidgetWithContextMenu;
+
+namespace GUI {
+class CComboBox;
+}
+
+class HDROperatorDockWidget;
+// The dock, once constructed; the batch window reads the fusion settings
+// through it.
+extern HDROperatorDockWidget* g_pHDROperatorDockWidget;
+
+class HDROperatorDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
+
 public:
+    // One row of slider slots per operator: slot k stands for the operator's
+    // k-th parameter element and matches parameter block k of the kernel.
+    static constexpr int kParameterSlots = MP_MAX_PARAMETER;
+    using SliderRow = std::array<HDRSlider*, kParameterSlots>;
+
+    // parent is the main window: its slots operatorUpdated() and
+    // operatorUpdatedForced() receive the dock's signals of the same names.
     HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDROperatorDockWidget() override;
 
-    void GetInfoText(QString& text) override { text.clear(); }
+    // The operator file the constructor reads; tests build docks from other
+    // files through it.
+    static void SetOperatorFilePath(const QString& path);
+    static QString OperatorFilePath();
 
-    void ResetAllValues() {}
+    void GetInfoText(QString& text) override;
+
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+
+    // HDR profiles: the project section behind a version header, in a
+    // settings file of their own. SaveProfile replaces the file only when it
+    // was written completely; false (and the reason in *error) otherwise.
+    bool SaveProfile(QString path, QString* error = nullptr) const;
+    // The current operator row after the load; -1 when the file cannot be
+    // read as a settings file, with the reason in *error and the dock
+    // unchanged.
+    int LoadProfile(QString path, QString* error = nullptr);
+    // 1 compatible; -1 family missing or not 1; -2 format version missing or
+    // not 300; -3 written by a newer program version.
+    static int IsProfileCompatible(QString path);
+
+    // What the fusion gets.
+    QString GetKernelName() const;
+    // Fills a block of MP_MAX_PARAMETER x MP_MAX_PARAMETERSETS floats: the
+    // relative value of slot k at element 0 of parameter block k, 0 elsewhere.
+    void GetParameterValues(float* block) const;
+
+    int GetCurrentHDRAlgorithmIndex() const;
+    int GetHDRAlgorithmAmount() const;
+    QString GetOperatorName(int row) const;
+    QString GetHDRAlgorithmText(int row) const;
+    void SetOperatorByIndex(int row);
+    void ResetPreset();
+    bool IsChangedToPreset() const;
+    void ResetValues(unsigned row);
+    void ResetAllValues();
+
+    void updateSmoothingComboBox();
+    void ResetSigmoidValue();
+    void UpdateHDRSigmoidLabel();
     void UpdateHDRContrastLabel() {}
+    void SetHdrFusionButtonState();
+    void SetDeGhostComboBoxTypeDisabledState();
+    void SetOperatorStackedWidgetStylesheet();
+
+    // Members, in the order the rest of the program knows them.
+    QGroupBox* m_pHDRPresetGroupBox = nullptr;
+    GUI::CComboBox* m_pHDRPresetComboBox = nullptr;
+    _QListWidgetWithContextMenu* m_pOperatorListWidget = nullptr;
+    QGroupBox* m_pSmoothingGroupBox = nullptr;
+    GUI::CComboBox* m_pSmoothingComboBox = nullptr;
+    QGroupBox* m_pOperatorGroupBox = nullptr;
+    QStackedWidget* m_pOperatorStackedWidget = nullptr;
+    // Indexed by list row; null where the operator has no slider.
+    std::vector<SliderRow> m_pParameterSliders;
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+    QGroupBox* m_pHDRFusionGroupBox = nullptr;
+    GUI::CComboBox* m_pHDRFusionComboBox = nullptr;
+    QPushButton* m_pHDRMode1Button = nullptr;
+    QPushButton* m_pHDRMode2Button = nullptr;
+    QLabel* m_pScenarioLabel = nullptr;
+    GUI::CComboBox* m_pHDRFusionMetricComboBox = nullptr;
+    QGroupBox* m_pFusionSumsGroupBox = nullptr;
+    QPushButton* m_pFusionSumButton = nullptr;
+    QPushButton* m_pFusionSum2Button = nullptr;
+    QPushButton* m_pFusionSum3Button = nullptr;
+    QPushButton* m_pFusionSharpButton = nullptr;
+    QGroupBox* m_pSigmoidGroupBox = nullptr;
+    HDRSlider* m_pSigmoidSlider = nullptr;
+    QLabel* m_pSigmoidLabel = nullptr;
+    QPushButton* m_pSigmoidDarkButton = nullptr;
+    QPushButton* m_pSigmoidOptimalButton = nullptr;
+    QPushButton* m_pSigmoidBrightButton = nullptr;
+    QLabel* m_pHDRContrastLabel = nullptr;
+    QGroupBox* m_pDeGhostGroupBox = nullptr;
+    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
+    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
+    HDRSlider* m_pDeGhostBlendSlider = nullptr;
+    HDRSlider* m_pDeGhostSlider = nullptr;
+    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;
+    QGroupBox* m_pDepthmapGroupBox = nullptr;
+    HDRSlider* m_pDepthmapSmoothSlider = nullptr;
+    HDRSlider* m_pDepthmapErodeSlider = nullptr;
+    QPushButton* m_pDepthmapInvertButton = nullptr;
+    QPushButton* m_pDepthmapSaveButton = nullptr;
+    unsigned int m_uiOperatorCount = 0;
+
+signals:
+    void operatorUpdated();
+    void operatorUpdatedForced();
+
+public slots:
+    void deGhostGroupBoxClicked();
+    void deGhostLocalCheckBoxClicked();
+    void deGhostLocalComboBoxIndexChanged(int);
+    void deGhostPanoramaCheckBoxClicked();
+    void deGhostSliderValueChanged();
+    void deGhostBlendSliderValueChanged();
+    void deghostOptimizeButtonClicked() {}
+    void hdrFusionButtonClicked();
+    void fusionMetricComboBoxIndexChanged(int index);
+    void fusionComboBoxIndexChanged(int index);
+    void comboBoxIndexChanged(int index);
+    void hdrFusionSumButtonClicked();
+    void operatorSelected(int index);
+    void parameterSliderValueChanged();
+    void depthmapSmoothSliderValueChanged();
+    void depthmapErodeSliderValueChanged();
+    void depthmapInvertButtonClicked();
+    void depthmapSaveButtonClicked() {}
+    void sigmoidSliderValueChanged();
+    void sigmoidDarkButtonClicked() {}
+    void sigmoidOptimalButtonClicked() {}
+    void sigmoidBrightButtonClicked() {}
+    void bwCheckBoxChanged();
+    void itemDoubleClicked(QListWidgetItem* item);
+    void listItemEntered(QListWidgetItem* item);
+    void smoothingSelected(int index);
+    void exportLRButtonClicked() {}
+    void exportPSButtonClicked() {}
+    void exportPSEButtonClicked() {}
+    void exportCancelButtonClicked() {}
+
+private:
+    // An element of the operator file: its attributes by name.
+    using SAttributes = QHash<QString, QString>;
+    struct SOperatorDefinition
+    {
+        SAttributes attributes;
+        std::vector<SAttributes> parameters;
+    };
+    // The operators of the file in file order; none when the file does not
+    // open or does not parse (the parse error goes to standard output).
+    static std::vector<SOperatorDefinition> ReadOperatorFile(const QString& path);
+    static bool IsAccepted(const SOperatorDefinition& definition);
+
+    void InitializeExportArea();
+    void BuildFusionGroup();
+    void BuildFusionSumsGroup();
+    void BuildOperatorList(const std::vector<SOperatorDefinition>& operators);
+    void BuildPresetGroup();
+    void FillPresetComboBox();
+    void BuildOperatorPages(const std::vector<SOperatorDefinition>& operators);
+    void BuildDeGhostGroup();
+    void BuildDepthmapGroup();
+    void BuildSigmoidGroup();
+    // The shared steps of operatorSelected, parameterSliderValueChanged and
+    // itemDoubleClicked.
+    void FollowOperatorChange(bool selected);
+    HDRSlider* ParameterSlider(int row, int slot) const;
+    // The slot-4 slider of the current operator: its smoothing level.
+    HDRSlider* SmoothingSlider() const;
+    void WriteSection(QSettings& settings) const;
+    void ReadSection(QSettings& settings);
 };

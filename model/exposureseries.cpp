@@ -247,6 +247,12 @@ void CExposureSeries::ClearDummyBuffer()
 
 void CExposureSeries::RememberState() { m_State.Remember(this); }
 
+void CExposureSeries::SetHDROperator(const QString& kernel, const float* parameterBlock)
+{
+    m_strKernel = kernel;
+    std::memcpy(m_afParams, parameterBlock, sizeof(m_afParams));
+}
+
 bool CExposureSeries::HasStateChanged(bool clear)
 {
     const bool changed = !m_State.Compare(this);

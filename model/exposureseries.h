@@ -77,6 +77,10 @@ public:
     void RememberState();
     bool HasStateChanged(bool clear);
 
+    // The HDR operator the fusion settings chose: its kernel name and its
+    // MP_MAX_PARAMETER x MP_MAX_PARAMETERSETS parameter floats.
+    void SetHDROperator(const QString& kernel, const float* parameterBlock);
+
     static bool caseInsensitiveLessThan(const QString& a, const QString& b);
     static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
 
