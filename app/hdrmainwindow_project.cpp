@@ -9,6 +9,7 @@
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrexposuredockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdroptionswindow.h"
@@ -171,11 +172,7 @@ public:
     {
         return m_pWindow->m_pExposureSeries && !m_pWindow->m_pExposureSeries->m_vecExposures.isEmpty();
     }
-    void ApplyFusionSettingsToSeries() override
-    {
-        // The fusion dock keeps no method of its own yet: the series keeps
-        // the one it was saved with.
-    }
+    void ApplyFusionSettingsToSeries() override { m_pWindow->StoreHDROperatorInSeries(); }
     void ComputeResult() override
     {
         CExposureSeries* series = m_pWindow->m_pExposureSeries;
@@ -379,8 +376,13 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pPostProcessingDockWidget->ResetAllFilterButtons();
         break;
     case Step::ResetFusionPreset:
+        if (m_pHDROperatorDock)
+            m_pHDROperatorDock->ResetPreset();
+        break;
     case Step::ResetDepthMap:
-        break; // the fusion dock holds no preset or depth map yet
+        if (m_pHDROperatorDock)
+            m_pHDROperatorDock->ResetDepthmap();
+        break;
     case Step::ResetIntensity:
     case Step::ResetExposurePreset:
     case Step::ResetSubWindows:

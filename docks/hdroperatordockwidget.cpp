@@ -556,6 +556,13 @@ void HDROperatorDockWidget::deGhostSliderValueChanged() {}
 
 void HDROperatorDockWidget::deGhostBlendSliderValueChanged() {}
 
+void HDROperatorDockWidget::ResetDepthmap()
+{
+    m_pDepthmapSmoothSlider->SetToCenterValue();
+    m_pDepthmapErodeSlider->SetToCenterValue();
+    m_pDepthmapInvertButton->setChecked(false);
+}
+
 void HDROperatorDockWidget::depthmapSmoothSliderValueChanged()
 {
     emit operatorUpdatedForced();

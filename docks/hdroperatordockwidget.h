@@ -94,6 +94,9 @@ public:
     void UpdateHDRContrastLabel() {}
     void SetHdrFusionButtonState();
     void SetDeGhostComboBoxTypeDisabledState();
+    // The project reset's step for the depth map: both sliders to their
+    // centres, inversion off; silent.
+    void ResetDepthmap();
     void SetOperatorStackedWidgetStylesheet();
 
     // Members, in the order the rest of the program knows them.
