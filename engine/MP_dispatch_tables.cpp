@@ -8,10 +8,12 @@
 #include "MP_calc_nb.h"
 #include "MP_calc_nlmdenoise.h"
 #include "MP_calc_tm.h"
+#include "MP_calccl_basictools.h"
 #include "MP_calccl_colour.h"
 #include "MP_calccl_glow.h"
 #include "MP_calccl_grain.h"
 #include "MP_calccl_lightshadow.h"
+#include "MP_calccl_points.h"
 #include "MP_calccl_softlayer.h"
 
 namespace {
@@ -34,9 +36,9 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelReduceFog", nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint},
-    {"MP_calcPixelbwpoint", nullptr},
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
     {"MP_calcPixelmanualbwpoint", nullptr},
-    {"MP_calcPixelautomaticbwpoint", nullptr},
+    {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
     {"MP_calcPixelManualRGBpoint", nullptr},
     {"MP_calcPixelLightShadow", MP_calcPixelLightShadow},
     {"MP_calcPixelColorLightShadow", nullptr},
@@ -44,7 +46,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelBalanceShadowLight", nullptr},
     {"MP_calcPixelBalanceRGBShadowLight", nullptr},
     {"MP_calcPixelBalanceChroma", nullptr},
-    {"MP_calcPixelBasicTools", nullptr},
+    {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
     {"MP_calcPixelHighlightProtect", nullptr},
     {"MP_calcPixelHighlightRecover", nullptr},
     {"MP_calcPixelHSL", nullptr},
