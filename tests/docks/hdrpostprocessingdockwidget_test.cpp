@@ -289,10 +289,12 @@ TEST_F(PostProcessingDock, ReorderingRemovingCopyingAndResetting)
     EXPECT_FALSE(m_Chain.m_veOperators[2].bActive);
     EXPECT_EQ(m_iRecomputes, 0);
 
-    // Copy: an active copy at the end with the same values.
+    // Copy: an active copy at the end with the same values, recomputed.
     m_Chain.m_veOperators[0].vParameters[0].pfValues[0] = 0.7f;
+    m_iRecomputes = 0;
     QListWidgetItem* copy = m_pDock->copyOperator(list->item(0));
     ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(m_iRecomputes, 1);
     ASSERT_EQ(m_Chain.m_veOperators.size(), 4u);
     EXPECT_EQ(list->row(copy), 3);
     EXPECT_EQ(m_Chain.m_veOperators[3].Kernel, start[0]);
@@ -308,6 +310,11 @@ TEST_F(PostProcessingDock, ReorderingRemovingCopyingAndResetting)
     for (size_t g = 0; g < defaults.size(); ++g)
         EXPECT_EQ(m_Chain.m_veOperators[2].vParameters[g].pfValues, defaults[g].pfValues) << g;
     EXPECT_EQ(m_iRecomputes, 0);
+    // A checked row's reset recomputes.
+    m_Chain.m_veOperators[1].vParameters[0].pfValues[0] = 0.9f;
+    m_pDock->resetOperator(list->item(1));
+    EXPECT_EQ(m_iRecomputes, 1);
+    m_iRecomputes = 0;
 
     // Removing an unchecked row does not recompute; a checked one does.
     list->ContextMenuActions(list->item(2));

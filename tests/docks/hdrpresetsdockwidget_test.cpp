@@ -111,6 +111,35 @@ TEST_F(PresetsDockTest, StartsWithTheSystemPresetsThenTheUserPresets)
     EXPECT_EQ(last->title(), QStringLiteral("user Mein Stil"));
 }
 
+// User presets come from the fixture home folder in file-name order, after
+// the system presets; a tile listed in "favourites.ini" (in other letter
+// case) starts marked, the others do not.
+TEST_F(PresetsDockTest, TilesAndFavouritesComeFromTheFixtureFolder)
+{
+    const QString second = writeUserPreset(7, QStringLiteral("Zweiter"), QStringLiteral("user"));
+    const QString first = writeUserPreset(3, QStringLiteral("Erster"), QStringLiteral("user"));
+    {
+        QFile f(HDRPresetGroupBox::FavouritesFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((second.toUpper() + QStringLiteral("\n")).toUtf8());
+    }
+    HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+    const int n = dock.PresetCount();
+    ASSERT_GE(n, 3);
+    HDRPresetGroupBox* a = dock.GetPresetGroupBox(static_cast<unsigned>(n - 2));
+    HDRPresetGroupBox* b = dock.GetPresetGroupBox(static_cast<unsigned>(n - 1));
+    EXPECT_EQ(a->m_pPostProcessing->m_strSettingsPath, first);
+    EXPECT_EQ(b->m_pPostProcessing->m_strSettingsPath, second);
+    EXPECT_FALSE(a->m_pFavouriteButton->isChecked());
+    EXPECT_TRUE(b->m_pFavouriteButton->isChecked());
+    for (int i = 0; i < n - 2; ++i)
+        EXPECT_FALSE(dock.GetPresetGroupBox(static_cast<unsigned>(i))->m_pFavouriteButton->isChecked()) << i;
+    // Unmarking the tile stored in other case removes it from the file.
+    b->m_pFavouriteButton->click();
+    EXPECT_FALSE(HDRPresetGroupBox::IsInFavouritesList(second));
+    EXPECT_TRUE(dock.LastWriteError().isEmpty());
+}
+
 // Without system presets the dock shows the critical message and ends the
 // program; the folder lookup that decides it finds nothing in an empty or
 // missing folder, and ignores user presets and other versions there.
