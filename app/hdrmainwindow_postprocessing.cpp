@@ -12,10 +12,13 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "options.h"
+#include "PPCatalogueLists.h"
+#include "PPChainList.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QPushButton>
 #include <QThread>
 
 #include "MP_settings.h"
@@ -67,6 +70,20 @@ CPostProcessingHost s_PostProcessingHost;
 void HDRMainWindow::connectPostProcessing()
 {
     CPostProcessing::SetHost(&s_PostProcessingHost);
+    HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
+    if (!dock)
+        return;
+    // Working in the chain area or the catalogue lists brings the dock to
+    // the front with its highlight, as its title bar would.
+    for (QPushButton* b : {dock->m_pStackAllActiveButton, dock->m_pStackUpToThisButton, dock->m_pStackOnlyThisButton,
+                           dock->m_pStackAllInactiveButton})
+        if (b)
+            connect(b, &QPushButton::clicked, this, &HDRMainWindow::highlightPostProcessingDockWidget);
+    for (QListWidget* list : {static_cast<QListWidget*>(dock->m_pTonemappingListWidget),
+                              static_cast<QListWidget*>(dock->m_pPostProcessListWidget),
+                              static_cast<QListWidget*>(dock->m_pFilterStackList)})
+        if (list)
+            connect(list, &QListWidget::itemClicked, this, &HDRMainWindow::highlightPostProcessingDockWidget);
 }
 
 void HDRMainWindow::releasePostProcessing()

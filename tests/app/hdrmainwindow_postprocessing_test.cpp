@@ -9,6 +9,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrpreviewlabel.h"
+#include "PPCatalogueLists.h"
 #include "PPChainList.h"
 #include "hdrslider.h"
 #include "options.h"
@@ -230,4 +231,23 @@ TEST_F(EditingDocksTest, TheChainReadsTheDocksIntensity)
     EXPECT_EQ(host->FindCatalogueKernel(name.toLower()), name);
     window.reset();
     EXPECT_EQ(CPostProcessing::Host(), nullptr) << "no host left behind by a closed window";
+}
+
+// Working in the catalogue lists or the chain area marks the post-processing dock as the one in use.
+TEST_F(EditingDocksTest, TheChainAreaHighlightsThePostProcessingDock)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    EXPECT_TRUE(w.m_pPresetsDockWidget->windowTitle().startsWith(">> "));
+    EXPECT_FALSE(pp->windowTitle().startsWith(">> "));
+    // A click into the catalogue list (which recomputes nothing).
+    QListWidget* catalogue = pp->m_pPostProcessListWidget;
+    ASSERT_GT(catalogue->count(), 0);
+    emit catalogue->itemClicked(catalogue->item(0));
+    EXPECT_TRUE(pp->windowTitle().startsWith(">> ")) << pp->windowTitle().toStdString();
+    EXPECT_FALSE(w.m_pPresetsDockWidget->windowTitle().startsWith(">> "));
 }
