@@ -156,9 +156,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 
     {
         StepTimer step(" ms - LoadAllLumetraSeriesIniInformation");
-        // The family list is read by the image pipeline control, which is
-        // not part of this build: no sibling application is listed.
-        m_LumetraSeriesNames.clear();
+        LoadAllLumetraSeriesIniInformation();
     }
     {
         StepTimer step(" ms - LoadAllLinkIniInformation");
@@ -417,6 +415,7 @@ void HDRMainWindow::createDocksAndWindows()
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
         connectPipeline();
         connectGeometryAndPrint();
+        connectSendTo();
     }
     connectPostProcessing();
     connectProject();
@@ -457,19 +456,6 @@ void HDRMainWindow::handleRecoveryProject(const QString& startMessage)
         updateWindowTitle();
         saveProjectAct->setEnabled(true);
     }
-}
-
-bool HDRMainWindow::InterpretReceivedMessage(const QString& message, bool /*atStart*/)
-{
-    if (message.isEmpty())
-        return false;
-    if (message.endsWith(kProjectExtension) || message.endsWith(QStringLiteral(".photoLumetra")))
-        return openProject(QFileInfo(message).absoluteFilePath());
-    if (OpenPictureFromMessage(message))
-        return true;
-    std::cout << "HDRMainWindow::InterpretReceivedMessage() -> cannot open \"" << message.toStdString()
-              << "\": loading pictures and projects is not available in this build." << std::endl;
-    return false;
 }
 
 void HDRMainWindow::TonemappingStyleModeFromSettings()

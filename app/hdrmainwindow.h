@@ -163,10 +163,34 @@ public:
     void OnlineStatisticCallCounter(const QString&) {}
     void SetExternalMenuEntriesTexts();
 
-    // Opening what the program was started with; the image pipeline that
-    // reads pictures and projects is not part of this build yet, so nothing
-    // can be opened and the answer is false.
+    // Hand-over messages, command line and drops (hdrmainwindow_handover.cpp).
+    // Interprets a message (a project, a hand-over file, one or several
+    // image files); true when it opened something.
     bool InterpretReceivedMessage(const QString& message, bool atStart);
+    void SetImportApplication(const QString& application, const QString& pluginType);
+    // The hand-over fields: empty at start and after a project reset.
+    QString m_sSourcePath;
+    QString m_sExportImage;
+    QString m_sImportPath;
+    QString m_sExportPath;
+
+    // Family applications and sending the result (hdrmainwindow_sendto.cpp).
+    void LoadAllLumetraSeriesIniInformation();
+    void LoadSelectedLumetraVersionFromIni();
+    void SaveSelectedLumetraVersionToIni();
+    // Starts program (an absolute path to an executable) on files, detached
+    // and without a shell; false (and a warning) when it was not started.
+    bool startExternalProgram(QString program, QStringList files);
+    // Saves the result and starts program on it, or in filter mode writes
+    // the hand-over's export file and ends the program; false when nothing
+    // was handed on.
+    bool saveResultImageAndSendTo(QString program, bool masterFolderFlag, QString extension);
+    // The family applications' identifiers (the programs), parallel to
+    // m_LumetraSeriesNames.
+    QStringList m_LumetraSeriesApplications;
+    // Shows the send commands' refusals and warnings; a test stands in.
+    static std::function<void(const QString& title, const QString& text)> s_SendToReport;
+
     // Project files (hdrmainwindow_project.cpp). openProject opens the
     // project file at path (asks for one when path is empty) after the reset
     // with its save question; true when it was opened.
@@ -411,6 +435,15 @@ signals:
 
 public slots:
     void CreatePixmapThreadSafeSlot();
+    void receiveMessage(QString message);
+    void SelectedLumetraComboBoxChanged(int);
+    void sendResultImageToAction();
+    // Entry k (1 to 12) of the send-to submenu stands for external slot k-1.
+    void sendResultImageToNoAction(int k);
+    void sendResultImageToNo(int k);
+    void sendResultImageTo();
+    void sendResultImageToLumetra();
+    void SendToImportApplication();
     void dockVisibilityChanged(bool visible);
     void highlightPresetsDockWidget();
     void highlightPostProcessingDockWidget();
@@ -474,6 +507,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -492,6 +526,13 @@ private:
     enum class EGeometryCommand { RotateRight, RotateLeft, Flip, Mirror };
     void runSeriesGeometry(EGeometryCommand command);
     void showWarning(const QString& text);
+    void connectSendTo();
+    void showHandOverBox(const QString& title, const QString& text);
+    void showSendToBox(const QString& title, const QString& text);
+    bool interpretHandOverFile(const QString& lifPath, bool atStart);
+    bool loadImagesFromMessage(const QString& message);
+    bool openProjectFromMessage(const QString& path);
+    bool refuseExampleProjectExport();
     void releasePipeline();
     void fusionSettingsChanged(bool force);
     void reportLoadError(const QString& text);

@@ -357,8 +357,9 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
 
 void HDRMainWindow::updateExposureDisplay(bool /*showSelected*/, bool updatePreview, bool /*dockFlag*/)
 {
-    QAction* const actions[] = {postProcessingAct, saveResultImageAct, printResultImageAct, clipboardResultImageAct,
-                                showExifAct,       showHistogramAct,   showHistogramMenuAct};
+    QAction* const actions[] = {postProcessingAct,   saveResultImageAct,         printResultImageAct,
+                                clipboardResultImageAct, showExifAct,           showHistogramAct,
+                                showHistogramMenuAct,  sendResultImageToAct,     sendResultImageToLumetraAct};
     const bool hasPictures = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
     if (hasPictures) {
         if (updatePreview && m_pImagePreview) {

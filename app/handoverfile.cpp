@@ -1,0 +1,186 @@
+#include "handoverfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <iostream>
+
+namespace HandOver {
+
+const char* const kImageExtensions[44] = {
+    ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp", ".png",
+    ".psd", ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".dng",
+    ".kdc", ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef",
+    ".srw", ".sr2", ".srf", ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi",
+};
+
+bool IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+namespace {
+
+// The number of an image element ("Image%04d"), or -1 for any other name.
+int imageNumber(QStringView name)
+{
+    if (!name.startsWith(QLatin1String("Image")) || name.size() < 9)
+        return -1;
+    const QStringView digits = name.mid(5);
+    for (QChar c : digits)
+        if (!c.isDigit() || c.unicode() > '9')
+            return -1;
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    if (!ok || QString::asprintf("Image%04d", n) != name)
+        return -1;
+    return n;
+}
+
+bool isFolderOf(const QString& folder, const QString& lifPath)
+{
+    const QString own = QFileInfo(lifPath).canonicalPath();
+    const QString named = QFileInfo(folder).canonicalFilePath();
+    return !own.isEmpty() && named == own && QFileInfo(folder).isDir();
+}
+
+void checkPaths(SHandOverFile& file, const QString& lifPath, const QStringList& names)
+{
+    for (const QString& name : names)
+        if (!IsPlainFileName(name)) {
+            file.refusal = QStringLiteral("image name \"%1\" is not a plain file name").arg(name);
+            return;
+        }
+    if (!file.exportImage.isEmpty() && !IsPlainFileName(file.exportImage)) {
+        file.refusal = QStringLiteral("export image \"%1\" is not a plain file name").arg(file.exportImage);
+        return;
+    }
+    if ((!names.isEmpty() || !file.importPath.isEmpty()) && !isFolderOf(file.importPath, lifPath)) {
+        file.refusal = QStringLiteral("import folder \"%1\" is not the folder of the hand-over file").arg(file.importPath);
+        return;
+    }
+    if (!file.exportPath.isEmpty() && !isFolderOf(file.exportPath, lifPath))
+        file.refusal = QStringLiteral("export folder \"%1\" is not the folder of the hand-over file").arg(file.exportPath);
+}
+
+} // namespace
+
+SHandOverFile ReadFile(const QString& lifPath)
+{
+    SHandOverFile file;
+    QByteArray bytes;
+    QFile in(lifPath);
+    if (in.open(QIODevice::ReadOnly))
+        bytes = in.readAll();
+    // The reader decodes by the declaration; without one the text is UTF-8,
+    // which is what the plug-in writes.
+    QXmlStreamReader xml(bytes);
+    QStringList names;
+    // A text is used only when its element ended well.
+    const auto text = [&xml](QString& into) {
+        const QString read = xml.readElementText();
+        if (!xml.hasError())
+            into = read;
+    };
+    while (!xml.atEnd() && !xml.hasError()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("SourceApplication")) {
+            text(file.sourceApplication);
+        } else if (name == QLatin1String("ImageCount")) {
+            QString count;
+            text(count);
+            bool ok = false;
+            const int n = count.toInt(&ok);
+            if (!xml.hasError())
+                file.imageCount = ok ? n : 0;
+        } else if (name == QLatin1String("ImportPath")) {
+            text(file.importPath);
+        } else if (name == QLatin1String("ExportPath")) {
+            text(file.exportPath);
+        } else if (name == QLatin1String("PluginType")) {
+            text(file.pluginType);
+        } else if (name == QLatin1String("ExportImage")) {
+            text(file.exportImage);
+        } else if (name == QLatin1String("SourcePath")) {
+            QString source;
+            text(source);
+            if (!xml.hasError())
+                file.sourcePath = source == QLatin1String("NA") ? QString() : source + QLatin1Char('/');
+        } else {
+            const int n = imageNumber(name);
+            // An image counts only below the count known when it is read,
+            // under the import folder known at that moment.
+            if (n >= 0 && n < file.imageCount) {
+                QString image;
+                text(image);
+                if (!xml.hasError()) {
+                    names << image;
+                    file.imagePaths << file.importPath + QLatin1Char('/') + image;
+                }
+            }
+        }
+    }
+    // The reader stops at its first fault, which it marks as an invalid token.
+    if (xml.hasError() && !bytes.isEmpty()) {
+        ++file.invalidTokens;
+        std::cout << "Invalid token found" << std::endl;
+    }
+    checkPaths(file, lifPath, names);
+    return file;
+}
+
+namespace {
+
+// Positions just past each occurrence of ext in lower that ends a path.
+QList<qsizetype> pathEnds(const QString& lower, const QString& ext)
+{
+    QList<qsizetype> ends;
+    for (qsizetype at = lower.indexOf(ext); at >= 0; at = lower.indexOf(ext, at + 1)) {
+        const qsizetype end = at + ext.size();
+        if (end == lower.size() || lower.at(end) == QLatin1Char(' '))
+            ends << end;
+    }
+    return ends;
+}
+
+} // namespace
+
+SMessageImages SplitImageMessage(const QString& message)
+{
+    SMessageImages result;
+    if (message.isEmpty())
+        return result;
+    const QString lower = message.toLower();
+    QString text = message;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const char* e : kImageExtensions) {
+        const QString ext = QString::fromLatin1(e);
+        const QList<qsizetype> ends = pathEnds(lower, ext);
+        if (ends.isEmpty())
+            continue;
+        result.extension = ext;
+        if (ends.size() == 1 && lower.endsWith(ext)) {
+            result.paths << text;
+            return result;
+        }
+        if (ends.size() > 1) {
+            qsizetype start = 0;
+            for (qsizetype end : ends) {
+                result.paths << text.mid(start, end - start);
+                start = end + 1;
+            }
+            return result;
+        }
+        // The one path-ending occurrence is not at the end: the text after
+        // it is no path of this extension; the next extension is tried.
+        result.extension.clear();
+    }
+    return result;
+}
+
+} // namespace HandOver

@@ -1,0 +1,230 @@
+// Files handed to the running program from outside its own dialogs: the
+// command-line argument at start, file-open events, messages of a second
+// start, drops on the window and the filter plug-in's hand-over file.
+#include "hdrmainwindow.h"
+
+#include "handoverfile.h"
+#include "hdrbatchwindow.h"
+#include "hdroptionswindow.h"
+#include "progress/HDRProgressThread.h"
+
+#include "GUI_MessageBox.h"
+
+#include "MP_calc.h"
+#include "MP_settings.h"
+
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include <iostream>
+
+namespace {
+
+const char* const kRawDevelopmentMarker = "-rawdevelopment ";
+const char* const kDashes = "---------------------------------------------------------------";
+
+bool isProjectPath(const QString& path)
+{
+    return path.endsWith(QLatin1String(".colorLumetra")) || path.endsWith(QLatin1String(".photoLumetra"));
+}
+
+} // namespace
+
+void HDRMainWindow::showHandOverBox(const QString& title, const QString& text)
+{
+    if (s_LoadErrorReport)
+        s_LoadErrorReport(title, text);
+    else
+        GUI::Information(this, title, text, tr("Ok"), true);
+}
+
+void HDRMainWindow::receiveMessage(QString message)
+{
+    std::cout << "Message received: " << message.toLatin1().constData() << std::endl;
+    InterpretReceivedMessage(message, false);
+}
+
+bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atStart)
+{
+    const double startTime = MP_UI_GetActualTime();
+    if (m_pBatchWindow && m_pBatchWindow->isVisible()) {
+        showHandOverBox(tr("Ladevorgang abgelehnt"),
+                        tr("Der Ladevorgang konnte nicht während des Batch ausgeführt werden."));
+        return false;
+    }
+    if (HDRProgressThread::Instance()) {
+        showHandOverBox(tr("Ladevorgang abgelehnt"),
+                        tr("Während einer Berechnung können keine neue Bilddaten geladen werden."));
+        return false;
+    }
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return false;
+    }
+
+    const int rawDevOnLoad = MP_UI_GetRawDevOnLoadMode();
+    const int askForSave = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(0);
+    bool opened = false;
+    QString message = received;
+    if (!message.isEmpty()) {
+        const int suppressSynthetics = MP_UI_GetSuppressAutoSyntheticsMode();
+        MP_UI_SetSuppressAutoSyntheticsMode(1);
+        // The RAW loading options window keeps no group states in this
+        // build; only the engine's RAW-on-load mode follows the option.
+        const bool rawOnImport = m_pOptionsWindow && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox &&
+                                 m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+        if (message.contains(QLatin1String(kRawDevelopmentMarker))) {
+            MP_UI_SetRawDevOnLoadMode(1);
+            message.remove(QLatin1String(kRawDevelopmentMarker));
+        } else {
+            MP_UI_SetRawDevOnLoadMode(rawOnImport ? 1 : 0);
+        }
+        std::cout << message.toLatin1().constData() << std::endl;
+
+        if (isProjectPath(message)) {
+            MP_UI_SetAskForSaveProjectMode(1);
+            message.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            std::cout << "OpenProject: " << message.toLatin1().constData() << std::endl;
+            pushToFront();
+            m_bWelcomeWindowShown = true;
+            opened = openProjectFromMessage(message);
+            message.clear();
+        }
+        std::cout << "Command Line Load:" << message.toLatin1().constData() << std::endl;
+        std::cout << "Command Line Lower:" << message.toLower().toLatin1().constData() << std::endl;
+
+        if (message.endsWith(QLatin1String(".lif"))) {
+            opened = interpretHandOverFile(message, atStart);
+            message.clear();
+        }
+        if (!message.isEmpty())
+            opened = loadImagesFromMessage(message);
+        MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
+    }
+    MP_UI_SetAskForSaveProjectMode(askForSave);
+    MP_UI_SetRawDevOnLoadMode(rawDevOnLoad);
+    std::cout << "InterpretReceivedMessage: " << int(MP_UI_CalcTimeDifference(startTime)) << " ms" << std::endl;
+    return opened;
+}
+
+bool HDRMainWindow::interpretHandOverFile(const QString& lifPath, bool atStart)
+{
+    std::cout << kDashes << std::endl << "Open .lif File: " << lifPath.toLatin1().constData() << std::endl;
+    const SHandOverFile file = HandOver::ReadFile(lifPath);
+    std::cout << "SourceApplication: " << file.sourceApplication.toStdString() << std::endl
+              << "ImageCount: " << file.imageCount << std::endl
+              << "ImportPath: " << file.importPath.toStdString() << std::endl
+              << "ExportPath: " << file.exportPath.toStdString() << std::endl
+              << "SourcePath: " << file.sourcePath.toStdString() << std::endl
+              << "PluginType: " << file.pluginType.toStdString() << std::endl
+              << "ExportFile: " << file.exportImage.toStdString() << std::endl;
+    for (int i = 0; i < file.imagePaths.size(); ++i)
+        std::cout << "Path of Image " << i << ": " << file.imagePaths[i].toStdString() << std::endl;
+    std::cout << kDashes << std::endl;
+    pushToFront();
+
+    // A hand-over that names files outside its own folder is not the
+    // plug-in's: nothing of it is used, and no folder of it is written to.
+    if (!file.refusal.isEmpty()) {
+        std::cout << "Hand-over file refused: " << file.refusal.toStdString() << std::endl;
+        showHandOverBox(tr("Ladevorgang abgelehnt"),
+                        tr("Die Übergabedatei ist ungültig und wurde nicht geladen.") + QStringLiteral("\n") +
+                            QFileInfo(lifPath).fileName());
+        return false;
+    }
+    if (file.pluginType == QLatin1String("FILTER") && !atStart) {
+        ShowFilterPluginModeInformation(4);
+        return false;
+    }
+    m_bWelcomeWindowShown = true;
+    m_sPluginType = file.pluginType;
+    if (m_sPluginType == QLatin1String("FILTER"))
+        OnlineStatisticCallCounter(QStringLiteral("0002_StartAsFilterPlugin"));
+    loadExposureLatitude(file.imagePaths, true);
+    m_sSourcePath = file.sourcePath;
+    m_sExportImage = file.exportImage;
+    m_sImportPath = file.importPath;
+    m_sExportPath = file.exportPath;
+    SetImportApplication(file.sourceApplication, file.pluginType);
+    updateWindowTitle();
+    return m_pExposureSeries != nullptr && m_sLastLoadError.isEmpty();
+}
+
+bool HDRMainWindow::loadImagesFromMessage(const QString& message)
+{
+    const HandOver::SMessageImages images = HandOver::SplitImageMessage(message);
+    if (images.paths.isEmpty())
+        return false;
+    pushToFront();
+    m_bWelcomeWindowShown = true;
+    if (images.paths.size() == 1) {
+        // A start message may name a file that has gone since; the console
+        // says so, as for any message that opens nothing.
+        if (!QFileInfo(images.paths.front()).isFile()) {
+            std::cout << "HDRMainWindow::InterpretReceivedMessage() -> no such file \""
+                      << images.paths.front().toStdString() << "\"" << std::endl;
+            return false;
+        }
+        loadImage(QFileInfo(images.paths.front()).absoluteFilePath(), true);
+    } else {
+        loadExposureLatitude(images.paths, true);
+    }
+    return m_pExposureSeries != nullptr && m_sLastLoadError.isEmpty();
+}
+
+bool HDRMainWindow::openProjectFromMessage(const QString& path)
+{
+    return openProject(QFileInfo(path).absoluteFilePath());
+}
+
+void HDRMainWindow::SetImportApplication(const QString& application, const QString& /*pluginType*/)
+{
+    m_sImportApplication = application;
+    // The docks' export areas follow the host once the docks have them.
+    std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
+}
+
+void HDRMainWindow::dropEvent(QDropEvent* event)
+{
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (!event->mimeData() || !event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    pushToFront();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() > 1) {
+        showHandOverBox(tr("Warnung"), tr("Bitte nur eine Datei einladen."));
+        return;
+    }
+    if (urls.isEmpty())
+        return;
+    const QString path = urls.front().toLocalFile();
+    std::cout << path.toStdString() << std::endl;
+    if (path.isEmpty())
+        return;
+    if (isProjectPath(path)) {
+        OnlineStatisticCallCounter(QStringLiteral("0115_DragDropLoadProject"));
+        openProjectFromMessage(path);
+    } else if (path.endsWith(QLatin1String(".lmaddon"))) {
+        // Add-on packages are not part of this build.
+        std::cout << "HDRMainWindow::dropEvent() -> add-on packages cannot be imported in this build" << std::endl;
+    } else if (path.endsWith(QLatin1String(".lif"))) {
+        InterpretReceivedMessage(path, false);
+    } else if (QFileInfo(path).isDir()) {
+        // The batch window and the image-data browser are not part of this
+        // build; a dropped folder opens nothing.
+        OnlineStatisticCallCounter(QStringLiteral("0114_DragDropLoadFolder"));
+        std::cout << "HDRMainWindow::dropEvent() -> folders open in the image-data browser, which is not in this build"
+                  << std::endl;
+    } else {
+        OnlineStatisticCallCounter(QStringLiteral("0112_DragDropLoadImage"));
+        loadImage(path, true);
+    }
+}

@@ -1,0 +1,237 @@
+#include "hdrmainwindow.h"
+
+#include "exposureseries.h"
+#include "options.h"
+
+#include "MP_settings.h"
+
+#include "window_reports_test_support.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// Counts the close requests a window receives (filter mode ends by one).
+class CloseCounter : public QObject
+{
+public:
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close)
+            ++closes;
+        return false;
+    }
+};
+
+class HandOverTest : public AppTest::WindowReportsTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowReportsTest::SetUp();
+        exchange = QDir(home()).filePath("exchange folder äß");
+        ASSERT_TRUE(QDir().mkpath(exchange));
+    }
+    // "Data.lif" as the plug-in writes it.
+    QString handOver(const QString& type, const QString& image, const QString& exportImage, const QString& exportPath)
+    {
+        auto e = [](const char* name, const QString& text) {
+            return QByteArray("<") + name + ">" + text.toHtmlEscaped().toUtf8() + "</" + name + ">\r\n";
+        };
+        const QString path = exchange + "/Data.lif";
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<?xml version=\"1.0\"?>\r\n<General>\r\n" + e("SourceApplication", "HostEditor") +
+                e("PluginType", type) + e("ImageCount", "1") + e("ImportPath", exchange) + e("SourcePath", "NA") +
+                "<ImageList>\r\n" + e("Image0000", image) + "</ImageList>\r\n" + e("ExportPath", exportPath) +
+                e("ExportImage", exportImage) + "</General>\r\n");
+        return path;
+    }
+    HDRMainWindow& start(const QString& message)
+    {
+        window = std::make_unique<HDRMainWindow>(-1, message, "Linux (x64 Client)");
+        window->installEventFilter(&closes);
+        return *window;
+    }
+    void drop(const QList<QUrl>& urls)
+    {
+        auto* mime = new QMimeData;
+        mime->setUrls(urls);
+        // The drop reaches the widget that accepted the drag's entry.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &event);
+        delete mime;
+    }
+    QString exchange;
+    CloseCounter closes;
+};
+
+} // namespace
+
+TEST_F(HandOverTest, AFilterHandOverAtStartLoadsTheImageAndHandsTheResultBack)
+{
+    ASSERT_FALSE(picture(exchange + "/ColorLumetra.ppm").isEmpty()) << "ImageMagick convert is needed";
+    const QString lif = handOver("FILTER", "ColorLumetra.ppm", "ColorLumetra_Processed.ppm", exchange);
+    HDRMainWindow& w = start(lif);
+    ASSERT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    EXPECT_EQ(w.m_sPluginType, "FILTER");
+    EXPECT_EQ(w.m_sImportApplication, "HostEditor");
+    EXPECT_EQ(w.m_sExportPath, exchange);
+    EXPECT_EQ(w.m_sImportPath, exchange);
+    EXPECT_EQ(w.m_sExportImage, "ColorLumetra_Processed.ppm");
+    EXPECT_EQ(w.m_sSourcePath, "");
+    EXPECT_EQ(masterPath(), exchange + "/ColorLumetra.ppm");
+
+    // Other targets and new pictures are refused in filter mode.
+    w.sendResultImageToAction();
+    w.sendResultImageToNoAction(1);
+    w.sendResultImageToLumetra();
+    w.InterpretReceivedMessage(exchange + "/ColorLumetra.ppm", false);
+    EXPECT_EQ(reports.size(), 4);
+    EXPECT_FALSE(QFile::exists(exchange + "/ColorLumetra_Processed.ppm"));
+
+    // An existing result file is overwritten.
+    QFile(exchange + "/ColorLumetra_Processed.ppm").open(QIODevice::WriteOnly);
+    MP_UI_SetAskForSaveProjectMode(1);
+    w.SendToImportApplication();
+    EXPECT_EQ(AppTest::identify(exchange + "/ColorLumetra_Processed.ppm"), "600 520 16");
+    EXPECT_EQ(closes.closes, 1) << "the program ends once the result is written";
+    EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0) << "leaving asks nothing";
+}
+
+TEST_F(HandOverTest, FilterModeStaysOpenWhenTheResultIsNotWritten)
+{
+    ASSERT_FALSE(picture(exchange + "/in.ppm").isEmpty());
+    struct SCase
+    {
+        const char* what;
+        QString exportImage;
+        bool exportPath;
+        bool blockWithFolder;
+    };
+    const SCase cases[] = {
+        {"unknown extension", "in_Processed.xyz", true, false},
+        {"no extension", "in_Processed", true, false},
+        {"no export folder", "in_Processed.ppm", false, false},
+        {"the write fails", "in_Processed.ppm", true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        reports.clear();
+        closes.closes = 0;
+        QDir(exchange).removeRecursively();
+        QDir().mkpath(exchange);
+        picture(exchange + "/in.ppm");
+        if (c.blockWithFolder)
+            QDir(exchange).mkdir(c.exportImage);
+        HDRMainWindow& w = start(handOver("FILTER", "in.ppm", c.exportImage, c.exportPath ? exchange : QString()));
+        ASSERT_EQ(w.m_sPluginType, "FILTER");
+        ASSERT_FALSE(masterPath().isEmpty());
+        EXPECT_FALSE(w.saveResultImageAndSendTo("/bin/true", false, ".tif"));
+        EXPECT_EQ(closes.closes, 0) << "the user's work stays open";
+        EXPECT_EQ(reports.size(), 1) << reports.join("; ").toStdString();
+        EXPECT_EQ(QDir(exchange).entryList(QDir::Files).size(), 2) << "only in.ppm and Data.lif";
+        window.reset();
+    }
+}
+
+TEST_F(HandOverTest, AFilterHandOverWhileRunningIsRefusedAndOthersLoad)
+{
+    ASSERT_FALSE(picture(exchange + "/in.ppm").isEmpty());
+    HDRMainWindow& w = start(QString());
+    EXPECT_FALSE(w.InterpretReceivedMessage(handOver("FILTER", "in.ppm", "out.ppm", exchange), false));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w.m_sPluginType.isEmpty());
+
+    // Dropped: a stand-alone hand-over loads its images and keeps its fields.
+    reports.clear();
+    drop({QUrl::fromLocalFile(handOver("EXPORT", "in.ppm", "out.tif", exchange))});
+    EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    EXPECT_EQ(masterPath(), exchange + "/in.ppm");
+    EXPECT_EQ(w.m_sPluginType, "EXPORT");
+    EXPECT_EQ(w.m_sExportImage, "out.tif");
+    EXPECT_EQ(w.m_sImportApplication, "HostEditor");
+}
+
+TEST_F(HandOverTest, AHandOverNamingFilesElsewhereLoadsNothing)
+{
+    ASSERT_FALSE(picture(home() + "/outside.ppm").isEmpty());
+    HDRMainWindow& w = start(handOver("FILTER", "../outside.ppm", "out.ppm", exchange));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w.m_sPluginType.isEmpty());
+    EXPECT_TRUE(w.m_sExportPath.isEmpty());
+}
+
+TEST_F(HandOverTest, DropsOpenOnePictureAndRefuseTheRest)
+{
+    const QString first = picture(home() + "/first picture.png");
+    ASSERT_FALSE(first.isEmpty());
+    HDRMainWindow& w = start(QString());
+    EXPECT_TRUE(w.acceptDrops());
+    drop({QUrl::fromLocalFile(first)});
+    EXPECT_EQ(masterPath(), first);
+    EXPECT_TRUE(reports.isEmpty());
+
+    // Not a picture: reported, the picture stays.
+    const QString text = home() + "/notes.txt";
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no picture");
+    f.close();
+    drop({QUrl::fromLocalFile(text)});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("notes.txt"));
+    EXPECT_EQ(masterPath(), first);
+
+    // Two files at once.
+    reports.clear();
+    const QString second = picture(home() + "/second.png");
+    drop({QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0], "Bitte nur eine Datei einladen.");
+    EXPECT_EQ(masterPath(), first);
+
+    // In filter mode nothing is loaded.
+    reports.clear();
+    w.m_sPluginType = "FILTER";
+    drop({QUrl::fromLocalFile(second)});
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(masterPath(), first);
+}
+
+TEST_F(HandOverTest, MessagesLoadImagesAndRestoreTheEngineModes)
+{
+    const QString path = picture(home() + "/Raw Picture.tif");
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = start(QString());
+    MP_UI_SetRawDevOnLoadMode(0);
+    MP_UI_SetAskForSaveProjectMode(1);
+    MP_UI_SetSuppressAutoSyntheticsMode(0);
+    EXPECT_TRUE(w.InterpretReceivedMessage("-rawdevelopment " + path, false));
+    EXPECT_EQ(masterPath(), path);
+    EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), 0);
+    EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 1);
+    EXPECT_EQ(MP_UI_GetSuppressAutoSyntheticsMode(), 0);
+
+    // Names that are no picture, project or hand-over load nothing, quietly.
+    for (const QString& message : {home() + "/Data.LIF", home() + "/notes.txt", home() + "/gone.jpg"}) {
+        SCOPED_TRACE(message.toStdString());
+        EXPECT_FALSE(w.InterpretReceivedMessage(message, false));
+    }
+    EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    EXPECT_EQ(masterPath(), path);
+    w.receiveMessage(path);
+    EXPECT_EQ(masterPath(), path);
+}
