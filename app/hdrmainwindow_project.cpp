@@ -335,6 +335,10 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
     case Step::HandOverState:
         m_sImportApplication = QStringLiteral("none");
         m_sPluginType.clear();
+        m_sSourcePath.clear();
+        m_sExportImage.clear();
+        m_sImportPath.clear();
+        m_sExportPath.clear();
         break;
     case Step::ResetAreas:
     case Step::ClearSearchFilter:
