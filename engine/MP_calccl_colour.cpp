@@ -4,13 +4,16 @@
 // the colour kernels' frame.
 #include "MP_calccl_colour.h"
 
+#include "MP_calccl_colour_avx2.h"
 #include "MP_calccl_frame.h"
 #include "MP_math.h"
+#include "MP_streamrows.h"
 
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace {
 
@@ -86,6 +89,7 @@ struct SaturationKernel : CurveKernel
 struct Intensity : SaturationKernel
 {
     static constexpr bool ownReduced = false;
+    static constexpr auto vectorRows = &MP_CCIntensityAvx2;
 
     static void effect(const ColourVars&, const MP_Params* params, const unsigned short*, const float* o, float* e)
     {
@@ -104,6 +108,8 @@ struct Intensity : SaturationKernel
 
 struct Vibrance : SaturationKernel
 {
+    static constexpr auto vectorRows = &MP_CCVibranceAvx2;
+
     // Share of the saturated colour: small for pixels that are saturated
     // already and, when saturating, for hues near 30 degrees (skin).
     static float weight(float s0, const float* o)
@@ -250,6 +256,7 @@ struct Filter
     static constexpr int geometry = 4;
     static constexpr bool hasTables = false;
     static constexpr bool ownReduced = true;
+    static constexpr auto vectorRows = &MP_CCFilterAvx2;
 
     static void controls(ColourVars& v, const MP_Params* params)
     {
@@ -345,6 +352,32 @@ concept ReadTables = requires(const ColourVars& v, const MP_Params* p, const flo
     K::reducedFrom(v, p, f, f, out);
 };
 
+// Rows of a reduced task in chunks streamed to the destination: eight
+// pixels at a time by the kernel's vector task where the processor has one,
+// the rest by `pixel(in, out)`.
+template <class K, class Pixel>
+void streamedRows(const ColourVars& v, const MP_Params* params, int first, int end, Pixel&& pixel)
+{
+    MP_CCVectorControls vc{};
+    const bool vector = MP_CCVectorTasks();
+    if (vector) {
+        vc = MP_CCVectorControls{{params->lumr, params->lumg, params->lumb},
+                                 MP_temp2_table,
+                                 v.read ? v.read + 65536 : nullptr,
+                                 v.strength,
+                                 {v.filter[0], v.filter[1], v.filter[2]},
+                                 v.filterNorm,
+                                 v.keep};
+    }
+    const MP_FrameBlock& f = v.frame;
+    MP_StreamRows(f.source, f.destination, f.width, first, end,
+                  [&](const unsigned short* in, unsigned short* out, int n) {
+                      int i = vector ? K::vectorRows(vc, in, out, n) : 0;
+                      for (; i < n; ++i)
+                          pixel(in + 3 * i, out + 3 * i);
+                  });
+}
+
 template <class K>
 void readTableTask(TaskFuncParams t)
 {
@@ -352,11 +385,22 @@ void readTableTask(TaskFuncParams t)
     const MP_Params* params = t.params;
     const float* lifted = v.read;
     const float* curve = v.read + 65536;
-    MP_CCReducedRows(v.frame, t.y_start, t.y_end, [&](size_t, const unsigned short* in, unsigned short* out) {
+    streamedRows<K>(v, params, t.y_start, t.y_end, [&](const unsigned short* in, unsigned short* out) {
         const float o[3] = {lifted[in[0]], lifted[in[1]], lifted[in[2]]};
         const float c[3] = {curve[in[0]], curve[in[1]], curve[in[2]]};
         K::reducedFrom(v, params, o, c, out);
     });
+}
+
+// The colour filter's reduced task, streamed and in vectors; the per-pixel
+// reducedTask stays the reference (vector tasks switched off).
+template <class K>
+void streamedReducedTask(TaskFuncParams t)
+{
+    const ColourVars& v = *static_cast<const ColourVars*>(t.variables);
+    const MP_Params* params = t.params;
+    streamedRows<K>(v, params, t.y_start, t.y_end,
+                    [&](const unsigned short* in, unsigned short* out) { K::reduced(v, params, in, out); });
 }
 
 // The table of readTableTask, filled after the curve table; false when it
@@ -399,11 +443,15 @@ void channelTableTask(TaskFuncParams t)
     const unsigned short* r = v.table;
     const unsigned short* g = v.table + 65536;
     const unsigned short* b = v.table + 2 * 65536;
-    MP_FrameReducedRows(v.frame, t.y_start, t.y_end, [&](int, int, const unsigned short* in, unsigned short* out) {
-        out[0] = r[in[0]];
-        out[1] = g[in[1]];
-        out[2] = b[in[2]];
-    });
+    const MP_FrameBlock& f = v.frame;
+    MP_StreamRows(f.source, f.destination, f.width, t.y_start, t.y_end,
+                  [&](const unsigned short* in, unsigned short* out, int n) {
+                      for (int i = 0; i < 3 * n; i += 3) {
+                          out[i] = r[in[i]];
+                          out[i + 1] = g[in[i + 1]];
+                          out[i + 2] = b[in[i + 2]];
+                      }
+                  });
 }
 
 // True when the mask table holds one value (bit for bit) in every entry.
@@ -468,6 +516,10 @@ int drive(unsigned width, unsigned height, unsigned short* source, unsigned shor
         int result = MP_SUCCESS;
         if (!full && runReadTables<K>(v, params, h, result))
             return result;
+    }
+    if constexpr (std::is_same_v<K, Filter>) {
+        if (!full && MP_CCVectorTasks())
+            return MP_CCRowPass(&streamedReducedTask<K>, &v, params, h);
     }
     return MP_CCRowPass(full ? &fullTask<K> : &reducedTask<K>, &v, params, h);
 }

@@ -1,4 +1,5 @@
 #include "MP_calccl_colour.h"
+#include "MP_calccl_colour_avx2.h"
 #include "MP_calccl_frame.h"
 #include "MP_catalogue.h"
 #include "MP_dispatch.h"
@@ -7,6 +8,7 @@
 #include "tm_test_support.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -196,32 +198,50 @@ TEST_F(ColourKernels, ThreadCountAndInPlaceDoNotMatter)
 
 // The reduced task's look-ups (per-channel results of temperature and grey
 // ink under a flat mask curve; the read and curve values of the saturation
-// kernels) must store exactly what the per-pixel task stores, for every
-// channel value, in place too.
+// kernels) and its vector tasks (intensity, vibrance, colour filter) must
+// store exactly what the per-pixel task stores, for every channel value,
+// greys, pure colours and the extremes, under flat and sloping mask curves,
+// in place too.
 TEST_F(ColourKernels, LookUpTablesMatchThePixelTask)
 {
-    const int w = 256, h = 257; // every stored value once per channel, plus noise
+    const int w = 259, h = 257; // every stored value per channel, plus noise and extremes
     Picture src = testPicture(w, h, 5);
     for (int i = 0; i < 65536; ++i)
         for (int c = 0; c < 3; ++c)
             src[static_cast<size_t>(i) * 3 + c] = static_cast<unsigned short>((i * (c + 1) * 7919) & 0xffff);
+    const unsigned short extremes[][3] = {{0, 0, 0},         {65535, 65535, 65535}, {65535, 0, 0}, {0, 65535, 0},
+                                          {0, 0, 65535},     {1, 0, 0},             {65535, 65535, 0},
+                                          {0, 65535, 65535}, {65535, 1, 65534},     {32768, 32768, 32768},
+                                          {1, 1, 1},         {40000, 40000, 39999}};
+    const size_t tail = static_cast<size_t>(w) * h - 200; // the last row but one, and the last
+    for (size_t p = tail; p < static_cast<size_t>(w) * h; ++p)
+        for (int c = 0; c < 3; ++c)
+            src[p * 3 + c] = extremes[p % std::size(extremes)][c];
     struct Case
     {
         Kernel kernel;
-        float slider;
-        float mask;
+        std::initializer_list<float> sliders;
+        float mask; // below 0: a mask curve rising from 0 to 1
     };
-    const Case cases[] = {{kTemperature, 0.353851852f, 1.0f}, {kTemperature, 0.1f, 1.0f}, {kTemperature, 0.9f, 0.3f},
-                          {kTemperature, 0.6f, 0.0f},        {kTint, 0.1f, 1.0f},        {kTint, 0.75f, 0.55f},
-                          {kTint, 1.0f, 0.0f},         {kIntensity, 0.5625f, 1.0f}, {kIntensity, 0.2f, 0.4f},
-                          {kVibrance, 0.5f, 1.0f},     {kVibrance, 0.9f, 0.7f},     {kVibrance, 0.1f, 1.0f}};
+    const Case cases[] = {
+        {kTemperature, {0.353851852f}, 1.0f},  {kTemperature, {0.1f}, 1.0f},       {kTemperature, {0.9f}, 0.3f},
+        {kTemperature, {0.6f}, 0.0f},          {kTint, {0.1f}, 1.0f},              {kTint, {0.75f}, 0.55f},
+        {kTint, {1.0f}, 0.0f},                 {kIntensity, {0.5625f}, 1.0f},      {kIntensity, {0.2f}, 0.4f},
+        {kIntensity, {0.0f}, 1.0f},            {kIntensity, {1.0f}, -1.0f},        {kVibrance, {0.5f}, 1.0f},
+        {kVibrance, {0.9f}, 0.7f},             {kVibrance, {0.1f}, 1.0f},          {kVibrance, {0.49f}, -1.0f},
+        {kVibrance, {1.0f}, -1.0f},            {kFilter, {0.0f, 0.25f, 0.0f}, 1}, {kFilter, {0.37f, 1.0f, 0.6f}, 1},
+        {kFilter, {0.9f, 0.05f, 1.0f}, 1},     {kFilter, {0.5f, 0.5f, 0.3f}, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kernel.name << ", slider " << c.slider << ", mask " << c.mask);
-        MP_Params rec = record(c.kernel, {c.slider}, c.mask);
+        SCOPED_TRACE(testing::Message() << c.kernel.name << ", slider " << *c.sliders.begin() << ", mask " << c.mask);
+        MP_Params rec = record(c.kernel, c.sliders, c.mask);
+        if (c.mask < 0.0f)
+            setCurve(rec, 1, 0.0f, 0.1f, 0.3f, 0.6f, 0.9f, 1.0f);
         MP_CCSetChannelTablesEnabled(false);
+        MP_CCSetVectorTasksEnabled(false);
         MP_Params general = rec;
         const Picture want = runKernel(c.kernel.driver, src, w, h, general);
         MP_CCSetChannelTablesEnabled(true);
+        MP_CCSetVectorTasksEnabled(true);
         MP_Params tables = rec;
         EXPECT_EQ(runKernel(c.kernel.driver, src, w, h, tables), want);
         Picture inPlace = src;

@@ -1,0 +1,261 @@
+#include "MP_calccl_colour_avx2.h"
+
+#include "MP_defs.h"
+#include "MP_geometry.h"
+
+#include <atomic>
+#include <cstdint>
+#include <immintrin.h>
+
+namespace {
+
+std::atomic<bool> vectorTasks{true};
+
+#define MP_AVX2 __attribute__((target("avx2")))
+
+// Byte shuffles between three registers of eight interleaved RGB48 pixels
+// (samples 0..23) and three registers of one channel each.
+struct Shuffles
+{
+    alignas(16) unsigned char split[3][3][16]; // [channel][register]
+    alignas(16) unsigned char merge[3][3][16]; // [register][channel]
+    Shuffles()
+    {
+        #pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c)
+            #pragma GCC unroll 3
+            for (int j = 0; j < 3; ++j)
+                for (int lane = 0; lane < 8; ++lane) {
+                    const int k = 3 * lane + c; // sample of pixel `lane`, channel c
+                    const bool here = k / 8 == j;
+                    split[c][j][2 * lane] = here ? static_cast<unsigned char>(2 * (k % 8)) : 0x80;
+                    split[c][j][2 * lane + 1] = here ? static_cast<unsigned char>(2 * (k % 8) + 1) : 0x80;
+                }
+        #pragma GCC unroll 3
+        for (int j = 0; j < 3; ++j)
+            #pragma GCC unroll 3
+            for (int c = 0; c < 3; ++c)
+                for (int lane = 0; lane < 8; ++lane) {
+                    const int k = 8 * j + lane; // sample k is pixel k / 3, channel k % 3
+                    const bool here = k % 3 == c;
+                    merge[j][c][2 * lane] = here ? static_cast<unsigned char>(2 * (k / 3)) : 0x80;
+                    merge[j][c][2 * lane + 1] = here ? static_cast<unsigned char>(2 * (k / 3) + 1) : 0x80;
+                }
+    }
+};
+const Shuffles kShuffles;
+
+MP_AVX2 inline __m128i mask128(const unsigned char* m)
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+}
+
+// The three channels of eight pixels as 32-bit integers.
+MP_AVX2 inline void load8(const unsigned short* in, __m256i* ch)
+{
+    const __m128i r[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16))};
+    #pragma GCC unroll 3
+    for (int c = 0; c < 3; ++c) {
+        const __m128i v = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(r[0], mask128(kShuffles.split[c][0])),
+                                                    _mm_shuffle_epi8(r[1], mask128(kShuffles.split[c][1]))),
+                                       _mm_shuffle_epi8(r[2], mask128(kShuffles.split[c][2])));
+        ch[c] = _mm256_cvtepu16_epi32(v);
+    }
+}
+
+// Stores the low 16 bits of each 32-bit value, as a cast to unsigned short.
+MP_AVX2 inline void store8(unsigned short* out, const __m256i* ch)
+{
+    __m128i c16[3];
+    const __m256i low = _mm256_set1_epi32(0xffff);
+    #pragma GCC unroll 3
+    for (int c = 0; c < 3; ++c) {
+        const __m256i v = _mm256_and_si256(ch[c], low);
+        c16[c] = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    }
+    #pragma GCC unroll 3
+    for (int j = 0; j < 3; ++j) {
+        const __m128i v = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(c16[0], mask128(kShuffles.merge[j][0])),
+                                                    _mm_shuffle_epi8(c16[1], mask128(kShuffles.merge[j][1]))),
+                                       _mm_shuffle_epi8(c16[2], mask128(kShuffles.merge[j][2])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * j), v);
+    }
+}
+
+MP_AVX2 inline __m256 splat(float v)
+{
+    return _mm256_set1_ps(v);
+}
+
+// a <= b ? a : b, and a >= b ? a : b, as the scalar helpers select.
+MP_AVX2 inline __m256 minOf(__m256 a, __m256 b)
+{
+    return _mm256_blendv_ps(b, a, _mm256_cmp_ps(a, b, _CMP_LE_OQ));
+}
+MP_AVX2 inline __m256 maxOf(__m256 a, __m256 b)
+{
+    return _mm256_blendv_ps(b, a, _mm256_cmp_ps(a, b, _CMP_GE_OQ));
+}
+// cond ? a : b
+MP_AVX2 inline __m256 select(__m256 cond, __m256 a, __m256 b)
+{
+    return _mm256_blendv_ps(b, a, cond);
+}
+
+// The 65,536-entry table index of a value on 0..1: 0 for s = x * 65535 not
+// above 0 (no number too), 65535 from 65535 on, else s truncated.
+MP_AVX2 inline __m256i tableIndex(__m256 x)
+{
+    const __m256 s = _mm256_mul_ps(x, splat(65535.0f));
+    __m256i i = _mm256_cvttps_epi32(s);
+    i = _mm256_castps_si256(select(_mm256_cmp_ps(s, splat(65535.0f), _CMP_GE_OQ),
+                                   _mm256_castsi256_ps(_mm256_set1_epi32(65535)), _mm256_castsi256_ps(i)));
+    return _mm256_and_si256(i, _mm256_castps_si256(_mm256_cmp_ps(s, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+
+// The stored value of a float on the stored scale: 0 unless above 0, 65535
+// above 65535, else truncated.
+MP_AVX2 inline __m256i storeScaled(__m256 v)
+{
+    __m256i i = _mm256_cvttps_epi32(v);
+    i = _mm256_castps_si256(select(_mm256_cmp_ps(v, splat(65535.0f), _CMP_GT_OQ),
+                                   _mm256_castsi256_ps(_mm256_set1_epi32(65535)), _mm256_castsi256_ps(i)));
+    return _mm256_and_si256(i, _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+
+// The lifted read: v / 65535 x 0.999 + 0.001.
+MP_AVX2 inline __m256 lifted(__m256i v)
+{
+    return _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(v), splat(MP_INV65535)), splat(0.999f)),
+                         splat(MP_EPSILON));
+}
+
+MP_AVX2 inline __m256 luminance(const MP_CCVectorControls& c, const __m256* o)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(splat(c.lum[0]), o[0]), _mm256_mul_ps(splat(c.lum[1]), o[1])),
+                         _mm256_mul_ps(splat(c.lum[2]), o[2]));
+}
+
+// The saturation curve masked by the mask curve (saturateWith).
+MP_AVX2 inline void saturate(const MP_CCVectorControls& c, const __m256* o, const __m256* t, __m256* e)
+{
+    const __m256 S = _mm256_add_ps(_mm256_add_ps(t[0], t[1]), t[2]);
+    const __m256 sumO = _mm256_add_ps(_mm256_add_ps(o[0], o[1]), o[2]);
+    const __m256 a = select(_mm256_cmp_ps(S, _mm256_setzero_ps(), _CMP_GT_OQ), _mm256_div_ps(sumO, S), splat(1.0f));
+    const __m256 m = _mm256_i32gather_ps(c.mask, tableIndex(luminance(c, o)), 4);
+    const __m256 keep = _mm256_sub_ps(splat(1.0f), m);
+    #pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k)
+        e[k] = _mm256_add_ps(_mm256_mul_ps(o[k], keep), _mm256_mul_ps(minOf(splat(1.0f), _mm256_mul_ps(a, t[k])), m));
+}
+
+// Lifted channels and their curve values of eight pixels.
+MP_AVX2 inline void readLifted(const MP_CCVectorControls& c, const unsigned short* in, __m256* o, __m256* t)
+{
+    __m256i v[3];
+    load8(in, v);
+    #pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+        o[k] = lifted(v[k]);
+        t[k] = _mm256_i32gather_ps(c.curve, v[k], 4);
+    }
+}
+
+} // namespace
+
+bool MP_CCVectorTasks()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && vectorTasks.load(std::memory_order_relaxed);
+}
+
+void MP_CCSetVectorTasksEnabled(bool enabled)
+{
+    vectorTasks.store(enabled, std::memory_order_relaxed);
+}
+
+MP_AVX2 int MP_CCIntensityAvx2(const MP_CCVectorControls& c, const unsigned short* in, unsigned short* out, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8, in += 24, out += 24) {
+        __m256 o[3], t[3], e[3];
+        readLifted(c, in, o, t);
+        saturate(c, o, t, e);
+        __m256i s[3];
+        #pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k)
+            s[k] = _mm256_cvttps_epi32(_mm256_mul_ps(e[k], splat(65535.0f)));
+        store8(out, s);
+    }
+    return i;
+}
+
+MP_AVX2 int MP_CCVibranceAvx2(const MP_CCVectorControls& c, const unsigned short* in, unsigned short* out, int n)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    int i = 0;
+    for (; i + 8 <= n; i += 8, in += 24, out += 24) {
+        __m256 o[3], t[3], s[3];
+        readLifted(c, in, o, t);
+        // The share of the saturated colour (weight).
+        const __m256 mx = maxOf(maxOf(o[0], o[1]), o[2]);
+        const __m256 mn = minOf(minOf(o[0], o[1]), o[2]);
+        __m256 d = _mm256_sub_ps(mx, mn);
+        d = select(_mm256_cmp_ps(d, zero, _CMP_LE_OQ), splat(0.001f), d);
+        const __m256 S = _mm256_div_ps(d, mx);
+        const __m256 isR = _mm256_cmp_ps(mx, o[0], _CMP_EQ_OQ);
+        const __m256 isG = _mm256_cmp_ps(mx, o[1], _CMP_EQ_OQ);
+        const __m256 num = select(isR, _mm256_sub_ps(o[1], o[2]),
+                                  select(isG, _mm256_sub_ps(o[2], o[0]), _mm256_sub_ps(o[0], o[1])));
+        const __m256 q0 = _mm256_div_ps(num, d);
+        const __m256 h = select(isR, q0, select(isG, _mm256_add_ps(q0, splat(2.0f)), _mm256_add_ps(q0, splat(4.0f))));
+        __m256 H = _mm256_mul_ps(splat(60.0f), h);
+        H = select(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, splat(360.0f)), H);
+        const __m256 far = _mm256_div_ps(_mm256_and_ps(_mm256_sub_ps(splat(210.0f), H), signless), splat(180.0f));
+        const __m256 near = _mm256_div_ps(_mm256_add_ps(splat(150.0f), H), splat(180.0f));
+        const __m256 q = select(_mm256_cmp_ps(H, splat(30.0f), _CMP_GE_OQ), far, near);
+        __m256 w;
+        if (c.strength >= 0.5f)
+            w = _mm256_sub_ps(splat(1.0f), _mm256_mul_ps(splat(0.5f), _mm256_add_ps(_mm256_sqrt_ps(q), S)));
+        else
+            w = _mm256_sub_ps(splat(1.0f), _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(splat(0.6f), S), S),
+                                                         splat(0.4f * c.strength)));
+        saturate(c, o, t, s);
+        const __m256 w65535 = _mm256_sub_ps(splat(65535.0f), _mm256_mul_ps(w, splat(65535.0f)));
+        __m256i r[3];
+        #pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k)
+            r[k] = storeScaled(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(s[k], w), splat(65535.0f)),
+                                             _mm256_mul_ps(o[k], w65535)));
+        store8(out, r);
+    }
+    return i;
+}
+
+MP_AVX2 int MP_CCFilterAvx2(const MP_CCVectorControls& c, const unsigned short* in, unsigned short* out, int n)
+{
+    const __m256 f0 = splat(c.filter[0]), f1 = splat(c.filter[1]), f2 = splat(c.filter[2]);
+    const __m256 keep = splat(c.keep);
+    const __m256 rest = splat(1.0f - c.keep);
+    int i = 0;
+    for (; i + 8 <= n; i += 8, in += 24, out += 24) {
+        __m256i v[3];
+        load8(in, v);
+        const __m256 X[3] = {_mm256_cvtepi32_ps(v[0]), _mm256_cvtepi32_ps(v[1]), _mm256_cvtepi32_ps(v[2])};
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(f0, X[0]), _mm256_mul_ps(f1, X[1])),
+                                         _mm256_mul_ps(f2, X[2]));
+        const __m256 b = minOf(_mm256_mul_ps(sum, splat(c.filterNorm)), splat(65535.0f));
+        const __m256 a = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(X[0], X[1]), X[2]), splat(0.33333f));
+        const __m256 gain = _mm256_div_ps(b, maxOf(splat(0.001f), a));
+        const __m256 lift = _mm256_mul_ps(b, rest);
+        __m256i r[3];
+        #pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k)
+            r[k] = storeScaled(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(X[k], gain), keep), lift));
+        store8(out, r);
+    }
+    return i;
+}

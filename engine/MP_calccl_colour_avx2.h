@@ -1,0 +1,32 @@
+// The reduced row tasks of intensity, vibrance and colour filter for eight
+// pixels at a time on processors with AVX2. Every operation is the scalar
+// task's own, in the same order and in single precision (IEEE division and
+// square root round the same in vectors), and the comparisons and selections
+// follow the scalar code's, so the stored pixels are the scalar task's bit
+// for bit. Internal to the colour kernels.
+#pragma once
+
+#include <cstddef>
+
+// Whether the processor runs the AVX2 tasks (false on other processors and
+// when switched off for a comparison).
+bool MP_CCVectorTasks();
+void MP_CCSetVectorTasksEnabled(bool enabled);
+
+// Controls of the reduced tasks, as the scalar tasks use them.
+struct MP_CCVectorControls
+{
+    float lum[3];        // luminance weights of the mask index
+    const float* mask;   // mask curve, 65,536 entries
+    const float* curve;  // saturation: curve value of each stored value, 65,536 entries
+    float strength;      // vibrance s0
+    float filter[3];     // colour filter F
+    float filterNorm;
+    float keep;
+};
+
+// Each writes n pixels of `out` from n pixels of `in` (RGB48) and returns the
+// number it did, a multiple of 8 below n; the caller does the rest.
+int MP_CCIntensityAvx2(const MP_CCVectorControls& c, const unsigned short* in, unsigned short* out, int n);
+int MP_CCVibranceAvx2(const MP_CCVectorControls& c, const unsigned short* in, unsigned short* out, int n);
+int MP_CCFilterAvx2(const MP_CCVectorControls& c, const unsigned short* in, unsigned short* out, int n);
