@@ -333,6 +333,98 @@
         <source>64-Bit</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Filtermodus nicht verfügbar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Filtermodus können keine neuen Bilddaten geladen werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Filtermodus ist die Stapelverarbeitung nicht verfügbar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Filtermodus ist der Bilddaten-Browser nicht verfügbar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Filtermodus können keine Projekte geladen werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Filtermodus können keine Projekte gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filtermodus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>color lumetra Einzelbild laden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nicht genügend Speicher für die Berechnung.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -712,6 +804,50 @@
         <source>Bildbearbeiter ELE11</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -736,6 +872,586 @@
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Text löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>Links</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindowProjectHost</name>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Darstellungsqualität der Vorschau</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>größer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>um 90 Grad nach links drehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>um 90 Grad nach rechts drehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>HDRPostProcessingDockWidget InfoText</source>
+        <translation>Im Post-Processing-Fenster stellen Sie die Kette der Bildoperatoren zusammen und bearbeiten sie.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Echtzeit-Animation</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>Panoramamodus</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Einfache Ansicht zum Abschließen der Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Alle Werkzeuge der Bildbearbeitung anzeigen</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Operatoren</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filter, die der Kette hinzugefügt werden können</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Filter nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die Filter der Kette in der Reihenfolge ihrer Anwendung</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Stärke aller Filter der Kette</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Filter an den Bildrändern nahtlos für 360-Grad-Panoramen berechnen</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radiusanzeige ein/aus</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Favoritenliste konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>HDRPresetsDockWidget color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Voreinstellungen importieren/exportieren</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Ein Klick auf eine Vorschau übernimmt die Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellungen konnten nicht umsortiert werden: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PPOptimiserPanel</name>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Rauschen automatisch passend zum Bild mindern</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Stärke der automatischen Entrauschung</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Helligkeit automatisch passend zum Bild einstellen</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Helligkeit der automatischen Tonwertoptimierung</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Klarheit automatisch passend zum Bild einstellen</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Stärke der automatischen Klarheit</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Farbdynamik automatisch passend zum Bild einstellen</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Stärke der automatischen Farbdynamik</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Schärfe automatisch passend zum Bild einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Stärke der automatischen Schärfung</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Varianten der Optimierung vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Art der automatischen Optimierung</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Gelernte Trends löschen</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Alle Optimierungen einschalten</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Alle Optimierungen ausschalten</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Deckkraft der Optimierung</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

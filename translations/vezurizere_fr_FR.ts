@@ -345,6 +345,98 @@
         <source>MyProject</source>
         <translation>MonProjet</translation>
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>La zone choisie est inférieure à la taille minimale. La zone sera ajustée</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Im Filtermodus nicht verfügbar.</source>
+        <translation>Non disponible en mode filtre.</translation>
+    </message>
+    <message>
+        <source>Im Filtermodus können keine neuen Bilddaten geladen werden.</source>
+        <translation>Aucune nouvelle image ne peut être chargée en mode filtre.</translation>
+    </message>
+    <message>
+        <source>Im Filtermodus ist die Stapelverarbeitung nicht verfügbar.</source>
+        <translation>Le traitement par lots n'est pas disponible en mode filtre.</translation>
+    </message>
+    <message>
+        <source>Im Filtermodus ist der Bilddaten-Browser nicht verfügbar.</source>
+        <translation>Le navigateur d'images n'est pas disponible en mode filtre.</translation>
+    </message>
+    <message>
+        <source>Im Filtermodus können keine Projekte geladen werden.</source>
+        <translation>Les projets ne peuvent pas être chargés en mode filtre.</translation>
+    </message>
+    <message>
+        <source>Im Filtermodus können keine Projekte gespeichert werden.</source>
+        <translation>Les projets ne peuvent pas être enregistrés en mode filtre.</translation>
+    </message>
+    <message>
+        <source>Filtermodus</source>
+        <translation>Mode filtre</translation>
+    </message>
+    <message>
+        <source>color lumetra Einzelbild laden</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une séquence d'images</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n'est pas une image</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Speicher für die Berechnung.</source>
+        <translation>Mémoire insuffisante pour le calcul.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer avant l'envoi ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer ?</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Enregistrer l'image résultat</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Dateiformat</source>
+        <translation>Format de fichier inconnu</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden</source>
+        <translation>L'image n'a pas pu être enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -724,6 +816,50 @@
         <source>Bildbearbeiter ELE11</source>
         <translation>Éditeur d'images ELE11</translation>
     </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimal</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Courbe d'exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -756,6 +892,10 @@
     <message>
         <source>Undo recovery</source>
         <translation>Récupération des annulations</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l'impression</translation>
     </message>
 </context>
 <context>
@@ -828,6 +968,553 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Recadrer l'image</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Recadrer la série d'expositions</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindowProjectHost</name>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d'écraser le projet</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d'exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers du projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. L'enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Calcul en temps réel activé/désactivé</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>recalculer</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Qualité d'affichage de l'aperçu</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille d'origine</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Facteur de zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer la série d'expositions</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>retourner verticalement</translation>
+    </message>
+    <message>
+        <source>um 90 Grad nach links drehen</source>
+        <translation>pivoter de 90 degrés à gauche</translation>
+    </message>
+    <message>
+        <source>um 90 Grad nach rechts drehen</source>
+        <translation>pivoter de 90 degrés à droite</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>HDRPostProcessingDockWidget InfoText</source>
+        <translation>Dans la fenêtre de post-traitement, vous composez et modifiez la chaîne d'opérateurs d'image.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Animation en temps réel</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>Mode panorama</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Vue simple pour terminer l'édition</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Afficher tous les outils d'édition</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Opérateurs de mappage des tons</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres pouvant être ajoutés à la chaîne</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Rechercher des filtres par nom</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>filtres choisis</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les filtres de la chaîne dans l'ordre de leur application</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>intensité globale</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Intensité de tous les filtres de la chaîne</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Calculer les filtres sans raccord aux bords pour les panoramas à 360 degrés</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Affichage du rayon activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Supprimer l'opérateur</translation>
+    </message>
+    <message>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <translation>Supprimer l'opérateur « %1 » de la liste ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Die Favoritenliste konnte nicht gespeichert werden: %1</source>
+        <translation>La liste des favoris n'a pas pu être enregistrée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>HDRPresetsDockWidget color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Importer/exporter des préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Cliquez sur un aperçu pour appliquer son préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellungen konnten nicht umsortiert werden: %1, %2</source>
+        <translation>Les préréglages n'ont pas pu être réordonnés : %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
+    </message>
+</context>
+<context>
+    <name>PPOptimiserPanel</name>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>débruitage optimal</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Réduire le bruit automatiquement selon l'image</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>plus faible</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus fort</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Intensité du débruitage automatique</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>tonalité optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Régler la luminosité automatiquement selon l'image</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Luminosité de l'optimisation automatique des tons</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>clarté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Régler la clarté automatiquement selon l'image</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Intensité de la clarté automatique</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>vibrance optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Régler la vibrance automatiquement selon l'image</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Intensité de la vibrance automatique</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>netteté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Régler la netteté automatiquement selon l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Intensité de l'accentuation automatique</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Type d'optimisation : naturel</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Type d'optimisation : naturel froid</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Type d'optimisation : naturel chaud</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Type d'optimisation : doux</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Type d'optimisation : fin</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Type d'optimisation : brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Type d'optimisation : intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Type d'optimisation : couleurs atténuées</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Type d'optimisation : coloré</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Type d'optimisation : high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Type d'optimisation : low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Type d'optimisation : low key coloré</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d'optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Comparer les variantes de l'optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Type d'optimisation automatique</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Supprimer les tendances apprises</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activer toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactiver toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacité de l'optimisation</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Supprimer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Faut-il supprimer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Activer les optimisations ?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Pour bien comparer les préréglages de l'assistant d'optimisation, les optimisations de tonalité et de clarté doivent être actives. Voulez-vous les activer ?</translation>
     </message>
 </context>
 </TS>
