@@ -546,6 +546,8 @@ private:
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);
     void updateSelectedPresetTile(CPostProcessing* chain);
     bool restartPresetPreviews();
+    // Every saved result teaches the optimiser the user's trends.
+    void learnOptimizerTrends();
     friend class CMainWindowProjectHost;
     void connectProject();
     void releaseProject();

@@ -14,12 +14,16 @@
 #include "options.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
+#include "PPOptimiserPanel.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QMutex>
 #include <QPushButton>
 #include <QThread>
+
+#include <memory>
 
 #include "MP_settings.h"
 
@@ -65,11 +69,56 @@ private:
 
 CPostProcessingHost s_PostProcessingHost;
 
+// What the optimiser panel of the post-processing dock needs of the main
+// window: whether the post-processing view is on, the preview mode and its
+// button, the preview's position, and the engine's preview-generation
+// display. The variant browser is not built, so a browser run picks nothing.
+class COptimizerMainWindow : public IOptimizerMainWindow
+{
+public:
+    explicit COptimizerMainWindow(HDRMainWindow* window) : m_pWindow(window) {}
+    bool IsPostProcessingActChecked() const override
+    {
+        return m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked();
+    }
+    bool IsPreviewMode() const override { return COptions::getInstance().m_bPreviewMode; }
+    void TogglePreviewModeButton() override
+    {
+        if (m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->m_pPreviewModeButton)
+            m_pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
+    }
+    // The preview keeps the remembered zoom and scroll position itself.
+    QPoint PreviewImagePosition() const override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->RememberImagePosition();
+        return {};
+    }
+    void SetPreviewImagePosition(QPoint) override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->RecoverImagePosition();
+    }
+    void SetPreviewGeneration(bool on, float progress, double ms) override
+    {
+        MP_UI_SetShowPreviewGenerationMode(on ? 1 : 0);
+        MP_UI_SetPreviewGenerationProgress(progress);
+        MP_UI_SetPreviewGenerationProgressTime(static_cast<float>(ms));
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+std::unique_ptr<COptimizerMainWindow> s_pOptimizerMainWindow;
+
 } // namespace
 
 void HDRMainWindow::connectPostProcessing()
 {
     CPostProcessing::SetHost(&s_PostProcessingHost);
+    s_pOptimizerMainWindow = std::make_unique<COptimizerMainWindow>(this);
+    PPOptimiserPanel::SetMainWindow(s_pOptimizerMainWindow.get());
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     if (!dock)
         return;
@@ -96,6 +145,8 @@ void HDRMainWindow::releasePostProcessing()
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     if (CPostProcessing::Host() == &s_PostProcessingHost)
         CPostProcessing::SetHost(nullptr);
+    PPOptimiserPanel::SetMainWindow(nullptr);
+    s_pOptimizerMainWindow.reset();
 }
 
 void HDRMainWindow::handPresetsPreviewSource()
@@ -199,4 +250,10 @@ bool HDRMainWindow::restartPresetPreviews()
     handPresetsPreviewSource();
     m_pPresetsDockWidget->CreateAllPreviews(true);
     return m_pCurrentPostProcessing != nullptr;
+}
+
+void HDRMainWindow::learnOptimizerTrends()
+{
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->OptimizerDataToSettings();
 }

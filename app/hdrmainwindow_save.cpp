@@ -97,6 +97,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
 {
     if (!m_pExposureSeries)
         return -1;
+    learnOptimizerTrends();
     QSettings formats(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
     const unsigned lastIndex = formats.value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
     if (path.isEmpty()) {

@@ -11,6 +11,7 @@
 #include "hdrpreviewlabel.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
+#include "PPOptimiserPanel.h"
 #include "hdrslider.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 
 #include <memory>
 
@@ -250,4 +252,30 @@ TEST_F(EditingDocksTest, TheChainAreaHighlightsThePostProcessingDock)
     emit catalogue->itemClicked(catalogue->item(0));
     EXPECT_TRUE(pp->windowTitle().startsWith(">> ")) << pp->windowTitle().toStdString();
     EXPECT_FALSE(w.m_pPresetsDockWidget->windowTitle().startsWith(">> "));
+}
+
+// The optimiser panel of the dock works on the real picture: switching a
+// correction on reaches the chain through the dock and changes the preview.
+TEST_F(EditingDocksTest, AnOptimiserCorrectionChangesThePreview)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    PPOptimiserPanel* panel = w.m_pPostProcessingDockWidget->OptimiserPanel();
+    ASSERT_NE(panel, nullptr);
+    const QImage before = shown();
+    ASSERT_FALSE(before.isNull());
+    QPushButton* contrast = panel->m_aOptimizer[eOptimizerContrast].pButton;
+    ASSERT_FALSE(contrast->isChecked());
+    contrast->click();
+    EXPECT_TRUE(CPostProcessing::Host()->DockState().optimizer.abActive[eOptimizerContrast]);
+    EXPECT_NE(shown(), before) << "the contrast correction left the preview unchanged";
+
+    // Saving the result teaches the optimiser: the trend store gets a record.
+    const QString store = QDir::home().filePath("Zarod Lumetra 6 Pro/optimizer.ini");
+    EXPECT_FALSE(QFile::exists(store));
+    EXPECT_EQ(w.saveResultImage(QDir::home().filePath("result.png")), 0);
+    EXPECT_TRUE(QFile::exists(store));
 }
