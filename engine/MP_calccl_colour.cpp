@@ -31,6 +31,7 @@ struct ColourVars
     float keep;       // colour filter: share of the pixel's own colour
     const float* read; // saturation, reduced task: 2 x 65536 entries, the
                        // lifted channel of a stored value and its curve value
+    bool maskFlat;     // saturation: the mask curve is one value everywhere
 };
 
 // The saturation curve applied to a lifted colour o, masked by the mask curve
@@ -363,6 +364,7 @@ void streamedRows(const ColourVars& v, const MP_Params* params, int first, int e
     if (vector) {
         vc = MP_CCVectorControls{{params->lumr, params->lumg, params->lumb},
                                  MP_temp2_table,
+                                 v.maskFlat,
                                  v.read ? v.read + 65536 : nullptr,
                                  v.strength,
                                  {v.filter[0], v.filter[1], v.filter[2]},
@@ -403,6 +405,15 @@ void streamedReducedTask(TaskFuncParams t)
                     [&](const unsigned short* in, unsigned short* out) { K::reduced(v, params, in, out); });
 }
 
+// True when the mask table holds one value (bit for bit) in every entry.
+bool flatMask(const float* table)
+{
+    for (int i = 1; i < 65536; ++i)
+        if (std::memcmp(&table[i], &table[0], sizeof(float)) != 0)
+            return false;
+    return true;
+}
+
 // The table of readTableTask, filled after the curve table; false when it
 // cannot be had (the per-pixel task runs then).
 template <class K>
@@ -419,6 +430,7 @@ bool runReadTables(ColourVars& v, MP_Params* params, int height, int& result)
         table[65536 + x] = MP_temp_table[MP_TableIndex(o)];
     }
     v.read = table.get();
+    v.maskFlat = flatMask(MP_temp2_table);
     result = MP_CCRowPass(&readTableTask<K>, &v, params, height);
     v.read = nullptr;
     return true;
@@ -452,15 +464,6 @@ void channelTableTask(TaskFuncParams t)
                           out[i + 2] = b[in[i + 2]];
                       }
                   });
-}
-
-// True when the mask table holds one value (bit for bit) in every entry.
-bool flatMask(const float* table)
-{
-    for (int i = 1; i < 65536; ++i)
-        if (std::memcmp(&table[i], &table[0], sizeof(float)) != 0)
-            return false;
-    return true;
 }
 
 // Runs the reduced task of a channel-wise kernel as table look-ups when its

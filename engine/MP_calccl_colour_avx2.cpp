@@ -144,7 +144,7 @@ MP_AVX2 inline void saturate(const MP_CCVectorControls& c, const __m256* o, cons
     const __m256 S = _mm256_add_ps(_mm256_add_ps(t[0], t[1]), t[2]);
     const __m256 sumO = _mm256_add_ps(_mm256_add_ps(o[0], o[1]), o[2]);
     const __m256 a = select(_mm256_cmp_ps(S, _mm256_setzero_ps(), _CMP_GT_OQ), _mm256_div_ps(sumO, S), splat(1.0f));
-    const __m256 m = _mm256_i32gather_ps(c.mask, tableIndex(luminance(c, o)), 4);
+    const __m256 m = c.maskFlat ? splat(c.mask[0]) : _mm256_i32gather_ps(c.mask, tableIndex(luminance(c, o)), 4);
     const __m256 keep = _mm256_sub_ps(splat(1.0f), m);
     #pragma GCC unroll 3
     for (int k = 0; k < 3; ++k)
@@ -214,9 +214,11 @@ MP_AVX2 int MP_CCVibranceAvx2(const MP_CCVectorControls& c, const unsigned short
         const __m256 h = select(isR, q0, select(isG, _mm256_add_ps(q0, splat(2.0f)), _mm256_add_ps(q0, splat(4.0f))));
         __m256 H = _mm256_mul_ps(splat(60.0f), h);
         H = select(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, splat(360.0f)), H);
-        const __m256 far = _mm256_div_ps(_mm256_and_ps(_mm256_sub_ps(splat(210.0f), H), signless), splat(180.0f));
-        const __m256 near = _mm256_div_ps(_mm256_add_ps(splat(150.0f), H), splat(180.0f));
-        const __m256 q = select(_mm256_cmp_ps(H, splat(30.0f), _CMP_GE_OQ), far, near);
+        // The scalar code divides whichever distance it picks by 180: one
+        // division of the picked one is the same.
+        const __m256 far = _mm256_and_ps(_mm256_sub_ps(splat(210.0f), H), signless);
+        const __m256 near = _mm256_add_ps(splat(150.0f), H);
+        const __m256 q = _mm256_div_ps(select(_mm256_cmp_ps(H, splat(30.0f), _CMP_GE_OQ), far, near), splat(180.0f));
         __m256 w;
         if (c.strength >= 0.5f)
             w = _mm256_sub_ps(splat(1.0f), _mm256_mul_ps(splat(0.5f), _mm256_add_ps(_mm256_sqrt_ps(q), S)));

@@ -18,6 +18,7 @@ struct MP_CCVectorControls
 {
     float lum[3];        // luminance weights of the mask index
     const float* mask;   // mask curve, 65,536 entries
+    bool maskFlat;       // every entry of the mask curve is mask[0] (no look-up needed)
     const float* curve;  // saturation: curve value of each stored value, 65,536 entries
     float strength;      // vibrance s0
     float filter[3];     // colour filter F
