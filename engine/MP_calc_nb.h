@@ -16,6 +16,7 @@
 //   Erode, Dilate:    0 passes, 1 sharpness, 2 curve, 3 combo, 4 geometry
 //   DeNoiseMinMax:    0 strength, 1 curve, 2 combo, 3 geometry
 //   LocalContrast:    0 radius, 1 strength, 2 curve, 3 combo, 4 geometry
+//   ColorClouds:      0 radius, 1 strength, 2 curve, 3 combo, 4 geometry
 //   Sharpen:          0 strength, 1 curve, 2 combo, 3 geometry
 //   SubSharpen:       0 strength, 1 window weight, 2 geometry
 // The radius controls give 500 x p[0][0] x previewscalingfactor x
@@ -38,6 +39,8 @@ int MP_calcPixelColorEnhance(unsigned width, unsigned height, unsigned short* so
                              unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 int MP_calcPixelArtworkEnhance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                                unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelColorClouds(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                            unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 
 // Table passes (entries y_start..y_end - 1) and pixel passes (rows) of the
 // enhance kernels.

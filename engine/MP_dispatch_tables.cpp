@@ -152,7 +152,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelMaskLocalContrast", nullptr},
     {"MP_calcPixelLocalContour", nullptr},
     {"MP_calcPixelColorContrast", nullptr},
-    {"MP_calcPixelColorClouds", nullptr},
+    {"MP_calcPixelColorClouds", MP_calcPixelColorClouds},
     {"MP_calcPixelDeNoiseBanding", nullptr},
     {"MP_calcPixelDeNoiseColor", nullptr},
     {"MP_calcPixelDeNoiseFlatten", nullptr},
