@@ -389,4 +389,22 @@ TEST_F(OptimizerPassTest, ChainRunsThePassesAroundItsOperatorsAtFullSizeOnly)
     EXPECT_EQ(kernels(), (std::vector<std::string>{"MP_calcPixelSoftContrast"}));
 }
 
+TEST_F(OptimizerPassTest, RealKernelsChangeThePictureAndKeepItFinite)
+{
+    // With the engine's kernels: the built ones change the picture, those not
+    // built yet leave it, and nothing fails the chain.
+    CPostProcessing::SetKernelRunner(nullptr);
+    switchOn({eOptimizerDeNoise, eOptimizerGamma, eOptimizerContrast, eOptimizerZarod, eOptimizerSharpen}, 0.2f);
+    const std::vector<unsigned short> before = picture;
+    pass1();
+    pass2();
+    EXPECT_NE(picture, before);
+    ASSERT_EQ(host.shown.size(), 5u);
+    for (const auto& s : host.shown) {
+        EXPECT_TRUE(std::isfinite(s.second)) << s.first;
+        EXPECT_GE(s.second, 0.0f) << s.first;
+        EXPECT_LE(s.second, 1.0f) << s.first;
+    }
+}
+
 } // namespace
