@@ -1454,4 +1454,35 @@
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Wählen Sie, wie die Belichtungen der Reihe zu einem Bild verschmolzen werden.</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget color</source>
+        <translation>&lt;b&gt;HDR Algorithmen&lt;/b&gt;&lt;br&gt;Die Voreinstellung bestimmt, wie die Belichtungen der Reihe zu einem Bild verschmolzen werden.</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie sehr weich</translation>
+    </message>
+</context>
 </TS>

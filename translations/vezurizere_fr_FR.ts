@@ -1517,4 +1517,121 @@
         <translation>Pour bien comparer les préréglages de l'assistant d'optimisation, les optimisations de tonalité et de clarté doivent être actives. Voulez-vous les activer ?</translation>
     </message>
 </context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Préréglages HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Choisissez comment les expositions de la série sont fusionnées en une seule image.</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget color</source>
+        <translation>&lt;b&gt;Algorithmes HDR&lt;/b&gt;&lt;br&gt;Le préréglage détermine comment les expositions de la série sont fusionnées en une seule image.</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie nette</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie douce</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie très douce</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Méthode HDR</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>lissage</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <source>HDR-Profil konnte nicht geschrieben werden: %1</source>
+        <translation>Le profil HDR n'a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>HDR-Profil konnte nicht gelesen werden: %1</source>
+        <translation>Le profil HDR n'a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>HDR-Profil ist beschädigt: %1</source>
+        <translation>Le profil HDR est endommagé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit-jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
 </TS>

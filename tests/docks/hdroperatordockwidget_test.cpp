@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -143,6 +144,20 @@ TEST(HDROperatorDock, ShippedFileGivesTwoOperatorsAndFivePresetsWithDurchschnitt
     EXPECT_EQ(d.m_pDeGhostLocalComboBox->currentIndex(), 2);
     EXPECT_EQ(d.m_pDeGhostBlendSlider->GetValueInt(), 0);
     EXPECT_EQ(d.m_pDeGhostSlider->GetValueInt(), 50);
+}
+
+TEST(HDROperatorDock, PresetsAndOperatorsAreTranslated)
+{
+    TestSupport::ensureApplication();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_fr_FR.qm")));
+    QCoreApplication::installTranslator(&translator);
+    DockFixture f;
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(f.dock->m_pHDRPresetComboBox->itemText(3), QStringLiteral("Entropie douce"));
+    EXPECT_EQ(f.dock->GetOperatorName(0), QStringLiteral("Moyenne"));
+    EXPECT_EQ(f.dock->m_pHDRPresetGroupBox->title(), QStringLiteral("Préréglages HDR"));
+    EXPECT_EQ(f.dock->m_pOperatorListWidget->m_pResetAction->text(), QStringLiteral("réinitialiser"));
 }
 
 TEST(HDROperatorDock, PresetsSelectTheirOperatorAndHandItsValuesToTheFusion)
