@@ -1,0 +1,220 @@
+// The program's main window, started like the program and driven through its
+// own project commands, for tests that have to kill it in the middle of a
+// save or quit and start it again. The window offers no scripted save, so
+// this small driver stands in for the user: it answers the file dialog with
+// a given name and reports on standard output what it did.
+//
+//   lumetra-project-driver save <picture> <project> <state>
+//       opens the picture, marks it with state 0 or 1, saves it as <project>
+//   lumetra-project-driver save-loop <picture> <project>
+//       opens the picture and saves it as <project> again and again,
+//       alternating the states 1, 0, 1, ...; prints "saved <state>" after
+//       each save that completed
+//   lumetra-project-driver open <project>
+//       opens the project; prints "opened <weight> <picture hash>"
+//   lumetra-project-driver chain-save <picture> <project> <dump>
+//       opens the picture, chooses a preset and edits its chain, saves the
+//       project, writes the picture the preview shows to <dump> (PNG)
+//   lumetra-project-driver open-dump <project> <dump>
+//       opens the project and writes the picture the preview shows
+//
+// A state is a change of the work that a participant writes to both parts of
+// the project: the picture's global weight in the project file (0.25 or
+// 0.75) and the picture itself in the data folder (inverted in state 1). A
+// project whose two parts come from different saves shows as a pair that no
+// save wrote.
+#include "hdrmainwindow.h"
+
+#include "exposure.h"
+#include "exposureseries.h"
+#include "hdrapplication.h"
+#include "hdrimagepreview.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrpreviewlabel.h"
+#include "options.h"
+#include "resourcefolders.h"
+#include "postprocessing/CPostProcessing.h"
+#include "project/projectmanager.h"
+
+#include "MP_calc.h"
+#include "MP_settings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QThread>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+std::uint64_t Fnv(const unsigned char* data, std::size_t size)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i)
+        h = (h ^ data[i]) * 1099511628211ull;
+    return h;
+}
+
+CExposure* FirstPicture(HDRMainWindow& w)
+{
+    if (!w.m_pExposureSeries || w.m_pExposureSeries->m_vecExposures.isEmpty())
+        return nullptr;
+    return w.m_pExposureSeries->m_vecExposures[0];
+}
+
+std::uint64_t PictureHash(const CExposure* e)
+{
+    return Fnv(reinterpret_cast<const unsigned char*>(e->m_pBuffer),
+               static_cast<std::size_t>(e->m_iWidth) * static_cast<std::size_t>(e->m_iHeight) * 6u);
+}
+
+void Invert(CExposure* e)
+{
+    const std::size_t n = static_cast<std::size_t>(e->m_iWidth) * static_cast<std::size_t>(e->m_iHeight) * 3u;
+    for (std::size_t i = 0; i < n; ++i)
+        e->m_pBuffer[i] = static_cast<unsigned short>(65535u - e->m_pBuffer[i]);
+}
+
+// Puts the work into a state; a picture in the other state is inverted.
+void SetState(HDRMainWindow& w, int state)
+{
+    CExposure* e = FirstPicture(w);
+    const float weight = state ? 0.75f : 0.25f;
+    if (e->m_fGlobalWeight == 0.75f && state == 0)
+        Invert(e);
+    else if (e->m_fGlobalWeight != 0.75f && state == 1)
+        Invert(e);
+    e->m_fGlobalWeight = weight;
+    // The change the user made is unsaved work.
+    w.saveProjectAct->setEnabled(true);
+}
+
+bool Load(HDRMainWindow& w, const QString& picture)
+{
+    w.loadImage(picture);
+    if (!FirstPicture(w)) {
+        std::cout << "load-failed" << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool DumpPreview(HDRMainWindow& w, const QString& path)
+{
+    QCoreApplication::processEvents();
+    const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    return !shown.isNull() && shown.save(path, "PNG");
+}
+
+int Run(HDRMainWindow& w, const QStringList& args)
+{
+    const QString mode = args.value(1);
+    if (mode == QLatin1String("save") && args.size() == 5) {
+        if (!Load(w, args[2]))
+            return 2;
+        SetState(w, args[4].toInt());
+        if (!w.saveProjectAs())
+            return 3;
+        std::cout << "saved " << args[4].toInt() << std::endl;
+        return 0;
+    }
+    if (mode == QLatin1String("save-loop") && args.size() == 4) {
+        if (!Load(w, args[2]))
+            return 2;
+        // Named once through the dialog, as a user would; the later saves
+        // go to the same file.
+        SetState(w, 0);
+        w.Project().m_strProjectFile = args[3];
+        for (int state = 1;; state = 1 - state) {
+            SetState(w, state);
+            if (!w.saveProject()) {
+                std::cout << "save-failed" << std::endl;
+                return 3;
+            }
+            std::cout << "saved " << state << std::endl;
+        }
+    }
+    if (mode == QLatin1String("open") && args.size() == 3) {
+        if (!w.openProject(args[2])) {
+            std::cout << "open-failed" << std::endl;
+            return 4;
+        }
+        const CExposure* e = FirstPicture(w);
+        std::cout << "opened " << e->m_fGlobalWeight << " " << std::hex << PictureHash(e) << std::dec << std::endl;
+        return 0;
+    }
+    if (mode == QLatin1String("chain-save") && args.size() == 5) {
+        if (!Load(w, args[2]))
+            return 2;
+        // A preset chosen in the presets dock, then changed in the
+        // post-processing dock: the chain the user built.
+        HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
+        if (presets->PresetCount() < 2)
+            return 5;
+        presets->labelClicked(presets->GetPresetGroupBox(1));
+        QCoreApplication::processEvents();
+        CPostProcessing* chain = w.m_pCurrentPostProcessing;
+        if (!chain)
+            return 5;
+        if (!w.saveProjectAs())
+            return 3;
+        if (!DumpPreview(w, args[4]))
+            return 6;
+        std::cout << "saved chain " << chain->GetDisplayName().toStdString() << std::endl;
+        return 0;
+    }
+    if (mode == QLatin1String("open-dump") && args.size() == 4) {
+        if (!w.openProject(args[2])) {
+            std::cout << "open-failed" << std::endl;
+            return 4;
+        }
+        QCoreApplication::processEvents();
+        if (!DumpPreview(w, args[3]))
+            return 6;
+        std::cout << "opened chain "
+                  << (w.m_pCurrentPostProcessing ? w.m_pCurrentPostProcessing->GetDisplayName().toStdString() : "-")
+                  << std::endl;
+        return 0;
+    }
+    std::cerr << "usage: see the head of project_driver.cpp" << std::endl;
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    auto app = std::make_unique<HDRApplication>(argc, argv, QStringLiteral("COLOR_LUMETRA_6_3_V935OZE1"));
+    const QStringList args = app->arguments();
+    COptions::getInstance().init();
+    MP_UI_Init(QFile::encodeName(Platform::resourceFolder(QStringLiteral("textures"))).constData(),
+               QThread::idealThreadCount());
+    MP_UI_SetCalcMode(1);
+    MP_UI_SetMaxMemAllocSize(1, 1073741824.0);
+
+    // The user's answers: the file dialog names the project of the command
+    // line; messages and errors go to standard error.
+    const QString project = args.size() >= 4 ? args[3] : QString();
+    HDRMainWindow::s_ProjectFileDialog = [project](const QString&, const QString&, bool) { return project; };
+    HDRMainWindow::s_ProjectSaveQuestion = [](bool) { return 0; };
+    HDRMainWindow::s_ProjectMessage = [](const QString& title, const QString& text) {
+        std::cerr << "message: " << title.toStdString() << ": " << text.toStdString() << std::endl;
+    };
+    HDRMainWindow::s_LoadErrorReport = HDRMainWindow::s_ProjectMessage;
+
+    int result = 0;
+    {
+        HDRMainWindow window(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        window.show();
+        QCoreApplication::processEvents();
+        result = Run(window, args);
+    }
+    MP_UI_Release();
+    COptions::destroy();
+    return result;
+}
