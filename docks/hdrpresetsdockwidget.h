@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "hdrdockwidget.h"
+#include "project.h"
 
 class CPostProcessing;
 class HDRPresetGroupBox;
 class QGridLayout;
 class QScrollArea;
 
-class HDRPresetsDockWidget : public HDRDockWidget
+class HDRPresetsDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
 public:
@@ -24,6 +25,11 @@ public:
     ~HDRPresetsDockWidget() override;
 
     void GetInfoText(QString& text) override;
+
+    // The project's "PresetsDock" group and the copies of changed presets
+    // (hdrpresetsdockwidget_project.cpp).
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
     // Where the presets are found: the system presets in "settings" beside
     // the program's bin folder, the user's presets in the per-user folder.
