@@ -156,7 +156,7 @@ int Run(HDRMainWindow& w, const QStringList& args)
         HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
         if (presets->PresetCount() < 2)
             return 5;
-        presets->labelClicked(presets->GetPresetGroupBox(1));
+        presets->GetPresetGroupBox(1)->labelClicked(); // the tile's own click
         QCoreApplication::processEvents();
         CPostProcessing* chain = w.m_pCurrentPostProcessing;
         if (!chain)
