@@ -1,11 +1,14 @@
 // A project saved and opened through the real participants - the exposure
-// series, the post-processing dock and the presets dock - brings back the
-// same chain and, applied to the picture, the same result bit for bit.
+// series, the fusion dock, the post-processing dock and the presets dock -
+// brings back the same fusion settings, the same chain and, applied to the
+// picture, the same result bit for bit.
 #include "exposure.h"
 #include "exposureseries.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrslider.h"
 #include "project/databufferstore.h"
 #include "project/projectmanager.h"
 
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -104,6 +108,9 @@ protected:
         qputenv("HOME", home.path().toUtf8());
         ASSERT_TRUE(QDir().mkpath(Platform::userDataFolder()));
         Helper::SetDataBufferService(&service);
+        // In the main window's order of construction: the fusion dock first.
+        fusionWindow = std::make_unique<QMainWindow>();
+        fusion = new HDROperatorDockWidget(QStringLiteral("HDR Algorithmen"), fusionWindow.get());
         postProcessing = std::make_unique<HDRPostProcessingDockWidget>("pp", nullptr);
         presets = std::make_unique<HDRPresetsDockWidget>("presets", nullptr);
         ASSERT_GE(presets->PresetCount(), 3) << "the shipped presets are needed";
@@ -115,6 +122,7 @@ protected:
         host.m_pSeries.reset();
         presets.reset();
         postProcessing.reset();
+        fusionWindow.reset();
         Helper::SetDataBufferService(nullptr);
         DataBufferSettings() = SDataBufferSettings();
         qputenv("HOME", oldHome);
@@ -171,6 +179,8 @@ protected:
     QByteArray oldHome;
     CDataBufferService service;
     Host host;
+    std::unique_ptr<QMainWindow> fusionWindow;
+    HDROperatorDockWidget* fusion = nullptr;
     std::unique_ptr<HDRPostProcessingDockWidget> postProcessing;
     std::unique_ptr<HDRPresetsDockWidget> presets;
     std::unique_ptr<CProjectManager> manager;
@@ -199,6 +209,18 @@ TEST_F(ProjectRoundTrip, SameChainAndSameResultForEveryStorageSetting)
         DataBufferSettings().m_bMultithreadCompression = c.split;
         MakeSeries(c.width, c.height);
 
+        // The fusion method chosen in the fusion dock, one slider moved.
+        const int row = 1 + index % std::max(1, fusion->GetHDRAlgorithmAmount() - 1);
+        fusion->SetOperatorByIndex(row);
+        for (HDRSlider* slider : fusion->m_pParameterSliders.at(size_t(row)))
+            if (slider) {
+                slider->SetValueF(0.25f);
+                break;
+            }
+        const QString kernel = fusion->GetKernelName();
+        std::vector<float> fusionBlock(MP_MAX_PARAMETER * MP_MAX_PARAMETERSETS);
+        fusion->GetParameterValues(fusionBlock.data());
+
         // The user's chain: the third preset, chosen and changed in the dock
         // (the preset format keeps thousandths: a value is stored as k and
         // read as k * 0.001f, the form used here).
@@ -221,6 +243,7 @@ TEST_F(ProjectRoundTrip, SameChainAndSameResultForEveryStorageSetting)
 
         // Everything goes back to the start: no series, presets as shipped.
         presets->ResetAllPresets();
+        fusion->ResetPreset();
         for (int i = 0; i < presets->PresetCount(); ++i)
             presets->GetPresetGroupBox(unsigned(i))->m_bCalculated = false;
         host.m_pSeries.reset();
@@ -235,6 +258,11 @@ TEST_F(ProjectRoundTrip, SameChainAndSameResultForEveryStorageSetting)
         for (size_t i = 0; i < chainAfter.size(); ++i)
             ASSERT_EQ(chainAfter[i], chainBefore[i]) << "chain value " << i << " came back changed";
         EXPECT_TRUE(tile->m_pResetButton->isEnabled()) << "and still counts as changed";
+        EXPECT_EQ(fusion->GetCurrentHDRAlgorithmIndex(), row);
+        EXPECT_EQ(fusion->GetKernelName(), kernel);
+        std::vector<float> fusionAfter(fusionBlock.size());
+        fusion->GetParameterValues(fusionAfter.data());
+        EXPECT_EQ(fusionAfter, fusionBlock) << "the fusion settings came back";
         const CExposure& p = *host.m_pSeries->m_vecExposures[0];
         ASSERT_EQ(p.m_iWidth, c.width);
         ASSERT_EQ(p.m_iHeight, c.height);
