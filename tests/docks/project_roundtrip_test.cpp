@@ -9,6 +9,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "GUI_ComboBox.h"
 #include "project/databufferstore.h"
 #include "project/projectmanager.h"
 
@@ -209,9 +210,10 @@ TEST_F(ProjectRoundTrip, SameChainAndSameResultForEveryStorageSetting)
         DataBufferSettings().m_bMultithreadCompression = c.split;
         MakeSeries(c.width, c.height);
 
-        // The fusion method chosen in the fusion dock, one slider moved.
-        const int row = 1 + index % std::max(1, fusion->GetHDRAlgorithmAmount() - 1);
-        fusion->SetOperatorByIndex(row);
+        // A fusion preset chosen in the fusion dock, one slider moved.
+        fusion->m_pHDRPresetComboBox->setCurrentIndex(1 + index % std::max(1, fusion->m_pHDRPresetComboBox->count() - 1));
+        const int row = fusion->GetCurrentHDRAlgorithmIndex();
+        ASSERT_GE(row, 0);
         for (HDRSlider* slider : fusion->m_pParameterSliders.at(size_t(row)))
             if (slider) {
                 slider->SetValueF(0.25f);
