@@ -7,6 +7,7 @@
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
+#include "imagefileaccess.h"
 #include "options.h"
 #include "programstart.h"
 #include "userfolders.h"
@@ -363,6 +364,20 @@ bool HDRMainWindow::saveResultImageAndSendTo(QString program, bool masterFolderF
         const QFileInfo written(path);
         if (!written.isFile() || written.size() <= 0) {
             showSendToBox(tr("Fehler"), tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+            return false;
+        }
+        // The plug-in takes back only a picture of its own size; a
+        // different one would be refused after the program had ended.
+        int width = 0, height = 0, hostWidth = 0, hostHeight = 0;
+        CImageFileAccess::GetImageResolution(path, &width, &height);
+        if (m_pExposureSeries && m_pExposureSeries->m_pMaster)
+            CImageFileAccess::GetImageResolution(m_pExposureSeries->m_pMaster->m_strFilePath, &hostWidth, &hostHeight);
+        if (width <= 0 || width != hostWidth || height != hostHeight) {
+            std::cout << "HDRMainWindow::saveResultImageAndSendTo() -> result " << width << "x" << height
+                      << ", host picture " << hostWidth << "x" << hostHeight << std::endl;
+            QFile::remove(path);
+            showSendToBox(tr("Fehler"), tr("Das Ergebnisbild hat nicht die Größe des Bildes aus dem Filter-Plugin und "
+                                           "kann nicht zurückgegeben werden."));
             return false;
         }
         MP_UI_SetAskForSaveProjectMode(0);

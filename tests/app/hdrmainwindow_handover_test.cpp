@@ -109,7 +109,7 @@ TEST_F(HandOverTest, AFilterHandOverAtStartLoadsTheImageAndHandsTheResultBack)
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0) << "leaving asks nothing";
 }
 
-TEST_F(HandOverTest, FilterModeStaysOpenWhenTheResultIsNotWritten)
+TEST_F(HandOverTest, FilterModeStaysOpenUnlessThePlugInCanTakeTheResult)
 {
     ASSERT_FALSE(picture(exchange + "/in.ppm").isEmpty());
     struct SCase
@@ -124,6 +124,7 @@ TEST_F(HandOverTest, FilterModeStaysOpenWhenTheResultIsNotWritten)
         {"no extension", "in_Processed", true, false},
         {"no export folder", "in_Processed.ppm", false, false},
         {"the write fails", "in_Processed.ppm", true, true},
+        {"the picture was enlarged (short side below 500)", "in_Processed.ppm", true, false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +132,7 @@ TEST_F(HandOverTest, FilterModeStaysOpenWhenTheResultIsNotWritten)
         closes.closes = 0;
         QDir(exchange).removeRecursively();
         QDir().mkpath(exchange);
-        picture(exchange + "/in.ppm");
+        picture(exchange + "/in.ppm", QByteArray(c.what).contains("enlarged") ? "300x200" : "600x520");
         if (c.blockWithFolder)
             QDir(exchange).mkdir(c.exportImage);
         HDRMainWindow& w = start(handOver("FILTER", "in.ppm", c.exportImage, c.exportPath ? exchange : QString()));
