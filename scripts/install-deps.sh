@@ -8,7 +8,7 @@ qt_pkgs=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 image_pkgs=(libfreeimage-dev)
 opencl_pkgs=(ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo)
 icon_pkgs=(famfamfam-silk)
-test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
            libimage-exiftool-perl netpbm python3 rawtran-doc forensics-samples-files poppler-utils)
 
 want=("${build_pkgs[@]}" "${qt_pkgs[@]}" "${image_pkgs[@]}" "${opencl_pkgs[@]}" "${icon_pkgs[@]}")

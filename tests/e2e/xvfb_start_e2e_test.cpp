@@ -1,15 +1,18 @@
 // The program on a real X server (Xvfb) rather than the offscreen platform:
-// it opens a photo, shows it with the first preset applied, and ends cleanly.
+// it opens a photo, shows it with the first preset applied, and ends cleanly;
+// the zoom keys and fit change the picture on the screen.
 #include "gui_test_support.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -102,4 +105,122 @@ TEST_F(XvfbRun, OpensAPhotoOnAnXServerAndEndsCleanly)
     output += program.readAll();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+}
+
+namespace {
+
+// Where the red test picture is on the screen and how large: the rectangle
+// around the longest horizontal run of pure red pixels. The preset tiles
+// beside the preview show the same red picture, but smaller.
+QRect redBox(const QImage& shot)
+{
+    auto red = [&](int x, int y) {
+        const QRgb c = shot.pixel(x, y);
+        return qRed(c) > 200 && qGreen(c) < 40 && qBlue(c) < 40;
+    };
+    QRect run;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width();) {
+            if (!red(x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < shot.width() && red(end, y))
+                ++end;
+            if (end - x > run.width())
+                run = QRect(x, y, end - x, 1);
+            x = end;
+        }
+    if (run.isEmpty())
+        return {};
+    const int cx = run.center().x();
+    int top = run.top(), bottom = run.top();
+    while (top > 0 && red(cx, top - 1))
+        --top;
+    while (bottom + 1 < shot.height() && red(cx, bottom + 1))
+        ++bottom;
+    return QRect(run.left(), top, run.width(), bottom - top + 1);
+}
+
+} // namespace
+
+TEST_F(XvfbRun, ZoomKeysAndFitChangeThePictureOnTheScreen)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (package xdotool)";
+    // Pure red, larger than the view: the first picture is fitted into it.
+    const QString photo = home.path() + "/rot.png";
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "1800x1200", "xc:red", photo}), 0) << "ImageMagick is needed";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("DISPLAY", QStringLiteral(":%1").arg(display));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("LUMETRA_SPLASH_DELAY_MS", "0");
+    env.insert("LANG", "de_DE.UTF-8");
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(kProgram, {photo});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    auto tool = [&](const QString& exe, const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(exe, args);
+        p.waitForFinished(20000);
+        return p.readAllStandardOutput();
+    };
+    auto screenshot = [&] {
+        QImage shot;
+        for (int attempt = 0; attempt < 5 && shot.isNull(); ++attempt)
+            shot = QImage::fromData(tool(QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG");
+        return shot;
+    };
+    // Waits until the red picture on the screen differs from `before` (or,
+    // with an empty `before`, until it appears) and stays put between two
+    // looks, so a repaint in progress is not measured.
+    auto waitForBox = [&](const QRect& before) {
+        QElapsedTimer clock;
+        clock.start();
+        QRect previous, box;
+        do {
+            QThread::msleep(150);
+            previous = box;
+            box = redBox(screenshot());
+        } while ((box.isEmpty() || box == before || box != previous) && clock.elapsed() < 15000);
+        return box;
+    };
+
+    const QRect fitted = waitForBox(QRect());
+    ASSERT_FALSE(fitted.isEmpty()) << program.readAll().toStdString();
+    // Fitted, not the smallest zoom: the picture fills most of the view's
+    // limiting side and is shown whole, in its own proportions.
+    EXPECT_GT(std::max(fitted.width() / 1600.0, fitted.height() / 1000.0), 0.3) << fitted.width() << "x" << fitted.height();
+    EXPECT_NEAR(double(fitted.width()) / fitted.height(), 1.5, 0.02);
+
+    const QByteArray window = tool(xdotool, {"search", "--sync", "--onlyvisible", "--class", "ColorLumetra"})
+                                  .split('\n')
+                                  .first();
+    ASSERT_FALSE(window.isEmpty());
+    tool(xdotool, {"windowfocus", "--sync", QString::fromLatin1(window)});
+
+    tool(xdotool, {"key", "minus"});
+    const QRect out1 = waitForBox(fitted);
+    EXPECT_LT(out1.width(), fitted.width());
+    tool(xdotool, {"key", "minus"});
+    const QRect out2 = waitForBox(out1);
+    EXPECT_LT(out2.width(), out1.width());
+    // One step up lands on the same zoom as one step down from there.
+    tool(xdotool, {"key", "plus"});
+    const QRect in1 = waitForBox(out2);
+    EXPECT_EQ(in1.size(), out1.size());
+    // Fit brings back the first picture exactly.
+    tool(xdotool, {"key", "f"});
+    const QRect back = waitForBox(in1);
+    EXPECT_EQ(back, fitted);
+
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
 }
