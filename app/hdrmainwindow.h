@@ -138,8 +138,8 @@ public:
     QString InfoDockHtml() const override;
     void UpdateInfoDockText(const QString& html) override;
     void SetInfoDockVisible(bool visible) override;
-    // The preview draws no radius text until the preview subsystem exists.
-    void SetPreviewRadiusText(const QString&) override {}
+    // The caption under the radius circle the preview draws.
+    void SetPreviewRadiusText(const QString& text) override;
     void SetFullscreenTo(bool fullscreen);
     bool IsFullscreen() const;
     void pushToFront();

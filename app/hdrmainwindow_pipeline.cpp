@@ -126,6 +126,12 @@ void HDRMainWindow::connectPipeline()
         connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
 }
 
+void HDRMainWindow::SetPreviewRadiusText(const QString& text)
+{
+    if (m_pImagePreview)
+        m_pImagePreview->SetRadiusText(text);
+}
+
 void HDRMainWindow::releasePipeline()
 {
     delete m_pExposureSeries;

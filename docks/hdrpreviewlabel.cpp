@@ -1,8 +1,11 @@
 #include "hdrpreviewlabel.h"
 
 #include "hdrcursor.h"
+#include "hdrimagepreview.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -34,6 +37,177 @@ QPoint _QPreviewLabel::ToPixmapPosition(QPointF p) const
     return QPoint(static_cast<int>(static_cast<float>(p.x()) * s), static_cast<int>(static_cast<float>(p.y()) * s));
 }
 
+namespace {
+
+// The film-strip tile of the slider animation: a dark band with two rows of
+// light perforation holes, drawn once.
+const QImage& FilmStripTile()
+{
+    static const QImage tile = [] {
+        QImage image(24, 18, QImage::Format_ARGB32);
+        image.fill(QColor(16, 16, 16));
+        QPainter p(&image);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 200, 190));
+        p.drawRoundedRect(QRect(7, 3, 10, 4), 1, 1);
+        p.drawRoundedRect(QRect(7, 11, 10, 4), 1, 1);
+        return image;
+    }();
+    return tile;
+}
+
+// A text centred in a band, first in black one step right and down, then in
+// its colour.
+void DrawShadowed(QPainter& painter, const QRect& box, const QString& text, const QColor& colour, int flags)
+{
+    painter.setPen(Qt::black);
+    painter.drawText(box.translated(1, 1), flags, text);
+    painter.setPen(colour);
+    painter.drawText(box, flags, text);
+}
+
+} // namespace
+
+QStringList _QPreviewLabel::ProgressCaptions(int mode, float progress, float elapsedMs)
+{
+    QString first, second;
+    if (mode == 1) {
+        first = tr("Vorschaubilder werden erzeugt");
+        second = tr("Bitte einen Moment Geduld");
+    } else if (mode == 2) {
+        first = tr("Galerie wird erstellt");
+        second = tr("ESC zum abbrechen");
+    }
+    if (mode == 1 || mode == 2)
+        first += QString::asprintf(" ... %3.0f%%", progress * 100.0f);
+    for (int i = 0; i < static_cast<int>(progress * 10.0f); ++i)
+        second = QStringLiteral(". ") + second + QStringLiteral(" .");
+    QStringList lines{first, second};
+    if (progress > 0.0f && elapsedMs > 0.0f) {
+        const float elapsed = elapsedMs * 1.1f / 1000.0f;
+        const float remaining = elapsed * (1.0f - progress) / progress;
+        const int n = static_cast<int>(remaining) + 1;
+        const int m = n / 60, s = n % 60;
+        QString time;
+        if (m >= 2)
+            time = QString::asprintf("%d", m) + QLatin1Char(' ') + tr("Minuten") + QLatin1Char(' ') +
+                   QString::asprintf("%d", s) + QLatin1Char(' ') + tr("Sekunden");
+        else if (m == 1)
+            time = QStringLiteral("1 ") + tr("Minute") + QLatin1Char(' ') + QString::asprintf("%d", s) +
+                   QLatin1Char(' ') + tr("Sekunden");
+        else
+            time = QString::asprintf("%d", s) + QLatin1Char(' ') + tr("Sekunden");
+        lines << tr("verbleibende Berechnungszeit") + QStringLiteral(": ") + time;
+    }
+    return lines;
+}
+
+void _QPreviewLabel::paintRadius(QPainter& painter)
+{
+    const float radius = MP_UI_GetActualRadiusSize();
+    const IImagePreviewHost* host = HDRImagePreview::Host();
+    if (MP_UI_GetRadiusDisplayMode() == 0 || radius < 1.0f || !host || !host->PostProcessingDockVisible())
+        return;
+    const QPixmap pm = pixmap();
+    const float s = static_cast<float>(pm.width()) / static_cast<float>(width());
+    float d = radius / s;
+    if (g_pHDRImagePreview && g_pHDRImagePreview->m_pPreviewModeButton &&
+        g_pHDRImagePreview->m_pPreviewModeButton->isChecked())
+        d *= MP_UI_GetPreviewScalingFactor();
+    const QPoint c = mapFromParent(QPoint(m_pParentWidget->width() / 2, m_pParentWidget->height() / 2));
+
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen = painter.pen();
+    pen.setWidth(2);
+    pen.setStyle(Qt::DashLine);
+    const int e = static_cast<int>(d / 2.02f / 1.4142135f);
+    pen.setColor(QColor(32, 32, 32));
+    painter.setPen(pen);
+    painter.drawLine(c.x(), c.y() + 1, c.x() + e, c.y() + 1 - e);
+    pen.setColor(QColor(255, 255, 192));
+    painter.setPen(pen);
+    painter.drawLine(c.x(), c.y(), c.x() + e, c.y() - e);
+
+    pen.setStyle(Qt::SolidLine);
+    const int side = static_cast<int>(d);
+    pen.setColor(QColor(32, 32, 32));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRect(static_cast<int>(c.x() + 1 - d / 2), static_cast<int>(c.y() + 1 - d / 2), side, side));
+    pen.setColor(QColor(224, 224, 224));
+    painter.setPen(pen);
+    painter.drawEllipse(QRect(static_cast<int>(c.x() - d / 2), static_cast<int>(c.y() - d / 2), side, side));
+
+    pen.setWidth(1);
+    pen.setColor(Qt::white);
+    painter.setPen(pen);
+    const int y0 = static_cast<int>(c.y() + d / 2 + 4);
+    const int x0 = static_cast<int>(c.x() - d / 2), x1 = static_cast<int>(c.x() + d / 2);
+    painter.drawLine(x0, y0, x1, y0);
+    painter.drawLine(x0, y0, x0, static_cast<int>(c.y() + d / 2 + 4 - 5));
+    painter.drawLine(c.x(), y0, c.x(), y0 - 3);
+    painter.drawLine(x1, y0, x1, static_cast<int>(c.y() + d / 2 + 4 - 5));
+
+    const QColor light(255, 255, 192);
+    painter.setFont(QFont(QStringLiteral("Arial"), 10));
+    DrawShadowed(painter, QRect(static_cast<int>(c.x() - d / 2 - 20), static_cast<int>(c.y() + d / 2 - 17), 40, 20),
+                 QStringLiteral("0"), light, Qt::AlignCenter);
+    DrawShadowed(painter, QRect(static_cast<int>(c.x() + d / 2 - 20), static_cast<int>(c.y() + d / 2 - 17), 40, 20),
+                 QString::asprintf("%i", static_cast<int>(radius)), light, Qt::AlignCenter);
+    painter.setFont(QFont(QStringLiteral("Arial"), 14));
+    const QString text = g_pHDRImagePreview ? g_pHDRImagePreview->m_strRadiusText : QString();
+    DrawShadowed(painter, QRect(c.x() - 50, static_cast<int>(c.y() + d / 2 + 3), 100, 20), text, light,
+                 Qt::AlignCenter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void _QPreviewLabel::paintCaptions(QPainter& painter)
+{
+    const int PW = m_pParentWidget->width(), PH = m_pParentWidget->height();
+    const int dy = std::max(0, PH - height());
+    // Three lines, 21 px apart, under the top edge of the view.
+    auto band = [&](int line, int dx, int dyStart) {
+        static const int heights[] = {30, 72, 114};
+        const QPoint start = mapFromParent(QPoint(dx, dyStart));
+        return QRect(start.x(), start.y(), PW, dy + heights[line]);
+    };
+    auto caption = [&](int line, const QString& text, const QFont& font, const QColor& colour) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(band(line, 2, 32), Qt::AlignCenter, text);
+        painter.setPen(colour);
+        painter.drawText(band(line, 0, 30), Qt::AlignCenter, text);
+    };
+    const QColor light(255, 255, 192);
+    if (MP_UI_GetAnimMode() != 0) {
+        const QImage& tile = FilmStripTile();
+        const int sw = tile.width(), sh = tile.height();
+        const int o = m_iFilmStripOffset % sw;
+        for (int k = 0; k * sw < width() + sw; ++k) {
+            painter.drawImage(k * sw - o, 0, tile);
+            painter.drawImage(k * sw - o, height() - sh, tile);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        caption(0, g_pHDRImagePreview ? g_pHDRImagePreview->m_strDisplayText : QString(),
+                QFont(QStringLiteral("Arial"), 18), Qt::white);
+        caption(1, tr("Leertaste zum stoppen"), QFont(QStringLiteral("Arial"), 12), light);
+        ++m_iFilmStripOffset;
+    } else {
+        m_iFilmStripOffset = 0;
+    }
+    const int mode = MP_UI_GetShowPreviewGenerationMode();
+    if (mode > 0) {
+        const QStringList lines = ProgressCaptions(mode, MP_UI_GetPreviewGenerationProgress(),
+                                                   MP_UI_GetPreviewGenerationProgressTime());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        caption(0, lines.value(0), QFont(QStringLiteral("Arial"), 18), Qt::white);
+        caption(1, lines.value(1), QFont(QStringLiteral("Arial"), 12), light);
+        if (lines.size() > 2)
+            caption(2, lines.value(2), QFont(QStringLiteral("Arial"), 11), Qt::white);
+    }
+}
+
 void _QPreviewLabel::paintEvent(QPaintEvent*)
 {
     const QPixmap pm = pixmap();
@@ -43,7 +217,9 @@ void _QPreviewLabel::paintEvent(QPaintEvent*)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, MP_UI_GetDisplayQualityMode() == 1);
     painter.drawPixmap(QRect(0, 0, width(), height()), pm);
+    paintRadius(painter);
     paintNavigator(painter);
+    paintCaptions(painter);
 }
 
 void _QPreviewLabel::paintNavigator(QPainter& painter)

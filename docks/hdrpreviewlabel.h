@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRgb>
 #include <QScrollArea>
+#include <QStringList>
 
 class _QPreviewLabel : public QLabel
 {
@@ -20,6 +21,10 @@ public:
     // width serves both axes, the canvas keeps the picture's aspect ratio.
     QPoint ToPixmapPosition(QPointF canvasPosition) const;
     bool IsMouseInside() const { return m_bMouseInside; }
+    // The captions shown while thumbnails (mode 1) or a gallery (mode 2) are
+    // produced: two lines, and a third with the remaining time once the
+    // producer reported progress and time.
+    static QStringList ProgressCaptions(int mode, float progress, float elapsedMs);
 
     QWidget* m_pParentWidget = nullptr;
     QLabel* m_pMagnifier = nullptr;
@@ -41,6 +46,8 @@ protected:
 
 private:
     void paintNavigator(class QPainter& painter);
+    void paintRadius(class QPainter& painter);
+    void paintCaptions(class QPainter& painter);
 };
 
 class _QScrollArea : public QScrollArea

@@ -43,7 +43,9 @@ public:
         radarX = x;
         radarY = y;
     }
+    bool PostProcessingDockVisible() const override { return postProcessingDockVisible; }
     bool previewMode = false;
+    bool postProcessingDockVisible = false;
     CExposureSeries* series = nullptr;
     QPixmap source, result;
     int changes = 0;
@@ -263,4 +265,68 @@ TEST_F(PreviewTest, ClippingButtonDrivesTheEngineLimitMode)
     preview->DisableShowLimits();
     EXPECT_EQ(MP_UI_GetLimitPixelMode(), 0);
     EXPECT_FALSE(preview->m_pBorderPixelButton->isChecked());
+}
+
+TEST_F(PreviewTest, ProgressCaptionsOfThumbnailAndGalleryProduction)
+{
+    QStringList lines = _QPreviewLabel::ProgressCaptions(2, 0.42f, 0.0f);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].toStdString(), "Galerie wird erstellt ...  42%");
+    EXPECT_EQ(lines[1].toStdString(), ". . . . ESC zum abbrechen . . . .");
+    lines = _QPreviewLabel::ProgressCaptions(1, 0.0f, 500.0f);
+    ASSERT_EQ(lines.size(), 2) << "no time before the first progress report";
+    EXPECT_EQ(lines[0].toStdString(), "Vorschaubilder werden erzeugt ...   0%");
+    EXPECT_EQ(lines[1].toStdString(), "Bitte einen Moment Geduld");
+    EXPECT_TRUE(_QPreviewLabel::ProgressCaptions(3, 0.5f, 0.0f)[0].isEmpty());
+    // Remaining time = elapsed x 1.1 x (1 - p) / p; at p = 0.5 the elapsed
+    // milliseconds below give 59.5 s, 119.2 s and 3.2 s.
+    const struct
+    {
+        float ms;
+        const char* text;
+    } times[] = {{54090.9f, "1 Minute 0 Sekunden"}, {108363.6f, "2 Minuten 0 Sekunden"}, {2909.1f, "4 Sekunden"}};
+    for (const auto& t : times) {
+        lines = _QPreviewLabel::ProgressCaptions(2, 0.5f, t.ms);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[2].toStdString(), std::string("verbleibende Berechnungszeit: ") + t.text);
+    }
+}
+
+TEST_F(PreviewTest, RadiusCircleOnlyWithThePostProcessingDockShown)
+{
+    preview->SetPixmap(gradient(600, 400));
+    QApplication::processEvents();
+    MP_UI_SetRadiusDisplayMode(1);
+    MP_UI_SetActualRadiusSize(120.0f);
+    auto circlePixels = [&] {
+        const QImage shot = preview->m_pPreviewLabel->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += shot.pixel(x, y) == qRgb(224, 224, 224);
+        return n;
+    };
+    host.postProcessingDockVisible = false;
+    EXPECT_EQ(circlePixels(), 0);
+    host.postProcessingDockVisible = true;
+    EXPECT_GT(circlePixels(), 100);
+    MP_UI_SetActualRadiusSize(0.5f);
+    EXPECT_EQ(circlePixels(), 0);
+    MP_UI_SetRadiusDisplayMode(0);
+}
+
+TEST_F(PreviewTest, FilmStripRunsAlongTheEdgesDuringASliderAnimation)
+{
+    preview->SetPixmap(gradient(600, 400));
+    QApplication::processEvents();
+    MP_UI_SetAnimMode(1);
+    preview->SetDisplayText("Radius 12");
+    const QImage shot = preview->m_pPreviewLabel->grab().toImage();
+    // The strip's dark band covers the top and bottom rows of the picture.
+    EXPECT_EQ(shot.pixel(3, 0), qRgb(16, 16, 16));
+    EXPECT_EQ(shot.pixel(3, shot.height() - 1), qRgb(16, 16, 16));
+    EXPECT_EQ(preview->m_pPreviewLabel->m_iFilmStripOffset, 1);
+    MP_UI_SetAnimMode(0);
+    preview->m_pPreviewLabel->grab();
+    EXPECT_EQ(preview->m_pPreviewLabel->m_iFilmStripOffset, 0);
 }
