@@ -449,6 +449,11 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
     SaveImageFile_PrepareAllMetaData(source, bitmap, options.m_iMasterDestDPI);
     if (row->thumbnail)
         AttachThumbnail(bitmap);
+    // The library writes float-map rows top-down; the format stores them
+    // bottom-up, which is how every reader (this program's loader too)
+    // reads them back.
+    if (row->format == FIF_PFM)
+        FreeImage_FlipVertical(bitmap);
     const bool saved = MP_FreeImage_Save(row->format, bitmap, WrittenPath(path), SaveFlags(*row, jpegQuality, options));
     FreeImage_Unload(bitmap);
     if (source)
@@ -477,6 +482,18 @@ EImageWriteStatus CImageFileWriter::SaveImageFileFromFiBitmap(const QString& pat
     ReportFormat(path, *row);
     // A ready bitmap is always LZW-compressed as TIFF, whatever the option.
     const int flags = row->format == FIF_TIFF ? TIFF_LZW : row->fixedFlags;
+    if (row->format == FIF_PFM) {
+        // Bottom-up rows, as above; the caller's bitmap stays as it is.
+        FIBITMAP* turned = FreeImage_Clone(bitmap);
+        if (!turned) {
+            ReportOutOfMemory();
+            return EImageWriteStatus::OutOfMemory;
+        }
+        FreeImage_FlipVertical(turned);
+        const bool saved = MP_FreeImage_Save(row->format, turned, WrittenPath(path), flags);
+        FreeImage_Unload(turned);
+        return ReportOutcome(saved, path);
+    }
     return ReportOutcome(MP_FreeImage_Save(row->format, bitmap, WrittenPath(path), flags), path);
 }
 

@@ -144,19 +144,18 @@ TEST_F(SaveResultTest, EveryFormatHoldsTheResultInMemory)
         const char* metric;  // compare metric against the reference
         double limit;        // largest metric allowed (AE: differing pixels)
         bool highBytes;      // compared with the 8-bit reference
-        bool flip;           // rows stored top-down, which ImageMagick reads upside down
     };
     const Case cases[] = {
-        {"Ergebnis ä.tif", "Ergebnis ä.tif", "TIFF 8", "AE", 0, true, false},
-        {"r.jpg", "r.jpg", "JPEG 8", "RMSE", 0.03, true, false},
-        {"r8.pn8", "r8.png", "PNG 8", "AE", 0, true, false},
-        {"Ergebnis ß €.tiff", "Ergebnis ß €.tiff", "TIFF 16", "AE", 0, false, false},
-        {"r16.png", "r16.png", "PNG 16", "AE", 0, false, false},
-        {"r.jp2", "r.jp2", "JP2 16", "RMSE", 0.03, false, false},
-        {"r.ppm", "r.ppm", "PPM 16", "AE", 0, false, false},
-        {"r.hdr", "r.hdr", "HDR", "RMSE", 0.01, false, false},
-        {"r.tif32", "r.tif", "TIFF 32", "RMSE", 0.0001, false, false},
-        {"r.pfm", "r.pfm", "PFM 32", "RMSE", 0.0001, false, true},
+        {"Ergebnis ä.tif", "Ergebnis ä.tif", "TIFF 8", "AE", 0, true},
+        {"r.jpg", "r.jpg", "JPEG 8", "RMSE", 0.03, true},
+        {"r8.pn8", "r8.png", "PNG 8", "AE", 0, true},
+        {"Ergebnis ß €.tiff", "Ergebnis ß €.tiff", "TIFF 16", "AE", 0, false},
+        {"r16.png", "r16.png", "PNG 16", "AE", 0, false},
+        {"r.jp2", "r.jp2", "JP2 16", "RMSE", 0.03, false},
+        {"r.ppm", "r.ppm", "PPM 16", "AE", 0, false},
+        {"r.hdr", "r.hdr", "HDR", "RMSE", 0.01, false},
+        {"r.tif32", "r.tif", "TIFF 32", "RMSE", 0.0001, false},
+        {"r.pfm", "r.pfm", "PFM 32", "RMSE", 0.0001, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,12 +168,7 @@ TEST_F(SaveResultTest, EveryFormatHoldsTheResultInMemory)
                                                                                : "%m %w %h %[channels]",
                                               written});
         EXPECT_TRUE(seen == format + " 500 600 srgb" || seen == format + " 500 600 rgb") << seen.toStdString();
-        QStringList args = {"-metric", c.metric};
-        if (c.flip)
-            args << "(" << written << "-flip" << ")";
-        else
-            args << written;
-        args << (c.highBytes ? ref8 : ref16) << "null:";
+        const QStringList args = {"-metric", c.metric, written, c.highBytes ? ref8 : ref16, "null:"};
         const QString metric = run("compare", args);
         // AE prints a count; RMSE prints "absolute (normalised)".
         const double value = QString(c.metric) == "AE"

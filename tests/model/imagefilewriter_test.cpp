@@ -131,12 +131,10 @@ TEST_F(ImageFileWriterTest, FloatFilesCarryTheGammaDecodedSamples)
 {
     MP_UI_SetHDRGammaValue(1.0f);
     ASSERT_EQ(Save("lin.pfm"), EImageWriteStatus::Saved);
-    // The library writes the rows of a float map from the top down (the order
-    // the plug-in exchange uses too); other readers store them bottom-up, so
-    // ImageMagick shows the picture upside down.
+    // Rows bottom-up, as the format defines: ImageMagick shows the picture
+    // the right way up.
     QByteArray out;
-    Run(QStringLiteral("/usr/bin/convert"),
-        {Path("lin.pfm"), "-flip", "-depth", "16", "-endian", "MSB", "rgb:-"}, &out);
+    Run(QStringLiteral("/usr/bin/convert"), {Path("lin.pfm"), "-depth", "16", "-endian", "MSB", "rgb:-"}, &out);
     // Back to 16 bits the samples match within one step of rounding.
     ASSERT_EQ(out.size(), kWidth * kHeight * 6);
     for (int i = 0; i < kWidth * kHeight * 3; ++i) {
