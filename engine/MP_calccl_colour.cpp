@@ -478,14 +478,23 @@ bool runChannelTables(const ColourVars& v, MP_Params* params, int height, int& r
     std::unique_ptr<unsigned short[]> table(new (std::nothrow) unsigned short[3 * 65536]);
     if (!table)
         return false;
-    for (int x = 0; x < 65536; ++x) {
-        const unsigned short in[3] = {static_cast<unsigned short>(x), static_cast<unsigned short>(x),
-                                      static_cast<unsigned short>(x)};
-        unsigned short out[3];
-        reducedPixel<K>(v, params, in, out);
-        table[x] = out[0];
-        table[65536 + x] = out[1];
-        table[2 * 65536 + x] = out[2];
+    // Filled in slices on the task pool like the kernel's own tables: on one
+    // thread this loop alone costs a tenth of the look-up pass.
+    unsigned short* entries = table.get();
+    auto fill = [&v, params, entries](int first, int end) {
+        for (int x = first; x < end; ++x) {
+            const unsigned short in[3] = {static_cast<unsigned short>(x), static_cast<unsigned short>(x),
+                                          static_cast<unsigned short>(x)};
+            unsigned short out[3];
+            reducedPixel<K>(v, params, in, out);
+            entries[x] = out[0];
+            entries[65536 + x] = out[1];
+            entries[2 * 65536 + x] = out[2];
+        }
+    };
+    if (const int r = MP_CCTablePass(fill); r != MP_SUCCESS) {
+        result = r;
+        return true;
     }
     ChannelVars cv{v.frame, table.get()};
     result = MP_CCRowPass(&channelTableTask, &cv, params, height);
