@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 
 namespace {
@@ -22,9 +23,15 @@ QString operatorGroupName(int i)
 
 // trunc(x * 1000) as unsigned 32-bit. The format cannot hold negative, NaN
 // or huge values; they are clamped instead of wrapping around.
+// A value of whole thousandths held as a float can lie a few float steps
+// below k / 1000 (0.29f is 0.28999999...); truncating that exactly would
+// store k - 1, and the user would get 0.289 back for 0.29. The product is
+// therefore raised by a few float steps before truncation, less than a float
+// value can tell apart.
 quint32 encodeValue(float x)
 {
-    const double scaled = std::trunc(static_cast<double>(x) * 1000.0);
+    constexpr double kFloatSteps = 4.0 * std::numeric_limits<float>::epsilon();
+    const double scaled = std::trunc(static_cast<double>(x) * 1000.0 * (1.0 + kFloatSteps));
     if (!(scaled > 0.0))
         return 0;
     if (scaled >= 4294967295.0)

@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 
 #include "model_test_app.h"
 
@@ -26,9 +28,12 @@ struct CatalogueHost : IPostProcessingHost
     }
 };
 
+// What the file keeps of a value: its thousandths, truncated (a value that
+// is already a whole number of thousandths as a float keeps it).
 float stored(float x)
 {
-    return static_cast<float>(static_cast<unsigned int>(std::trunc(static_cast<double>(x) * 1000.0))) * 0.001f;
+    const double scaled = static_cast<double>(x) * 1000.0 * (1.0 + 4.0 * std::numeric_limits<float>::epsilon());
+    return static_cast<float>(static_cast<unsigned int>(std::trunc(scaled))) * 0.001f;
 }
 
 class PresetTest : public ::testing::Test
@@ -107,6 +112,38 @@ TEST_F(PresetTest, RoundTripKeepsThousandthsGroupsAndOrder)
         }
     }
     EXPECT_FLOAT_EQ(back.m_veOperators[0].vParameters[0].pfValues[0], 0.299f);
+}
+
+// A value of whole thousandths as the program holds it (the float nearest to
+// 0.29 lies just below 0.29) is stored as those thousandths, not one less,
+// and reading and saving again keeps it.
+TEST_F(PresetTest, WholeThousandthsAreStoredAsThemselves)
+{
+    const unsigned int values[] = {290, 29, 1, 289, 7, 299, 999, 1001, 12345, 65535, 99999};
+    const size_t n = std::size(values);
+    CPostProcessing chain;
+    chain.m_veOperators = {CatalogueOperator("MP_calcPixelLocalContrast"), CatalogueOperator("MP_calcPixelAddGrain")};
+    size_t next = 0;
+    for (SOperator& op : chain.m_veOperators)
+        for (SParameter& group : op.vParameters)
+            for (unsigned int j = 0; j < ParameterValueCount(group.eType); ++j)
+                group.pfValues[j] = static_cast<float>(values[next++ % n] / 1000.0);
+    ASSERT_GE(next, n);
+    ASSERT_TRUE(chain.ToSettings(path("a.ini"), false));
+    CPostProcessing back;
+    for (int save = 0; save < 3; ++save) {
+        back = CPostProcessing();
+        ASSERT_TRUE(back.FromSettings(path("a.ini")));
+        ASSERT_TRUE(back.ToSettings(path("a.ini"), false));
+    }
+    ASSERT_EQ(back.m_veOperators.size(), chain.m_veOperators.size());
+    next = 0;
+    for (size_t i = 0; i < chain.m_veOperators.size(); ++i)
+        for (size_t k = 0; k < chain.m_veOperators[i].vParameters.size(); ++k) {
+            const SParameter& group = back.m_veOperators[i].vParameters[k];
+            for (unsigned int j = 0; j < ParameterValueCount(group.eType); ++j)
+                EXPECT_EQ(group.pfValues[j], static_cast<float>(values[next++ % n]) * 0.001f) << i << "/" << k << "/" << j;
+        }
 }
 
 // Another INI reader sees the sections and keys of the format.
