@@ -11,10 +11,12 @@
 #include "MP_calccl_basictools.h"
 #include "MP_calccl_colour.h"
 #include "MP_calccl_glow.h"
+#include "MP_calccl_gradation.h"
 #include "MP_calccl_grain.h"
 #include "MP_calccl_lightshadow.h"
 #include "MP_calccl_points.h"
 #include "MP_calccl_softlayer.h"
+#include "MP_calccl_weighed.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
     {"MP_calcPixelPolfilter", nullptr},
     {"MP_calcPixelPastell", nullptr},
-    {"MP_calcPixelWeighedBW", nullptr},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
     {"MP_calcPixelHalfWeighedBW", nullptr},
     {"MP_calcPixelWeighedRGB", nullptr},
     {"MP_calcPixelReduceFog", nullptr},
@@ -59,12 +61,12 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelAutoRGBTransform", nullptr},
     {"MP_calcPixelHistogramEqualize", nullptr},
     {"MP_calcPixelWhitebalance", nullptr},
-    {"MP_calcPixelGradationLagrange", nullptr},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", nullptr},
     {"MP_calcPixelAdjustLuminance", nullptr},
     {"MP_calcPixelColorGradation", nullptr},
     {"MP_calcPixelLogColorGradation", nullptr},
-    {"MP_calcPixelDynamicLuminance", nullptr},
+    {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
     {"MP_calcPixelDoubleDynamicLuminance", nullptr},
     {"MP_calcPixelBleachBypass", nullptr},
     {"MP_calcPixelGreyscale", nullptr},

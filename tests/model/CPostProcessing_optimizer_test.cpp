@@ -2,6 +2,7 @@
 // which order, with which values and progress ranges, and what they show in
 // the dock. Trends of +1 or -1 pin every strength to 1 or 0, so the values
 // are known without restating the estimates.
+#include "MP_dispatch.h"
 #include "model_test_app.h"
 
 #include <cmath>
@@ -405,6 +406,23 @@ TEST_F(OptimizerPassTest, RealKernelsChangeThePictureAndKeepItFinite)
         EXPECT_GE(s.second, 0.0f) << s.first;
         EXPECT_LE(s.second, 1.0f) << s.first;
     }
+}
+
+TEST_F(OptimizerPassTest, ToneStepRunsTheDynamicLuminanceKernel)
+{
+    // G < 0.5 with the engine's kernels: the dynamic luminance is built and
+    // changes the picture beyond the point step that precedes it.
+    CPostProcessing::SetKernelRunner(nullptr);
+    switchOn({eOptimizerGamma}, -1.0f);
+    const std::vector<unsigned short> before = picture;
+    const MP_KernelDriver driver = MP_SetKernelDriverForTest("MP_calcPixelDynamicLuminance", nullptr);
+    ASSERT_NE(driver, nullptr);
+    pass2();
+    const std::vector<unsigned short> pointsOnly = picture;
+    MP_SetKernelDriverForTest("MP_calcPixelDynamicLuminance", driver);
+    picture = before;
+    pass2();
+    EXPECT_NE(picture, pointsOnly);
 }
 
 } // namespace
