@@ -139,13 +139,15 @@ TEST_F(PrintTest, ThePictureIsCentredAtNinetyPercentOfTheLargestFit)
     ASSERT_FALSE(page.isNull());
     ASSERT_GT(page.width(), page.height());
     const int w = page.width(), h = page.height();
-    // Ink is what is not paper white (the colours of the full-size result
-    // are the processing's business, not the page layout's).
+    // Ink is what is not paper white.
     auto isInk = [&](int x, int y) {
         const QRgb c = page.pixel(x, y);
         return qRed(c) + qGreen(c) + qBlue(c) < 600;
     };
     EXPECT_TRUE(isInk(w / 2, h / 2));
+    // The full-size result was computed for the print: the red picture.
+    const QRgb centre = page.pixel(w / 2, h / 2);
+    EXPECT_TRUE(qRed(centre) > 200 && qGreen(centre) < 60 && qBlue(centre) < 60) << std::hex << centre;
     EXPECT_FALSE(isInk(1, 1));
     EXPECT_FALSE(isInk(w - 2, h - 2));
     // The picture (3:2) fills 90 % of the fitted width, centred: red from
