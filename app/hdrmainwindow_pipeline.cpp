@@ -298,6 +298,20 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
         reportLoadError(tr("Datei ist kein Bild") + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
         return;
     }
+    if (newProject) {
+        // A new picture starts a new project, once it is known to load: the
+        // reset offers unsaved work for saving first, and a cancelled or
+        // failed save keeps that work and drops the new picture.
+        m_pExposureSeries = previous;
+        if (!this->newProject()) {
+            m_pExposureSeries = previous;
+            delete series;
+            return;
+        }
+        previous = m_pExposureSeries; // the reset has released the old series
+        m_pExposureSeries = series;
+        StoreHDROperatorInSeries();
+    }
     if (m_pCurrentPostProcessing && m_pCurrentPostProcessing->m_pAccordingExposureSeries == previous)
         m_pCurrentPostProcessing->SetAccordingExposureSeries(nullptr);
     delete previous;

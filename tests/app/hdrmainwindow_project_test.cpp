@@ -159,6 +159,17 @@ TEST_F(ProjectCommandsTest, TheSaveQuestionNeverDiscardsWorkWhoseSaveDidNotHappe
     }
     EXPECT_FALSE(messages.isEmpty()) << "the failed save was reported";
 
+    // Loading another picture starts a new project: it asks the same question,
+    // and a cancel keeps the work and loads nothing.
+    const QString other = makePicture("other.png");
+    ASSERT_FALSE(other.isEmpty());
+    questions.clear();
+    answer = -1;
+    w.loadImage(other);
+    EXPECT_EQ(questions, QList<bool>{true});
+    EXPECT_EQ(w.m_pExposureSeries, series);
+    EXPECT_TRUE(w.saveProjectAct->isEnabled());
+
     answer = 0; // "Nein": the work is given up on purpose
     EXPECT_TRUE(w.newProject());
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
