@@ -183,6 +183,52 @@ MP_Params stepRecord(const MP_Params* params)
     return q;
 }
 
+// twice: the curve is applied a second time, and the point step writes
+// straight into the destination when no layer or geometry follows.
+int dynamicLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned srcBpp,
+                     unsigned dstBpp, MP_Params* params, bool twice)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    MP_FrameBlock frame{w, h, source, dest, 0, 1.0f, 3};
+    auto* effect = static_cast<unsigned short*>(MP_malloc(pictureBytes(w, h)));
+    if (!effect)
+        return MP_OUTOFMEMORY;
+
+    MP_Params curve = stepRecord(params);
+    brightnessCurve(curve, params->p[0][0], params->p[1][0]);
+    int r = MP_calcPixelGradationLagrange(width, height, source, effect, srcBpp, dstBpp, &curve);
+    if (r == MP_SUCCESS && twice) {
+        MP_Params again = curve;
+        r = MP_calcPixelGradationLagrange(width, height, effect, effect, dstBpp, dstBpp, &again);
+    }
+    if (r == MP_SUCCESS)
+        r = MP_calcPrepareGeometry(w, h, 3, params);
+    const bool layered = r == MP_SUCCESS && MP_CCChooseFull(frame, params, 2);
+    if (r == MP_SUCCESS) {
+        MP_Params points = stepRecord(params);
+        points.p[0][0] = 0.0f; // the spread at its minimum
+        unsigned short* target = twice && !layered ? dest : effect;
+        r = MP_calcPixelWeighedBW(width, height, effect, target, dstBpp, dstBpp, &points);
+        if (target == dest) {
+            std::free(effect);
+            return r;
+        }
+    }
+    if (r == MP_SUCCESS) {
+        if (layered)
+            r = MP_CCEffectBlendPass(w, h, source, effect, dest, frame.blendmode, frame.opacity, 3, params);
+        else if (MP_UI_GetIsCalculatingCancelRequest())
+            r = MP_CANCELLED;
+        else
+            std::memcpy(dest, effect, pictureBytes(w, h));
+    }
+    std::free(effect);
+    return r;
+}
+
 } // namespace
 
 int MP_CCEffectBlendPass(int width, int height, const unsigned short* source, const unsigned short* effect,
@@ -205,35 +251,13 @@ int MP_calcPixelWeighedBW(unsigned width, unsigned height, unsigned short* sourc
 int MP_calcPixelDynamicLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                                  unsigned srcBpp, unsigned dstBpp, MP_Params* params)
 {
-    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
-        return r;
-    const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
-    MP_FrameBlock frame{w, h, source, dest, 0, 1.0f, 3};
-    auto* effect = static_cast<unsigned short*>(MP_malloc(pictureBytes(w, h)));
-    if (!effect)
-        return MP_OUTOFMEMORY;
+    return dynamicLuminance(width, height, source, dest, srcBpp, dstBpp, params, false);
+}
 
-    MP_Params curve = stepRecord(params);
-    brightnessCurve(curve, params->p[0][0], params->p[1][0]);
-    int r = MP_calcPixelGradationLagrange(width, height, source, effect, srcBpp, dstBpp, &curve);
-    if (r == MP_SUCCESS) {
-        MP_Params points = stepRecord(params);
-        points.p[0][0] = 0.0f; // the spread at its minimum
-        r = MP_calcPixelWeighedBW(width, height, effect, effect, dstBpp, dstBpp, &points);
-    }
-    if (r == MP_SUCCESS)
-        r = MP_calcPrepareGeometry(w, h, 3, params);
-    if (r == MP_SUCCESS) {
-        if (MP_CCChooseFull(frame, params, 2))
-            r = MP_CCEffectBlendPass(w, h, source, effect, dest, frame.blendmode, frame.opacity, 3, params);
-        else if (MP_UI_GetIsCalculatingCancelRequest())
-            r = MP_CANCELLED;
-        else
-            std::memcpy(dest, effect, pictureBytes(w, h));
-    }
-    std::free(effect);
-    return r;
+int MP_calcPixelDoubleDynamicLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                       unsigned srcBpp, unsigned dstBpp, MP_Params* params)
+{
+    return dynamicLuminance(width, height, source, dest, srcBpp, dstBpp, params, true);
 }
 
 } // extern "C"

@@ -12,6 +12,8 @@
 //                                 combo, p[3] geometry. A fixed brightening
 //                                 or darkening curve, then the weighed points
 //                                 stretch the result to full range.
+//   MP_calcPixelDoubleDynamicLuminance  as above with the curve applied
+//                                 twice; reached by its name only.
 //
 // Returns MP_SUCCESS, MP_OUTOFMEMORY (nothing written), MP_CANCELLED
 // (destination untouched) or the geometry preparation's error. Source and
@@ -29,6 +31,8 @@ int MP_calcPixelWeighedBW(unsigned width, unsigned height, unsigned short* sourc
                           unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 int MP_calcPixelDynamicLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                                  unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDoubleDynamicLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                       unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 
 #ifdef __cplusplus
 }

@@ -67,7 +67,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelColorGradation", nullptr},
     {"MP_calcPixelLogColorGradation", nullptr},
     {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
-    {"MP_calcPixelDoubleDynamicLuminance", nullptr},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
     {"MP_calcPixelBleachBypass", nullptr},
     {"MP_calcPixelGreyscale", nullptr},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},

@@ -136,6 +136,17 @@ TEST_F(ToneKernels, DynamicBrightnessCurveAndStretch)
         EXPECT_LE(maxDifference(out, expected), 2);
         EXPECT_GE(out.back(), 65534) << "stretched to full range";
     }
+    // The double variant: the same curve twice, then the points.
+    {
+        MP_Params curve = curveRecord(0.36f, 0.61f, 0.79f, 0.94f);
+        Picture expected = runKernel(MP_calcPixelGradationLagrange, ramp, n, 1, curve);
+        MP_Params again = curveRecord(0.36f, 0.61f, 0.79f, 0.94f);
+        ASSERT_EQ(MP_calcPixelGradationLagrange(n, 1, expected.data(), expected.data(), 6, 6, &again), MP_SUCCESS);
+        MP_Params points = weighedRecord(0.0f);
+        ASSERT_EQ(MP_calcPixelWeighedBW(n, 1, expected.data(), expected.data(), 6, 6, &points), MP_SUCCESS);
+        MP_Params rec = dynamicRecord(1.0f, 0.0f);
+        EXPECT_LE(maxDifference(runKernel(MP_calcPixelDoubleDynamicLuminance, ramp, n, 1, rec), expected), 2);
+    }
     // Brighter at 1 than at 0 in the mid-tones.
     MP_Params up = dynamicRecord(1.0f, 0.0f), down = dynamicRecord(0.0f, 0.0f);
     const size_t mid = 4681 * 3;
@@ -162,6 +173,8 @@ TEST_F(ToneKernels, ThreadCountAndInPlaceDoNotMatter)
          [](float o, float m) { MP_Params p = weighedRecord(0.4f, o); p.p[1][0] = m; return p; }},
         {"dynamic", MP_calcPixelDynamicLuminance,
          [](float o, float m) { MP_Params p = dynamicRecord(0.8f, 0.3f, o); p.p[2][0] = m; return p; }},
+        {"double dynamic", MP_calcPixelDoubleDynamicLuminance,
+         [](float o, float m) { MP_Params p = dynamicRecord(0.3f, 0.3f, o); p.p[2][0] = m; return p; }},
     };
     for (const Kernel& k : kernels)
         for (float opacity : {100.0f, 60.0f})
@@ -188,7 +201,7 @@ TEST_F(ToneKernels, CancelAndAllocationFailureWriteNothing)
     const Picture src = testPicture(w, h, 8);
     const Picture untouched(src.size(), 4321);
     const KernelDriver drivers[] = {MP_calcPixelGradationLagrange, MP_calcPixelWeighedBW,
-                                    MP_calcPixelDynamicLuminance};
+                                    MP_calcPixelDynamicLuminance, MP_calcPixelDoubleDynamicLuminance};
     for (KernelDriver d : drivers) {
         int result = 0;
         MP_UI_SetIsCalculatingCancelRequest(1);
@@ -197,7 +210,7 @@ TEST_F(ToneKernels, CancelAndAllocationFailureWriteNothing)
         EXPECT_EQ(result, MP_CANCELLED);
         MP_UI_SetIsCalculatingCancelRequest(0);
     }
-    for (KernelDriver d : {MP_calcPixelWeighedBW, MP_calcPixelDynamicLuminance})
+    for (KernelDriver d : {MP_calcPixelWeighedBW, MP_calcPixelDynamicLuminance, MP_calcPixelDoubleDynamicLuminance})
         for (int successes : {0, 1, 2}) {
             MP_SetAllocationFailureAfter(successes);
             int result = 0;
