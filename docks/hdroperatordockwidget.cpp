@@ -167,12 +167,12 @@ void HDROperatorDockWidget::InitializeExportArea()
         void (HDROperatorDockWidget::*slot)();
     };
     const SButton buttons[] = {
-        {&m_pExportLRButton, QT_TR_NOOP("Export -> Lightroom"), "PluginSendTo",
-         "tooltip Abschließen and Export to LR", 46, &HDROperatorDockWidget::exportLRButtonClicked},
-        {&m_pExportPSButton, QT_TR_NOOP("Export -> Photoshop"), "PluginSendTo",
-         "tooltip Abschließen and Export to Photoshop", 46, &HDROperatorDockWidget::exportPSButtonClicked},
-        {&m_pExportPSEButton, QT_TR_NOOP("Export -> Photoshop Elements"), "PluginSendTo",
-         "tooltip Abschließen and Export to Photoshop Elements", 46, &HDROperatorDockWidget::exportPSEButtonClicked},
+        {&m_pExportCatalogButton, QT_TR_NOOP("Export -> Katalog"), "PluginSendTo",
+         "tooltip Abschließen and Export to Catalog", 46, &HDROperatorDockWidget::exportCatalogButtonClicked},
+        {&m_pExportEditorButton, QT_TR_NOOP("Export -> Bildeditor"), "PluginSendTo",
+         "tooltip Abschließen and Export to Editor", 46, &HDROperatorDockWidget::exportEditorButtonClicked},
+        {&m_pExportEditorLiteButton, QT_TR_NOOP("Export -> Bildeditor (kompakt)"), "PluginSendTo",
+         "tooltip Abschließen and Export to Editor Lite", 46, &HDROperatorDockWidget::exportEditorLiteButtonClicked},
         {&m_pExportCancelButton, QT_TR_NOOP("Abbrechen"), "PluginCancel", "tooltip Export Abbrechen", 36,
          &HDROperatorDockWidget::exportCancelButtonClicked},
     };

@@ -109,9 +109,9 @@ public:
     QStackedWidget* m_pOperatorStackedWidget = nullptr;
     // Indexed by list row; null where the operator has no slider.
     std::vector<SliderRow> m_pParameterSliders;
-    QPushButton* m_pExportLRButton = nullptr;
-    QPushButton* m_pExportPSButton = nullptr;
-    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCatalogButton = nullptr;
+    QPushButton* m_pExportEditorButton = nullptr;
+    QPushButton* m_pExportEditorLiteButton = nullptr;
     QPushButton* m_pExportCancelButton = nullptr;
     QGroupBox* m_pHDRFusionGroupBox = nullptr;
     GUI::CComboBox* m_pHDRFusionComboBox = nullptr;
@@ -175,9 +175,9 @@ public slots:
     void itemDoubleClicked(QListWidgetItem* item);
     void listItemEntered(QListWidgetItem* item);
     void smoothingSelected(int index);
-    void exportLRButtonClicked() {}
-    void exportPSButtonClicked() {}
-    void exportPSEButtonClicked() {}
+    void exportCatalogButtonClicked() {}
+    void exportEditorButtonClicked() {}
+    void exportEditorLiteButtonClicked() {}
     void exportCancelButtonClicked() {}
 
 private:

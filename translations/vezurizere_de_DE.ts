@@ -425,6 +425,46 @@
         <source>Das Bild konnte nicht gespeichert werden</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Übergabedatei ist ungültig und wurde nicht geladen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Übergabedatei nennt keinen Exportpfad; das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Ergebnisbild hat nicht die Größe des Bildes aus dem Filter-Plugin und kann nicht zurückgegeben werden.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1483,6 +1523,540 @@
     <message>
         <source>HDR Preset Entropie sehr weich</source>
         <translation>Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Katalog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export -&gt; Bildeditor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export -&gt; Bildeditor (kompakt)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Fusionssummen</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokale Ausrichtung verwenden</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Tiefenkarte Glättung</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Tiefenkarte verkleinern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR-Profil konnte nicht geschrieben werden: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR-Profil konnte nicht gelesen werden: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR-Profil ist beschädigt: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Luminanzabstand scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Luminanzabstand normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Luminanzabstand weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Luminanzabstand sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Farbmix scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Farbmix weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Farbmix sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Luminanzentropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Luminanzentropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Luminanzentropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminanz RGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminanz RGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminanz RGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Lineare Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Lineare Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Lineare Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Logarithmische Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Logarithmische Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Logarithmische Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Quadratische Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Quadratische Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Quadratische Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Sättigung scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Sättigung weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Sättigung sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Absolutabstand scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Absolutabstand normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Absolutabstand weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Absolutabstand sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Detail scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Detail weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Detail sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>RGB-Detail scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>RGB-Detail weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>RGB-Detail sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>RGB-Absolutabstand scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>RGB-Absolutabstand normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>RGB-Absolutabstand weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>RGB-Absolutabstand sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Maximale Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Maximale Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Maximale Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Maximale Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Fokus-Stapel MSE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Fokus-Stapel MSE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Fokus-Stapel MSE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Fokus-Stapel MCE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Fokus-Stapel MCE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Fokus-Stapel MCE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Fokus-Stapel PMSE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Fokus-Stapel PMSE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Fokus-Stapel PMSE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Fokus-Stapel PMCE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Fokus-Stapel PMCE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Fokus-Stapel PMCE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Fokus-Stapel RGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Fokus-Stapel RGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Fokus-Stapel RGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Fokus-Stapel Varianz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Fokus-Stapel Varianz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Fokus-Stapel Varianz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Fokus-Stapel linear scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Fokus-Stapel linear weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Fokus-Stapel linear sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Fokus-Stapel Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Fokus-Stapel Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Fokus-Stapel Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Detail ohne Median scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Detail ohne Median normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Detail ohne Median weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Details hervorheben (Luminanz) scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Details hervorheben (Luminanz) normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Details hervorheben (Luminanz) weich</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

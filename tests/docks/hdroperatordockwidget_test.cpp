@@ -127,7 +127,7 @@ TEST(HDROperatorDock, ShippedFileGivesTwoOperatorsAndFivePresetsWithDurchschnitt
     for (QWidget* w : std::initializer_list<QWidget*>{
              d.m_pHDRFusionGroupBox, d.m_pFusionSumsGroupBox, d.m_pOperatorListWidget, d.m_pSmoothingGroupBox,
              d.m_pOperatorGroupBox, d.m_pDeGhostGroupBox, d.m_pDepthmapGroupBox, d.m_pSigmoidGroupBox,
-             d.m_pExportLRButton, d.m_pExportPSButton, d.m_pExportPSEButton, d.m_pExportCancelButton})
+             d.m_pExportCatalogButton, d.m_pExportEditorButton, d.m_pExportEditorLiteButton, d.m_pExportCancelButton})
         EXPECT_TRUE(w->isHidden()) << w->metaObject()->className();
     EXPECT_EQ(d.height(), 90);
     EXPECT_EQ(d.m_pHDRPresetComboBox->width(), 272);
