@@ -8,7 +8,7 @@
 
 #include "MP_settings.h"
 
-#include "app_test_support.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,25 +20,9 @@
 
 namespace {
 
-class PipelineTest : public AppTest::HomeTest
+class PipelineTest : public AppTest::WindowTest
 {
 protected:
-    void SetUp() override
-    {
-        HomeTest::SetUp();
-        MP_ResetSettingsToStaticValues();
-        COptions::getInstance();
-        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
-        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
-    }
-    void TearDown() override
-    {
-        window.reset();
-        HDRMainWindow::s_LoadErrorReport = nullptr;
-        COptions::destroy();
-        MP_ResetSettingsToStaticValues();
-        HomeTest::TearDown();
-    }
     // A picture made by ImageMagick: left half red, right half blue.
     QString makePicture(const QString& name, const QString& size)
     {
@@ -48,9 +32,6 @@ protected:
         return rc == 0 ? path : QString();
     }
     QString home() const { return QDir::homePath(); }
-
-    std::unique_ptr<HDRMainWindow> window;
-    QStringList errors;
 };
 
 } // namespace

@@ -11,7 +11,7 @@
 
 #include "MP_settings.h"
 
-#include "app_test_support.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,25 +23,9 @@
 
 namespace {
 
-class PreviewInWindowTest : public AppTest::HomeTest
+class PreviewInWindowTest : public AppTest::WindowTest
 {
 protected:
-    void SetUp() override
-    {
-        HomeTest::SetUp();
-        MP_ResetSettingsToStaticValues();
-        COptions::getInstance();
-        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
-        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
-    }
-    void TearDown() override
-    {
-        window.reset();
-        HDRMainWindow::s_LoadErrorReport = nullptr;
-        COptions::destroy();
-        MP_ResetSettingsToStaticValues();
-        HomeTest::TearDown();
-    }
     QString makePhoto(const QString& name, const QString& size)
     {
         const QString path = QDir(home()).filePath(name);
@@ -60,9 +44,6 @@ protected:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
-
-    std::unique_ptr<HDRMainWindow> window;
-    QStringList errors;
 };
 
 } // namespace

@@ -14,7 +14,7 @@
 
 #include "MP_settings.h"
 
-#include "app_test_support.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,25 +41,13 @@ QString run(const QString& program, const QStringList& args, int* exitCode = nul
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
 }
 
-class SaveResultTest : public AppTest::HomeTest
+class SaveResultTest : public AppTest::WindowTest
 {
 protected:
-    void SetUp() override
-    {
-        HomeTest::SetUp();
-        MP_ResetSettingsToStaticValues();
-        COptions::getInstance();
-        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
-        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
-    }
     void TearDown() override
     {
-        window.reset();
-        HDRMainWindow::s_LoadErrorReport = nullptr;
         HDRMainWindow::s_SaveRecalculationQuestion = nullptr;
-        COptions::destroy();
-        MP_ResetSettingsToStaticValues();
-        HomeTest::TearDown();
+        WindowTest::TearDown();
     }
     QString file(const QString& name) const { return QDir(home()).filePath(name); }
 
@@ -110,9 +98,6 @@ protected:
                                              "-JFIF:XResolution", "-IFD0:XResolution", path});
         return QJsonDocument::fromJson(out.toUtf8()).array().at(0).toObject();
     }
-
-    std::unique_ptr<HDRMainWindow> window;
-    QStringList errors;
 };
 
 } // namespace
