@@ -5,6 +5,7 @@
 
 #include "handoverfile.h"
 #include "hdrbatchwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "progress/HDRProgressThread.h"
 
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 
 #include <iostream>
@@ -181,10 +183,16 @@ bool HDRMainWindow::openProjectFromMessage(const QString& path)
     return openProject(QFileInfo(path).absoluteFilePath());
 }
 
-void HDRMainWindow::SetImportApplication(const QString& application, const QString& /*pluginType*/)
+void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
     m_sImportApplication = application;
-    // The docks' export areas follow the host once the docks have them.
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
+        for (QPushButton* send : {m_pHDROperatorDock->m_pExportCatalogButton, m_pHDROperatorDock->m_pExportEditorButton,
+                                  m_pHDROperatorDock->m_pExportEditorLiteButton})
+            SetButtonStyleGreen(send);
+        SetButtonStyleRed(m_pHDROperatorDock->m_pExportCancelButton);
+    }
     std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
 }
 

@@ -333,7 +333,7 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pPresetsDockWidget->StopAllPreviews();
         break;
     case Step::HandOverState:
-        m_sImportApplication = QStringLiteral("none");
+        SetImportApplication(QStringLiteral("none"), QString());
         m_sPluginType.clear();
         m_sSourcePath.clear();
         m_sExportImage.clear();

@@ -582,3 +582,38 @@ void HDROperatorDockWidget::bwCheckBoxChanged()
 {
     emit operatorUpdatedForced();
 }
+
+void HDROperatorDockWidget::SetExportAreaByImportApplication(const QString& importApplication,
+                                                             const QString& pluginType)
+{
+    // The hosts as the hand-over file names them; exact, case-sensitive.
+    m_pExportCatalogButton->setVisible(importApplication == QLatin1String("HostCatalog"));
+    m_pExportEditorButton->setVisible(importApplication == QLatin1String("HostEditor"));
+    m_pExportEditorLiteButton->setVisible(importApplication == QLatin1String("HostEditorElements"));
+    m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
+}
+
+// The three send buttons behave alike: the main window sends the result to
+// the host it recorded, not to the one a button names.
+void HDROperatorDockWidget::exportCatalogButtonClicked()
+{
+    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+}
+
+void HDROperatorDockWidget::exportEditorButtonClicked()
+{
+    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+}
+
+void HDROperatorDockWidget::exportEditorLiteButtonClicked()
+{
+    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+}
+
+// Ends the program without a result for the host and without asking to save.
+void HDROperatorDockWidget::exportCancelButtonClicked()
+{
+    MP_UI_SetAskForSaveProjectMode(0);
+    QMetaObject::invokeMethod(parentWidget(), "exit");
+}
+

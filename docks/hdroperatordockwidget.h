@@ -175,10 +175,15 @@ public slots:
     void itemDoubleClicked(QListWidgetItem* item);
     void listItemEntered(QListWidgetItem* item);
     void smoothingSelected(int index);
-    void exportCatalogButtonClicked() {}
-    void exportEditorButtonClicked() {}
-    void exportEditorLiteButtonClicked() {}
-    void exportCancelButtonClicked() {}
+    void exportCatalogButtonClicked();
+    void exportEditorButtonClicked();
+    void exportEditorLiteButtonClicked();
+    void exportCancelButtonClicked();
+
+public:
+    // Shows the send-back button of the host that handed the pictures over,
+    // and the cancel button in filter mode; "none" hides them all.
+    void SetExportAreaByImportApplication(const QString& importApplication, const QString& pluginType);
 
 private:
     // An element of the operator file: its attributes by name.

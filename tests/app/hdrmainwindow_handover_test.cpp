@@ -1,6 +1,7 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "hdroperatordockwidget.h"
 #include "options.h"
 
 #include "MP_settings.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 #include <memory>
@@ -100,10 +102,16 @@ TEST_F(HandOverTest, AFilterHandOverAtStartLoadsTheImageAndHandsTheResultBack)
     EXPECT_EQ(reports.size(), 4);
     EXPECT_FALSE(QFile::exists(exchange + "/ColorLumetra_Processed.ppm"));
 
+    // The fusion dock offers this host's send-back button and the cancel button.
+    ASSERT_NE(w.m_pHDROperatorDock, nullptr);
+    EXPECT_FALSE(w.m_pHDROperatorDock->m_pExportEditorButton->isHidden());
+    EXPECT_FALSE(w.m_pHDROperatorDock->m_pExportCancelButton->isHidden());
+    EXPECT_TRUE(w.m_pHDROperatorDock->m_pExportCatalogButton->isHidden());
+
     // An existing result file is overwritten.
     QFile(exchange + "/ColorLumetra_Processed.ppm").open(QIODevice::WriteOnly);
     MP_UI_SetAskForSaveProjectMode(1);
-    w.SendToImportApplication();
+    w.m_pHDROperatorDock->m_pExportEditorButton->click();
     EXPECT_EQ(AppTest::identify(exchange + "/ColorLumetra_Processed.ppm"), "600 520 16");
     EXPECT_EQ(closes.closes, 1) << "the program ends once the result is written";
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0) << "leaving asks nothing";

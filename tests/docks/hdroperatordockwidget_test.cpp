@@ -146,6 +146,34 @@ TEST(HDROperatorDock, ShippedFileGivesTwoOperatorsAndFivePresetsWithDurchschnitt
     EXPECT_EQ(d.m_pDeGhostSlider->GetValueInt(), 50);
 }
 
+// Only the recorded host's send-back button shows, and the cancel button only
+// in filter mode; host names compare exactly.
+TEST(HDROperatorDock, ExportAreaFollowsTheHostThatHandedOver)
+{
+    DockFixture f;
+    HDROperatorDockWidget& d = *f.dock;
+    struct Case
+    {
+        const char* application;
+        const char* type;
+        bool catalog, editor, lite, cancel;
+    };
+    const Case cases[] = {
+        {"HostEditor", "FILTER", false, true, false, true},
+        {"HostCatalog", "EXPORT", true, false, false, false},
+        {"HostEditorElements", "FILTER", false, false, true, true},
+        {"hosteditor", "FILTER", false, false, false, true},
+        {"none", "", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        d.SetExportAreaByImportApplication(c.application, c.type);
+        EXPECT_EQ(!d.m_pExportCatalogButton->isHidden(), c.catalog) << c.application;
+        EXPECT_EQ(!d.m_pExportEditorButton->isHidden(), c.editor) << c.application;
+        EXPECT_EQ(!d.m_pExportEditorLiteButton->isHidden(), c.lite) << c.application;
+        EXPECT_EQ(!d.m_pExportCancelButton->isHidden(), c.cancel) << c.application;
+    }
+}
+
 TEST(HDROperatorDock, PresetsAndOperatorsAreTranslated)
 {
     TestSupport::ensureApplication();
