@@ -9,7 +9,7 @@
 // ImageMagick when they are missing, and prints one line per file and tool
 // with the median time.
 #include "exposureseries.h"
-#include "modelprogress.h"
+#include "silent_progress.h"
 #include "modelsettings.h"
 
 #include "MP_calc.h"
@@ -28,15 +28,7 @@
 
 namespace
 {
-// The series prints its progress lines; the benchmark prints only results.
-class CSilentProgress : public IModelProgress
-{
-public:
-    void OpenCategory(int) override {}
-    void SetWindowTitle(const QString&) override {}
-    void AddMessage(int, int, const QString&) override {}
-    void SetProgress(int, float) override {}
-};
+using Bench::CSilentProgress;
 
 bool run(const QString& program, const QStringList& args)
 {

@@ -12,9 +12,9 @@
 #include "bench_kernel.h"
 
 #include "exposureseries.h"
+#include "silent_progress.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
-#include "modelprogress.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include "MP_settings.h"
@@ -33,14 +33,7 @@
 
 namespace {
 
-class CSilentProgress : public IModelProgress
-{
-public:
-    void OpenCategory(int) override {}
-    void SetWindowTitle(const QString&) override {}
-    void AddMessage(int, int, const QString&) override {}
-    void SetProgress(int, float) override {}
-};
+using Bench::CSilentProgress;
 
 const char* const kPhonePhoto = "/usr/share/forensics-samples/original-files/pic1/IMG_20200827_231612.jpg";
 
