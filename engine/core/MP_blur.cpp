@@ -182,15 +182,15 @@ long long truncatedCount(float v)
 
 // One RGB48 step from source straight into destination. In place the source
 // is copied first, since a step reads samples it has already overwritten.
-int singleRgb48Step(bool horizontal, int radius, int width, int height, const unsigned short* src,
+int singleRgb48Step(bool horizontal, int radius, int limit, int width, int height, const unsigned short* src,
                     unsigned short* dst)
 {
     if (width <= 0 || height <= 0)
         return MP_BADSIZE;
     if (!src || !dst)
         return MP_ZEROPOINTER;
-    if (radius > width - 1)
-        radius = width - 1;
+    if (radius > limit)
+        radius = limit;
     if (radius <= 0)
         return MP_SUCCESS;
     const size_t bytes = pictureBytes(width, height, 6);
@@ -395,13 +395,19 @@ int MP_BlurUnsignedShortBufferNoClip(int width, int height, const unsigned short
 int MP_MT_HorBlurUnsignedShort3BufferKernelSize(int radius, int width, int height, const unsigned short* src,
                                                 unsigned short* dst, int)
 {
-    return singleRgb48Step(true, radius, width, height, src, dst);
+    return singleRgb48Step(true, radius, width - 1, width, height, src, dst);
 }
 
 int MP_MT_VerBlurUnsignedShort3BufferKernelSize(int radius, int width, int height, const unsigned short* src,
                                                 unsigned short* dst, int)
 {
-    return singleRgb48Step(false, radius, width, height, src, dst);
+    return singleRgb48Step(false, radius, width - 1, width, height, src, dst);
+}
+
+int MP_MT_ColumnBlurUnsignedShort3BufferKernelSize(int radius, int width, int height, const unsigned short* src,
+                                                   unsigned short* dst, int)
+{
+    return singleRgb48Step(false, radius, height - 1, width, height, src, dst);
 }
 
 } // extern "C"

@@ -73,6 +73,10 @@ int MP_MT_HorBlurUnsignedShort3BufferKernelSize(int radius, int width, int heigh
                                                 unsigned short* dst, int bytesPerPixel);
 int MP_MT_VerBlurUnsignedShort3BufferKernelSize(int radius, int width, int height, const unsigned short* src,
                                                 unsigned short* dst, int bytesPerPixel);
+// The vertical step with the radius limited to height - 1, the window's own
+// axis, as the vertical blur operator needs it on narrow pictures.
+int MP_MT_ColumnBlurUnsignedShort3BufferKernelSize(int radius, int width, int height, const unsigned short* src,
+                                                   unsigned short* dst, int bytesPerPixel);
 
 // Step bodies queued on the task pool. Horizontal bodies cover the rows
 // y_start..y_end - 1, vertical ones the columns y_start..y_end - 1;

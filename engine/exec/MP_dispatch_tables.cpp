@@ -5,6 +5,8 @@
 #include "MP_dispatch.h"
 
 #include "MP_calc_geometricfx.h"
+#include "MP_calccl_blur.h"
+#include "MP_calccl_focus.h"
 #include "MP_calc_nb.h"
 #include "MP_calc_nlmdenoise.h"
 #include "MP_calc_tm.h"
@@ -16,6 +18,7 @@
 #include "MP_calccl_lightshadow.h"
 #include "MP_calccl_points.h"
 #include "MP_calccl_softlayer.h"
+#include "MP_calccl_tilt.h"
 #include "MP_calccl_weighed.h"
 
 namespace {
@@ -176,7 +179,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
 
     // Blur, lens, light and grain kernels (21)
     {"MP_calcPixelRAWGeometry", nullptr},
-    {"MP_calcPixelGaussSmooth", nullptr},
+    {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth},
     {"MP_calcPixelGaussAura", MP_calcPixelGaussAura},
     {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
     {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
@@ -184,17 +187,17 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
     {"MP_calcPixelVignette", nullptr},
     {"MP_calcPixelCenterLight", nullptr},
-    {"MP_calcPixelFocus", nullptr},
+    {"MP_calcPixelFocus", MP_calcPixelFocus},
     {"MP_calcPixelBokehBlur", nullptr},
     {"MP_calcPixelBokehLight", nullptr},
-    {"MP_calcPixelTiltShift", nullptr},
-    {"MP_calcPixelTiltColor", nullptr},
-    {"MP_calcPixelTiltGamma", nullptr},
+    {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
+    {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
+    {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelChromaticZoom", nullptr},
-    {"MP_calcPixelDirBlur", nullptr},
-    {"MP_calcPixelHorBlur", nullptr},
-    {"MP_calcPixelVerBlur", nullptr},
-    {"MP_calcPixelRadialBlur", nullptr},
+    {"MP_calcPixelDirBlur", MP_calcPixelDirBlur},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur},
+    {"MP_calcPixelVerBlur", MP_calcPixelVerBlur},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelDoppler", nullptr},
 
     // Detail kernels (28)

@@ -168,6 +168,9 @@ const char* const kCpuOnlyKernels[] = {
     "MP_calcPixelDeNoiseMinMax",  "MP_calcPixelLocalContrast", "MP_calcPixelRotate",
     "MP_calcPixelHorizon",        "MP_calcPixelTwirl",         "MP_calcPixelMagnet",
     "MP_calcPixelLensCorrection", "MP_calcPixelWaveDistort",   "MP_calcPixelDeNoiseHD",
+    // Switched off in the kernel source by its start-up switches.
+    "MP_calcPixelFocus",          "MP_calcPixelTiltShift",     "MP_calcPixelDirBlur",
+    "MP_calcPixelRadialBlur",
 };
 
 class OpenCLCpuOnlyKernels : public OpenCLDeviceTest
