@@ -261,26 +261,31 @@ struct PixelWalk
             interiorOffset[k] = (static_cast<int64_t>(patch.dy[k]) * W + patch.dx[k]) * channels;
     }
 
-    // body(pixel) for the columns first, first + step, ... of the task's
-    // rows; pixels outside every geometry mask are written back here.
+    // body(pixel) for the columns of the runs first, first + step, ... of
+    // `length` columns each, in the task's rows; pixels outside every
+    // geometry mask are written back here.
     template <bool Full, class Body>
-    void run(const MP_NLMParamBlock& v, const TaskFuncParams& task, int first, int step, Body&& body)
+    void run(const MP_NLMParamBlock& v, const TaskFuncParams& task, int first, int step, int length, Body&& body)
     {
         for (int y = task.y_start; y < task.y_end; ++y)
-            for (int x = first; x < W; x += step)
+            for (int64_t x0 = static_cast<int64_t>(first) * length; x0 < W; x0 += static_cast<int64_t>(step) * length)
             {
-                Pixel px;
-                px.p = (static_cast<int64_t>(y) * W + x) * channels;
-                px.c = v.work + px.p;
-                px.d = v.frame.destination + (static_cast<int64_t>(y) * W + x) * 3;
-                if (geometrySkips<Full>(v, task.params, x, y, px.c, px.weight, px.d))
-                    continue;
-                px.interior = isInterior(x, y, K, L, W, H);
-                clipped.clip(patch, x, y, W, H, channels);
-                px.offset = px.interior ? interiorOffset : clipped.offset;
-                px.count = px.interior ? patch.count : clipped.count;
-                px.win = windowOf(clipped, L, x, y, W, H);
-                body(px);
+                const int end = static_cast<int>(std::min<int64_t>(W, x0 + length));
+                for (int x = static_cast<int>(x0); x < end; ++x)
+                {
+                    Pixel px;
+                    px.p = (static_cast<int64_t>(y) * W + x) * channels;
+                    px.c = v.work + px.p;
+                    px.d = v.frame.destination + (static_cast<int64_t>(y) * W + x) * 3;
+                    if (geometrySkips<Full>(v, task.params, x, y, px.c, px.weight, px.d))
+                        continue;
+                    px.interior = isInterior(x, y, K, L, W, H);
+                    clipped.clip(patch, x, y, W, H, channels);
+                    px.offset = px.interior ? interiorOffset : clipped.offset;
+                    px.count = px.interior ? patch.count : clipped.count;
+                    px.win = windowOf(clipped, L, x, y, W, H);
+                    body(px);
+                }
             }
     }
 };
@@ -296,15 +301,16 @@ void luminanceRows(const TaskFuncParams& task)
     const int L = std::clamp(v.L, 0, MP_NLM_LUM_MAX_L);
     const int W = v.frame.width;
     const int side = 2 * L + 1;
-    float* distance = v.distance + static_cast<size_t>(task.thread_index) * side * side;
-    int* rowFirst = v.rowbounds + static_cast<size_t>(task.thread_index) * 2 * side;
+    unsigned char* slot = v.taskscratch + static_cast<size_t>(task.thread_index) * v.slotbytes;
+    float* distance = reinterpret_cast<float*>(slot);
+    int* rowFirst = reinterpret_cast<int*>(slot + static_cast<size_t>(side) * side * sizeof(float));
     int* rowLast = rowFirst + side;
     const float* work = v.work;
     const int step = task.thread_count < 1 ? 1 : task.thread_count;
 
     auto walk = std::make_unique<PixelWalk>(v, KC, L, kLumChannels);
     float pv[Patch::kMaxOffsets];
-    walk->template run<Full>(v, task, task.x_start, step, [&](const PixelWalk::Pixel& px) {
+    walk->template run<Full>(v, task, task.x_start, step, MP_NLM_COLUMN_RUN, [&](const PixelWalk::Pixel& px) {
         for (int k = 0; k < px.count; ++k)
             pv[k] = work[px.p + 3 + px.offset[k]];
         const Window& win = px.win;
@@ -356,7 +362,7 @@ void channelRows(const TaskFuncParams& task)
 
     auto walk = std::make_unique<PixelWalk>(v, K, L, kRgbChannels);
     auto pv = std::make_unique<float[]>(3 * Patch::kMaxOffsets);
-    walk->template run<Full>(v, task, 0, 1, [&](const PixelWalk::Pixel& px) {
+    walk->template run<Full>(v, task, 0, 1, W, [&](const PixelWalk::Pixel& px) {
         for (int ch = 0; ch < 3; ++ch)
             for (int k = 0; k < px.count; ++k)
                 pv[ch * Patch::kMaxOffsets + k] = work[px.p + ch + px.offset[k]];
@@ -521,10 +527,17 @@ int runLuminance(unsigned width, unsigned height, const unsigned short* source, 
     auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(scratchBytes(width, height, kLumChannels)));
     if (!scratch)
         return MP_OUTOFMEMORY;
+    // Each slot starts on a line of its own and fills whole lines: slots that
+    // shared a line had the tasks of a band write into one line at every
+    // search position. 128 bytes also keeps the neighbouring line, which a
+    // core fetches in pairs, out of another task's slot.
+    constexpr size_t kSlotAlign = 128;
     const size_t side = static_cast<size_t>(2 * L + 1);
     const size_t perTask = side * side * sizeof(float) + 2 * side * sizeof(int);
+    const size_t slotBytes = (perTask + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
+    const size_t slotsBytes = MP_FrameBufferBytes(static_cast<size_t>(n), slotBytes, 1);
     std::unique_ptr<unsigned char, FreeDeleter> taskScratch(
-        static_cast<unsigned char*>(MP_malloc(MP_FrameBufferBytes(static_cast<size_t>(n), perTask, 1))));
+        static_cast<unsigned char*>(MP_malloc(slotsBytes > SIZE_MAX - kSlotAlign ? SIZE_MAX : slotsBytes + kSlotAlign)));
     if (!taskScratch)
         return MP_OUTOFMEMORY;
 
@@ -533,8 +546,9 @@ int runLuminance(unsigned width, unsigned height, const unsigned short* source, 
 
     MP_NLMParamBlock& v = startBlock(scratch, width, height, source, params, kLumChannels, op.geometryBlock,
                                      op.curveBlock, 0.09f, K, L);
-    v.distance = reinterpret_cast<float*>(taskScratch.get());
-    v.rowbounds = reinterpret_cast<int*>(taskScratch.get() + static_cast<size_t>(n) * side * side * sizeof(float));
+    const uintptr_t base = reinterpret_cast<uintptr_t>(taskScratch.get());
+    v.taskscratch = taskScratch.get() + ((kSlotAlign - base % kSlotAlign) % kSlotAlign);
+    v.slotbytes = slotBytes;
 
     const TaskFuncParams record = recordOf(params);
     if (const int r = prePasses(MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD, record, H);

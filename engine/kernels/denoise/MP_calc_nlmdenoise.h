@@ -8,7 +8,7 @@
 // Two kinds share the machinery:
 //   luminance-guided: patches compared on the luminance, one weight per
 //     position for R, G and B; all tasks of a band share its rows and take
-//     every n-th column;
+//     every n-th run of MP_NLM_COLUMN_RUN columns;
 //   per-channel: each channel compared and averaged on its own; tasks take
 //     row slices.
 //
@@ -43,6 +43,13 @@
 #define MP_NLM_RGB_MAX_K 20
 #define MP_NLM_RGB_MAX_L 20
 
+// Columns a luminance task takes at a time. Tasks that took single columns
+// wrote next to each other into every cache line of the result (and of
+// nothing else), so each result pixel moved a line between cores; runs of 16
+// RGB48 pixels share at most their edge lines and still spread the costly
+// and the skipped (outside every geometry mask) pixels evenly over the tasks.
+#define MP_NLM_COLUMN_RUN 16
+
 // Task values of the non-local-means kernels.
 struct MP_NLMParamBlock
 {
@@ -53,8 +60,8 @@ struct MP_NLMParamBlock
     int K;                     // patch radius
     int L;                     // search radius
     float* work;               // 4 (luminance) or 3 (per-channel) floats per pixel
-    float* distance;           // luminance tasks: per task (2L + 1)^2 floats
-    int* rowbounds;            // luminance tasks: per task 2 x (2L + 1) ints
+    unsigned char* taskscratch; // luminance tasks: slot thread_index of `slotbytes` bytes
+    size_t slotbytes;           // (2L + 1)^2 distance floats, then 2 x (2L + 1) row bounds
 };
 
 #ifdef __cplusplus
@@ -85,8 +92,9 @@ void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams task);
 // (per-channel: block 2).
 void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams task);
 void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams task);
-// Luminance workers: rows y_start..y_end - 1, columns x_start, x_start +
-// thread_count, ... below x_end; distance scratch slot thread_index.
+// Luminance workers: rows y_start..y_end - 1, the column runs x_start,
+// x_start + thread_count, ... (run r: columns r x MP_NLM_COLUMN_RUN and the
+// next ones of that run) below x_end; distance scratch slot thread_index.
 void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams task);
 void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams task);
 void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams task);

@@ -190,16 +190,28 @@ TEST_F(NLMDenoise, ReducesNoise)
 
 TEST_F(NLMDenoise, ResultDoesNotDependOnThreadsOrPlacement)
 {
-    const int w = 37, h = 29;
+    // Wide enough for several column runs per luminance task, none of them
+    // a multiple of the run length, and tall enough for interior pixels at
+    // the UHD radius; the geometry case takes the full workers.
+    const int w = 133, h = 41;
     const Picture src = noisy(smooth(w, h), 3000, 3);
     for (const Denoiser& d : kAll)
     {
         MP_UI_SetIdealThreadCount(1);
         MP_Params p1 = controls(d, 0.5f, 0.4f);
         const Picture one = runKernel(d.kernel, src, w, h, p1);
-        MP_UI_SetIdealThreadCount(7);
-        MP_Params p7 = controls(d, 0.5f, 0.4f);
-        EXPECT_EQ(runKernel(d.kernel, src, w, h, p7), one) << d.name;
+        MP_Params g1 = controls(d, 0.5f, 0.4f);
+        setGeometryEllipse(g1.p[d.geometryBlock], 0.3f, 0.6f, 0.35f, 0.5f);
+        const Picture geometryOne = runKernel(d.kernel, src, w, h, g1);
+        for (const int threads : {3, 7, 8})
+        {
+            MP_UI_SetIdealThreadCount(threads);
+            MP_Params pn = controls(d, 0.5f, 0.4f);
+            EXPECT_EQ(runKernel(d.kernel, src, w, h, pn), one) << d.name << " " << threads;
+            MP_Params gn = controls(d, 0.5f, 0.4f);
+            setGeometryEllipse(gn.p[d.geometryBlock], 0.3f, 0.6f, 0.35f, 0.5f);
+            EXPECT_EQ(runKernel(d.kernel, src, w, h, gn), geometryOne) << d.name << " " << threads;
+        }
         Picture inPlace = src;
         MP_Params pi = controls(d, 0.5f, 0.4f);
         ASSERT_EQ(d.kernel(w, h, inPlace.data(), inPlace.data(), 6, 6, &pi), MP_SUCCESS);
