@@ -5,6 +5,7 @@
 #include "MP_settings.h"
 
 #include <cstdint>
+#include <cstring>
 
 int MP_FrameThreadCount()
 {
@@ -80,6 +81,29 @@ int MP_FrameMainPass(TaskFunc task, TaskFuncParams record, int rows, int progres
 int MP_FrameRunRowSlices(TaskFunc task, TaskFuncParams record, int rows, int slices, MP_FramePass pass)
 {
     return MP_FrameRunSlices(task, record, rows, 1, slices, 0, pass);
+}
+
+namespace {
+
+// Rows y_start..y_end - 1 of x_end RGB48 pixels from task_data2 to task_data1.
+void copyResultRows(TaskFuncParams task)
+{
+    const size_t row = static_cast<size_t>(task.x_end) * 3;
+    const size_t first = static_cast<size_t>(task.y_start) * row;
+    const size_t count = static_cast<size_t>(task.y_end - task.y_start) * row;
+    std::memcpy(static_cast<unsigned short*>(task.task_data1) + first,
+                static_cast<const unsigned short*>(task.task_data2) + first, count * sizeof(unsigned short));
+}
+
+} // namespace
+
+int MP_FrameCopyResult(unsigned short* dest, const unsigned short* result, int width, int rows)
+{
+    TaskFuncParams record{};
+    record.x_end = width;
+    record.task_data1 = dest;
+    record.task_data2 = const_cast<unsigned short*>(result);
+    return MP_FrameRunRowSlices(copyResultRows, record, rows, MP_FrameThreadCount(), MP_FramePass::Committed);
 }
 
 int MP_FrameCheckArguments(unsigned width, unsigned height, const unsigned short* source,

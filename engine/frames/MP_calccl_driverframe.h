@@ -113,6 +113,12 @@ int MP_FrameMainPass(TaskFunc task, TaskFuncParams record, int rows, int progres
 // and one wait.
 int MP_FrameRunRowSlices(TaskFunc task, TaskFuncParams record, int rows, int slices, MP_FramePass pass);
 
+// Copies a finished RGB48 result of `width` x `rows` pixels from `result` into
+// `dest` in row slices on the task pool (one core cannot move a picture at the
+// memory's speed). A committed pass: MP_CANCELLED with `dest` untouched when a
+// cancel is pending before it starts; once started, every row is copied.
+int MP_FrameCopyResult(unsigned short* dest, const unsigned short* result, int width, int rows);
+
 // Reads blend mode (entry 0, truncated) and opacity (entry 1 x 0.01) of the
 // combo block into the frame block and returns true when the full path runs:
 // blend mode above 0, opacity below 1 (NaN is not below) or active geometry

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -564,8 +563,7 @@ int runLuminance(unsigned width, unsigned height, const unsigned short* source, 
     if (const int r = luminanceMainPass(worker, record, W, H, op.bandFactor); r != MP_SUCCESS)
         return r;
 
-    std::memcpy(dest, v.frame.destination, MP_FrameBufferBytes(width, height, 3 * sizeof(unsigned short)));
-    return MP_SUCCESS;
+    return MP_FrameCopyResult(dest, v.frame.destination, W, H);
 }
 
 // Quality index of the "Qualität" control: (int)(9 v + 0.1), held to the ten
@@ -730,8 +728,7 @@ int MP_calcPixelDeNoiseHD(unsigned width, unsigned height, unsigned short* sourc
         r != MP_SUCCESS)
         return r;
 
-    std::memcpy(dest, v.frame.destination, MP_FrameBufferBytes(width, height, 3 * sizeof(unsigned short)));
-    return MP_SUCCESS;
+    return MP_FrameCopyResult(dest, v.frame.destination, W, H);
 }
 
 } // extern "C"

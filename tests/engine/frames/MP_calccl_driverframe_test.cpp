@@ -211,6 +211,30 @@ TEST_F(KernelFrameMainPass, CancelDuringThePass)
     EXPECT_EQ(finished.visits, std::vector<int>(2560, 1));
 }
 
+TEST(KernelFrameCopyResult, CopiesEveryRowOrNothing)
+{
+    SettingsGuard guard;
+    for (const int threads : {1, 3, 8})
+        for (const int rows : {1, 7, 301})
+        {
+            MP_UI_SetIdealThreadCount(threads);
+            const int width = 5;
+            std::vector<unsigned short> result(static_cast<size_t>(width) * rows * 3);
+            for (size_t i = 0; i < result.size(); ++i)
+                result[i] = static_cast<unsigned short>(i * 7 + 1);
+            std::vector<unsigned short> dest(result.size(), 0);
+            ASSERT_EQ(MP_FrameCopyResult(dest.data(), result.data(), width, rows), MP_SUCCESS);
+            EXPECT_EQ(dest, result) << rows << " rows on " << threads;
+
+            // A pending cancel copies nothing.
+            std::vector<unsigned short> untouched(result.size(), 0);
+            MP_UI_SetIsCalculatingCancelRequest(1);
+            EXPECT_EQ(MP_FrameCopyResult(untouched.data(), result.data(), width, rows), MP_CANCELLED);
+            MP_UI_SetIsCalculatingCancelRequest(0);
+            EXPECT_EQ(untouched, std::vector<unsigned short>(result.size(), 0));
+        }
+}
+
 TEST(KernelFrameLayer, FullOrReducedPath)
 {
     struct Case
