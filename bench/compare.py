@@ -24,6 +24,15 @@ import time
 WIDTH, HEIGHT = 6000, 4000
 MP = WIDTH * HEIGHT / 1e6
 
+
+def nlm_cv2(template, search, channels=1):
+    """OpenCV's non-local means on the 16-bit picture with the L1 norm: one h
+    for all channels, or one per channel."""
+    h = ", ".join(["1280.0"] * channels)
+    return (f"cv2.fastNlMeansDenoising(img, h=[{h}], templateWindowSize={template}, "
+            f"searchWindowSize={search}, normType=cv2.NORM_L1)")
+
+
 # name, ours, what the outside tool does, theirs.
 # ours:   ("kernel", kernel name, parameters as block,index=value) run by
 #         lumetra-kernel, or ("bench", benchmark name) run by
@@ -45,13 +54,23 @@ PAIRS = [
     ("lookup-table colour kernel", ("kernel", "MP_calcPixelColorTemperature", ["0,0=0.6"]),
      "plain read-and-write pass", ("bench", "MemoryPass")),
     # OpenCV's non-local means takes 16-bit pictures only with the L1 norm;
-    # h is in 16-bit units there.
-    ("non-local-means denoise (luminance)", ("kernel", "MP_calcPixelDeNoiseLumHD", []),
-     "OpenCV fastNlMeansDenoising 16-bit NORM_L1",
-     ("cv2", "cv2.fastNlMeansDenoising(img, h=[1280.0], templateWindowSize=7, searchWindowSize=21, normType=cv2.NORM_L1)")),
-    ("non-local-means denoise (per channel)", ("kernel", "MP_calcPixelDeNoiseHD", []),
-     "OpenCV fastNlMeansDenoising 16-bit NORM_L1",
-     ("cv2", "cv2.fastNlMeansDenoising(img, h=[1280.0], templateWindowSize=7, searchWindowSize=21, normType=cv2.NORM_L1)")),
+    # h is in 16-bit units there. Each of ours runs at its operator's
+    # defaults; OpenCV gets the square search window nearest in positions to
+    # our diamond of radius L (2L(L + 1) + 1 positions) and the square patch
+    # nearest to our diamond of radius K, so both do about the same work.
+    # Ours compares patches on the luminance (per channel for Chrominance)
+    # and averages R, G and B; OpenCV compares all three channels at once
+    # (per channel with one h for each).
+    ("NLM Luminance HD (K 2, L 3)", ("kernel", "MP_calcPixelDeNoiseLumHD", []),
+     "OpenCV fastNlMeans 16-bit L1 5/5", ("cv2", nlm_cv2(5, 5))),
+    ("NLM Luminance HD iter (K 1, L 3)", ("kernel", "MP_calcPixelDeNoiseLumIterHD", []),
+     "OpenCV fastNlMeans 16-bit L1 3/5", ("cv2", nlm_cv2(3, 5))),
+    ("NLM Luminance U2HD (K 2, L 10)", ("kernel", "MP_calcPixelDeNoiseLumU2HD", []),
+     "OpenCV fastNlMeans 16-bit L1 5/15", ("cv2", nlm_cv2(5, 15))),
+    ("NLM Luminance UHD (K 2, L 15)", ("kernel", "MP_calcPixelDeNoiseLumUHD", []),
+     "OpenCV fastNlMeans 16-bit L1 5/21", ("cv2", nlm_cv2(5, 21))),
+    ("NLM Chrominance HD (K 2, L 3)", ("kernel", "MP_calcPixelDeNoiseHD", []),
+     "OpenCV fastNlMeans 16-bit L1 5/5 per ch.", ("cv2", nlm_cv2(5, 5, channels=3))),
     ("gradient-attenuation tone mapping", ("kernel", "MP_calcPixelTMfattal", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
      "pfstmo_fattal02", ("cmd", "pfsin {src} | pfstmo_fattal02 | pfsout {out}", "pfsin {src} | pfsout {out}")),
     ("local tone mapping", ("kernel", "MP_calcPixelTMmeandiff", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
