@@ -43,10 +43,36 @@ void CExposure::ReExpose(float exposureValue)
     std::memset(&record, 0, sizeof(record));
     record.p[0][0] = m_fExposureValue;
     record.p[1][0] = exposureValue;
-    RunKernelInPlace("MP_calcPixelReExposePicture", m_pBufferPrev, m_iWidthPrev, m_iHeightPrev, record);
-    record.p[0][0] = m_fExposureValue;
-    record.p[1][0] = exposureValue;
-    RunKernelInPlace("MP_calcPixelReExposePicture", m_pBuffer, m_iWidth, m_iHeight, record);
+    // The preview is re-exposed into a copy that replaces it only once the
+    // full-size picture has been re-exposed too: a failure on either side
+    // leaves both pictures and the exposure value as they were, so that
+    // they keep describing each other.
+    const bool hasPreview = m_pBufferPrev && m_iWidthPrev > 0 && m_iHeightPrev > 0;
+    const size_t previewBytes =
+        hasPreview ? MP_ArrayBytes(static_cast<size_t>(m_iWidthPrev), static_cast<size_t>(m_iHeightPrev), 6) : 0;
+    unsigned short* preview = hasPreview ? static_cast<unsigned short*>(MP_malloc(previewBytes)) : nullptr;
+    if (hasPreview && !preview)
+        return;
+    if (hasPreview) {
+        const int result = OpenCLManager::executeKernel(
+            "MP_calcPixelReExposePicture", static_cast<unsigned>(m_iWidthPrev), static_cast<unsigned>(m_iHeightPrev),
+            reinterpret_cast<float*>(m_pBufferPrev), reinterpret_cast<float*>(preview), 6, 6, &record, -1, 0.0f, 0.0f,
+            true, true);
+        if (result != 0) {
+            std::free(preview);
+            return;
+        }
+        record.p[0][0] = m_fExposureValue;
+        record.p[1][0] = exposureValue;
+    }
+    if (RunKernelInPlace("MP_calcPixelReExposePicture", m_pBuffer, m_iWidth, m_iHeight, record) != 0) {
+        std::free(preview);
+        return;
+    }
+    if (preview) {
+        std::memcpy(m_pBufferPrev, preview, previewBytes);
+        std::free(preview);
+    }
     m_fExposureValue = exposureValue;
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pBuffer, static_cast<float>(m_iWidth), static_cast<float>(m_iHeight));
 }

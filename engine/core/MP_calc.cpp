@@ -1,4 +1,6 @@
 #include "MP_calc.h"
+
+#include "MP_alloc.h"
 #include "MP_zoom.h"
 #include "MP_geometry.h"
 #include "MP_calc_sp.h"
@@ -174,8 +176,9 @@ void* MP_UpdateBuffer(size_t bytes)
     if (MP_buffer_size >= bytes)
         return MP_buffer;
     // Growing loses the contents: the buffer is scratch space of one operation.
+    // Through the engine's allocator, so that a test can make it fail.
     free(MP_buffer);
-    MP_buffer = bytes ? malloc(bytes) : nullptr;
+    MP_buffer = bytes ? MP_malloc(bytes) : nullptr;
     // A failed growth records no size, so a later, smaller request tries
     // again instead of failing for as long as the big request is remembered.
     MP_buffer_size = MP_buffer ? bytes : 0;

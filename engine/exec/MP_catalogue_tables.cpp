@@ -188,7 +188,7 @@ constexpr const char* s_spline2[] = {
     "MP_calcPixelColorClouds", "MP_calcPixelBalanceChroma", "MP_calcPixelDeNoiseBanding",
     "MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseRecover",
     "MP_calcPixelVeilingGlare", "MP_calcPixelSoftContrast", "MP_calcPixelSoftDetail",
-    "MP_calcPixelSoftContour", "MP_calcPixelSoftRGBContrast", "MP_calcPixelSoftBorderlight",
+    "MP_calcPixelSoftContour", "MP_calcPixelSoftRGBContrast",
     "MP_calcPixelErode", "MP_calcPixelDilate", "MP_calcPixelDoppler", "MP_calcPixelImageSmooth",
     "MP_calcPixelDirBlur", "MP_calcPixelHorBlur", "MP_calcPixelVerBlur", "MP_calcPixelPencilPaint",
     "MP_calcPixelColorPencilPaint",
@@ -212,12 +212,17 @@ constexpr const char* s_spline5[] = {
     "MP_calcPixelStructureLight", "MP_calcPixelStructureDouble", "MP_calcPixelWaveDistort",
 };
 
+// The operator's curve follows its six sliders.
+constexpr const char* s_spline6[] = {
+    "MP_calcPixelSoftBorderlight",
+};
+
 constexpr const char* s_spline7[] = {
     "MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelMaskHDLumSharpen", "MP_calcPixelLightBorder",
     "MP_calcPixelFaultExposure", "MP_calcPixelStructureGlow", "MP_calcPixelStructureTone",
 };
 
-constexpr MP_CatalogueGroup s_spline[] = {{0, s_spline0}, {1, s_spline1}, {2, s_spline2}, {3, s_spline3}, {4, s_spline4}, {5, s_spline5}, {7, s_spline7}};
+constexpr MP_CatalogueGroup s_spline[] = {{0, s_spline0}, {1, s_spline1}, {2, s_spline2}, {3, s_spline3}, {4, s_spline4}, {5, s_spline5}, {6, s_spline6}, {7, s_spline7}};
 
 constexpr const char* s_scaling0[] = {
     "MP_calcPixelRAWGeometry", "MP_calcPixelDeNoiseAverage", "MP_calcPixelSubDeNoiseAverage",

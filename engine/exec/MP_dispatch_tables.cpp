@@ -2,98 +2,111 @@
 // One entry per line, so that a kernel family that gets built puts its driver
 // into its entries and touches nothing else. A null driver means the name is
 // a kernel of the engine whose calculation is not built yet.
-#include "MP_dispatch.h"
-
 #include "MP_calc_geometricfx.h"
 #include "MP_calccl_blur.h"
 #include "MP_calccl_focus.h"
 #include "MP_calc_nb.h"
 #include "MP_calc_nlmdenoise.h"
 #include "MP_calc_tm.h"
+#include "MP_calccl_balance.h"
 #include "MP_calccl_basictools.h"
+#include "MP_calccl_calibrate.h"
+#include "MP_calccl_chains.h"
 #include "MP_calccl_colour.h"
+#include "MP_calccl_colourlight.h"
+#include "MP_calccl_contour.h"
+#include "MP_calccl_dither.h"
+#include "MP_calccl_exposure.h"
+#include "MP_calccl_flatten.h"
 #include "MP_calccl_glow.h"
 #include "MP_calccl_gradation.h"
 #include "MP_calccl_grain.h"
+#include "MP_calccl_highlight.h"
+#include "MP_calccl_hsv.h"
+#include "MP_calccl_hue.h"
+#include "MP_calccl_keycolour.h"
 #include "MP_calccl_lightshadow.h"
+#include "MP_calccl_mixing.h"
 #include "MP_calccl_points.h"
+#include "MP_calccl_prepass.h"
 #include "MP_calccl_softlayer.h"
 #include "MP_calccl_tilt.h"
 #include "MP_calccl_weighed.h"
+#include "MP_dispatch.h"
 
 namespace {
 
 constexpr MP_KernelEntry s_kernelTable[] = {
     // Colour and tone kernels (69)
-    {"MP_calcPixelCombinedPrePass", nullptr},
-    {"MP_calcPixelOriginalBlend", nullptr},
-    {"MP_calcPixelSyntheticExposePicture", nullptr},
-    {"MP_calcPixelReExposePicture", nullptr},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend},
+    {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
-    {"MP_calcPixelColorMix", nullptr},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix},
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
-    {"MP_calcPixelPolfilter", nullptr},
-    {"MP_calcPixelPastell", nullptr},
+    {"MP_calcPixelPolfilter", MP_calcPixelPolfilter},
+    {"MP_calcPixelPastell", MP_calcPixelPastell},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
-    {"MP_calcPixelHalfWeighedBW", nullptr},
-    {"MP_calcPixelWeighedRGB", nullptr},
-    {"MP_calcPixelReduceFog", nullptr},
-    {"MP_calcPixelFlattenLuminance", nullptr},
+    {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
+    {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
+    {"MP_calcPixelReduceFog", MP_calcPixelReduceFog},
+    {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
-    {"MP_calcPixelmanualbwpoint", nullptr},
+    {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
-    {"MP_calcPixelManualRGBpoint", nullptr},
+    {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint},
     {"MP_calcPixelLightShadow", MP_calcPixelLightShadow},
-    {"MP_calcPixelColorLightShadow", nullptr},
-    {"MP_calcPixelExposureValue", nullptr},
-    {"MP_calcPixelBalanceShadowLight", nullptr},
-    {"MP_calcPixelBalanceRGBShadowLight", nullptr},
-    {"MP_calcPixelBalanceChroma", nullptr},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
+    {"MP_calcPixelBalanceChroma", MP_calcPixelBalanceChroma},
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
-    {"MP_calcPixelHighlightProtect", nullptr},
-    {"MP_calcPixelHighlightRecover", nullptr},
-    {"MP_calcPixelHSL", nullptr},
-    {"MP_calcPixelAdjustHSL", nullptr},
-    {"MP_calcPixelHueShift", nullptr},
-    {"MP_calcPixelHueExpose", nullptr},
-    {"MP_calcPixelBWcorrection", nullptr},
-    {"MP_calcPixelToneCalibrate", nullptr},
-    {"MP_calcPixelRGBTransform", nullptr},
-    {"MP_calcPixelAutoRGBTransform", nullptr},
-    {"MP_calcPixelHistogramEqualize", nullptr},
-    {"MP_calcPixelWhitebalance", nullptr},
+    {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect},
+    {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover},
+    {"MP_calcPixelHSL", MP_calcPixelHSL},
+    {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL},
+    {"MP_calcPixelHueShift", MP_calcPixelHueShift},
+    {"MP_calcPixelHueExpose", MP_calcPixelHueExpose},
+    {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
+    {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate},
+    {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
+    {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
+    {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
-    {"MP_calcPixelLogGradationLagrange", nullptr},
-    {"MP_calcPixelAdjustLuminance", nullptr},
-    {"MP_calcPixelColorGradation", nullptr},
-    {"MP_calcPixelLogColorGradation", nullptr},
+    {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
+    {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance},
+    {"MP_calcPixelColorGradation", MP_calcPixelColorGradation},
+    {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
     {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
     {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
-    {"MP_calcPixelBleachBypass", nullptr},
-    {"MP_calcPixelGreyscale", nullptr},
+    {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
+    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
-    {"MP_calcPixelNegative", nullptr},
-    {"MP_calcPixelGammaColor", nullptr},
-    {"MP_calcPixelSigmoidColor", nullptr},
-    {"MP_calcPixelSepia", nullptr},
-    {"MP_calcPixelColorBalance", nullptr},
-    {"MP_calcPixelColorExchange", nullptr},
-    {"MP_calcPixelColorPalette", nullptr},
-    {"MP_calcPixelColorSpectrum", nullptr},
-    {"MP_calcPixelColorSpaceConversion", nullptr},
-    {"MP_calcPixelSinCity", nullptr},
-    {"MP_calcPixelInvSinCity", nullptr},
+    {"MP_calcPixelNegative", MP_calcPixelNegative},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor},
+    {"MP_calcPixelSepia", MP_calcPixelSepia},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
+    {"MP_calcPixelSinCity", MP_calcPixelSinCity},
+    {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
     {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},
     {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},
-    {"MP_calcPixelSoftContour", nullptr},
-    {"MP_calcPixelSoftRGBContrast", nullptr},
-    {"MP_calcPixelSoftBorderlight", nullptr},
-    {"MP_calcPixelDitherFS", nullptr},
-    {"MP_calcPixelpercentbwpoint", nullptr},
-    {"MP_calcPixelRedEyes", nullptr},
+    {"MP_calcPixelSoftContour", MP_calcPixelSoftContour},
+    {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast},
+    {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight},
+    {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
+    {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
 
     // HDR weights and tone-mapping kernels (40)
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},

@@ -81,6 +81,11 @@ inline bool MP_CCChooseFull(MP_FrameBlock& frame, const MP_Params* params, int c
     return MP_FrameSetLayer(frame, params, comboBlock);
 }
 
+// Whether a kernel will blend its effect (blend mode above 0, opacity below
+// 1 or a geometry set in use), told from the record before its geometry is
+// prepared: composite kernels choose their road before their steps run.
+bool MP_CCLayered(const MP_Params* params, int comboBlock, int geometryBlock);
+
 // Whether the reduced tasks may read per-channel values from tables filled
 // once per call (on by default). Tests switch it off to compare the
 // look-ups with the per-pixel task.
@@ -131,6 +136,36 @@ void MP_CCFullRows(const MP_FrameBlock& f, MP_Params* params, int first, int end
     }
 }
 
+// Per-call values of the look-up passes: stored channel value v of channel c
+// becomes table[c][v] (the three pointers may name one table).
+struct MP_CCLookupVars
+{
+    MP_FrameBlock frame;
+    const unsigned short* table[3];
+};
+// The reduced task of a look-up kernel, streamed to the destination.
+void MP_CCLookupTask(TaskFuncParams t);
+// Its full task: the looked-up colour as the effect, read plainly, blended
+// with the source by blend mode, opacity and geometry.
+void MP_CCLookupBlendTask(TaskFuncParams t);
+
+// The effect-image blend pass: per pixel the effect image's colour blended
+// with the source by blend mode `blendmode` and `opacity`, then by the
+// geometry weight of block `geometryBlock` (prepared by the caller), stored
+// into the destination; rows in bands, no progress. Returns MP_SUCCESS or
+// MP_CANCELLED (a cancel was pending; nothing written).
+int MP_CCEffectBlendPass(int width, int height, const unsigned short* source, const unsigned short* effect,
+                         unsigned short* dest, int blendmode, float opacity, int geometryBlock, MP_Params* params);
+
+// The last step of a kernel that computed a complete effect image: prepares
+// the geometry of block `geometryBlock` on the caller's record and blends the
+// effect with the source by the combo block `comboBlock` (blend mode,
+// opacity, geometry), or copies the effect into the destination when none of
+// them applies. A cancel pending before the copy returns MP_CANCELLED with the
+// destination untouched.
+int MP_CCMergeEffect(int width, int height, const unsigned short* source, const unsigned short* effect,
+                     unsigned short* dest, MP_Params* params, int comboBlock, int geometryBlock);
+
 // Reduced task over rows [first, end): effect(pixel, in, out) writes the
 // stored output pixel from the stored input pixel.
 template <class Effect>
@@ -139,4 +174,48 @@ void MP_CCReducedRows(const MP_FrameBlock& f, int first, int end, Effect&& effec
     MP_FrameReducedRows(f, first, end, [&](int x, int y, const unsigned short* in, unsigned short* out) {
         effect(static_cast<size_t>(y) * static_cast<size_t>(f.width) + static_cast<size_t>(x), in, out);
     });
+}
+
+// The standard row tasks of a kernel given as a policy K:
+//   using Vars = ...;   its task block, with an MP_FrameBlock `frame` first
+//   static constexpr MP_CCRead read;
+//   static void effect(const Vars&, const MP_Params*, size_t pixel,
+//                      const unsigned short* in, const float* o, float* e);
+//   static void reduced(const Vars&, const MP_Params*, size_t pixel,
+//                       const unsigned short* in, unsigned short* out);
+template <class K>
+void MP_CCFullTask(TaskFuncParams t)
+{
+    const typename K::Vars& v = *static_cast<const typename K::Vars*>(t.variables);
+    const MP_Params* params = t.params;
+    MP_CCFullRows<K::read>(v.frame, t.params, t.y_start, t.y_end,
+                           [&](size_t i, const unsigned short* in, const float* o, float* e) {
+                               K::effect(v, params, i, in, o, e);
+                           });
+}
+
+template <class K>
+void MP_CCReducedTask(TaskFuncParams t)
+{
+    const typename K::Vars& v = *static_cast<const typename K::Vars*>(t.variables);
+    const MP_Params* params = t.params;
+    MP_CCReducedRows(v.frame, t.y_start, t.y_end, [&](size_t i, const unsigned short* in, unsigned short* out) {
+        K::reduced(v, params, i, in, out);
+    });
+}
+
+// Chooses the full or the reduced task of K by the combo block and runs it
+// over the rows in bands with progress every progressEvery-th band.
+template <class K>
+int MP_CCStandardPass(typename K::Vars& v, MP_Params* params, int comboBlock, int progressEvery = 8)
+{
+    const bool full = MP_CCChooseFull(v.frame, params, comboBlock);
+    return MP_CCRowPass(full ? &MP_CCFullTask<K> : &MP_CCReducedTask<K>, &v, params, v.frame.height,
+                        progressEvery);
+}
+
+// A channel on 0..1 stored as 0 below 0, 65,535 above 1, else truncated.
+inline unsigned short MP_CCStoreClamped(float x)
+{
+    return x < 0.0f ? 0 : (x > 1.0f ? 65535 : MP_FrameWriteBack(x));
 }

@@ -27,9 +27,13 @@ namespace {
 // The kernels that have a device form in the kernel source. Each needs its
 // CPU form built too, so that the comparison tests can run it both ways.
 const std::set<std::string> kDeviceKernels = {
+    "MP_calcPixelColorSpaceConversion",
     "MP_calcPixelDeNoiseLumHD",
     "MP_calcPixelDeNoiseLumUHD",
     "MP_calcPixelDeNoiseLumU2HD",
+    "MP_calcPixelSyntheticExposePicture",
+    "MP_calcPixelReExposePicture",
+    "MP_calcPixelbwpoint",
 };
 
 // The kernels the program may ever hold: those the start-up switches leave

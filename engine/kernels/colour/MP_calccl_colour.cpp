@@ -442,30 +442,6 @@ bool runReadTables(ColourVars& v, MP_Params* params, int height, int& result)
 template <class K>
 concept ChannelWise = requires { K::mask(); };
 
-// The per-channel tables of the reduced task with a flat mask curve.
-struct ChannelVars
-{
-    MP_FrameBlock frame;
-    const unsigned short* table; // 3 x 65536 entries: channel c at c x 65536
-};
-
-void channelTableTask(TaskFuncParams t)
-{
-    const ChannelVars& v = *static_cast<const ChannelVars*>(t.variables);
-    const unsigned short* r = v.table;
-    const unsigned short* g = v.table + 65536;
-    const unsigned short* b = v.table + 2 * 65536;
-    const MP_FrameBlock& f = v.frame;
-    MP_StreamRows(f.source, f.destination, f.width, t.y_start, t.y_end,
-                  [&](const unsigned short* in, unsigned short* out, int n) {
-                      for (int i = 0; i < 3 * n; i += 3) {
-                          out[i] = r[in[i]];
-                          out[i + 1] = g[in[i + 1]];
-                          out[i + 2] = b[in[i + 2]];
-                      }
-                  });
-}
-
 // Runs the reduced task of a channel-wise kernel as table look-ups when its
 // mask is flat: entry x of channel c is channel c of the reduced pixel of the
 // grey (x, x, x), which the per-pixel task would store for any pixel whose
@@ -496,8 +472,8 @@ bool runChannelTables(const ColourVars& v, MP_Params* params, int height, int& r
         result = r;
         return true;
     }
-    ChannelVars cv{v.frame, table.get()};
-    result = MP_CCRowPass(&channelTableTask, &cv, params, height);
+    MP_CCLookupVars lv{v.frame, {entries, entries + 65536, entries + 2 * 65536}};
+    result = MP_CCRowPass(&MP_CCLookupTask, &lv, params, height);
     return true;
 }
 

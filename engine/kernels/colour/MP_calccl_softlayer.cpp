@@ -107,18 +107,13 @@ void taskLayer(TaskFuncParams t)
     }
 }
 
-inline float overlay(float L, float b)
-{
-    return L < 0.5f ? 2.0f * L * b : 1.0f - 2.0f * (1.0f - L) * (1.0f - b);
-}
-
 // Gain of the pixel against its blurred surroundings b (0..1).
 inline float gainOf(const LayerVars& v, float L, float b)
 {
     if (v.kind == Kind::SoftDetail)
         return 1.0f - v.k + v.k * MP_sqrt(L / (b + 0.001f));
     const float s = MP_fabs(v.k);
-    return MP_max(0.0f, 1.0f - s + s * overlay(L, b) / (0.001f + L));
+    return MP_max(0.0f, 1.0f - s + s * MP_CCOverlay(L, b) / (0.001f + L));
 }
 
 inline float luminanceOf(const LayerVars& v, size_t i, const float* x)
@@ -181,22 +176,6 @@ void taskReduced(TaskFuncParams t)
     }
 }
 
-// Blurs the layer in place; wrap-around edges in panorama mode. Without a work
-// buffer of the caller the blur allocates its own.
-int blurLayer(LayerVars& v, int size, int passes, short* work)
-{
-    if (MP_UI_GetPanoramaMode()) {
-        MP_Params rec{};
-        rec.p[0][0] = static_cast<float>(size);
-        rec.p[1][0] = static_cast<float>(passes);
-        return MP_BlurSignedShortBufferNoClip(v.frame.width, v.frame.height, v.layer, v.layer, 2, 2, &rec);
-    }
-    if (work)
-        return MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(size, passes, v.frame.width, v.frame.height, v.layer, v.layer, 2, 2,
-                                                            work);
-    return MP_MT_BlurSignedShortBufferKernelSize(size, passes, v.frame.width, v.frame.height, v.layer, v.layer, 2, 2);
-}
-
 // One run on the picture with the given layer and colour map; blurWork null
 // lets the blur allocate its own. Progress after every progressEvery-th band
 // of the combination (0: none).
@@ -253,7 +232,9 @@ int runLayer(Kind kind, int w, int h, unsigned short* picture, unsigned srcBpp, 
     v.lumb = params->lumb;
     if (const int r = MP_CCRowPass(taskLayer, &v, params, h, 0, MP_FramePass::Cancellable); r != MP_SUCCESS)
         return r;
-    if (const int r = blurLayer(v, blurSizeOf(kind, params, w, h), layout.passes, blurWork); r != MP_SUCCESS)
+    if (const int r = MP_CCBlurSignedLayer(layer, w, h, blurSizeOf(kind, params, w, h), layout.passes,
+                                           MP_UI_GetPanoramaMode() != 0, blurWork);
+        r != MP_SUCCESS)
         return r;
 
     const bool full = MP_CCChooseFull(v.frame, params, layout.combo);
@@ -279,6 +260,19 @@ int runDriver(Kind kind, unsigned width, unsigned height, unsigned short* dest, 
 }
 
 } // namespace
+
+int MP_CCBlurSignedLayer(short* layer, int width, int height, int size, int passes, bool wrap, short* work)
+{
+    if (wrap) {
+        MP_Params rec{};
+        rec.p[0][0] = static_cast<float>(size);
+        rec.p[1][0] = static_cast<float>(passes);
+        return MP_BlurSignedShortBufferNoClip(width, height, layer, layer, 2, 2, &rec);
+    }
+    if (work)
+        return MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(size, passes, width, height, layer, layer, 2, 2, work);
+    return MP_MT_BlurSignedShortBufferKernelSize(size, passes, width, height, layer, layer, 2, 2);
+}
 
 extern "C" {
 

@@ -45,3 +45,16 @@ int MP_ITER_calcPixelSoftContrast(unsigned width, unsigned height, unsigned shor
 #ifdef __cplusplus
 }
 #endif
+
+// The overlay of a blurred layer value b (0..1) on a luminance L (0..1).
+inline float MP_CCOverlay(float L, float b)
+{
+    return L < 0.5f ? 2.0f * L * b : 1.0f - 2.0f * (1.0f - L) * (1.0f - b);
+}
+
+// Blurs a signed 16-bit layer of width x height in place with a box blur of
+// size `size` in `passes` passes; with `wrap` the edges meet (panoramas).
+// `work` (width x height x 2 bytes) or null to let the blur allocate its
+// own. MP_OUTOFMEMORY when the blur has no work memory: the layer is then
+// unblurred and must not be used.
+int MP_CCBlurSignedLayer(short* layer, int width, int height, int size, int passes, bool wrap, short* work);

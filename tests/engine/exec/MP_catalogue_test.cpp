@@ -108,7 +108,9 @@ TEST_F(Catalogue, ListsHaveTheirDocumentedSizes)
     using S = std::vector<size_t>;
     EXPECT_EQ(groupSizes(lists["importance"]), (S{52, 75}));
     EXPECT_EQ(groupSizes(lists["geometry"]), (S{3, 17, 39, 73, 43, 33, 36, 9, 21, 1}));
-    EXPECT_EQ(groupSizes(lists["spline"]), (S{5, 10, 36, 10, 2, 17, 6}));
+    // The border light's curve follows its six sliders: block 6, where its
+    // operator definition puts it.
+    EXPECT_EQ(groupSizes(lists["spline"]), (S{5, 10, 35, 10, 2, 17, 1, 6}));
     EXPECT_EQ(groupSizes(lists["size"]),
               (S{161, 19, 3, 3, 3, 9, 2, 2, 35, 1, 31, 1, 1, 11, 2, 1, 1, 8, 2, 1}));
     EXPECT_EQ(groupSizes(lists["scaling"]), (S{30}));
@@ -126,7 +128,7 @@ TEST_F(Catalogue, ListsHaveTheirDocumentedSizes)
     for (const auto& g : MP_catalogueSplineIndex)
         splineBlocks.push_back(g.value);
     EXPECT_EQ(geometryBlocks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(splineBlocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(splineBlocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(Catalogue, NoQueryRepeatsANameAndEveryNameIsAKernelOrA3dEffect)
