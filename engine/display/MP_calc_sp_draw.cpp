@@ -1,6 +1,7 @@
 #include "MP_calc_sp_draw.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -18,6 +19,14 @@ float temperatureFactor(float v)
 
 extern "C" void MP_UI_GetRGBFromTemperatur(float* r, float* g, float* b, float kelvin)
 {
+    // No temperature (or none at all) gives no light; the fit's logarithm and
+    // power are undefined there.
+    if (!(kelvin > 0.0f)) {
+        for (float* out : {r, g, b})
+            if (out)
+                *out = 0.0f;
+        return;
+    }
     const float a = static_cast<float>(std::pow(static_cast<double>(kelvin), -1.5));
     const float l = std::log(kelvin);
     const float red = kelvin >= 800.0f ? a * 56100000.0f + 148.0f : l * 36.09f - 2204.0f;

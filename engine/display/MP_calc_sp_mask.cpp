@@ -1,0 +1,549 @@
+#include "MP_calc_sp_mask.h"
+
+#include "MP_alloc.h"
+#include "MP_blur.h"
+#include "MP_calc.h"
+#include "MP_calc_sp.h"
+#include "MP_defs.h"
+#include "MP_display_fit.h"
+#include "MP_settings.h"
+#include "MP_stripejobs.h"
+#include "MP_temptables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+using MP_display::clampf;
+using MP_display::truncToInt;
+
+#define MP_BADMASKSIZE (-7)
+
+namespace {
+
+// Every step of these operations must run whole once the mask is being
+// written; the painter's operations are short and not cancelled.
+int runRows(TaskFunc body, void* args, int rows)
+{
+    return MP_RunStripes(body, args, 0, rows, MP_LightStripeCount(), MP_STRIPES_COMPLETE);
+}
+
+inline size_t pixelCount(int width, int height)
+{
+    return static_cast<size_t>(width) * static_cast<size_t>(height);
+}
+
+} // namespace
+
+// --- Flood fill ----------------------------------------------------------------
+
+namespace {
+
+enum : unsigned char
+{
+    kFree = 0,
+    kBlocked = 1,
+    kFilled = 2
+};
+
+struct SFill
+{
+    unsigned short* mask;
+    unsigned char* state; // (width + 2) x (height + 2), the mask with a frame
+    int width, height;
+    unsigned short value;
+};
+
+inline int64_t stateIndex(int width, int x, int y)
+{
+    return static_cast<int64_t>(y + 1) * (width + 2) + x + 1;
+}
+
+void MP_Task_PrepareFillBuffer(TaskFuncParams p)
+{
+    const SFill& f = *static_cast<const SFill*>(p.variables);
+    for (int y = p.y_start; y < p.y_end; ++y) {
+        const unsigned short* m = f.mask + static_cast<int64_t>(y) * f.width;
+        unsigned char* s = f.state + stateIndex(f.width, 0, y);
+        for (int x = 0; x < f.width; ++x)
+            s[x] = m[x] >= f.value ? kBlocked : kFree;
+    }
+}
+
+void MP_Task_FinalizeFillBuffer(TaskFuncParams p)
+{
+    const SFill& f = *static_cast<const SFill*>(p.variables);
+    for (int y = p.y_start; y < p.y_end; ++y) {
+        unsigned short* m = f.mask + static_cast<int64_t>(y) * f.width;
+        const unsigned char* s = f.state + stateIndex(f.width, 0, y);
+        for (int x = 0; x < f.width; ++x)
+            if (s[x] == kFilled)
+                m[x] = f.value;
+    }
+}
+
+struct SPos
+{
+    int x, y;
+};
+
+} // namespace
+
+extern "C" void MP_UI_FillMaskAtPos(int x, int y, int width, int height, unsigned short* mask, unsigned short opacity)
+{
+    const bool log = MP_UI_GetShowExecuteKernelOutput() != 0;
+    if (log)
+        printf("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, opacity=%d) \r\n", x, y, width, height,
+               opacity);
+    if (!mask || width <= 0 || height <= 0 || x < 0 || y < 0 || x >= width || y >= height)
+        return;
+    const size_t stateBytes = pixelCount(width + 2, height + 2);
+    auto* state = static_cast<unsigned char*>(MP_UpdateBuffer(stateBytes));
+    if (!state)
+        return;
+    std::vector<SPos> front, next;
+    try {
+        const size_t room = 4 * (static_cast<size_t>(width) + static_cast<size_t>(height) + 1);
+        front.reserve(room);
+        next.reserve(room);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    double t = MP_UI_GetActualTime();
+    SFill f{mask, state, width, height, static_cast<unsigned short>(std::max(0, opacity - 192))};
+    runRows(MP_Task_PrepareFillBuffer, &f, height);
+    const int64_t stride = width + 2;
+    std::memset(state, kBlocked, static_cast<size_t>(stride));
+    std::memset(state + static_cast<int64_t>(height + 1) * stride, kBlocked, static_cast<size_t>(stride));
+    for (int r = 1; r <= height; ++r) {
+        state[r * stride] = kBlocked;
+        state[r * stride + width + 1] = kBlocked;
+    }
+    if (log)
+        printf("Prepare Buffer.. %10.4f ms \r\n", MP_UI_CalcTimeDifference(t));
+
+    // The mask is written only by the finalising pass, so a growth that runs
+    // out of memory leaves it untouched.
+    t = MP_UI_GetActualTime();
+    state[stateIndex(width, x, y)] = kFilled;
+    int64_t iterations = 0;
+    size_t largest = 0;
+    bool complete = true;
+    try {
+        front.push_back({x, y});
+        const int64_t limit = static_cast<int64_t>(width) * height;
+        while (!front.empty() && iterations < limit) {
+            next.clear();
+            auto take = [&](int px, int py) {
+                unsigned char& s = state[stateIndex(width, px, py)];
+                if (s != kFree)
+                    return false;
+                s = kFilled;
+                next.push_back({px, py});
+                return true;
+            };
+            for (const SPos& p : front) {
+                take(p.x, p.y - 1);
+                take(p.x, p.y + 1);
+                for (int px = p.x - 1; take(px, p.y); --px) {
+                }
+                for (int px = p.x + 1; take(px, p.y); ++px) {
+                }
+            }
+            ++iterations;
+            largest = std::max(largest, next.size());
+            front.swap(next);
+        }
+    } catch (const std::bad_alloc&) {
+        complete = false;
+    }
+    if (log)
+        printf("Flood fill...... %10.4f ms - Iterations: %lld  MaxAm: %lld\r\n", MP_UI_CalcTimeDifference(t),
+               static_cast<long long>(iterations), static_cast<long long>(largest));
+    if (complete) {
+        t = MP_UI_GetActualTime();
+        runRows(MP_Task_FinalizeFillBuffer, &f, height);
+        if (log)
+            printf("Finalize Buffer. %10.4f ms \r\n", MP_UI_CalcTimeDifference(t));
+    }
+    t = MP_UI_GetActualTime();
+    std::vector<SPos>().swap(front);
+    std::vector<SPos>().swap(next);
+    if (log)
+        printf("Free Memory..... %10.4f ms \r\n", MP_UI_CalcTimeDifference(t));
+}
+
+// --- Pick ----------------------------------------------------------------------
+
+extern "C" void MP_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsigned short* picture,
+                                           int radius, int* red, int* green, int* blue)
+{
+    int64_t sum[3] = {0, 0, 0};
+    int64_t count = 0;
+    if (picture && width > 0 && height > 0) {
+        radius = std::clamp(radius, 0, 4096);
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const int py = std::clamp(y + dy, 0, height - 1);
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const int px = std::clamp(x + dx, 0, width - 1);
+                const unsigned short* s = picture + (static_cast<int64_t>(py) * width + px) * 3;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += s[c];
+                ++count;
+            }
+        }
+    }
+    int* out[3] = {red, green, blue};
+    for (int c = 0; c < 3; ++c)
+        if (out[c])
+            *out[c] = count ? static_cast<int>(sum[c] / count) : 0;
+}
+
+namespace {
+
+struct SReference
+{
+    const unsigned short* picture;
+    unsigned short* target;
+    int width;
+};
+
+void MP_task_CreateMaskBuffer(TaskFuncParams p)
+{
+    const SReference& a = *static_cast<const SReference*>(p.variables);
+    for (int y = p.y_start; y < p.y_end; ++y) {
+        const int64_t base = static_cast<int64_t>(y) * a.width * 3;
+        for (int64_t i = base; i < base + static_cast<int64_t>(a.width) * 3; i += 3) {
+            float c[3];
+            for (int k = 0; k < 3; ++k) {
+                const float v = static_cast<float>(a.picture[i + k]) / 65535.0f;
+                c[k] = v * v + 0.001f;
+            }
+            const float n = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+            for (int k = 0; k < 3; ++k)
+                a.target[i + k] = static_cast<unsigned short>(truncToInt(65535.0f * c[k] / n));
+        }
+    }
+}
+
+} // namespace
+
+extern "C" unsigned short* MP_UI_AllocCreateMaskBuffer(int width, int height, const unsigned short* picture, int mode)
+{
+    if (MP_SP_CreateMaskBuffer && MP_SP_CreateMaskBufferSizeX == width && MP_SP_CreateMaskBufferSizeY == height &&
+        MP_SP_CreateMaskBufferMode == mode)
+        return MP_SP_CreateMaskBuffer;
+    MP_UI_ReleaseCreateMaskBuffer();
+    if (!picture || width <= 0 || height <= 0)
+        return nullptr;
+    const size_t pixels = pixelCount(width, height);
+    auto* buffer = static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(pixels, 3, sizeof(unsigned short))));
+    if (!buffer)
+        return nullptr;
+    if (mode == 0) {
+        std::memcpy(buffer, picture, pixels * 3 * sizeof(unsigned short));
+    } else if (mode == 1) {
+        SReference a{picture, buffer, width};
+        runRows(MP_task_CreateMaskBuffer, &a, height);
+    } else {
+        std::memset(buffer, 0, pixels * 3 * sizeof(unsigned short));
+    }
+    const double mp = static_cast<double>(pixels) / 1000000.0;
+    const int radius = mp < 3.0 ? 2 : (mp < 18.0 ? 4 : 6);
+    if (MP_UI_GetShowExecuteKernelOutput() == 1)
+        printf("MP ---> MP_UI_AllocCreateMaskBuffer - Blursize: %d \r\n", radius);
+    // An unblurred picture must not stay cached as if it were the reference.
+    if (MP_MT_BlurUnsignedShort3BufferKernelSize(radius, 2, width, height, buffer, buffer, 6, 6) != MP_SUCCESS) {
+        std::free(buffer);
+        return nullptr;
+    }
+    MP_SP_CreateMaskBuffer = buffer;
+    MP_SP_CreateMaskBufferSizeX = width;
+    MP_SP_CreateMaskBufferSizeY = height;
+    MP_SP_CreateMaskBufferMode = mode;
+    return buffer;
+}
+
+namespace {
+
+struct SPick
+{
+    const unsigned short* reference;
+    unsigned short* mask;
+    const int* ramp;
+    int width;
+    int limit;
+    int ref[3];
+    bool colour;
+};
+
+template <bool Colour, bool Overwrite>
+void pickRows(const SPick& a, int y0, int y1)
+{
+    const int refLum = (a.ref[0] + 2 * a.ref[1] + a.ref[2]) >> 2;
+    for (int y = y0; y < y1; ++y) {
+        const int64_t base = static_cast<int64_t>(y) * a.width;
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned short* s = a.reference + (base + x) * 3;
+            int d;
+            if (Colour)
+                d = (std::abs(a.ref[0] - s[0]) + 2 * std::abs(a.ref[1] - s[1]) + std::abs(a.ref[2] - s[2])) >> 4;
+            else
+                d = std::abs(refLum - ((s[0] + 2 * s[1] + s[2]) >> 2)) >> 2;
+            unsigned short& m = a.mask[base + x];
+            if (Overwrite)
+                m = d < a.limit ? static_cast<unsigned short>(a.ramp[d]) : 0;
+            else if (d < a.limit && a.ramp[d] > m)
+                m = static_cast<unsigned short>(a.ramp[d]);
+        }
+    }
+}
+
+void MP_task_CreateSolidMaskAtPosFromColor(TaskFuncParams p)
+{
+    pickRows<true, true>(*static_cast<const SPick*>(p.variables), p.y_start, p.y_end);
+}
+void MP_task_CreateAdditiveMaskAtPosFromColor(TaskFuncParams p)
+{
+    pickRows<true, false>(*static_cast<const SPick*>(p.variables), p.y_start, p.y_end);
+}
+void MP_task_CreateSolidMaskAtPosFromLuminance(TaskFuncParams p)
+{
+    pickRows<false, true>(*static_cast<const SPick*>(p.variables), p.y_start, p.y_end);
+}
+void MP_task_CreateAdditiveMaskAtPosFromLuminance(TaskFuncParams p)
+{
+    pickRows<false, false>(*static_cast<const SPick*>(p.variables), p.y_start, p.y_end);
+}
+
+int pick(bool colour, int overwrite, int x, int y, int width, int height, unsigned short* mask, float tolerance,
+         const unsigned short* picture)
+{
+    const double start = MP_UI_GetActualTime();
+    if (!mask || !picture)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!MP_UpdateBuffer(pixelCount(width, height) * 6))
+        return MP_OUTOFMEMORY;
+    const float t = clampf(tolerance, 0.0f, 1.0f);
+    const int limit = std::max(1, truncToInt(t * t * 16383.0f));
+    int* ramp = MP_itemp_table;
+    for (int64_t k = 0; k < 65536; ++k)
+        ramp[k] = static_cast<int>((static_cast<int64_t>(limit) * 65535 - k * 65535) / limit);
+    // Without its reference picture the pick has nothing to measure.
+    const unsigned short* reference = MP_UI_AllocCreateMaskBuffer(width, height, picture, colour ? 1 : 0);
+    if (!reference)
+        return MP_OUTOFMEMORY;
+    SPick a{reference, mask, ramp, width, limit, {0, 0, 0}, colour};
+    MP_CreateBlurredRGBFromPos(x, y, width, height, reference, 3, &a.ref[0], &a.ref[1], &a.ref[2]);
+    TaskFunc body = colour ? (overwrite == 1 ? MP_task_CreateSolidMaskAtPosFromColor
+                                             : MP_task_CreateAdditiveMaskAtPosFromColor)
+                           : (overwrite == 1 ? MP_task_CreateSolidMaskAtPosFromLuminance
+                                             : MP_task_CreateAdditiveMaskAtPosFromLuminance);
+    runRows(body, &a, height);
+    if (MP_UI_GetShowExecuteKernelOutput() == 1)
+        printf(colour ? "MP_UI_CreateMaskAtPosFromColor %10.4f ms \r\n" : "MP_UI_CreateMaskAtPosFromLuminance %10.4f ms \r\n",
+               MP_UI_CalcTimeDifference(start));
+    return MP_SUCCESS;
+}
+
+} // namespace
+
+extern "C" int MP_CreateMaskAtPosFromColor(int overwrite, int x, int y, int width, int height, unsigned short* mask,
+                                           float tolerance, const unsigned short* picture)
+{
+    return pick(true, overwrite, x, y, width, height, mask, tolerance, picture);
+}
+
+extern "C" int MP_CreateMaskAtPosFromLuminance(int overwrite, int x, int y, int width, int height,
+                                               unsigned short* mask, float tolerance, const unsigned short* picture)
+{
+    return pick(false, overwrite, x, y, width, height, mask, tolerance, picture);
+}
+
+extern "C" int MP_UI_CreateMaskAtPos(int mode, int add, int x, int y, int width, int height, float tolerance,
+                                     unsigned short* mask, const unsigned short* picture)
+{
+    const int overwrite = add == 1 ? 0 : 1;
+    if (mode == 1)
+        return MP_CreateMaskAtPosFromColor(overwrite, x, y, width, height, mask, tolerance, picture);
+    if (mode == 0)
+        return MP_CreateMaskAtPosFromLuminance(overwrite, x, y, width, height, mask, tolerance, picture);
+    return -99;
+}
+
+// --- Erosion and dilation --------------------------------------------------------
+
+namespace {
+
+struct SMorph
+{
+    const unsigned short* src;
+    unsigned short* dst;
+    int width, height;
+};
+
+// Moves each pixel towards its darker (Erode) or brighter neighbours: the
+// edge neighbours weigh 16, the corners 8, the pixel itself 1.
+template <bool Erode>
+void morphRows(const SMorph& a, int y0, int y1)
+{
+    const int W = a.width;
+    for (int y = y0; y < y1; ++y) {
+        const unsigned short* up = a.src + static_cast<int64_t>(std::max(y - 1, 0)) * W;
+        const unsigned short* mid = a.src + static_cast<int64_t>(y) * W;
+        const unsigned short* down = a.src + static_cast<int64_t>(std::min(y + 1, a.height - 1)) * W;
+        unsigned short* out = a.dst + static_cast<int64_t>(y) * W;
+        for (int x = 0; x < W; ++x) {
+            const int xl = std::max(x - 1, 0), xr = std::min(x + 1, W - 1);
+            const int u = mid[x];
+            int sum = u, weight = 1;
+            auto take = [&](int v, int w) {
+                if (Erode ? v < u : v > u) {
+                    sum += w * v;
+                    weight += w;
+                }
+            };
+            take(up[x], 16);
+            take(mid[xl], 16);
+            take(mid[xr], 16);
+            take(down[x], 16);
+            take(up[xl], 8);
+            take(up[xr], 8);
+            take(down[xl], 8);
+            take(down[xr], 8);
+            out[x] = static_cast<unsigned short>(sum / weight);
+        }
+    }
+}
+
+void MP_task_CalcSPGrey16Erode(TaskFuncParams p)
+{
+    morphRows<true>(*static_cast<const SMorph*>(p.variables), p.y_start, p.y_end);
+}
+void MP_task_CalcSPGrey16Dilate(TaskFuncParams p)
+{
+    morphRows<false>(*static_cast<const SMorph*>(p.variables), p.y_start, p.y_end);
+}
+
+int morph(TaskFunc body, const char* line, int passes, int width, int height, unsigned short* mask)
+{
+    const double start = MP_UI_GetActualTime();
+    int result = MP_SUCCESS;
+    if (!mask) {
+        result = MP_ZEROPOINTER;
+    } else if (width <= 0 || height <= 0) {
+        result = MP_BADMASKSIZE;
+    } else {
+        auto* scratch = static_cast<unsigned short*>(MP_UpdateBuffer(pixelCount(width, height) * 2));
+        if (!scratch) {
+            result = MP_OUTOFMEMORY;
+        } else {
+            // Each pass reads one buffer and writes the other, so no pass
+            // sees its own results and no copy is needed between passes.
+            unsigned short* from = mask;
+            unsigned short* to = scratch;
+            for (int pass = 0; pass < passes; ++pass) {
+                SMorph a{from, to, width, height};
+                runRows(body, &a, height);
+                std::swap(from, to);
+            }
+            if (passes > 0 && passes % 2 == 1)
+                std::memcpy(mask, scratch, pixelCount(width, height) * 2);
+        }
+    }
+    if (MP_UI_GetShowExecuteKernelOutput())
+        printf(line, MP_UI_CalcTimeDifference(start));
+    return result;
+}
+
+} // namespace
+
+extern "C" int MP_MT_CalcSPGrey16Erode(int passes, int width, int height, unsigned short* mask)
+{
+    return morph(MP_task_CalcSPGrey16Erode, "%11.4f ms MP_MT_CalcSPGrey16Erode \r\n", passes, width, height, mask);
+}
+
+extern "C" int MP_MT_CalcSPGrey16Dilate(int passes, int width, int height, unsigned short* mask)
+{
+    return morph(MP_task_CalcSPGrey16Dilate, "MP_MT_CalcSPGrey16Dilate: %11.4f ms \r\n", passes, width, height, mask);
+}
+
+extern "C" int MP_MT_CalcSPGrey16Smooth(int strong, int width, int height, unsigned short* mask)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BADMASKSIZE;
+    if (!mask)
+        return MP_ZEROPOINTER;
+    const int m = std::max(width, height);
+    const int radius = strong ? std::max(18, m / 70) : std::max(6, m / 210);
+    return MP_MT_BlurUnsignedShortBufferKernelSize(radius, strong ? 3 : 2, width, height, mask, mask, 2, 2);
+}
+
+// --- Paste -------------------------------------------------------------------------
+
+namespace {
+
+struct SPaste
+{
+    const unsigned short* src;
+    unsigned short* dst;
+    int width;
+};
+
+template <typename Combine>
+void pasteRows(const SPaste& a, int y0, int y1, Combine combine)
+{
+    const int64_t first = static_cast<int64_t>(y0) * a.width, end = static_cast<int64_t>(y1) * a.width;
+    for (int64_t i = first; i < end; ++i)
+        a.dst[i] = combine(a.dst[i], a.src[i]);
+}
+
+void MP_task_CalcSPGrey16PasteBoolean_solid(TaskFuncParams p)
+{
+    pasteRows(*static_cast<const SPaste*>(p.variables), p.y_start, p.y_end,
+              [](unsigned short, unsigned short s) { return s; });
+}
+void MP_task_CalcSPGrey16PasteBoolean_max(TaskFuncParams p)
+{
+    pasteRows(*static_cast<const SPaste*>(p.variables), p.y_start, p.y_end,
+              [](unsigned short d, unsigned short s) { return std::max(d, s); });
+}
+void MP_task_CalcSPGrey16PasteBoolean_min(TaskFuncParams p)
+{
+    pasteRows(*static_cast<const SPaste*>(p.variables), p.y_start, p.y_end,
+              [](unsigned short d, unsigned short s) { return std::min(d, s); });
+}
+void MP_task_CalcSPGrey16PasteBoolean_maxsubmin(TaskFuncParams p)
+{
+    pasteRows(*static_cast<const SPaste*>(p.variables), p.y_start, p.y_end, [](unsigned short d, unsigned short s) {
+        return static_cast<unsigned short>(d > s ? d - s : s - d);
+    });
+}
+
+} // namespace
+
+extern "C" int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const unsigned short* source,
+                                              unsigned short* destination)
+{
+    if (!source || !destination)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_BADMASKSIZE;
+    const double start = MP_UI_GetActualTime();
+    static const TaskFunc bodies[4] = {MP_task_CalcSPGrey16PasteBoolean_solid, MP_task_CalcSPGrey16PasteBoolean_max,
+                                       MP_task_CalcSPGrey16PasteBoolean_min,
+                                       MP_task_CalcSPGrey16PasteBoolean_maxsubmin};
+    if (mode >= 0 && mode <= 3) {
+        SPaste a{source, destination, width};
+        runRows(bodies[mode], &a, height);
+    }
+    if (MP_UI_GetShowExecuteKernelOutput())
+        printf("%11.4f ms MP_MT_CalcSPGrey16PasteBoolean \r\n", MP_UI_CalcTimeDifference(start));
+    return MP_SUCCESS;
+}
