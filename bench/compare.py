@@ -9,7 +9,8 @@ libvips-tools, pfstools and pfstmo, imagemagick), writes the benchmark's
 test picture once as a 16-bit TIFF, then times each pair. OpenCV is timed on
 the decoded picture in memory; a command-line tool as its whole command less
 the same command without the operation (reading and writing the picture).
-The ratio is ours on all cores over theirs.
+The ratio is ours on all cores over theirs; the painter's pairs compare
+dabs per second or MP/s as their benchmark counts.
 """
 import argparse
 import json
@@ -78,7 +79,105 @@ PAIRS = [
     ("film grain", ("kernel", "MP_calcPixelAddGrain", ["0,0=0.3", "1,0=0.3"]),
      "ImageMagick +noise Gaussian", ("cmd", "convert {src} -attenuate 0.3 +noise Gaussian {out}",
                                      "convert {src} {out}")),
+    # The selective painter's engine. Brush figures are dabs per second (tip,
+    # on-screen tip and the add into a 6000 x 4000 mask), the others MP/s.
+    ("painter brush, grown, size 0.5", ("bench", "SPBrush/grown/size:0.5/edge:0.5", "dabs"),
+     "OpenCV and numpy grown dab", ("py", "grown_dab")),
+    ("painter brush, ray, size 0.5", ("bench", "SPBrush/ray/size:0.5/edge:0.5", "dabs"),
+     "OpenCV and numpy grown dab", ("py", "grown_dab")),
+    ("painter contrast layer", ("bench", "SPEffects/contrast/whole"),
+     "numpy fixed-point contrast", ("py", "contrast_layer")),
+    ("painter blur layer", ("bench", "SPEffects/blur/whole"),
+     "two cv2.blur and a numpy blend", ("py", "blur_layer")),
+    ("painter flood fill", ("bench", "SPFill"), "cv2.floodFill", ("py", "flood_fill")),
+    ("painter erosion, 5 passes", ("bench", "SPErode/passes:5"), "five cv2.erode 3x3", ("py", "erode_five")),
 ]
+
+
+# Peers of the painter's engine, each timed on the picture in memory and
+# returning a rate in the unit of its pair.
+def _median_rate(fn, repeat, amount):
+    times = []
+    for _ in range(repeat):
+        t0 = time.perf_counter()
+        fn()
+        times.append(time.perf_counter() - t0)
+    return amount / sorted(times)[len(times) // 2]
+
+
+def grown_dab(img, repeat):
+    import cv2
+    import numpy as np
+    h, w = img.shape[:2]
+    mask = np.zeros((h, w), np.uint16)
+    r = 255  # size 0.5
+    yy, xx = np.mgrid[-512:512, -512:512]
+    d2 = (xx * xx + yy * yy).astype(np.float32)
+    disc = d2 <= r * r
+    weight = np.where(disc, (r * r - d2) * (0.8 * 65535 / (r * r)), 0).astype(np.int64)
+    cx, cy = w // 2, h // 2
+
+    def dab():
+        win = img[cy - 512:cy + 512, cx - 512:cx + 512]
+        blurred = cv2.blur(win, (9, 9))
+        kernel = np.ones((3, 3), np.uint8)
+        edges = (cv2.dilate(blurred, kernel).astype(np.int32) - cv2.erode(blurred, kernel)).max(axis=2)
+        walls = np.zeros((1026, 1026), np.uint8)
+        walls[1:-1, 1:-1] = ((edges >= 2021) | ~disc).astype(np.uint8)
+        fill = np.zeros((1024, 1024), np.uint8)
+        cv2.floodFill(fill, walls, (512, 512), 1, flags=4)
+        w8 = (weight * fill) >> 3
+        m = mask[cy - 512:cy + 512, cx - 512:cx + 512].astype(np.int64)
+        for _ in range(2):
+            m = np.where(m < 65535, ((16384 - w8) * m + 65535 * w8) >> 14, m)
+        mask[cy - 512:cy + 512, cx - 512:cx + 512] = m
+    return _median_rate(lambda: [dab() for _ in range(5)], repeat, 5)
+
+
+def _layer_weight(shape):
+    import numpy as np
+    return (np.int64(50000) * int(0.8 * 16384)) >> 16
+
+
+def contrast_layer(img, repeat):
+    import numpy as np
+    w14 = _layer_weight(img.shape)
+    k = 16384 + w14
+
+    def run():
+        c = img.astype(np.int64)
+        np.clip((((c - 32767) * k) >> 14) + 32767, 0, 65535).astype(np.uint16)
+    return _median_rate(run, repeat, MP)
+
+
+def blur_layer(img, repeat):
+    import cv2
+    import numpy as np
+    w14 = _layer_weight(img.shape)
+    r = max(img.shape[:2]) // 10 // 2 * 2 + 1
+
+    def run():
+        b = cv2.blur(cv2.blur(img, (r, r)), (r, r)).astype(np.int64)
+        (((16384 - w14) * img.astype(np.int64) + w14 * b) >> 14).astype(np.uint16)
+    return _median_rate(run, repeat, MP)
+
+
+def flood_fill(img, repeat):
+    import cv2
+    import numpy as np
+    h, w = img.shape[:2]
+
+    def run():
+        mask = np.zeros((h, w), np.uint16)
+        cv2.floodFill(mask, None, (w // 2, h // 2), 65343, loDiff=0, upDiff=0, flags=4)
+    return _median_rate(run, repeat, MP)
+
+
+def erode_five(img, repeat):
+    import cv2
+    import numpy as np
+    m = np.ascontiguousarray(img[:, :, 1])
+    return _median_rate(lambda: cv2.erode(m, np.ones((3, 3), np.uint8), iterations=5), repeat, MP)
 
 PACKAGES = {"cv2": "python3-opencv", "vips": "libvips-tools", "pfsin": "pfstools", "pfstmo_fattal02": "pfstmo",
             "convert": "imagemagick"}
@@ -108,17 +207,17 @@ def timed(command, repeat):
     return sorted(times)[len(times) // 2]
 
 
-def bench_rate(build, name, threads):
+def bench_rate(build, name, threads, counter="MP"):
     r = subprocess.run([os.path.join(build, "bin", "lumetra-bench-kernels"),
                         f"--benchmark_filter=^{re.escape(name)}/threads:{threads}/",
                         "--benchmark_format=json"], capture_output=True, text=True, check=True)
     runs = json.loads(r.stdout)["benchmarks"]
-    return runs[0]["MP"] if runs else None
+    return runs[0][counter] if runs else None
 
 
 def ours(build, how, src, out, repeat, threads):
     if how[0] == "bench":
-        return bench_rate(build, how[1], threads), ""
+        return bench_rate(build, how[1], threads, *how[2:]), ""
     args = [os.path.join(build, "bin", "lumetra-kernel"), "--kernel", how[1], "--repeat", str(repeat),
             "--threads", str(threads)]
     for p in how[2]:
@@ -132,6 +231,9 @@ def ours(build, how, src, out, repeat, threads):
 def theirs(build, how, src, tmp, repeat, cores):
     if how[0] == "bench":
         return bench_rate(build, how[1], cores)
+    if how[0] == "py":
+        import cv2
+        return globals()[how[1]](cv2.imread(src, cv2.IMREAD_UNCHANGED), repeat)
     if how[0] == "cv2":
         import cv2
         import numpy as np
@@ -169,7 +271,9 @@ def main():
     build = os.path.abspath(args.build)
     built = subprocess.run([os.path.join(build, "bin", "lumetra-kernel"), "--list"], capture_output=True,
                            text=True, check=True).stdout.split()
-    cores = os.cpu_count() or 1
+    # The cores this process may use, so that `taskset -c 0,1 bench/compare.py`
+    # compares both sides on the same two cores.
+    cores = len(os.sched_getaffinity(0)) or 1
     with tempfile.TemporaryDirectory() as tmp:
         src = os.path.join(tmp, "picture.tif")
         subprocess.run([os.path.join(build, "bin", "lumetra-bench-kernels"), "--write-picture", src], check=True)
@@ -187,8 +291,9 @@ def main():
                 continue
             many, _ = ours(build, mine, src, out, args.repeat, cores)
             other = theirs(build, how, src, tmp, args.repeat, cores)
-            shown = f"{other:9.1f} MP/s {many / other:6.2f}" if other else f"{'(below file I/O noise)':>21}"
-            print(f"{job:36} {one:9.1f} MP/s {many:10.1f} MP/s {shown}  {tool}")
+            unit = "dab/s" if mine[0] == "bench" and mine[2:] == ("dabs",) else "MP/s"
+            shown = f"{other:9.1f} {unit:5} {many / other:6.2f}" if other else f"{'(below file I/O noise)':>22}"
+            print(f"{job:36} {one:9.1f} {unit:5} {many:9.1f} {unit:5} {shown}  {tool}")
             sys.stdout.flush()
 
 

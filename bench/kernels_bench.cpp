@@ -5,10 +5,12 @@
 // iteration sees the same input.
 //
 //   build/bin/lumetra-bench-kernels [--benchmark_filter=TMfattal]
+//   build/bin/lumetra-bench-kernels --benchmark_filter=^SP   (the painter's engine)
 //   build/bin/lumetra-bench-kernels --write-picture PATH   (the picture, as a
 //                                      16-bit TIFF, for outside tools)
 #include "bench_image.h"
 #include "bench_kernel.h"
+#include "sp_bench.h"
 
 #include "MP_blur.h"
 #include "MP_defs.h"
@@ -138,6 +140,7 @@ int main(int argc, char** argv)
             ->UseRealTime()
             ->MinTime(0.5);
     }
+    RegisterPaintingBenchmarks(picture(), cores);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
