@@ -1,5 +1,6 @@
 #include "bench_kernel.h"
 
+#include "MP_aperture.h"
 #include "MP_calc.h"
 #include "MP_defs.h"
 #include "MP_dispatch.h"
@@ -31,6 +32,9 @@ void StartEngine(int threads, bool device)
     close(devNull);
     close(savedStdout);
     MP_UI_SetShowExecuteKernelOutput(0);
+    // The runner loads no texture library: the bokeh kernels take the
+    // generated aperture shapes.
+    MP_FillEmptyApertureSlots();
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetCalcForceMode(device ? 0 : MP_CALCMODE_CPU);

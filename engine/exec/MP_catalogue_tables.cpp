@@ -128,7 +128,7 @@ constexpr const char* s_geometry6[] = {
     "MP_calcPixelGradientSoften", "MP_calcPixelChromaticZoom", "MP_calcPixelKaleidoskop",
     "MP_calcPixelChromaticMove", "MP_calcPixelVignette", "MP_calcPixelStructureStone",
     "MP_calcPixelStructureMetal", "MP_calcPixelAdjustHSL", "MP_calcPixelStyleIndianSummer",
-    "MP_calcPixelStyleHighKey", "MP_calcPixelBokehBlur", "MP_calcPixelBokehLight", "MP_calcPixelLightPaint",
+    "MP_calcPixelStyleHighKey", "MP_calcPixelLightPaint",
     "MP_calcPixelComicPaint", "MP_calcPixelStars", "MP_calcPixelMandelbrot", "MP_calcPixelAirBubbles",
     "MP_calcPixelSoapBubbles", "MP_calcPixelPopart", "MP_calcPixel3dlight", "MP_calcPixel3dsnowcover",
 };
@@ -144,6 +144,9 @@ constexpr const char* s_geometry7[] = {
     "MP_calcPixelHueShift", "MP_calcPixelHueExpose", "MP_calcPixelManualRGBpoint", "MP_calcPixelStyleCross",
     "MP_calcPixelSoftRelief", "MP_calcPixelChalkPaint", "MP_calcPixelWaveDistort", "MP_calcPixelTiltFog",
     "MP_calcPixelMoon", "MP_calcPixelRegenbogen", "MP_calcPixelPolarLight", "MP_calcPixel3dstructure",
+    // The bokeh kernels read their geometry sets after six sliders and the
+    // combo, where the operators' control order puts them.
+    "MP_calcPixelBokehBlur", "MP_calcPixelBokehLight",
 };
 
 constexpr const char* s_geometry8[] = {

@@ -4,6 +4,8 @@
 // a kernel of the engine whose calculation is not built yet.
 #include "MP_calc_geometricfx.h"
 #include "MP_calccl_blur.h"
+#include "MP_calccl_bokeh.h"
+#include "MP_calccl_doppler.h"
 #include "MP_calccl_focus.h"
 #include "MP_calc_nb.h"
 #include "MP_calc_nlmdenoise.h"
@@ -25,12 +27,14 @@
 #include "MP_calccl_hsv.h"
 #include "MP_calccl_hue.h"
 #include "MP_calccl_keycolour.h"
+#include "MP_calccl_lens.h"
 #include "MP_calccl_lightshadow.h"
 #include "MP_calccl_mixing.h"
 #include "MP_calccl_points.h"
 #include "MP_calccl_prepass.h"
 #include "MP_calccl_softlayer.h"
 #include "MP_calccl_tilt.h"
+#include "MP_calccl_vignette.h"
 #include "MP_calccl_weighed.h"
 #include "MP_dispatch.h"
 
@@ -191,27 +195,27 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelDilate", MP_calcPixelDilate},
 
     // Blur, lens, light and grain kernels (21)
-    {"MP_calcPixelRAWGeometry", nullptr},
+    {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry},
     {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth},
     {"MP_calcPixelGaussAura", MP_calcPixelGaussAura},
     {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
     {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
     {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain},
     {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
-    {"MP_calcPixelVignette", nullptr},
-    {"MP_calcPixelCenterLight", nullptr},
+    {"MP_calcPixelVignette", MP_calcPixelVignette},
+    {"MP_calcPixelCenterLight", MP_calcPixelCenterLight},
     {"MP_calcPixelFocus", MP_calcPixelFocus},
-    {"MP_calcPixelBokehBlur", nullptr},
-    {"MP_calcPixelBokehLight", nullptr},
+    {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur},
+    {"MP_calcPixelBokehLight", MP_calcPixelBokehLight},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
-    {"MP_calcPixelChromaticZoom", nullptr},
+    {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom},
     {"MP_calcPixelDirBlur", MP_calcPixelDirBlur},
     {"MP_calcPixelHorBlur", MP_calcPixelHorBlur},
     {"MP_calcPixelVerBlur", MP_calcPixelVerBlur},
     {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
-    {"MP_calcPixelDoppler", nullptr},
+    {"MP_calcPixelDoppler", MP_calcPixelDoppler},
 
     // Detail kernels (28)
     {"MP_calcPixelMaskRemove", nullptr},

@@ -107,7 +107,7 @@ TEST_F(Catalogue, ListsHaveTheirDocumentedSizes)
     auto lists = allQueryLists();
     using S = std::vector<size_t>;
     EXPECT_EQ(groupSizes(lists["importance"]), (S{52, 75}));
-    EXPECT_EQ(groupSizes(lists["geometry"]), (S{3, 17, 39, 73, 43, 33, 36, 9, 21, 1}));
+    EXPECT_EQ(groupSizes(lists["geometry"]), (S{3, 17, 39, 73, 43, 31, 38, 9, 21, 1}));
     // The border light's curve follows its six sliders: block 6, where its
     // operator definition puts it.
     EXPECT_EQ(groupSizes(lists["spline"]), (S{5, 10, 35, 10, 2, 17, 1, 6}));
