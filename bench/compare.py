@@ -76,6 +76,29 @@ PAIRS = [
      "pfstmo_fattal02", ("cmd", "pfsin {src} | pfstmo_fattal02 | pfsout {out}", "pfsin {src} | pfsout {out}")),
     ("local tone mapping", ("kernel", "MP_calcPixelTMmeandiff", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
      "pfstmo_durand02", ("cmd", "pfsin {src} | pfstmo_durand02 | pfsout {out}", "pfsin {src} | pfsout {out}")),
+    # "Radius" 0.1 (the default) on a 4000-pixel side: four box passes of
+    # radius 24, a Gaussian of sigma 28.3.
+    ("Gaussian blur, sigma 28", ("kernel", "MP_calcPixelGaussSmooth", ["0,0=0.1"]),
+     "OpenCV GaussianBlur sigma 28", ("cv2", "cv2.GaussianBlur(img, (0, 0), 28)")),
+    ("Gaussian blur, sigma 28, vips", ("kernel", "MP_calcPixelGaussSmooth", ["0,0=0.1"]),
+     "vips gaussblur 28", ("cmd", "vips gaussblur {src} {out} 28", "vips copy {src} {out}")),
+    # The default "Länge" line, 0.2 of the width: one box pass of radius 150.
+    ("horizontal blur, radius 150", ("kernel", "MP_calcPixelHorBlur", []),
+     "OpenCV blur 301x1", ("cv2", "cv2.blur(img, (301, 1))")),
+    # The default direction: 316 samples along a segment at -18 degrees.
+    ("directional blur, 316 px", ("kernel", "MP_calcPixelDirBlur", []),
+     "ImageMagick -motion-blur 0x80-18", ("cmd", "convert {src} -motion-blur 0x80-18 {out}",
+                                          "convert {src} {out}")),
+    # The default arc: 60 samples over 2.2 degrees.
+    ("radial blur, 2.2 degrees", ("kernel", "MP_calcPixelRadialBlur", []),
+     "ImageMagick -rotational-blur 2.2", ("cmd", "convert {src} -rotational-blur 2.2 {out}",
+                                         "convert {src} {out}")),
+    # Lens correction with the other controls neutral; OpenCV remaps through
+    # tables it is handed, ours computes each position.
+    ("RAW lens geometry", ("kernel", "MP_calcPixelRAWGeometry",
+                           ["0,0=0.4", "1,0=0.5", "2,0=0.5", "3,0=0.5", "5,0=0.5", "6,0=0.5", "6,1=0.5",
+                            "7,0=0.5", "7,1=0.5", "9,0=0.5", "9,1=0.5", "9,2=0.5", "9,3=0.5"]),
+     "OpenCV remap bilinear", ("cv2", "cv2.remap(img, mapx, mapy, cv2.INTER_LINEAR)")),
     ("film grain", ("kernel", "MP_calcPixelAddGrain", ["0,0=0.3", "1,0=0.3"]),
      "ImageMagick +noise Gaussian", ("cmd", "convert {src} -attenuate 0.3 +noise Gaussian {out}",
                                      "convert {src} {out}")),
@@ -228,6 +251,14 @@ def ours(build, how, src, out, repeat, threads):
     return float(r.stdout.rsplit(",", 1)[1].split()[0]), ""
 
 
+def remap_tables(img, np):
+    ys, xs = np.indices(img.shape[:2], dtype=np.float32)
+    cx, cy = img.shape[1] / 2, img.shape[0] / 2
+    rr = ((xs - cx) ** 2 + (ys - cy) ** 2) / (cx * cx + cy * cy)
+    return {"mapx": (cx + (xs - cx) * (1 - 0.05 * rr)).astype(np.float32),
+            "mapy": (cy + (ys - cy) * (1 - 0.05 * rr)).astype(np.float32)}
+
+
 def theirs(build, how, src, tmp, repeat, cores):
     if how[0] == "bench":
         return bench_rate(build, how[1], cores)
@@ -239,11 +270,15 @@ def theirs(build, how, src, tmp, repeat, cores):
         import numpy as np
         img = cv2.imread(src, cv2.IMREAD_UNCHANGED)
         img8 = (img >> 8).astype(np.uint8)
+        names = {"cv2": cv2, "np": np, "img": img, "img8": img8}
+        if "mapx" in how[1]:
+            # Remap tables of a mild barrel distortion, made before the timing.
+            names.update(remap_tables(img, np))
         code = compile(how[1], "<tool>", "eval")
         times = []
         for _ in range(repeat):
             t0 = time.perf_counter()
-            eval(code, {"cv2": cv2, "np": np, "img": img, "img8": img8})
+            eval(code, names)
             times.append(time.perf_counter() - t0)
         return MP / sorted(times)[len(times) // 2]
     out = os.path.join(tmp, "theirs.tif")
