@@ -2,9 +2,12 @@
 
 #include "MP_calc.h"
 #include "MP_calc_tm_frame.h"
+#include "MP_params.h"
 #include "MP_settings.h"
+#include "MP_spline.h"
 
 #include <cstdint>
+#include <cstring>
 
 bool MP_NBOpen(MP_NBBlock& block, unsigned width, unsigned height, const unsigned short* source,
                unsigned short* dest, const MP_Params* params, int geometryBlock, int& result)
@@ -30,13 +33,54 @@ bool MP_NBOpen(MP_NBBlock& block, unsigned width, unsigned height, const unsigne
     return true;
 }
 
+void MP_NBSettleWindowOfSize(MP_NBWalk& walk, MP_Params* params, float size, MP_NBStepRule rule)
+{
+    // The spatial weight table and the outline hold offsets up to 500 only.
+    const int limit = MP_LOCALEXP_HALF;
+    const int kernelsize = !(size > 0.0f) ? 0 : (size >= static_cast<float>(limit) ? limit : static_cast<int>(size));
+    int step = 1;
+    int radius = kernelsize;
+    switch (rule)
+    {
+    case MP_NBStepRule::Loopstep:
+        step = MP_calcLoopstep(params->loopstep, kernelsize, params);
+        if (step < 1)
+            step = 1;
+        radius = kernelsize - kernelsize % step;
+        break;
+    case MP_NBStepRule::Every:
+        break;
+    case MP_NBStepRule::Fourth:
+        radius = kernelsize - kernelsize % 4;
+        step = radius < 1 ? 1 : 4;
+        break;
+    }
+    if (radius <= 0)
+        radius = 1;
+    // An outline built for a window above the limit is empty; the clamped
+    // window takes the outline of the largest window instead.
+    if (params->lx_max > limit)
+        MP_setKernelSuperquadricTable(limit, params);
+    int reach = radius;
+    for (int dy = -radius; dy <= radius; ++dy)
+    {
+        const int h = params->lx[MP_LOCALEXP_HALF + dy];
+        if (h > reach)
+            reach = h;
+    }
+    walk.radius = radius;
+    walk.step = step;
+    walk.reach = reach > limit ? limit : reach;
+}
+
+float MP_NBRadiusOf(const MP_Params* params, float scale)
+{
+    return scale * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
+}
+
 void MP_NBSettleWindow(MP_NBWalk& walk, MP_Params* params)
 {
-    // The tone-mapping operators settle their window by the same rule.
-    const MP_TMWindow w = MP_TMWindowOf(params);
-    walk.radius = w.radius;
-    walk.step = w.step;
-    walk.reach = w.reach;
+    MP_NBSettleWindowOfSize(walk, params, MP_NBRadiusOf(params, 500.0f), MP_NBStepRule::Loopstep);
 }
 
 unsigned short* MP_NBScratchPlane(int width, int height)
@@ -61,4 +105,27 @@ TaskFuncParams MP_NBRecord(void* block, MP_Params* params)
     record.params = params;
     record.variables = block;
     return record;
+}
+
+int MP_NBCommit(int result, const MP_FrameBlock& frame, unsigned short* dest, const unsigned short* out)
+{
+    if (result != MP_SUCCESS)
+        return result;
+    // The copy is the step that writes the destination: all or nothing.
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    if (dest != out)
+        std::memcpy(dest, out, MP_FrameBufferBytes(frame.width, frame.height, 6));
+    return MP_SUCCESS;
+}
+
+void MP_NBLayerRows(const MP_FrameBlock& frame, MP_Params* params, int first, int end, const unsigned short* result)
+{
+    MP_FrameFullRows(frame, params, first, end, [&](int x, int y, const unsigned short*, const float*, float* e) {
+        const unsigned short* r =
+            result + (static_cast<size_t>(y) * static_cast<size_t>(frame.width) + static_cast<size_t>(x)) * 3;
+        e[0] = r[0] * MP_INV65535;
+        e[1] = r[1] * MP_INV65535;
+        e[2] = r[2] * MP_INV65535;
+    });
 }

@@ -128,13 +128,36 @@ struct MP_NBBlock
 bool MP_NBOpen(MP_NBBlock& block, unsigned width, unsigned height, const unsigned short* source,
                unsigned short* dest, const MP_Params* params, int geometryBlock, int& result);
 
+// How a window kernel thins its window.
+enum class MP_NBStepRule
+{
+    // The record's quality step plus one for every int(cpu_loopstep_mulitplier)
+    // pixels of radius (MP_calcLoopstep); the radius is trimmed to a multiple
+    // of it.
+    Loopstep,
+    // Every pixel of the window, whatever the quality setting.
+    Every,
+    // Every fourth row and column; the radius is trimmed to a multiple of 4,
+    // and a radius below 4 becomes 1 with every pixel.
+    Fourth,
+};
+
+// Settles the window of a kernel whose radius is `size` pixels (the kernel's
+// own product of its radius control, its constant, previewscalingfactor and
+// unit_kernel_multiplier, in the kernel's order): truncated, held to the
+// spatial weight table and the window outline (500 offsets), thinned by
+// `rule`, at least 1; and the column reach of the record's window outline.
+// A record whose outline was built for a radius above 500 gets the outline
+// of radius 500.
+void MP_NBSettleWindowOfSize(MP_NBWalk& walk, MP_Params* params, float size, MP_NBStepRule rule);
+
 // The window of the kernels whose radius is 500 x p[0][0] x
-// previewscalingfactor x unit_kernel_multiplier: the radius clamped to the
-// spatial weight table (500), the loop step, the radius trimmed to a
-// multiple of the step (at least 1) and the column reach of the record's
-// window outline. A record whose outline was built for a radius above 500
-// gets the outline of radius 500.
+// previewscalingfactor x unit_kernel_multiplier, thinned by the loop step.
 void MP_NBSettleWindow(MP_NBWalk& walk, MP_Params* params);
+
+// The radius control in pixels as most window kernels read it: scale x
+// p[0][0] x previewscalingfactor x unit_kernel_multiplier, in that order.
+float MP_NBRadiusOf(const MP_Params* params, float scale);
 
 // The luminance plane in the shared scratch buffer (width x height 16-bit
 // values), or null when it cannot be had.
@@ -164,6 +187,30 @@ inline void MP_NBCopyPixel(const unsigned short* c, unsigned short* d)
     d[0] = c[0];
     d[1] = c[1];
     d[2] = c[2];
+}
+
+// The last step of a kernel whose passes wrote a buffer of its own (`out`,
+// an RGB48 picture of the frame's size): after a pass result `result` of
+// MP_SUCCESS and no cancel request since, the buffer is copied over the
+// destination, all or nothing. Any other result is returned as it is and the
+// destination stays untouched.
+int MP_NBCommit(int result, const MP_FrameBlock& frame, unsigned short* dest, const unsigned short* out);
+
+// The layer pass of kernels that compute into a picture of their own: over
+// rows [first, end), `result` (RGB48 of the frame's size) is the effect that
+// the frame's full-path tail blends over the frame's source into its
+// destination.
+void MP_NBLayerRows(const MP_FrameBlock& frame, MP_Params* params, int first, int end, const unsigned short* result);
+
+// 16-bit channel value of a float on the 16-bit scale: 0 below 0 (and for
+// not a number), 65535 above 65535, else truncated.
+inline unsigned short MP_NBClamp16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 65535.0f)
+        return 65535;
+    return static_cast<unsigned short>(static_cast<int>(v));
 }
 
 // A task record naming the block and the parameter record.

@@ -40,28 +40,15 @@ void MP_SetToneStyleParameters(void)
 
 MP_TMWindow MP_TMWindowOf(MP_Params* params)
 {
+    // The neighbourhood kernels settle their window by the same rule.
+    const float size = MP_NBRadiusOf(params, static_cast<float>(MP_MAX_TM_KERNELSIZE));
+    MP_NBWalk walk{};
+    MP_NBSettleWindowOfSize(walk, params, size, MP_NBStepRule::Loopstep);
     MP_TMWindow w{};
-    const float size = 500.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
-    // The kernel weight table and the outline hold offsets up to 500 only.
     w.kernelsize = !(size > 0.0f) ? 0 : (size >= MP_MAX_TM_KERNELSIZE ? MP_MAX_TM_KERNELSIZE : static_cast<int>(size));
-    w.step = MP_calcLoopstep(params->loopstep, w.kernelsize, params);
-    if (w.step < 1)
-        w.step = 1;
-    w.radius = w.kernelsize - w.kernelsize % w.step;
-    if (w.radius <= 0)
-        w.radius = 1;
-    // An outline built for a window above the limit is empty; the clamped
-    // window takes the outline of the largest window instead.
-    if (params->lx_max > MP_MAX_TM_KERNELSIZE)
-        MP_setKernelSuperquadricTable(MP_MAX_TM_KERNELSIZE, params);
-    w.reach = w.radius;
-    for (int dy = -w.radius; dy <= w.radius; ++dy) {
-        const int h = params->lx[MP_LOCALEXP_HALF + dy];
-        if (h > w.reach)
-            w.reach = h;
-    }
-    if (w.reach > MP_MAX_TM_KERNELSIZE)
-        w.reach = MP_MAX_TM_KERNELSIZE;
+    w.step = walk.step;
+    w.radius = walk.radius;
+    w.reach = walk.reach;
     return w;
 }
 

@@ -153,34 +153,39 @@ inline unsigned short MP_FrameWriteBack(float v)
     return static_cast<unsigned short>(static_cast<int>(v * 65535.0f));
 }
 
-// Full path over rows [first, end): per pixel the source floats s, the
-// geometry weight w; when w is above 0, effect(x, y, c, s, e) fills the effect
-// e from the 16-bit source pixel c, which is then blended and written back;
-// a pixel with w not above 0 is written back from s.
+// Full path over the pixels [x0, x1) of row y: per pixel the source floats
+// s, the geometry weight w; when w is above 0, effect(x, y, c, s, e) fills
+// the effect e from the 16-bit source pixel c, which is then blended and
+// written back; a pixel with w not above 0 is written back from s.
+template <class Effect>
+void MP_FrameFullSpan(const MP_FrameBlock& f, MP_Params* params, int y, int x0, int x1, Effect&& effect)
+{
+    const size_t first = (static_cast<size_t>(y) * static_cast<size_t>(f.width) + static_cast<size_t>(x0)) * 3;
+    const unsigned short* c = f.source + first;
+    unsigned short* d = f.destination + first;
+    for (int x = x0; x < x1; ++x, c += 3, d += 3)
+    {
+        const float s[3] = {c[0] * MP_INV65535, c[1] * MP_INV65535, c[2] * MP_INV65535};
+        const float w = params->geometry_needed ? MP_FrameGeometryWeight(x, y, f, params) : 1.0f;
+        float out[3] = {s[0], s[1], s[2]};
+        if (w > 0.0f)
+        {
+            float e[3];
+            effect(x, y, c, s, e);
+            MP_FrameLayerBlend(f, s, e, w, out);
+        }
+        d[0] = MP_FrameWriteBack(out[0]);
+        d[1] = MP_FrameWriteBack(out[1]);
+        d[2] = MP_FrameWriteBack(out[2]);
+    }
+}
+
+// Full path over rows [first, end), every pixel as MP_FrameFullSpan.
 template <class Effect>
 void MP_FrameFullRows(const MP_FrameBlock& f, MP_Params* params, int first, int end, Effect&& effect)
 {
     for (int y = first; y < end; ++y)
-    {
-        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(f.width) * 3;
-        const unsigned short* c = f.source + row;
-        unsigned short* d = f.destination + row;
-        for (int x = 0; x < f.width; ++x, c += 3, d += 3)
-        {
-            const float s[3] = {c[0] * MP_INV65535, c[1] * MP_INV65535, c[2] * MP_INV65535};
-            const float w = params->geometry_needed ? MP_FrameGeometryWeight(x, y, f, params) : 1.0f;
-            float out[3] = {s[0], s[1], s[2]};
-            if (w > 0.0f)
-            {
-                float e[3];
-                effect(x, y, c, s, e);
-                MP_FrameLayerBlend(f, s, e, w, out);
-            }
-            d[0] = MP_FrameWriteBack(out[0]);
-            d[1] = MP_FrameWriteBack(out[1]);
-            d[2] = MP_FrameWriteBack(out[2]);
-        }
-    }
+        MP_FrameFullSpan(f, params, y, 0, f.width, effect);
 }
 
 // Reduced path over rows [first, end): effect(x, y, c, d) writes the pixel d

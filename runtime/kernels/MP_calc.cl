@@ -498,11 +498,10 @@ float3 MP_calcGeometryMethodBlend(float3 s, float3 r, float weight)
     return s * (1.0f - weight) + r * weight;
 }
 
-// Curve value at luminance v (0..1) from the coefficients the host prepared:
-// the host's table entry for the truncated 16-bit index, clamped to 0..1.
-float MP_cubicSplineFromCoefficients(float v, STRUCTTYPE Params* params)
+// Curve value at the 16-bit index i (0..65535) from the coefficients the host
+// prepared: the host's table entry i, clamped to 0..1.
+float MP_cubicSplineAt(int i, STRUCTTYPE Params* params)
 {
-    int i = v * 65535.0f > 0.0f ? (v * 65535.0f < 65535.0f ? (int)(v * 65535.0f) : 65535) : 0;
     const float x = (float)i * MP_INV65535;
     int idx = 1;
     for (int k = 2; k <= 6; ++k)
@@ -511,6 +510,12 @@ float MP_cubicSplineFromCoefficients(float v, STRUCTTYPE Params* params)
     const float t = x - params->xp[idx];
     const float y = ((params->d[idx] * t + params->c[idx]) * t + params->b[idx]) * t + params->a[idx];
     return y < 0.0f ? 0.0f : (y > 1.0f ? 1.0f : y);
+}
+
+// Curve value at luminance v (0..1): the entry of the truncated 16-bit index.
+float MP_cubicSplineFromCoefficients(float v, STRUCTTYPE Params* params)
+{
+    return MP_cubicSplineAt(v * 65535.0f > 0.0f ? (v * 65535.0f < 65535.0f ? (int)(v * 65535.0f) : 65535) : 0, params);
 }
 
 // Result of the host's truncating 16-bit write-back.
@@ -761,3 +766,223 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global c
         dest[i + k] = v < 0.0f ? 0 : (v > 1.0f ? 65535 : (ushort)(int)(v * 65535.0f));
     }
 }
+
+// ---------------------------------------------------------------------------
+// Neighbourhood denoisers. Rows and columns are those of the whole picture
+// (params->width x params->height, window row y = image row y + y_offset);
+// a stripe's window holds the kernel radius above and below its own rows.
+
+// 16-bit channel of a value on the 16-bit scale: 0 below 0, 65535 above,
+// else truncated.
+ushort MP_clamp16(float v)
+{
+    return v > 0.0f ? (v < 65535.0f ? (ushort)(int)v : (ushort)65535) : (ushort)0;
+}
+
+// The luminance plane value of the host: 14-bit integer weights.
+int MP_planeLum(__global const ushort* src, long i, STRUCTTYPE Params* params)
+{
+    return (src[i] * (int)(16384.0f * params->lumr) + src[i + 1] * (int)(16384.0f * params->lumg) +
+            src[i + 2] * (int)(16384.0f * params->lumb)) >> 14;
+}
+
+// Column x of a window row: repeated at the side edges, or wrapped round in
+// panorama mode.
+int MP_sideColumn(int x, int width, int panorama)
+{
+    if (panorama)
+        return x < 0 ? x + width : (x >= width ? x - width : x);
+    return clamp(x, 0, width - 1);
+}
+
+// The 3 x 3 median of channel ch of pixel (x, y), rows repeated at the window
+// edges: nine values gathered row by row and the 19-step network.
+float MP_median9(__global const ushort* src, int W, int H, int x, int y, int ch, int panorama)
+{
+    float v[9];
+    for (int r = 0; r < 3; ++r) {
+        const int row = clamp(y - 1 + r, 0, H - 1);
+        for (int c = 0; c < 3; ++c)
+            v[3 * r + c] = src[((long)row * W + MP_sideColumn(x - 1 + c, W, panorama)) * 3 + ch];
+    }
+    PIX_SORT(v[1], v[2]); PIX_SORT(v[4], v[5]); PIX_SORT(v[7], v[8]);
+    PIX_SORT(v[0], v[1]); PIX_SORT(v[3], v[4]); PIX_SORT(v[6], v[7]);
+    PIX_SORT(v[1], v[2]); PIX_SORT(v[4], v[5]); PIX_SORT(v[7], v[8]);
+    PIX_SORT(v[0], v[3]); PIX_SORT(v[5], v[8]); PIX_SORT(v[4], v[7]);
+    PIX_SORT(v[3], v[6]); PIX_SORT(v[1], v[4]); PIX_SORT(v[2], v[5]);
+    PIX_SORT(v[4], v[7]); PIX_SORT(v[4], v[2]); PIX_SORT(v[6], v[4]);
+    PIX_SORT(v[4], v[2]);
+    return v[4];
+}
+
+// Median denoise: each channel mixed with its window median by the share
+// p[0][0], then with the pixel by the "Maskierung" curve (block 1) at the
+// centre luminance; combo block 2, geometry block 3.
+__kernel void MP_calcPixelDeNoiseMedian(const uint sizex, const uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const int H = (int)sizey;
+    const long d = ((long)y * W + x) * 3;
+    const float s = params->p[0][0];
+    const int panorama = params->panoramamode;
+    float M[3];
+    for (int ch = 0; ch < 3; ++ch)
+        M[ch] = MP_median9(source, W, H, x, y, ch, panorama);
+
+    const int type = MP_truncControl(params->p[2][0], 0, 1 << 20);
+    const float opacity = params->p[2][1] * 0.01f;
+    if (!(type > 0 || opacity < 1.0f || params->geometry_needed != 0)) {
+        // The reduced path, on the 16-bit scale.
+        const float C[3] = {source[d], source[d + 1], source[d + 2]};
+        const int L = (int)(params->lumr * C[0] + params->lumg * C[1] + params->lumb * C[2]);
+        const float t = MP_cubicSplineAt(L & 0xFFFF, params);
+        for (int ch = 0; ch < 3; ++ch) {
+            const float m = M[ch] * s + C[ch] * (1.0f - s);
+            dest[d + ch] = MP_clamp16(t < 1.0f ? C[ch] * (1.0f - t) + m * t : m);
+        }
+        return;
+    }
+    const float3 c = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    float weight = 1.0f;
+    if (params->geometry_needed)
+        weight = MP_calcGeometryMethodOpacity(x, y + params->y_offset, 3, params);
+    float3 r = c;
+    if (weight > 0.0f) {
+        const float3 m = (float3)(M[0], M[1], M[2]) * s * MP_INV65535 + c * (1.0f - s);
+        const int L = (int)((params->lumr * c.x + params->lumg * c.y + params->lumb * c.z) * 65535.0f);
+        const float t = MP_cubicSplineAt(L & 0xFFFF, params);
+        r = t < 1.0f ? c * (1.0f - t) + m * t : m;
+        r = MP_calcLayerMethodOpacity(type, c, r, opacity);
+        if (weight < 1.0f)
+            r = MP_calcGeometryMethodBlend(c, r, weight);
+    }
+    dest[d] = MP_writeBack(r.x);
+    dest[d + 1] = MP_writeBack(r.y);
+    dest[d + 2] = MP_writeBack(r.z);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+// Half width of window row dy: the host's outline, or for a window above the
+// outline's 500 rows the outline of radius 500, as the host rebuilds it.
+int MP_windowHalfWidth(int dy, STRUCTTYPE Params* params)
+{
+    int h;
+    if (params->lx_max > MP_MAX_KERNEL_HEIGHT) {
+        const float e = params->kernel_exponent;
+        const float w = pow(1.0f - pow((float)abs(dy) / 500.0f, 2.0f / e), e / 2.0f);
+        h = (int)(w * 500.0f);
+        if (h % 2 == 0)
+            h += 1;
+    } else {
+        h = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+    }
+    return clamp(h, 0, MP_MAX_KERNEL_HEIGHT);
+}
+
+// Banding denoise: the bilateral mean colour of a wide window thinned by the
+// loop step, taken where the weighted mean luminance difference is small
+// (radius block 0, "Intensität" block 1, curve block 2, combo block 3,
+// geometry block 4).
+__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const int Y = y + params->y_offset;
+    const int HI = params->height;
+    const long d = ((long)y * W + x) * 3;
+
+    // The window: radius and loop step as the host settles them.
+    const float size = 500.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int ks = size > 0.0f ? (size >= 500.0f ? 500 : (int)size) : 0;
+    const int step = max(1, MP_calcLoopstep(params->loopstep, ks, params));
+    int radius = ks - ks % step;
+    if (radius <= 0)
+        radius = 1;
+    const float spatial = 65535.0f / (float)(2 * radius * radius);
+    const float exponent = params->p[1][0] * 1.45f + 0.05f;
+    const int panorama = params->panoramamode;
+
+    const int type = MP_truncControl(params->p[3][0], 0, 1 << 20);
+    const float opacity = params->p[3][1] * 0.01f;
+    const int full = type > 0 || opacity < 1.0f || params->geometry_needed != 0;
+    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    float weight = 1.0f;
+    if (full && params->geometry_needed) {
+        weight = MP_calcGeometryMethodOpacity(x, Y, 4, params);
+        if (!(weight > 0.0f)) {
+            dest[d] = MP_writeBack(c0.x);
+            dest[d + 1] = MP_writeBack(c0.y);
+            dest[d + 2] = MP_writeBack(c0.z);
+            return;
+        }
+    }
+    int c;
+    if (full)
+        c = clamp((int)(65535.0f * (params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z)), 0, 65535);
+    else
+        c = MP_planeLum(source, d, params);
+
+    float lumd = 0.0f;
+    float det = 0.0f;
+    float3 colour = (float3)(0.0f, 0.0f, 0.0f);
+    int dy = -radius;
+    if (Y + dy < 0)
+        dy = panorama ? -Y : dy + ((-Y - dy + step - 1) / step) * step;
+    const int dyEnd = min(radius, HI - 1 - Y);
+    for (; dy <= dyEnd; dy += step) {
+        const int h = MP_windowHalfWidth(dy, params);
+        const long row = (long)(y + dy) * W;
+        int dx = -h;
+        int dxEnd = h;
+        const int wrap = panorama && (x - h < 0 || x + h >= W);
+        if (!wrap) {
+            if (x + dx < 0)
+                dx += ((-x - dx + step - 1) / step) * step;
+            dxEnd = min(h, W - 1 - x);
+        }
+        for (; dx <= dxEnd; dx += step) {
+            int col = x + dx;
+            if (wrap) {
+                col %= W;
+                if (col < 0)
+                    col += W;
+            }
+            const long i = (row + col) * 3;
+            const int n = MP_planeLum(source, i, params);
+            const int diff = abs(n - c);
+            const int t = min(65535, (int)((float)(dx * dx + dy * dy) * spatial));
+            const float w = exp(-(float)t / 65535.0f) * (1.0f / ((float)diff * MP_INV65535 + 0.01f));
+            lumd += w;
+            colour += w * (float3)(source[i], source[i + 1], source[i + 2]);
+            det += w * (float)diff;
+        }
+    }
+
+    // The reduced path keeps the 16-bit values as they are.
+    float3 r = full ? c0 : (float3)(source[d], source[d + 1], source[d + 2]);
+    if (lumd > 0.0f) {
+        const float index = 32.0f * (det / lumd);
+        const float K = pow((index > 65535.0f ? 65535.0f : (float)(int)index) * MP_INV65535, exponent);
+        const float v = MP_cubicSplineAt(c, params);
+        const float3 m = full ? colour / lumd * MP_INV65535 : colour / lumd;
+        r = r * (1.0f - v) + (m * (1.0f - K) + r * K) * v;
+    }
+    if (!full) {
+        dest[d] = MP_clamp16(r.x);
+        dest[d + 1] = MP_clamp16(r.y);
+        dest[d + 2] = MP_clamp16(r.z);
+        return;
+    }
+    r = MP_calcLayerMethodOpacity(type, c0, r, opacity);
+    if (weight < 1.0f)
+        r = MP_calcGeometryMethodBlend(c0, r, weight);
+    dest[d] = MP_writeBack(r.x);
+    dest[d + 1] = MP_writeBack(r.y);
+    dest[d + 2] = MP_writeBack(r.z);
+}
+#endif

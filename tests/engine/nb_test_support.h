@@ -12,31 +12,52 @@ struct NBKernel
 {
     const char* name;
     KernelDriver driver;
-    int radiusBlock; // -1: fixed window
-    int curveBlock;  // -1: none
-    int comboBlock;  // -1: none
+    int radiusBlock;   // -1: fixed window
+    int curveBlock;    // -1: none
+    int comboBlock;    // -1: none
     int geometryBlock;
+    float radiusScale; // pixels of radius per unit of the radius control
+    bool readsDest;    // the destination holds an input (the processed picture)
 };
 
 inline const NBKernel kNBKernels[] = {
-    {"MP_calcPixelEnhance", MP_calcPixelEnhance, 0, 3, 4, 5},
-    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, 0, -1, 4, 5},
-    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, 0, -1, 2, 3},
-    {"MP_calcPixelErode", MP_calcPixelErode, -1, 2, 3, 4},
-    {"MP_calcPixelDilate", MP_calcPixelDilate, -1, 2, 3, 4},
-    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, -1, 1, 2, 3},
-    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, 0, 2, 3, 4},
-    {"MP_calcPixelSharpen", MP_calcPixelSharpen, -1, 1, 2, 3},
-    {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen, -1, -1, -1, 2},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance, 0, 3, 4, 5, 500.0f, false},
+    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, 0, -1, 4, 5, 500.0f, false},
+    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, 0, -1, 2, 3, 500.0f, false},
+    {"MP_calcPixelErode", MP_calcPixelErode, -1, 2, 3, 4, 0.0f, false},
+    {"MP_calcPixelDilate", MP_calcPixelDilate, -1, 2, 3, 4, 0.0f, false},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, -1, 1, 2, 3, 0.0f, false},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, 0, 2, 3, 4, 500.0f, false},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen, -1, 1, 2, 3, 0.0f, false},
+    {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen, -1, -1, -1, 2, 0.0f, false},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, -1, -1, -1, 2, 0.0f, false},
+    {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance, 0, 2, 3, 4, 50.0f, false},
+    {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten, 0, 2, 3, 4, 50.0f, false},
+    {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding, 0, 2, 3, 4, 500.0f, false},
+    {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor, 0, 2, 3, 4, 50.0f / 3.0f, false},
+    {"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover, 0, 2, 3, 4, 50.0f, true},
+    {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian, -1, 1, 2, 3, 0.0f, false},
+    {"MP_calcPixelDeNoiseGapfill", MP_calcPixelDeNoiseGapfill, -1, 3, 4, 5, 0.0f, false},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage, -1, 1, 2, 3, 0.0f, false},
+    {"MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative, 0, 3, 4, 5, 50.0f, false},
 };
 
-// Working controls of `k`: a radius of 500 x `radius` pixels, the curve 1
-// everywhere, blend mode 0 at 100 %, and each kernel's own strengths.
+inline const NBKernel& nbKernel(const char* name)
+{
+    for (const NBKernel& k : kNBKernels)
+        if (std::string(k.name) == name)
+            return k;
+    return kNBKernels[0];
+}
+
+// Working controls of `k`: a window radius of 500 x `radius` pixels, the
+// curve 1 everywhere, blend mode 0 at 100 %, and each kernel's own
+// strengths.
 inline MP_Params nbRecord(const NBKernel& k, float radius = 0.012f)
 {
     MP_Params p = baseRecord(k.radiusBlock >= 0 ? static_cast<int>(500.0f * radius) : 1);
     if (k.radiusBlock >= 0)
-        p.p[k.radiusBlock][0] = radius;
+        p.p[k.radiusBlock][0] = 500.0f * radius / k.radiusScale;
     if (k.curveBlock >= 0)
         setCurve(p, k.curveBlock, 1, 1, 1, 1, 1, 1);
     if (k.comboBlock >= 0)
@@ -68,10 +89,28 @@ inline MP_Params nbRecord(const NBKernel& k, float radius = 0.012f)
         p.p[1][0] = 0.5f;
     else if (name == "MP_calcPixelSharpen")
         p.p[0][0] = 0.8f;
-    else if (name == "MP_calcPixelSubSharpen")
+    else if (name == "MP_calcPixelSubSharpen" || name == "MP_calcPixelSubDeNoiseAverage")
     {
         p.p[0][0] = 0.5f;
         p.p[1][0] = 0.7f;
+    }
+    else if (name == "MP_calcPixelDeNoiseVariance")
+        p.p[1][0] = 0.6f;
+    else if (name == "MP_calcPixelDeNoiseFlatten" || name == "MP_calcPixelDeNoiseBanding" ||
+             name == "MP_calcPixelDeNoiseColor" || name == "MP_calcPixelDeNoiseRecover")
+        p.p[1][0] = 0.75f;
+    else if (name == "MP_calcPixelDeNoiseMedian" || name == "MP_calcPixelDeNoiseAverage")
+        p.p[0][0] = 0.7f;
+    else if (name == "MP_calcPixelDeNoiseGapfill")
+    {
+        p.p[0][0] = 0.6f;
+        p.p[1][0] = 0.3f;
+        p.p[2][0] = 0.4f;
+    }
+    else if (name == "MP_calcPixelDeNoiseIterative")
+    {
+        p.p[1][0] = 0.3f;
+        p.p[2][0] = 0.5f;
     }
     return p;
 }

@@ -262,4 +262,42 @@ TEST_F(ConvertTest, LoaderMeasurementLeavesTheEngineSettingsAlone)
     EXPECT_NE(r, 0.2f);
     FreeImage_Unload(b);
 }
+// With the RAW options' hot-pixel removal on, the conversion runs the median
+// denoise over the picture (columns wrapping round): lone hot pixels, also
+// one on the left edge, take the value of their surroundings and the rest
+// of the picture stays as it was.
+TEST_F(ConvertTest, HotPixelRemovalClearsLoneHotPixels)
+{
+    const int w = 32, h = 24;
+    std::vector<uint16_t> samples(static_cast<size_t>(w) * h * 3);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<uint16_t>(20000 + 3 * (i / 3 / w));
+    const auto set = [&](int x, int y, uint16_t v) {
+        for (int c = 0; c < 3; ++c)
+            samples[(static_cast<size_t>(y) * w + x) * 3 + c] = v;
+    };
+    set(10, 10, 65535);
+    set(0, 5, 65535);
+    ASSERT_TRUE(WritePPM16("hot.ppm", w, h, samples));
+
+    for (const bool removal : {false, true})
+    {
+        SCOPED_TRACE(removal);
+        ModelSettings().m_Raw.m_bDenoiseGroup = removal;
+        ModelSettings().m_Raw.m_bDenoiseHotPixel = removal;
+        // Not the simple denoise of quality 0, which is a step of its own.
+        ModelSettings().m_Raw.m_iDenoiseQuality = 1;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_PPMRAW, QFile::encodeName(Path("hot.ppm")).constData(), 0);
+        ASSERT_NE(bitmap, nullptr);
+        CExposure e;
+        ASSERT_TRUE(e.Load(Path("hot.ppm"), bitmap));
+        ASSERT_TRUE(e.Prepare(bitmap, 1.0f));
+        const unsigned short* p = e.m_pBuffer;
+        const auto value = [&](int x, int y) { return p[(static_cast<size_t>(y) * w + x) * 3]; };
+        EXPECT_EQ(value(10, 10), removal ? 20000 + 3 * 10 : 65535);
+        EXPECT_EQ(value(0, 5), removal ? 20000 + 3 * 5 : 65535);
+        EXPECT_EQ(value(20, 15), 20000 + 3 * 15);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    }
+}
 } // namespace

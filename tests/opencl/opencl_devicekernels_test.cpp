@@ -156,8 +156,9 @@ namespace {
 
 // The CPU kernels that came after the denoisers have no device form: the
 // start-up switches leave Enhance, ColorEnhance, ArtworkEnhance,
-// ColorIntensity, Sharpen, LocalContrast, Rotate and DeNoiseHD out of the
-// program, and the others were never in its text. The catalogue must keep
+// ColorIntensity, Sharpen, LocalContrast, Rotate, DeNoiseHD, DeNoiseVariance,
+// DeNoiseFlatten and DeNoiseColor out of the program, and the others were
+// never in its text. The catalogue must keep
 // them on the CPU, so a run in device mode neither tries the device (no failed
 // kernel creation on the way) nor differs from the CPU run by a single bit.
 const char* const kCpuOnlyKernels[] = {
@@ -171,6 +172,9 @@ const char* const kCpuOnlyKernels[] = {
     // Switched off in the kernel source by its start-up switches.
     "MP_calcPixelFocus",          "MP_calcPixelTiltShift",     "MP_calcPixelDirBlur",
     "MP_calcPixelRadialBlur",
+    "MP_calcPixelDeNoiseAverage", "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelDeNoiseGapfill",
+    "MP_calcPixelDeNoiseVariance", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseColor",
+    "MP_calcPixelDeNoiseIterative",
 };
 
 class OpenCLCpuOnlyKernels : public OpenCLDeviceTest

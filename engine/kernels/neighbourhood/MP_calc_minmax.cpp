@@ -131,14 +131,7 @@ void morphRows(const TaskFuncParams& t, TakesPart&& takesPart)
 void morphLayerRows(const TaskFuncParams& t)
 {
     const MinMaxBlock& v = blockOf(t);
-    const int w = v.nb.walk.width;
-    MP_FrameFullRows(v.nb.frame, t.params, t.y_start, t.y_end,
-                     [&](int x, int y, const unsigned short*, const float*, float* e) {
-                         const unsigned short* r = v.result + pixelOf(w, x, y) * 3;
-                         e[0] = r[0] * MP_INV65535;
-                         e[1] = r[1] * MP_INV65535;
-                         e[2] = r[2] * MP_INV65535;
-                     });
+    MP_NBLayerRows(v.nb.frame, t.params, t.y_start, t.y_end, v.result);
 }
 
 int copyPicture(unsigned short* to, const unsigned short* from, int w, int h)
@@ -206,8 +199,11 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
 
 // ------------------------------------------------------- min/max denoise
 
-// The min/max factor m of pixel (x, y) and its curve weight q.
-void minMaxFactor(const MinMaxBlock& v, int x, int y, float& m, float& q)
+// The min/max factor m of pixel (x, y) and its curve weight q. meanRatio(Σ,
+// L) gives the window mean over the centre luminance L from the integer sum
+// Σ of the nine plane values.
+template <class MeanRatio>
+void minMaxFactor(const MinMaxBlock& v, int x, int y, float& m, float& q, MeanRatio&& meanRatio)
 {
     const float s = v.s;
     const float k = v.k;
@@ -233,9 +229,41 @@ void minMaxFactor(const MinMaxBlock& v, int x, int y, float& m, float& q)
     float H = static_cast<float>(hi - lo) * MP_INV65535 * k;
     if (H > 1.0f)
         H = 1.0f;
-    m = (1.0f - s) + (static_cast<float>(sum) * MP_temp_table[L] * (1.0f - H) + H) * s;
+    m = (1.0f - s) + (meanRatio(sum, L) * (1.0f - H) + H) * s;
 }
 
+// The min/max denoise reads the mean ratio from its reciprocal table.
+void minMaxFactor(const MinMaxBlock& v, int x, int y, float& m, float& q)
+{
+    minMaxFactor(v, x, y, m, q, [](int sum, int L) { return static_cast<float>(sum) * MP_temp_table[L]; });
+}
+
+// The strength values of one min/max run.
+void setStrength(MinMaxBlock& v, float strength)
+{
+    v.d = std::pow(strength, 4.0f);
+    v.s = std::pow(strength, 0.25f);
+    v.k = (1.0f - v.d) * 10.0f + 1.0f;
+}
+
+// ------------------------------------------------------- iterative denoise
+
+// Runs of the iterative denoise: at most ten, as its slider gives.
+constexpr int kMaxRuns = 10;
+
+// The variance denoise's view of the iterative denoise's record: radius,
+// sharpness and curve moved to its blocks, normal blending at 100 % and no
+// geometry sets (the geometry acts in the final blend only).
+void varianceRecord(const MP_Params& params, MP_Params& v)
+{
+    std::memcpy(&v, &params, sizeof v);
+    v.p[0][0] = params.p[0][0];
+    v.p[1][0] = params.p[2][0];
+    std::memcpy(v.p[2], params.p[3], sizeof v.p[2]);
+    v.p[3][0] = 0.0f;
+    v.p[3][1] = 100.0f;
+    std::memset(v.p[4], 0, sizeof v.p[4]);
+}
 } // namespace
 
 extern "C" {
@@ -330,10 +358,7 @@ int MP_calcPixelDeNoiseMinMax(unsigned width, unsigned height, unsigned short* s
     const int w = v.nb.frame.width;
     const int h = v.nb.frame.height;
     v.curveblock = 1;
-    const float strength = 0.99f * std::pow(params->p[0][0], 0.25f);
-    v.d = std::pow(strength, 4.0f);
-    v.s = std::pow(strength, 0.25f);
-    v.k = (1.0f - v.d) * 10.0f + 1.0f;
+    setStrength(v, 0.99f * std::pow(params->p[0][0], 0.25f));
     unsigned short* plane = MP_NBScratchPlane(w, h);
     if (!plane)
         return MP_OUTOFMEMORY;
@@ -349,6 +374,94 @@ int MP_calcPixelDeNoiseMinMax(unsigned width, unsigned height, unsigned short* s
         return r;
     return MP_FrameMainPass(full ? MP_Task_calcPixelDeNoiseMinMax : MP_Task_calcPixelDeNoiseMinMaxReduced, record,
                             h, 8, MP_FramePass::Committed);
+}
+
+void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams t)
+{
+    curveTable(t);
+}
+
+// One run of the min/max step from the working picture (frame source) into
+// the run output (frame destination), the mean ratio divided directly.
+void MP_Task_calcPixelDeNoiseIterative(TaskFuncParams t)
+{
+    const MinMaxBlock& v = blockOf(t);
+    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+        float m = 1.0f;
+        float q = 0.0f;
+        minMaxFactor(v, x, y, m, q, [](int sum, int L) {
+            return (static_cast<float>(sum) * 0.111111f) / (static_cast<float>(L) + 0.001f);
+        });
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = MP_NBClamp16(c[ch] * (1.0f - q) + (c[ch] * m) * q);
+    });
+}
+
+// The final blend of the source and the last run's result (the block's
+// result picture) by blend mode, opacity and geometry weight.
+void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams t)
+{
+    morphLayerRows(t);
+}
+
+int MP_calcPixelDeNoiseIterative(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                 unsigned, unsigned, MP_Params* params)
+{
+    MinMaxBlock v{};
+    int result = MP_SUCCESS;
+    if (!MP_NBOpen(v.nb, width, height, source, dest, params, 5, result))
+        return result;
+    const int w = v.nb.frame.width;
+    const int h = v.nb.frame.height;
+    const float s0 = 0.99f * params->p[2][0];
+
+    // The working picture A, the run output B and the luminance plane of A.
+    Buffer<unsigned short> work(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(w, h, 14))));
+    std::unique_ptr<MP_Params, FreeDeleter> variance(static_cast<MP_Params*>(MP_malloc(sizeof(MP_Params))));
+    if (!work || !variance)
+        return MP_OUTOFMEMORY;
+    unsigned short* A = work.get();
+    unsigned short* B = A + MP_FrameBufferBytes(w, h, 3);
+    unsigned short* plane = B + MP_FrameBufferBytes(w, h, 3);
+    varianceRecord(*params, *variance);
+
+    // The variance denoise reports over the first half of the range, the
+    // runs over the second.
+    _progressdelta *= 0.5f;
+    if (const int r = MP_calcPixelDeNoiseVariance(width, height, source, A, 6, 6, variance.get()); r != MP_SUCCESS)
+        return r;
+    _progressstart += _progressdelta;
+
+    if (const int r = MP_calcPrepareGeometry(w, h, 5, params); r != MP_SUCCESS)
+        return r;
+    v.curveblock = 3;
+    v.nb.lum = plane;
+    const TaskFuncParams record = MP_NBRecord(&v, params);
+    if (const int r = MP_FrameTablePass(MP_TaskPre1_calcPixelDeNoiseIterative, record); r != MP_SUCCESS)
+        return r;
+    const int runs = MP_FrameTruncControl(9.0f * params->p[1][0] + 1.0f, 1, kMaxRuns);
+    v.nb.frame.source = A;
+    v.nb.frame.destination = B;
+    for (int run = 0; run < runs; ++run)
+    {
+        // The first run at full strength, the last at s0 / N.
+        setStrength(v, s0 - (static_cast<float>(run) * s0) / static_cast<float>(runs));
+        int r = MP_NBLuminancePlane(A, plane, nullptr, w, h, params);
+        if (r == MP_SUCCESS)
+            r = MP_FrameMainPass(MP_Task_calcPixelDeNoiseIterative, record, h, 0, MP_FramePass::Cancellable);
+        if (r != MP_SUCCESS)
+            return r;
+        copyPicture(A, B, w, h);
+        C_AddMessage(_category,
+                     static_cast<float>(run + 1) / static_cast<float>(runs) * _progressdelta + _progressstart);
+    }
+
+    // The blend always runs, also at normal blending and full opacity.
+    MP_FrameSetLayer(v.nb.frame, params, 4);
+    v.nb.frame.source = source;
+    v.nb.frame.destination = dest;
+    v.result = A;
+    return MP_FrameMainPass(MP_Task_blendPixelDeNoiseIterative, record, h, 0, MP_FramePass::Committed);
 }
 
 } // extern "C"

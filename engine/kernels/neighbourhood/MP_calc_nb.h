@@ -19,10 +19,25 @@
 //   ColorClouds:      0 radius, 1 strength, 2 curve, 3 combo, 4 geometry
 //   Sharpen:          0 strength, 1 curve, 2 combo, 3 geometry
 //   SubSharpen:       0 strength, 1 window weight, 2 geometry
-// The radius controls give 500 x p[0][0] x previewscalingfactor x
-// unit_kernel_multiplier pixels, at most 500; the record's window outline
-// (lx, lx_max) must be filled for that radius (MP_setKernelSuperquadricTable;
-// the kernel runner does it).
+//   DeNoiseAverage:   0 sharpness, 1 curve, 2 combo, 3 geometry
+//   SubDeNoiseAverage: 0 amount, 1 mix, 2 geometry
+//   DeNoiseMedian:    0 sharpness (share of the median), 1 curve, 2 combo,
+//                     3 geometry
+//   DeNoiseGapfill:   0 threshold, 1 passes, 2 softening, 3 curve, 4 combo,
+//                     5 geometry
+//   DeNoiseVariance, DeNoiseFlatten, DeNoiseBanding, DeNoiseColor,
+//   DeNoiseRecover:   0 radius, 1 sharpness or intensity, 2 curve, 3 combo,
+//                     4 geometry
+//   DeNoiseIterative: 0 radius, 1 iterations, 2 sharpness, 3 curve, 4 combo,
+//                     5 geometry
+// The radius controls give C x p[0][0] x previewscalingfactor x
+// unit_kernel_multiplier pixels, at most 500, with C = 500 (enhancers, local
+// contrast, colour clouds, banding), 50 (variance, iterative, flatten,
+// recovery) or 50 / 3 (colour noise); the record's window outline (lx,
+// lx_max) must be filled for that radius (MP_setKernelSuperquadricTable; the
+// kernel runner does it). The detail recovery reads the picture before
+// processing from its source and the processed picture from its destination,
+// which receives the result.
 #pragma once
 
 #include "MP_params.h"
@@ -100,6 +115,67 @@ void MP_Task_calcPixelSharpen(TaskFuncParams task);
 void MP_Task_calcPixelSharpenReduced(TaskFuncParams task);
 void MP_Task_calcPixelSubSharpen(TaskFuncParams task);
 void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams task);
+
+int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                  unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams task);
+void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams task);
+void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams task);
+void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams task);
+
+int MP_calcPixelDeNoiseMedian(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseGapfill(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseMedian(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseMedianPanorama(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseMedianReducedPanorama(TaskFuncParams task);
+void MP_TaskPre2_calcPixelDeNoiseGapfill(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseGapfill(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseGapfillReduced(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseGapfillPanorama(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseGapfillReducedPanorama(TaskFuncParams task);
+void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams task);
+
+int MP_calcPixelDeNoiseVariance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseFlatten(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseBanding(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseColor(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                             unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDeNoiseRecover(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams task);
+void MP_TaskPre1_calcPixelDeNoiseFlatten(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseFlatten(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseFlattenReduced_split(TaskFuncParams task);
+void MP_TaskPre1_calcPixelDeNoiseBanding(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseBanding(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams task);
+void MP_TaskPre1_calcPixelDeNoiseColor(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseColor(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseColorReduced(TaskFuncParams task);
+void MP_TaskPre1_calcPixelDeNoiseRecover(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseRecover(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams task);
+
+// The variance denoise, then runs of the min/max step with a strength
+// falling from run to run, blended over the source at the end.
+int MP_calcPixelDeNoiseIterative(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                 unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams task);
+void MP_Task_calcPixelDeNoiseIterative(TaskFuncParams task);
+void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams task);
 
 #ifdef __cplusplus
 }

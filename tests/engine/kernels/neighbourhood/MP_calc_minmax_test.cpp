@@ -10,6 +10,8 @@ namespace {
 const NBKernel& kErode = kNBKernels[3];
 const NBKernel& kDilate = kNBKernels[4];
 const NBKernel& kMinMax = kNBKernels[5];
+const NBKernel& kIterative = nbKernel("MP_calcPixelDeNoiseIterative");
+const NBKernel& kVariance = nbKernel("MP_calcPixelDeNoiseVariance");
 
 class MinMaxKernels : public KernelTest
 {
@@ -171,6 +173,60 @@ TEST_F(MinMaxKernels, DeNoiseMovesAFlatCentreTowardsTheMean)
     const Picture noisy = testPicture(w, h, 6);
     rec.p[0][0] = 0.0f;
     EXPECT_LE(maxDifference(runKernel(kMinMax.driver, noisy, w, h, rec), noisy), 1);
+}
+
+// The iterative denoise is the variance denoise of its own radius, sharpness
+// and curve, then N min/max runs with strengths s0, s0 - s0 / N, ..., s0 / N
+// (s0 = 0.99 x "Schärfe"): the same chain built from the two kernels (the
+// min/max strength v from its control as (v / 0.99)^4) agrees within a
+// level per run.
+TEST_F(MinMaxKernels, IterativeIsVarianceThenFallingMinMaxRuns)
+{
+    const int w = 17, h = 12;
+    const Picture src = testPicture(w, h, 15);
+    for (const float iterations : {0.0f, 0.25f, 1.0f})
+    {
+        const int runs = static_cast<int>(9.0f * iterations + 1.0f);
+        SCOPED_TRACE(runs);
+        MP_Params rec = nbRecord(kIterative);
+        rec.p[1][0] = iterations;
+        rec.p[2][0] = 0.6f;
+        setCurve(rec, 3, 1, 1, 0.9f, 0.9f, 1, 1);
+        const Picture out = runKernel(kIterative.driver, src, w, h, rec);
+
+        MP_Params variance = nbRecord(kVariance);
+        variance.p[0][0] = rec.p[0][0];
+        variance.p[1][0] = 0.6f;
+        setCurve(variance, 2, 1, 1, 0.9f, 0.9f, 1, 1);
+        Picture chain = runKernel(kVariance.driver, src, w, h, variance);
+        const float s0 = 0.99f * 0.6f;
+        for (int r = 0; r < runs; ++r)
+        {
+            const float v = s0 - static_cast<float>(r) * s0 / static_cast<float>(runs);
+            MP_Params minmax = nbRecord(kMinMax);
+            minmax.p[0][0] = std::pow(v / 0.99f, 4.0f);
+            setCurve(minmax, 1, 1, 1, 0.9f, 0.9f, 1, 1);
+            chain = runKernel(kMinMax.driver, chain, w, h, minmax);
+        }
+        EXPECT_LE(maxDifference(out, chain), runs + 1);
+        EXPECT_GT(maxDifference(out, runKernel(kVariance.driver, src, w, h, variance)), runs + 1);
+    }
+}
+
+// Its first step failing for want of memory fails the whole run: the
+// destination is untouched.
+TEST_F(MinMaxKernels, IterativeStopsWhenTheVarianceStepFails)
+{
+    const int w = 9, h = 7;
+    const Picture src = testPicture(w, h, 8);
+    MP_Params rec = nbRecord(kIterative);
+    int result = 0;
+    // The iterative denoise's own two buffers, then the variance denoise's
+    // luminance plane, which fails.
+    MP_SetAllocationFailureAfter(2);
+    EXPECT_EQ(runKernel(kIterative.driver, src, w, h, rec, &result), Picture(src.size(), 4321));
+    EXPECT_EQ(result, MP_OUTOFMEMORY);
+    MP_SetAllocationFailureAfter(-1);
 }
 
 } // namespace

@@ -1,0 +1,286 @@
+// Mean-of-window denoisers in a fixed 3 x 3 window. The average denoise mixes
+// a pixel with its window mean, the more the closer its eight neighbours are
+// to it in luminance (edges keep their pixels). The sub-pass average, which
+// the operator chain runs after each sub-sharpen of a tone-mapping operator,
+// moves a pixel towards its window mean by a fixed share, less where its
+// luminance stands out. Both write a buffer of their own and copy it over
+// the destination at the end, so they may run in place.
+#include "MP_calc_nb.h"
+
+#include "MP_calc.h"
+#include "MP_calc_nbframe.h"
+#include "MP_geometry.h"
+#include "MP_spline.h"
+#include "MP_temptables.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct AverageBlock
+{
+    MP_NBBlock nb;          // frame.destination is the kernel's own output buffer
+    float exponent;         // average: exponent of the neighbour weight
+    int wr, wg, wb;         // integer luminance weights (x 16383)
+    float amount;           // sub-pass: A
+    float mix;              // sub-pass: B
+    int fixedMix;           // sub-pass: P = trunc(B x 16384)
+};
+
+AverageBlock& blockOf(const TaskFuncParams& t)
+{
+    return *static_cast<AverageBlock*>(t.variables);
+}
+
+size_t pixelOf(int width, int x, int y)
+{
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+}
+
+// Both kernels weigh luminance with 16383 instead of 16384 parts, so white
+// gives 65523 with the usual weights, a few units below the float luminance.
+int weight16383(float w)
+{
+    return static_cast<int>(w * 16383.0f);
+}
+
+int luminance16383(const AverageBlock& v, const unsigned short* c)
+{
+    // 64-bit: a hand-filled record may carry weights that sum above 1.
+    return static_cast<int>((int64_t{c[0]} * v.wr + int64_t{c[1]} * v.wg + int64_t{c[2]} * v.wb) >> 14);
+}
+
+// ------------------------------------------------------------ average denoise
+
+// The effect colour e (0..1) of pixel (x, y) with source s (0..1).
+void averagePixel(const AverageBlock& v, const MP_Params* params, int x, int y, const float* s, float* e)
+{
+    const int Lc = static_cast<int>((params->lumr * s[0] + params->lumg * s[1] + params->lumb * s[2]) * 65535.0f);
+    size_t idx[9];
+    MP_NBWindow3x3(v.nb.walk, x, y, idx);
+    float weights = 0.0f;
+    int sum[3] = {0, 0, 0};
+    for (int i = 0; i < 9; ++i)
+    {
+        const unsigned short* n = v.nb.frame.source + idx[i] * 3;
+        sum[0] += n[0];
+        sum[1] += n[1];
+        sum[2] += n[2];
+        // The centre cell is not weighed; its repeated copies at the edges
+        // are neighbours like any other.
+        if (i != 4)
+            weights += MP_temp_table[std::abs(Lc - luminance16383(v, n)) & 0xFFFF];
+    }
+    const float a = weights * 0.11111111f;
+    // 1 / (9 x 65535): the window mean on the 0..1 scale.
+    const float meanFactor = (1.0f - a) * 1.6954469e-6f;
+    const float t = MP_temp2_table[Lc < 0 ? 0 : (Lc > 65535 ? 65535 : Lc)];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        const float f = s[ch] * a + static_cast<float>(sum[ch]) * meanFactor;
+        e[ch] = s[ch] * (1.0f - t) + f * t;
+    }
+}
+
+// ------------------------------------------------------------ sub-pass average
+
+// New 16-bit value (unclamped) of the channels of pixel (x, y).
+void subAveragePixel(const AverageBlock& v, int x, int y, const unsigned short* c, float* value)
+{
+    const MP_NBWalk& w = v.nb.walk;
+    int rows[3];
+    int cols[3];
+    int nr = 0;
+    int nc = 0;
+    // Outside panorama mode the columns beyond the side edges are left out
+    // and the rows repeat at the top and bottom; in panorama mode the rows
+    // beyond the picture are left out and the columns wrap.
+    if (w.panorama)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            if (y + dy >= 0 && y + dy < w.height)
+                rows[nr++] = y + dy;
+        cols[0] = x > 0 ? x - 1 : w.width - 1;
+        cols[1] = x;
+        cols[2] = x < w.width - 1 ? x + 1 : 0;
+        nc = 3;
+    }
+    else
+    {
+        rows[0] = y > 0 ? y - 1 : 0;
+        rows[1] = y;
+        rows[2] = y < w.height - 1 ? y + 1 : w.height - 1;
+        nr = 3;
+        for (int dx = -1; dx <= 1; ++dx)
+            if (x + dx >= 0 && x + dx < w.width)
+                cols[nc++] = x + dx;
+    }
+    const int J = nr * nc;
+    int64_t S[3] = {0, 0, 0};
+    for (int i = 0; i < nr; ++i)
+        for (int j = 0; j < nc; ++j)
+        {
+            const unsigned short* n = v.nb.frame.source + pixelOf(w.width, cols[j], rows[i]) * 3;
+            S[0] += n[0];
+            S[1] += n[1];
+            S[2] += n[2];
+        }
+    const int64_t E = luminance16383(v, c);
+    // Nine bright values with weights near 16384 pass 2^31 - 1.
+    const int64_t Ml = ((v.wr * S[0] + v.wg * S[1] + v.wb * S[2]) / J) >> 14;
+    const int64_t BL = (Ml * v.fixedMix + E * (16384 - v.fixedMix)) >> 14;
+    // The blended luminance divided by J, not the blended luminance itself.
+    const int64_t D = E - BL / J;
+    const float invJ = 1.0f / static_cast<float>(J);
+    const float L = static_cast<float>(D < 0 ? -D : D) * invJ * MP_INV65535;
+    const float A = v.amount;
+    const float B = v.mix;
+    const float k = invJ * B * (1.0f - L) * A;
+    const float n = ((1.0f - B) * (1.0f - L) + L) * A + (1.0f - A);
+    for (int ch = 0; ch < 3; ++ch)
+        value[ch] = static_cast<float>(S[ch]) * k + static_cast<float>(c[ch]) * n;
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams t)
+{
+    const float exponent = blockOf(t).exponent;
+    for (int i = t.y_start; i < t.y_end; ++i)
+        MP_temp_table[i] = std::pow(static_cast<float>(i) * MP_INV65535, exponent);
+}
+
+void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams t)
+{
+    const float* c = t.params->p[1];
+    MP_cubicSplineTable(t.y_start, t.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                        c[7], c[9], c[11]);
+}
+
+void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
+{
+    const AverageBlock& v = blockOf(t);
+    MP_FrameFullRows(v.nb.frame, t.params, t.y_start, t.y_end,
+                     [&](int x, int y, const unsigned short*, const float* s, float* e) {
+                         averagePixel(v, t.params, x, y, s, e);
+                     });
+}
+
+void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
+{
+    const AverageBlock& v = blockOf(t);
+    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+        const float s[3] = {c[0] * MP_INV65535, c[1] * MP_INV65535, c[2] * MP_INV65535};
+        float e[3];
+        averagePixel(v, t.params, x, y, s, e);
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = MP_NBStore(e[ch]);
+    });
+}
+
+int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned, unsigned, MP_Params* params)
+{
+    AverageBlock v{};
+    int result = MP_SUCCESS;
+    if (!MP_NBOpen(v.nb, width, height, source, dest, params, 3, result))
+        return result;
+    const int w = v.nb.frame.width;
+    const int h = v.nb.frame.height;
+    auto* out = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(w, h, 6)));
+    if (!out)
+        return MP_OUTOFMEMORY;
+    if (const int r = MP_calcPrepareGeometry(w, h, 3, params); r != MP_SUCCESS)
+        return r;
+    v.exponent = params->p[0][0] + 0.005f;
+    v.wr = weight16383(params->lumr);
+    v.wg = weight16383(params->lumg);
+    v.wb = weight16383(params->lumb);
+    const TaskFuncParams record = MP_NBRecord(&v, params);
+    int r = MP_FrameTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, record);
+    if (r == MP_SUCCESS)
+        r = MP_FrameTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, record);
+    if (r != MP_SUCCESS)
+        return r;
+    const bool full = MP_FrameSetLayer(v.nb.frame, params, 2);
+    v.nb.frame.destination = out;
+    r = MP_FrameMainPass(full ? MP_Task_calcPixelDeNoiseAverage : MP_Task_calcPixelDeNoiseAverageReduced, record, h,
+                         4, MP_FramePass::Cancellable);
+    return MP_NBCommit(r, v.nb.frame, dest, out);
+}
+
+void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
+{
+    const AverageBlock& v = blockOf(t);
+    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+        float value[3];
+        subAveragePixel(v, x, y, c, value);
+        // A mix above 1 (the chain's last passes of a long series) overshoots
+        // the window mean; the values are held to the 16-bit range instead
+        // of wrapping.
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = MP_NBClamp16(value[ch]);
+    });
+}
+
+// The full path has no blend mode: only the geometry weight, on the 16-bit
+// scale, and a pixel outside the geometry is copied exactly.
+void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
+{
+    const AverageBlock& v = blockOf(t);
+    const MP_FrameBlock& f = v.nb.frame;
+    MP_FrameReducedRows(f, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+        const float g = t.params->geometry_needed ? MP_FrameGeometryWeight(x, y, f, t.params) : 1.0f;
+        if (!(g > 0.0f))
+        {
+            MP_NBCopyPixel(c, d);
+            return;
+        }
+        float value[3];
+        subAveragePixel(v, x, y, c, value);
+        if (g < 1.0f)
+        {
+            const MP_RGBf b = MP_calcGeometryMethodBlend(c[0], c[1], c[2], value[0], value[1], value[2], g);
+            value[0] = b.r;
+            value[1] = b.g;
+            value[2] = b.b;
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = MP_NBClamp16(value[ch]);
+    });
+}
+
+int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                  unsigned, unsigned, MP_Params* params)
+{
+    AverageBlock v{};
+    int result = MP_SUCCESS;
+    if (!MP_NBOpen(v.nb, width, height, source, dest, params, 2, result))
+        return result;
+    const int w = v.nb.frame.width;
+    const int h = v.nb.frame.height;
+    if (const int r = MP_calcPrepareGeometry(w, h, 2, params); r != MP_SUCCESS)
+        return r;
+    auto* out = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(w, h, 6)));
+    if (!out)
+        return MP_OUTOFMEMORY;
+    v.amount = params->p[0][0];
+    v.mix = params->p[1][0];
+    // Held to +-2, where the 14-bit products stay meaningful.
+    v.fixedMix = MP_FrameTruncControl(params->p[1][0] * 16384.0f, -32768, 32767);
+    v.wr = weight16383(params->lumr);
+    v.wg = weight16383(params->lumg);
+    v.wb = weight16383(params->lumb);
+    v.nb.frame.destination = out;
+    const TaskFuncParams record = MP_NBRecord(&v, params);
+    const int r = MP_FrameMainPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
+                                                           : MP_Task_calcPixelSubDeNoiseAverageReduced,
+                                   record, h, 8, MP_FramePass::Cancellable);
+    return MP_NBCommit(r, v.nb.frame, dest, out);
+}
+
+} // extern "C"
