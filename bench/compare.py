@@ -34,13 +34,28 @@ def nlm_cv2(template, search, channels=1):
             f"searchWindowSize={search}, normType=cv2.NORM_L1)")
 
 
+# The operator controls the runner needs for operators that the catalogue
+# does not offer (it fills no defaults for them): a "Maskierung" curve at 1
+# in block b and the combo block c at normal blending, 100 %.
+def flat_curve(b):
+    return [f"{b},{2 * k}={0.2 * k:g}" for k in range(6)] + [f"{b},{2 * k + 1}=1" for k in range(6)]
+
+
+def full_opacity(c):
+    return [f"{c},1=100"]
+
+
 # name, ours, what the outside tool does, theirs.
-# ours:   ("kernel", kernel name, parameters as block,index=value) run by
-#         lumetra-kernel, or ("bench", benchmark name) run by
-#         lumetra-bench-kernels.
-# theirs: ("cv2", expression on img (16-bit) or img8) timed in memory,
-#         ("cmd", command, baseline command) with {src}/{out} placeholders, or
-#         ("bench", benchmark name).
+# ours:   ("kernel", kernel name, parameters as block,index=value[, more
+#         runner options]) run by lumetra-kernel, or ("bench", benchmark
+#         name) run by lumetra-bench-kernels.
+# theirs: ("cv2", expression on img (16-bit), img8 or imgf (float32, 0..1))
+#         timed in memory, ("cmd", command, baseline command) with
+#         {src}/{out} placeholders, or ("bench", benchmark name).
+# "worst" runs take the radius control at 1 and the calculation quality at 1
+# (the runner's default quality is the options' 0.5).
+WORST = ["--quality", "1"]
+BILATERAL = ("cv2", "cv2.bilateralFilter(imgf, 9, 0.1, 4.5)")
 PAIRS = [
     ("box blur, radius 50", ("bench", "BoxBlurRGB48/radius:50"),
      "OpenCV boxFilter 101x101", ("cv2", "cv2.boxFilter(img, -1, (101, 101))")),
@@ -99,6 +114,22 @@ PAIRS = [
                            ["0,0=0.4", "1,0=0.5", "2,0=0.5", "3,0=0.5", "5,0=0.5", "6,0=0.5", "6,1=0.5",
                             "7,0=0.5", "7,1=0.5", "9,0=0.5", "9,1=0.5", "9,2=0.5", "9,3=0.5"]),
      "OpenCV remap bilinear", ("cv2", "cv2.remap(img, mapx, mapy, cv2.INTER_LINEAR)")),
+    ("median denoise", ("kernel", "MP_calcPixelDeNoiseMedian", []),
+     "OpenCV medianBlur 3x3 16-bit", ("cv2", "cv2.medianBlur(img, 3)")),
+    ("average denoise", ("kernel", "MP_calcPixelDeNoiseAverage", []),
+     "OpenCV boxFilter 3x3 16-bit", ("cv2", "cv2.boxFilter(img, -1, (3, 3))")),
+    ("sub-pass average", ("kernel", "MP_calcPixelSubDeNoiseAverage", ["0,0=0.5", "1,0=0.7"]),
+     "OpenCV boxFilter 3x3 16-bit", ("cv2", "cv2.boxFilter(img, -1, (3, 3))")),
+    ("variance denoise",
+     ("kernel", "MP_calcPixelDeNoiseVariance", ["0,0=0.2", "1,0=0.25"] + flat_curve(2) + full_opacity(3)),
+     "OpenCV bilateralFilter d=9 float32", BILATERAL),
+    ("variance denoise, worst",
+     ("kernel", "MP_calcPixelDeNoiseVariance", ["0,0=1", "1,0=0.25"] + flat_curve(2) + full_opacity(3), WORST),
+     "OpenCV bilateralFilter d=9 float32", BILATERAL),
+    ("banding denoise", ("kernel", "MP_calcPixelDeNoiseBanding", []),
+     "OpenCV bilateralFilter d=9 float32", BILATERAL),
+    ("banding denoise, worst", ("kernel", "MP_calcPixelDeNoiseBanding", ["0,0=1"], WORST),
+     "OpenCV bilateralFilter d=9 float32", BILATERAL),
     ("film grain", ("kernel", "MP_calcPixelAddGrain", ["0,0=0.3", "1,0=0.3"]),
      "ImageMagick +noise Gaussian", ("cmd", "convert {src} -attenuate 0.3 +noise Gaussian {out}",
                                      "convert {src} {out}")),
@@ -245,6 +276,8 @@ def ours(build, how, src, out, repeat, threads):
             "--threads", str(threads)]
     for p in how[2]:
         args += ["--p", p]
+    if len(how) > 3:
+        args += how[3]
     r = subprocess.run(args + [src, out], capture_output=True, text=True)
     if r.returncode != 0:
         return None, r.stderr.strip()
@@ -274,6 +307,8 @@ def theirs(build, how, src, tmp, repeat, cores):
         if "mapx" in how[1]:
             # Remap tables of a mild barrel distortion, made before the timing.
             names.update(remap_tables(img, np))
+        if "imgf" in how[1]:
+            names["imgf"] = img.astype(np.float32) / 65535.0
         code = compile(how[1], "<tool>", "eval")
         times = []
         for _ in range(repeat):

@@ -3,12 +3,16 @@
 //
 //   lumetra-kernel --list
 //   lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]
-//                  [--repeat K] IN OUT
+//                  [--quality Q] [--repeat K] IN OUT
+//
+// --quality sets the engine's calculation quality (0 < Q <= 1, the options'
+// default 0.5), which scales every window radius: 1 is the slowest case.
 #include "bench_image.h"
 #include "bench_kernel.h"
 
 #include "MP_defs.h"
 #include "MP_dispatch.h"
+#include "MP_settings.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -39,6 +43,7 @@ struct SOptions
     int threads = 0;
     std::string device = "cpu";
     int repeat = 1;
+    float quality = 0.0f; // 0: the engine's own
     std::string in;
     std::string out;
 };
@@ -50,7 +55,7 @@ int usage(const char* message)
     std::fprintf(stderr,
                  "usage: lumetra-kernel --list\n"
                  "       lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]\n"
-                 "                      [--repeat K] IN OUT\n");
+                 "                      [--quality Q] [--repeat K] IN OUT\n");
     return 2;
 }
 
@@ -90,6 +95,11 @@ bool parseArgs(int argc, char** argv, SOptions& o, const char*& error)
             if (!v || (std::strcmp(v, "cpu") != 0 && std::strcmp(v, "opencl") != 0))
                 return error = "--device is cpu or opencl", false;
             o.device = v;
+        } else if (a == "--quality") {
+            const char* v = value();
+            o.quality = v ? static_cast<float>(std::atof(v)) : 0.0f;
+            if (!(o.quality > 0.0f && o.quality <= 1.0f))
+                return error = "--quality needs a value above 0 and at most 1", false;
         } else if (a == "--repeat") {
             const char* v = value();
             if (!v || (o.repeat = std::atoi(v)) < 1)
@@ -127,6 +137,9 @@ int main(int argc, char** argv)
         Bench::StopEngine();
         return 0;
     }
+
+    if (o.quality > 0.0f)
+        MP_UI_SetCalculationQuality(o.quality);
 
     if (!MP_UI_isKernelBuilt(o.kernel.c_str())) {
         const int code = MP_UI_isKernelKnown(o.kernel.c_str()) ? MP_KERNELNOTBUILT : MP_UNKNOWNKERNEL;

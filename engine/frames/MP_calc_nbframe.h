@@ -20,6 +20,7 @@
 #pragma once
 
 #include "MP_calccl_driverframe.h"
+#include "MP_geometry.h"
 #include "MP_localexp.h"
 
 #include <cstddef>
@@ -211,6 +212,35 @@ inline unsigned short MP_NBClamp16(float v)
     if (v >= 65535.0f)
         return 65535;
     return static_cast<unsigned short>(static_cast<int>(v));
+}
+
+// Full path of the kernels that work on the 16-bit scale and have no blend
+// mode (the sub-pass kernels of the operator chain), over rows [first, end):
+// a pixel of geometry weight 0 is copied exactly; otherwise value(x, y, c, v)
+// gives the new 16-bit values v of source pixel c, which a weight below 1
+// mixes with the source, held to 0..65535.
+template <class Value>
+void MP_NBGeometryRows16(const MP_FrameBlock& f, MP_Params* params, int first, int end, Value&& value)
+{
+    MP_FrameReducedRows(f, first, end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+        const float g = params->geometry_needed ? MP_FrameGeometryWeight(x, y, f, params) : 1.0f;
+        if (!(g > 0.0f))
+        {
+            MP_NBCopyPixel(c, d);
+            return;
+        }
+        float v[3];
+        value(x, y, c, v);
+        if (g < 1.0f)
+        {
+            const MP_RGBf b = MP_calcGeometryMethodBlend(c[0], c[1], c[2], v[0], v[1], v[2], g);
+            v[0] = b.r;
+            v[1] = b.g;
+            v[2] = b.b;
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = MP_NBClamp16(v[ch]);
+    });
 }
 
 // A task record naming the block and the parameter record.

@@ -779,6 +779,18 @@ ushort MP_clamp16(float v)
     return v > 0.0f ? (v < 65535.0f ? (ushort)(int)v : (ushort)65535) : (ushort)0;
 }
 
+// The full path's tail: the effect r blended with the source c by mode and
+// opacity, mixed with it by a geometry weight below 1, written back.
+void MP_layerAndWriteBack(__global ushort* dest, long d, int type, float3 c, float3 r, float opacity, float weight)
+{
+    r = MP_calcLayerMethodOpacity(type, c, r, opacity);
+    if (weight < 1.0f)
+        r = MP_calcGeometryMethodBlend(c, r, weight);
+    dest[d] = MP_writeBack(r.x);
+    dest[d + 1] = MP_writeBack(r.y);
+    dest[d + 2] = MP_writeBack(r.z);
+}
+
 // The luminance plane value of the host: 14-bit integer weights.
 int MP_planeLum(__global const ushort* src, long i, STRUCTTYPE Params* params)
 {
@@ -849,19 +861,16 @@ __kernel void MP_calcPixelDeNoiseMedian(const uint sizex, const uint sizey, __gl
     float weight = 1.0f;
     if (params->geometry_needed)
         weight = MP_calcGeometryMethodOpacity(x, y + params->y_offset, 3, params);
-    float3 r = c;
-    if (weight > 0.0f) {
-        const float3 m = (float3)(M[0], M[1], M[2]) * s * MP_INV65535 + c * (1.0f - s);
-        const int L = (int)((params->lumr * c.x + params->lumg * c.y + params->lumb * c.z) * 65535.0f);
-        const float t = MP_cubicSplineAt(L & 0xFFFF, params);
-        r = t < 1.0f ? c * (1.0f - t) + m * t : m;
-        r = MP_calcLayerMethodOpacity(type, c, r, opacity);
-        if (weight < 1.0f)
-            r = MP_calcGeometryMethodBlend(c, r, weight);
+    if (!(weight > 0.0f)) {
+        dest[d] = MP_writeBack(c.x);
+        dest[d + 1] = MP_writeBack(c.y);
+        dest[d + 2] = MP_writeBack(c.z);
+        return;
     }
-    dest[d] = MP_writeBack(r.x);
-    dest[d + 1] = MP_writeBack(r.y);
-    dest[d + 2] = MP_writeBack(r.z);
+    const float3 m = (float3)(M[0], M[1], M[2]) * s * MP_INV65535 + c * (1.0f - s);
+    const int L = (int)((params->lumr * c.x + params->lumg * c.y + params->lumb * c.z) * 65535.0f);
+    const float t = MP_cubicSplineAt(L & 0xFFFF, params);
+    MP_layerAndWriteBack(dest, d, type, c, t < 1.0f ? c * (1.0f - t) + m * t : m, opacity, weight);
 }
 
 #ifndef CL_DISABLE_PixelDeNoiseBanding
@@ -978,11 +987,6 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
         dest[d + 2] = MP_clamp16(r.z);
         return;
     }
-    r = MP_calcLayerMethodOpacity(type, c0, r, opacity);
-    if (weight < 1.0f)
-        r = MP_calcGeometryMethodBlend(c0, r, weight);
-    dest[d] = MP_writeBack(r.x);
-    dest[d + 1] = MP_writeBack(r.y);
-    dest[d + 2] = MP_writeBack(r.z);
+    MP_layerAndWriteBack(dest, d, type, c0, r, opacity, weight);
 }
 #endif

@@ -89,20 +89,7 @@ protected:
     static std::vector<unsigned short> run(const DeviceKernelCase& c, const std::vector<unsigned short>& in,
                                            std::string* log)
     {
-        std::vector<unsigned short> work = in;
-        auto p = record(c);
-        MP_UI_SetShowExecuteKernelOutput(log ? 1 : 0);
-        if (log)
-            ::testing::internal::CaptureStdout();
-        const int result = OpenCLManager::executeKernel(c.kernel, c.width, c.height,
-                                                        reinterpret_cast<float*>(work.data()),
-                                                        reinterpret_cast<float*>(work.data()), 6, 6, p.get(), -1,
-                                                        0.0f, 1.0f, true, true);
-        if (log)
-            *log = ::testing::internal::GetCapturedStdout();
-        MP_UI_SetShowExecuteKernelOutput(0);
-        EXPECT_EQ(result, MP_SUCCESS);
-        return work;
+        return runThroughKernelRunner(c.kernel, c.width, c.height, in, record(c).get(), log);
     }
 };
 

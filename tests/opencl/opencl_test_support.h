@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 class OpenCLDeviceEnvironment : public ::testing::Environment
 {
@@ -39,6 +40,27 @@ private:
     static inline bool s_available = false;
     static inline double s_maxAlloc = 0.0;
 };
+
+// Runs `kernel` in place on a copy of `in` through the kernel runner, as the
+// operator chain does; with `log`, the runner's log line goes there. The run
+// must succeed.
+inline std::vector<unsigned short> runThroughKernelRunner(const char* kernel, unsigned width, unsigned height,
+                                                           const std::vector<unsigned short>& in, MP_Params* params,
+                                                           std::string* log)
+{
+    std::vector<unsigned short> work = in;
+    MP_UI_SetShowExecuteKernelOutput(log ? 1 : 0);
+    if (log)
+        ::testing::internal::CaptureStdout();
+    const int result = OpenCLManager::executeKernel(kernel, width, height, reinterpret_cast<float*>(work.data()),
+                                                    reinterpret_cast<float*>(work.data()), 6, 6, params, -1, 0.0f,
+                                                    1.0f, true, true);
+    if (log)
+        *log = ::testing::internal::GetCapturedStdout();
+    MP_UI_SetShowExecuteKernelOutput(0);
+    EXPECT_EQ(result, MP_SUCCESS);
+    return work;
+}
 
 // Cases that run kernels on the CPU device; skipped when the machine has no
 // OpenCL platform with a CPU device.

@@ -34,6 +34,8 @@ const std::set<std::string> kDeviceKernels = {
     "MP_calcPixelSyntheticExposePicture",
     "MP_calcPixelReExposePicture",
     "MP_calcPixelbwpoint",
+    "MP_calcPixelDeNoiseMedian",
+    "MP_calcPixelDeNoiseBanding",
 };
 
 // The kernels the program may ever hold: those the start-up switches leave

@@ -232,26 +232,8 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
 void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
 {
     const AverageBlock& v = blockOf(t);
-    const MP_FrameBlock& f = v.nb.frame;
-    MP_FrameReducedRows(f, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
-        const float g = t.params->geometry_needed ? MP_FrameGeometryWeight(x, y, f, t.params) : 1.0f;
-        if (!(g > 0.0f))
-        {
-            MP_NBCopyPixel(c, d);
-            return;
-        }
-        float value[3];
-        subAveragePixel(v, x, y, c, value);
-        if (g < 1.0f)
-        {
-            const MP_RGBf b = MP_calcGeometryMethodBlend(c[0], c[1], c[2], value[0], value[1], value[2], g);
-            value[0] = b.r;
-            value[1] = b.g;
-            value[2] = b.b;
-        }
-        for (int ch = 0; ch < 3; ++ch)
-            d[ch] = MP_NBClamp16(value[ch]);
-    });
+    MP_NBGeometryRows16(v.nb.frame, t.params, t.y_start, t.y_end,
+                        [&](int x, int y, const unsigned short* c, float* value) { subAveragePixel(v, x, y, c, value); });
 }
 
 int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,

@@ -149,26 +149,12 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams t)
 void MP_Task_calcPixelSubSharpen(TaskFuncParams t)
 {
     const SharpenBlock& v = blockOf(t);
-    const MP_FrameBlock& f = v.nb.frame;
-    MP_FrameReducedRows(f, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
-        const float G = t.params->geometry_needed ? MP_FrameGeometryWeight(x, y, f, t.params) : 1.0f;
-        if (!(G > 0.0f))
-        {
-            MP_NBCopyPixel(c, d);
-            return;
-        }
-        const float F = subSharpenFactor(v, x, y, c);
-        float e[3] = {scaledChannel(c[0], F), scaledChannel(c[1], F), scaledChannel(c[2], F)};
-        if (G < 1.0f)
-        {
-            const MP_RGBf b = MP_calcGeometryMethodBlend(c[0], c[1], c[2], e[0], e[1], e[2], G);
-            e[0] = b.r;
-            e[1] = b.g;
-            e[2] = b.b;
-        }
-        for (int ch = 0; ch < 3; ++ch)
-            d[ch] = static_cast<unsigned short>(static_cast<int>(e[ch]));
-    });
+    MP_NBGeometryRows16(v.nb.frame, t.params, t.y_start, t.y_end,
+                        [&](int x, int y, const unsigned short* c, float* e) {
+                            const float F = subSharpenFactor(v, x, y, c);
+                            for (int ch = 0; ch < 3; ++ch)
+                                e[ch] = scaledChannel(c[ch], F);
+                        });
 }
 
 int MP_calcPixelSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,

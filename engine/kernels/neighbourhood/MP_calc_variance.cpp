@@ -152,6 +152,46 @@ void fullRows(const TaskFuncParams& t, Effect&& effect)
                      });
 }
 
+// Reduced and full rows of a kernel that mixes each pixel with the mean
+// colour m of its window by one measure of the window: estimate(x, y, c,
+// measure, m) from the centre luminance c (m on the 16-bit scale; false for
+// a window without samples), and mix(pixel, m, measure, q, out) with the
+// curve value q at c, on either scale. The full path takes its centre from
+// the plane or, with floatCentre, from the float luminance of the colour.
+template <class Estimate, class Mix>
+void meanMixReduced(const TaskFuncParams& t, Estimate&& estimate, Mix&& mix)
+{
+    const WindowBlock& v = blockOf(t);
+    reducedRows(t, [&](int x, int y, const unsigned short* c, float* out) {
+        const int L = v.nb.lum[pixelOf(v.nb.walk, x, y)];
+        float measure = 0.0f;
+        float m[3];
+        if (!estimate(x, y, L, measure, m))
+            return false;
+        const float c0[3] = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
+        mix(c0, m, measure, MP_temp2_table[L], out);
+        return true;
+    });
+}
+
+template <class Estimate, class Mix>
+void meanMixFull(const TaskFuncParams& t, bool floatCentre, Estimate&& estimate, Mix&& mix)
+{
+    const WindowBlock& v = blockOf(t);
+    fullRows(t, [&](int x, int y, const float* s, float* e) {
+        float l = 0.0f;
+        const int c = floatCentre ? centreOf(t.params, s, l) : v.nb.lum[pixelOf(v.nb.walk, x, y)];
+        float measure = 0.0f;
+        float m[3];
+        if (!estimate(x, y, c, measure, m))
+            return false;
+        for (float& ch : m)
+            ch *= MP_INV65535;
+        mix(s, m, measure, MP_temp2_table[c], e);
+        return true;
+    });
+}
+
 // ------------------------------------------------------------ variance
 
 // H, the weighted mean of the variance term, and the bilateral mean m
@@ -368,32 +408,17 @@ void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams t)
 void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams t)
 {
     const WindowBlock& v = blockOf(t);
-    reducedRows(t, [&](int x, int y, const unsigned short* c, float* out) {
-        const int L = v.nb.lum[pixelOf(v.nb.walk, x, y)];
-        float H = 0.0f;
-        float m[3];
-        if (!varianceSums(v, t.params->lx, x, y, L, H, m))
-            return false;
-        const float c0[3] = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
-        varianceMix(c0, m, H, MP_temp2_table[L], out);
-        return true;
-    });
+    meanMixReduced(
+        t, [&](int x, int y, int c, float& H, float* m) { return varianceSums(v, t.params->lx, x, y, c, H, m); },
+        varianceMix);
 }
 
 void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams t)
 {
     const WindowBlock& v = blockOf(t);
-    fullRows(t, [&](int x, int y, const float* s, float* e) {
-        const int L = v.nb.lum[pixelOf(v.nb.walk, x, y)];
-        float H = 0.0f;
-        float m[3];
-        if (!varianceSums(v, t.params->lx, x, y, L, H, m))
-            return false;
-        for (float& c : m)
-            c *= MP_INV65535;
-        varianceMix(s, m, H, MP_temp2_table[L], e);
-        return true;
-    });
+    meanMixFull(
+        t, false, [&](int x, int y, int c, float& H, float* m) { return varianceSums(v, t.params->lx, x, y, c, H, m); },
+        varianceMix);
 }
 
 int MP_calcPixelDeNoiseVariance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -493,33 +518,18 @@ void MP_TaskPre1_calcPixelDeNoiseBanding(TaskFuncParams t)
 void MP_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams t)
 {
     const WindowBlock& v = blockOf(t);
-    reducedRows(t, [&](int x, int y, const unsigned short* c, float* out) {
-        const int L = v.nb.lum[pixelOf(v.nb.walk, x, y)];
-        float K = 0.0f;
-        float m[3];
-        if (!bandingSums(v, t.params->lx, x, y, L, K, m))
-            return false;
-        const float c0[3] = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
-        bandingMix(c0, m, K, MP_temp2_table[L], out);
-        return true;
-    });
+    meanMixReduced(
+        t, [&](int x, int y, int c, float& K, float* m) { return bandingSums(v, t.params->lx, x, y, c, K, m); },
+        bandingMix);
 }
 
+// The full path measures the centre from the float colour.
 void MP_Task_calcPixelDeNoiseBanding(TaskFuncParams t)
 {
     const WindowBlock& v = blockOf(t);
-    fullRows(t, [&](int x, int y, const float* s, float* e) {
-        float l = 0.0f;
-        const int c = centreOf(t.params, s, l);
-        float K = 0.0f;
-        float m[3];
-        if (!bandingSums(v, t.params->lx, x, y, c, K, m))
-            return false;
-        for (float& ch : m)
-            ch *= MP_INV65535;
-        bandingMix(s, m, K, MP_temp2_table[c], e);
-        return true;
-    });
+    meanMixFull(
+        t, true, [&](int x, int y, int c, float& K, float* m) { return bandingSums(v, t.params->lx, x, y, c, K, m); },
+        bandingMix);
 }
 
 int MP_calcPixelDeNoiseBanding(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
