@@ -207,11 +207,9 @@ void MP_NBLayerRows(const MP_FrameBlock& frame, MP_Params* params, int first, in
 // not a number), 65535 above 65535, else truncated.
 inline unsigned short MP_NBClamp16(float v)
 {
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return static_cast<unsigned short>(static_cast<int>(v));
+    // Selects, not branches, so that loops of it run on vectors.
+    const float held = v > 0.0f ? (v < 65535.0f ? v : 65535.0f) : 0.0f;
+    return static_cast<unsigned short>(static_cast<int>(held));
 }
 
 // Full path of the kernels that work on the 16-bit scale and have no blend

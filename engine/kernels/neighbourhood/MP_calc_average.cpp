@@ -86,6 +86,18 @@ void averagePixel(const AverageBlock& v, const MP_Params* params, int x, int y, 
 
 // ------------------------------------------------------------ sub-pass average
 
+// v / J, truncated towards zero, for the sample counts 3, 6 and 9: divisions
+// by constants, which the compiler turns into multiplications.
+int64_t divideByCount(int64_t v, int J)
+{
+    switch (J)
+    {
+    case 9: return v / 9;
+    case 6: return v / 6;
+    default: return v / 3;
+    }
+}
+
 // New 16-bit value (unclamped) of the channels of pixel (x, y).
 void subAveragePixel(const AverageBlock& v, int x, int y, const unsigned short* c, float* value)
 {
@@ -129,10 +141,10 @@ void subAveragePixel(const AverageBlock& v, int x, int y, const unsigned short* 
         }
     const int64_t E = luminance16383(v, c);
     // Nine bright values with weights near 16384 pass 2^31 - 1.
-    const int64_t Ml = ((v.wr * S[0] + v.wg * S[1] + v.wb * S[2]) / J) >> 14;
+    const int64_t Ml = divideByCount(v.wr * S[0] + v.wg * S[1] + v.wb * S[2], J) >> 14;
     const int64_t BL = (Ml * v.fixedMix + E * (16384 - v.fixedMix)) >> 14;
     // The blended luminance divided by J, not the blended luminance itself.
-    const int64_t D = E - BL / J;
+    const int64_t D = E - divideByCount(BL, J);
     const float invJ = 1.0f / static_cast<float>(J);
     const float L = static_cast<float>(D < 0 ? -D : D) * invJ * MP_INV65535;
     const float A = v.amount;

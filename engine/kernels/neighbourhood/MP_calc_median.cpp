@@ -165,29 +165,37 @@ inline void medianBlend(const float* c, const float* m, int L, float* e)
         e[ch] = t < 1.0f ? c[ch] * (1.0f - t) + m[ch] * t : m[ch];
 }
 
-// Works on the 16-bit scale, without blend calls.
+// Works on the 16-bit scale, without blend calls, a chunk of a row at a
+// time: the curve value of each pixel first, then every channel value in one
+// loop the compiler can run on vectors.
 void medianReducedRows(const TaskFuncParams& t)
 {
     const MedianBlock& v = blockOf(t);
     const MP_Params* p = t.params;
     const float s = v.strength;
+    const float keep = 1.0f - s;
+    float curve[kChunk * 3];
     medianChunks(v, t.y_start, t.y_end, [&](int y, int x0, int n, const unsigned short* med) {
         const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(v.nb.frame.width) + static_cast<size_t>(x0)) * 3;
         const unsigned short* c = v.nb.frame.source + at;
         unsigned short* d = v.nb.frame.destination + at;
-        for (int k = 0; k < n; ++k, c += 3, d += 3)
+        for (int k = 0; k < n; ++k)
         {
-            const unsigned short* M = med + k * 3;
-            const float C[3] = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
-            float m[3];
-            for (int ch = 0; ch < 3; ++ch)
-                m[ch] = M[ch] * s + C[ch] * (1.0f - s);
-            float e[3];
-            medianBlend(C, m, static_cast<int>(p->lumr * C[0] + p->lumg * C[1] + p->lumb * C[2]), e);
+            const float L = p->lumr * static_cast<float>(c[3 * k]) + p->lumg * static_cast<float>(c[3 * k + 1]) +
+                            p->lumb * static_cast<float>(c[3 * k + 2]);
+            const float q = MP_temp2_table[static_cast<int>(L) & 0xFFFF];
+            curve[3 * k] = q;
+            curve[3 * k + 1] = q;
+            curve[3 * k + 2] = q;
+        }
+        for (int i = 0; i < n * 3; ++i)
+        {
+            const float C = static_cast<float>(c[i]);
+            const float q = curve[i];
+            const float m = static_cast<float>(med[i]) * s + C * keep;
             // Between the pixel and its median for a share in 0..1; a
             // hand-filled share beyond it is held to the 16-bit range.
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = MP_NBClamp16(e[ch]);
+            d[i] = MP_NBClamp16(q < 1.0f ? C * (1.0f - q) + m * q : m);
         }
     });
 }
@@ -312,7 +320,10 @@ int MP_calcPixelDeNoiseMedian(unsigned width, unsigned height, unsigned short* s
         return result;
     const int w = v.nb.frame.width;
     const int h = v.nb.frame.height;
-    Buffer out(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(w, h, 6))));
+    // The output goes to the engine's scratch buffer, which outlives the
+    // call: a fresh block of this size would be faulted in page by page on
+    // every run.
+    auto* out = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(w, h, 6)));
     if (!out)
         return MP_OUTOFMEMORY;
     if (const int r = MP_calcPrepareGeometry(w, h, 3, params); r != MP_SUCCESS)
@@ -324,12 +335,12 @@ int MP_calcPixelDeNoiseMedian(unsigned width, unsigned height, unsigned short* s
     if (r != MP_SUCCESS)
         return r;
     const bool full = MP_FrameSetLayer(v.nb.frame, params, 2);
-    v.nb.frame.destination = out.get();
+    v.nb.frame.destination = out;
     TaskFunc task = full ? MP_Task_calcPixelDeNoiseMedian : MP_Task_calcPixelDeNoiseMedianReduced;
     if (v.nb.walk.panorama)
         task = full ? MP_Task_calcPixelDeNoiseMedianPanorama : MP_Task_calcPixelDeNoiseMedianReducedPanorama;
     r = MP_FrameMainPass(task, record, h, 8, MP_FramePass::Cancellable);
-    return MP_NBCommit(r, v.nb.frame, dest, out.get());
+    return MP_NBCommit(r, v.nb.frame, dest, out);
 }
 
 void MP_TaskPre2_calcPixelDeNoiseGapfill(TaskFuncParams t)
