@@ -291,7 +291,8 @@ TEST_F(ConvertTest, HotPixelRemovalClearsLoneHotPixels)
         ASSERT_NE(bitmap, nullptr);
         CExposure e;
         ASSERT_TRUE(e.Load(Path("hot.ppm"), bitmap));
-        ASSERT_TRUE(e.Prepare(bitmap, 1.0f));
+        // No preview luminance: the picture is not re-exposed.
+        ASSERT_TRUE(e.Prepare(bitmap, -1.0f));
         const unsigned short* p = e.m_pBuffer;
         const auto value = [&](int x, int y) { return p[(static_cast<size_t>(y) * w + x) * 3]; };
         EXPECT_EQ(value(10, 10), removal ? 20000 + 3 * 10 : 65535);
