@@ -6,6 +6,7 @@
 #include "hdrexposuredockwidget.h"
 #include "imagefilewriter.h"
 #include "hdrimagepreview.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "options.h"
@@ -150,7 +151,25 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         }
         const SImageWriterOptions writerOptions = ImageWriterOptionsSnapshot();
         const QString master = m_pExposureSeries->m_pMaster ? m_pExposureSeries->m_pMaster->m_strFilePath : QString();
-        status = CImageFileWriter::SaveImageFile(path, buffer, 100, fusion, nullptr, w, h, master, writerOptions);
+        // A 32-bit file of the exposure view is the float fusion of the
+        // series' picture, at the size of the buffer saved.
+        SFusionSource fusionSource;
+        const bool full = buffer == m_pExposureSeries->m_pBuffer;
+        CExposure* picture = m_pExposureSeries->m_vecExposures.isEmpty() ? nullptr
+                                                                         : m_pExposureSeries->m_vecExposures.first();
+        if (fusion && picture && picture->m_bActive) {
+            fusionSource.image = full ? picture->m_pBuffer : picture->m_pBufferPrev;
+            fusionSource.automaticWeights = full ? picture->m_pAWeightBuffer : picture->m_pAWeightBufferPrev;
+            fusionSource.manualWeights = full ? picture->m_pMWeightBuffer : picture->m_pMWeightBufferPrev;
+            fusionSource.averageLuminance = picture->m_fAvgLuminance;
+            CExposure* masterPicture = m_pExposureSeries->m_pMaster;
+            fusionSource.reference = masterPicture ? (full ? masterPicture->m_pBuffer : masterPicture->m_pBufferPrev)
+                                                   : fusionSource.image;
+            if (m_pHDROperatorDock && m_pHDROperatorDock->m_pSigmoidSlider)
+                fusionSource.sigmoid = m_pHDROperatorDock->m_pSigmoidSlider->GetValueF();
+        }
+        status = CImageFileWriter::SaveImageFile(path, buffer, 100, fusion, nullptr, w, h, master, writerOptions,
+                                                 nullptr, fusion ? &fusionSource : nullptr);
     }
     if (leftPreviewMode && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
         m_pImagePreview->m_pPreviewModeButton->toggle();

@@ -5,6 +5,7 @@
 #include "modelsettings.h"
 
 #include "MP_blur.h"
+#include "MP_calc_align.h"
 #include "MP_calc_hdr.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
@@ -70,27 +71,90 @@ void CAlignmentThread::run()
         m_pLoadedBitmap = CImageFileAccess::LoadImageToFiBitmap(m_strFile, &m_fLoadedLuminance, m_Options);
         break;
     case eALIGN_SCROLL:
+        resetValidArea();
+        m_iResult = scroll();
+        break;
     case eALIGN_DETAIL:
+        m_iResult = MP_UI_buildAlignmentDetail(m_iTaskSlot, m_pData, m_pSource, m_pDestination, m_iWidth, m_iHeight,
+                                               m_fAccuracy, m_fRadius, m_fFactor, m_iInterpolation, m_iGrid,
+                                               &m_fCongruenceBefore, &m_fCongruenceAfter, m_pReferenceMTB);
+        break;
     case eALIGN_MICRODETAIL:
+        m_iResult = MP_UI_buildAlignmentMicroDetail(m_iTaskSlot, m_pData, m_pSource, m_pDestination, m_iWidth,
+                                                    m_iHeight, m_iInterpolation, &m_fCongruenceBefore,
+                                                    &m_fCongruenceAfter, m_pReferenceMTB);
+        break;
+    case eALIGN_ROTATE:
+        resetValidArea();
+        m_iResult = rotate();
+        break;
+    case eALIGN_ZOOM:
+        resetValidArea();
+        m_iResult = zoom();
+        break;
+    case eALIGN_SCROLL_ROTATE_ZOOM:
+        resetValidArea();
+        if (scroll() != MP_ALIGN_NOIMPROVE)
+            scroll();
+        rotate();
+        m_iResult = zoom();
+        break;
     case eDEGHOST:
+        m_iResult = MP_CalcDeGhost(m_iWidthPrev, m_iHeightPrev, m_iWidth, m_iHeight, m_pDestination, m_pReferenceMTB,
+                                   m_fStrength, reinterpret_cast<short*>(m_pWeightBufferPrev),
+                                   reinterpret_cast<short*>(m_pWeightBuffer));
+        break;
     case eOPTIMIZE_GAMMA:
+        m_iResult = MP_UI_OptimizeSingleExpose_ByGammaCorrection(m_iWidth, m_iHeight, m_iWidthPrev, m_iHeightPrev,
+                                                                 m_pSource, m_pDestination, m_fLuminance,
+                                                                 m_fTargetLuminance, m_pSourcePrev);
+        break;
     case eOPTIMIZE_EXPOSUREVALUE:
+        m_iResult = MP_UI_OptimizeSingleExpose_ByExposureValue(m_iWidth, m_iHeight, m_iWidthPrev, m_iHeightPrev,
+                                                               m_pSource, m_pDestination, m_fLuminance,
+                                                               m_fTargetLuminance, m_pSourcePrev);
+        break;
     case eSAVE_EXPOSURE:
     case eLOAD_EXPOSURE:
     case eSAVE_DATA_PIECE:
-    case eALIGN_ROTATE:
-    case eALIGN_ZOOM:
-    case eALIGN_SCROLL_ROTATE_ZOOM:
     case eSAVE_BUFFER:
     case eLOAD_BUFFER:
-        // Alignment, de-ghosting, optimisation and the project's data files
-        // belong to operations of the engine and the series that this build
-        // does not have yet: the job reports that it did nothing.
+        // The project's data files belong to operations of the series that
+        // this build does not have yet: the job reports that it did nothing.
         m_iResult = MP_KERNELNOTBUILT;
         break;
     default:
         break;
     }
+}
+
+void CAlignmentThread::resetValidArea()
+{
+    m_iX1 = 0;
+    m_iY1 = 0;
+    m_iX2 = m_iWidth;
+    m_iY2 = m_iHeight;
+}
+
+int CAlignmentThread::scroll()
+{
+    return MP_UI_buildAlignmentScroll(m_iTaskSlot, m_pData, m_pSource, m_pDestination, m_iWidth, m_iHeight,
+                                      m_fAccuracy, m_fRadius, &m_fCongruenceBefore, &m_fCongruenceAfter, &m_iX1,
+                                      &m_iY1, &m_iX2, &m_iY2, m_pReferenceMTB);
+}
+
+int CAlignmentThread::rotate()
+{
+    return MP_UI_buildAlignmentRotate(m_iPass, m_iTaskSlot, m_pData, m_pSource, m_pDestination, m_iWidth, m_iHeight,
+                                      m_iInterpolation, &m_fCongruenceBefore, &m_fCongruenceAfter, &m_iX1, &m_iY1,
+                                      &m_iX2, &m_iY2, m_pReferenceMTB);
+}
+
+int CAlignmentThread::zoom()
+{
+    return MP_UI_buildAlignmentZoom(m_iPass, m_iTaskSlot, m_pData, m_pSource, m_pDestination, m_iWidth, m_iHeight,
+                                    m_iInterpolation, &m_fCongruenceBefore, &m_fCongruenceAfter, &m_iX1, &m_iY1,
+                                    &m_iX2, &m_iY2, m_pReferenceMTB);
 }
 
 CAlignmentScheduler::CAlignmentScheduler(int /*requested*/)

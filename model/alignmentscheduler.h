@@ -104,6 +104,14 @@ public:
 
 protected:
     void run() override;
+
+private:
+    // The alignment calls with the record's fields; the valid area starts as
+    // the whole picture before the first call of a job.
+    void resetValidArea();
+    int scroll();
+    int rotate();
+    int zoom();
 };
 
 class CAlignmentScheduler

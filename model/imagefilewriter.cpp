@@ -4,6 +4,7 @@
 #include "imagefileaccess.h"
 #include "modelprogress.h"
 
+#include "MP_calc_hdr.h"
 #include "MP_convert.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
@@ -393,10 +394,28 @@ void CImageFileWriter::SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITM
     add_tags(destination);
 }
 
+// The series picture fused into the float bitmap on this thread.
+static int FuseIntoBitmap(const SFusionSource& source, int width, int height, FIBITMAP* bitmap)
+{
+    MP_HDR_DATA record{};
+    record.width = width;
+    record.height = height;
+    record.image = const_cast<unsigned short*>(source.image);
+    record.aweight = const_cast<unsigned short*>(source.automaticWeights);
+    record.mweight = reinterpret_cast<short*>(const_cast<unsigned short*>(source.manualWeights));
+    record.globalweight = 0.5f;
+    record.avgluminance = source.averageLuminance;
+    record.reference = const_cast<unsigned short*>(source.reference ? source.reference : source.image);
+    record.previewscaling = 1.0f;
+    record.sigmoid = source.sigmoid;
+    record.bitmap = bitmap;
+    return MP_UI_calcHDRfusionIntegralf32toFiBitmap(&record, 0, height, 4);
+}
+
 EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const unsigned short* rgb48, int jpegQuality,
                                                   bool fusion, const float* floatRGB, int width, int height,
                                                   const QString& metadataSource, const SImageWriterOptions& options,
-                                                  const SCropData* crop)
+                                                  const SCropData* crop, const SFusionSource* fusionSource)
 {
     const SFormatRow* row = FindFormat(path);
     if (!row)
@@ -416,6 +435,8 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
         height = cropped.height;
         floatRGB = nullptr;
     }
+    if (crop)
+        fusionSource = nullptr;
 
     FIBITMAP* source = row->metadata ? LoadMetadataSource(metadataSource) : nullptr;
     FIBITMAP* bitmap = nullptr;
@@ -429,6 +450,9 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
         if (bitmap && fusion && floatRGB) {
             std::printf("--> 32bit image from prepared buffer \r");
             converted = MP_own_FreeImage_torgbf_fromf32(width, height, bitmap, floatRGB);
+        } else if (bitmap && fusion && fusionSource) {
+            std::printf("--> 32bit image from HDR fusion \r");
+            converted = FuseIntoBitmap(*fusionSource, width, height, bitmap);
         } else if (bitmap) {
             if (KernelOutput())
                 std::printf("--> 32bit image from the 16-bit picture \r");

@@ -35,6 +35,20 @@ struct SImageWriterOptions
     int m_iMasterDestDPI = 0;
 };
 
+// The series picture that a 32-bit save fuses instead of converting the
+// 16-bit buffer: its picture and weight maps at the working size (the size
+// the writer is given), its average luminance, the master's picture and the
+// fusion dock's curve value.
+struct SFusionSource
+{
+    const unsigned short* image = nullptr;
+    const unsigned short* automaticWeights = nullptr;
+    const unsigned short* manualWeights = nullptr; // signed values
+    float averageLuminance = 0.0f;
+    const unsigned short* reference = nullptr;
+    float sigmoid = 0.5f;
+};
+
 enum class EImageWriteStatus
 {
     Saved,
@@ -50,15 +64,18 @@ public:
     // Writes an RGB48 picture (rows top-down, no padding) by the extension of
     // `path` (see the table in the source). For the 32-bit formats a float
     // picture, when given with `fusion` set, is written instead of the 16-bit
-    // one. `metadataSource` is the picture whose metadata, colour profile and
-    // resolution the file receives (formats that carry them). With crop
-    // settings the picture is first cut to their rectangle and their caption
-    // burnt in (the float picture is then not used). Reports to progress
-    // category 4.
+    // one; else, with `fusion` set and a fusion source, the source is fused
+    // into the float picture (a fusion that fails writes nothing and reports
+    // OutOfMemory). `metadataSource` is the picture whose metadata, colour
+    // profile and resolution the file receives (formats that carry them).
+    // With crop settings the picture is first cut to their rectangle and
+    // their caption burnt in (the float picture and the fusion are then not
+    // used). Reports to progress category 4.
     static EImageWriteStatus SaveImageFile(const QString& path, const unsigned short* rgb48, int jpegQuality,
                                            bool fusion, const float* floatRGB, int width, int height,
                                            const QString& metadataSource, const SImageWriterOptions& options,
-                                           const SCropData* crop = nullptr);
+                                           const SCropData* crop = nullptr,
+                                           const SFusionSource* fusionSource = nullptr);
     static EImageWriteStatus SaveSuperResolutionImageFile(const QString& path, const unsigned short* rgb48,
                                                           int jpegQuality, bool fusion, int width, int height,
                                                           const QString& metadataSource,

@@ -29,11 +29,19 @@ void C_AddTask_tidx(TaskFunc function, TaskFuncParams params, int index)
 {
     if (MP_UI_GetIsCalculatingCancelRequest())
         return;
+    // There are only CKernelThreads::s_iListCount lists; a task of any other
+    // index runs at once in the calling thread (as job -1 does).
+    if (index < 0 || index >= CKernelThreads::s_iListCount) {
+        function(params);
+        return;
+    }
     CKernelThreads::AddTask_tidx(function, params, index);
 }
 
 void C_WaitTasks_tidx(int index)
 {
+    if (index < 0 || index >= CKernelThreads::s_iListCount)
+        return;
     CKernelThreads::WaitTasks_tidx(index);
 }
 

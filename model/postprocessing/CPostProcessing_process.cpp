@@ -14,6 +14,7 @@
 #include "MP_catalogue.h"
 #include "MP_lumstat.h"
 #include "MP_math.h"
+#include "MP_calc_grey.h"
 #include "MP_settings.h"
 #include "MP_tmcolormap.h"
 #include "postprocessing/CPostProcessing_run.h"
@@ -259,12 +260,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
                 PP_SectionLine("PP-Intensity Blending");
             const double t = MP_UI_GetActualTime();
             // copy + (result - copy) * 2v', kept to 16 bits.
-            const float f = 2.0f * v2;
-            for (size_t k = 0; k < pixels * 3; ++k) {
-                const float c = static_cast<float>(intensityCopy[k]);
-                const float x = c + (static_cast<float>(B[k]) - c) * f;
-                B[k] = static_cast<unsigned short>(MP_clamp(x, 0.0f, 65535.0f));
-            }
+            MP_blendBufferIntensity(intensityCopy, B, run.w, run.h, 2.0f * v2);
             if (!quiet)
                 timingLine(MP_UI_CalcTimeDifference(t), "PP-Intensity Blending");
         }

@@ -5,6 +5,7 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
@@ -282,4 +283,57 @@ TEST_F(SaveResultTest, AReducedPreviewIsRecalculatedAtFullSizeWhenTheUserAgrees)
     ASSERT_EQ(w.saveResultImage(file("ohne Frage.tiff"), false), 0);
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(run("identify", {"-format", "%w %h", file("ohne Frage.tiff")}), "900 1200");
+}
+
+// Reads an uncompressed scanline OpenEXR file (what the writer makes) with
+// Python's own struct module and prints "finite N" or "not finite".
+constexpr char kExrCheck[] = R"PY(
+import math, struct, sys
+data = open(sys.argv[1], 'rb').read()
+assert data[:4] == b'\x76\x2f\x31\x01'
+pos, attrs = 8, {}
+while data[pos] != 0:
+    end = data.index(b'\0', pos); name = data[pos:end].decode(); pos = end + 1
+    end = data.index(b'\0', pos); kind = data[pos:end].decode(); pos = end + 1
+    size = struct.unpack_from('<i', data, pos)[0]; pos += 4
+    attrs[name] = (kind, data[pos:pos + size]); pos += size
+pos += 1
+assert attrs['compression'][1][0] == 0
+xmin, ymin, xmax, ymax = struct.unpack('<4i', attrs['dataWindow'][1])
+width, height = xmax - xmin + 1, ymax - ymin + 1
+channels, raw, p = [], attrs['channels'][1], 0
+while raw[p] != 0:
+    end = raw.index(b'\0', p); kind = struct.unpack_from('<i', raw, end + 1)[0]
+    channels.append(kind); p = end + 1 + 16
+pos += 8 * height
+count = 0
+for row in range(height):
+    y, size = struct.unpack_from('<ii', data, pos); pos += 8
+    for kind in channels:
+        code, step = ('e', 2) if kind == 1 else ('f', 4)
+        for v in struct.unpack_from('<%d%s' % (width, code), data, pos):
+            if not math.isfinite(v):
+                print('not finite'); sys.exit(1)
+            count += 1
+        pos += step * width
+print('finite', count)
+)PY";
+
+TEST_F(SaveResultTest, ExposureViewSavesTheFusionOfAUniformPictureAsFiniteFloats)
+{
+    const QString photo = file(QStringLiteral("grau.png"));
+    int rc = 0;
+    run("convert", {"-size", "40x30", "xc:gray50", photo}, &rc);
+    ASSERT_EQ(rc, 0) << "ImageMagick is needed";
+    HDRMainWindow& w = *window;
+    w.loadImage(photo);
+    w.show();
+    w.updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
+    ASSERT_TRUE(w.m_pExposureSeriesDock->isVisible());
+    // One brightness has no range to stretch: the fusion must not divide by
+    // zero.
+    ASSERT_EQ(w.saveResultImage(file("grau.exr"), false), 0) << errors.join("; ").toStdString();
+    const QString seen = run("python3", {"-c", kExrCheck, file("grau.exr")}, &rc);
+    EXPECT_EQ(rc, 0) << seen.toStdString();
+    EXPECT_TRUE(seen.startsWith("finite ")) << seen.toStdString();
 }

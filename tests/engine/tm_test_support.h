@@ -7,6 +7,7 @@
 #include "MP_settings.h"
 #include "MP_spline.h"
 #include "MP_tasks.h"
+#include "MP_zoom.h"
 #include "engine_test_support.h"
 
 #include <cstdlib>
@@ -29,6 +30,21 @@ protected:
     {
         C_SetMessageHandler(nullptr);
         EngineTest::TearDown();
+    }
+};
+
+// Kernel tests that read the settings a started program has (alignment
+// quality, luminance weights, de-ghosting modes), without timing lines.
+class StartupKernelTest : public KernelTest
+{
+protected:
+    void SetUp() override
+    {
+        KernelTest::SetUp();
+        MP_SetStartupSettings();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        MP_UI_SetIdealThreadCount(4);
+        MP_UI_CalcZoomTable(1);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "imagefilewriter.h"
 #include "model_test_support.h"
 
+#include "MP_alloc.h"
 #include "MP_settings.h"
 
 #include <FreeImage.h>
@@ -147,6 +148,34 @@ TEST_F(ImageFileWriterTest, FloatFilesCarryTheGammaDecodedSamples)
                                               kHeight, QString(), m_Options),
               EImageWriteStatus::Saved);
     EXPECT_EQ(Identify("f.tif", "%[fx:mean]").left(4), "0.25");
+}
+
+TEST_F(ImageFileWriterTest, ThirtyTwoBitFilesOfTheSeriesAreItsFusion)
+{
+    MP_UI_SetHDRGammaValue(1.0f);
+    std::vector<uint16_t> automatic(kWidth * kHeight, 1000), manual(kWidth * kHeight, 0);
+    SFusionSource source;
+    source.image = m_Picture.data();
+    source.automaticWeights = automatic.data();
+    source.manualWeights = manual.data();
+    auto save = [&](const QString& name, const uint16_t* picture) {
+        source.image = picture;
+        return CImageFileWriter::SaveImageFile(Path(name), picture, 100, true, nullptr, kWidth, kHeight, QString(),
+                                               m_Options, nullptr, &source);
+    };
+    // The fusion stretches the darkest pixel mean to 0 and the brightest to 1.
+    ASSERT_EQ(save("fused.pfm", m_Picture.data()), EImageWriteStatus::Saved);
+    EXPECT_EQ(Identify("fused.pfm", "%[fx:minima.intensity<0.01]"), "1");
+    // A uniform picture has no range: finite zeros, not the result of a
+    // division by zero.
+    const std::vector<uint16_t> grey(kWidth * kHeight * 3, 30000);
+    ASSERT_EQ(save("grey.pfm", grey.data()), EImageWriteStatus::Saved);
+    EXPECT_EQ(Identify("grey.pfm", "%[fx:maxima]"), "0");
+    // A fusion that cannot get its work buffer writes nothing and says so.
+    MP_SetAllocationFailureAfter(0);
+    EXPECT_EQ(save("failed.pfm", m_Picture.data()), EImageWriteStatus::OutOfMemory);
+    MP_SetAllocationFailureAfter(-1);
+    EXPECT_FALSE(QFile::exists(Path("failed.pfm")));
 }
 
 TEST_F(ImageFileWriterTest, MetadataComesFromTheSourceWithOrientationOne)

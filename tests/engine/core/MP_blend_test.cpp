@@ -1,6 +1,7 @@
 #include "MP_blend.h"
 #include "MP_defs.h"
 #include "engine_test_support.h"
+#include "ppm_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,52 +191,6 @@ TEST(BlendModes, OpacityAndClamping)
 }
 
 // ---- against ImageMagick's compose operators --------------------------------
-
-struct Ppm
-{
-    int width = 0, height = 0;
-    std::vector<unsigned short> samples;
-};
-
-// Reads a binary 16-bit PPM (P6, maximum 65535, big-endian samples).
-bool readPpm16(const QString& path, Ppm& out)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = f.readAll();
-    int pos = 0;
-    auto token = [&]() {
-        while (pos < data.size()) {
-            if (data[pos] == '#')
-                while (pos < data.size() && data[pos] != '\n')
-                    ++pos;
-            else if (std::isspace(static_cast<unsigned char>(data[pos])))
-                ++pos;
-            else
-                break;
-        }
-        const int start = pos;
-        while (pos < data.size() && !std::isspace(static_cast<unsigned char>(data[pos])))
-            ++pos;
-        return data.mid(start, pos - start);
-    };
-    if (token() != "P6")
-        return false;
-    out.width = token().toInt();
-    out.height = token().toInt();
-    if (token().toInt() != 65535)
-        return false;
-    ++pos; // the single white space after the maximum
-    const qsizetype count = static_cast<qsizetype>(out.width) * out.height * 3;
-    if (data.size() - pos < 2 * count)
-        return false;
-    out.samples.resize(static_cast<size_t>(count));
-    for (qsizetype i = 0; i < count; ++i)
-        out.samples[static_cast<size_t>(i)] = static_cast<unsigned short>(
-            (static_cast<unsigned char>(data[pos + 2 * i]) << 8) | static_cast<unsigned char>(data[pos + 2 * i + 1]));
-    return true;
-}
 
 class BlendAgainstImageMagick : public ::testing::Test
 {
