@@ -237,9 +237,11 @@ PACKAGES = {"cv2": "python3-opencv", "vips": "libvips-tools", "pfsin": "pfstools
             "convert": "imagemagick"}
 
 
-def install_missing():
+def install_missing(packages=None):
+    """Installs the Debian package of every probe (a program, or the Python
+    module cv2) that is missing."""
     missing = []
-    for probe, package in PACKAGES.items():
+    for probe, package in (packages or PACKAGES).items():
         if probe == "cv2":
             try:
                 import cv2  # noqa: F401
