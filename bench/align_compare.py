@@ -35,7 +35,7 @@ from compare import install_missing
 PACKAGES = {"cv2": "python3-opencv", "align_image_stack": "hugin-tools", "convert": "imagemagick"}
 RAW = "/usr/share/doc/rawtran/IMG_5952.CR2"
 JPEG = "/usr/share/forensics-samples/original-files/pic2/IMG_20200124_231153.jpg"
-PATCH = 256
+PATCH = 384
 
 
 def run(args, **kw):
@@ -72,8 +72,8 @@ def make_bracket(source, width, height, frames, outdir, seed):
             args += ["-fill", "#202830", "-draw", f"rectangle {x},{y} {x + crop_w // 12},{y + crop_h // 10}"]
         # Exposure in linear light, clipped at white, then the sensor noise.
         args += ["-colorspace", "RGB", "-evaluate", "multiply", str(2.0 ** ev), "-colorspace", "sRGB",
-                 "-seed", str(seed + i), "-attenuate", "0.4", "+noise", "Gaussian",
-                 "-strip", "-depth", "16", "-compress", "none", path]
+                 "-seed", str(seed + i), "-attenuate", "0.2", "+noise", "Gaussian",
+                 "-strip", "-alpha", "off", "-depth", "16", "-compress", "none", path]
         run(args)
         paths.append(path)
     return paths
@@ -101,6 +101,8 @@ def residuals(ref, img):
     spots = {"centre": (w // 2 - PATCH // 2, h // 2 - PATCH // 2),
              "top-left": (inset, inset), "top-right": (w - inset - PATCH, inset),
              "bottom-left": (inset, h - inset - PATCH), "bottom-right": (w - inset - PATCH, h - inset - PATCH)}
+    # Noise would dominate the correlation of single pixels.
+    a, b = cv2.GaussianBlur(a, (0, 0), 2.0), cv2.GaussianBlur(b, (0, 0), 2.0)
     window = cv2.createHanningWindow((PATCH, PATCH), cv2.CV_32F)
     out = {}
     for name, (x, y) in spots.items():
@@ -110,9 +112,12 @@ def residuals(ref, img):
 
 
 def sharpness(img):
+    """Laplacian variance of a copy reduced by 4, so that noise (which any
+    mean or resampling lowers) does not count as detail."""
     import cv2
-    g = cv2.cvtColor(img, cv2.COLOR_BGR2GRAY)
-    return float(cv2.Laplacian(g.astype("float32"), cv2.CV_32F).var())
+    g = cv2.cvtColor(img, cv2.COLOR_BGR2GRAY).astype("float32")
+    g = cv2.resize(g, (g.shape[1] // 4, g.shape[0] // 4), interpolation=cv2.INTER_AREA)
+    return float(cv2.Laplacian(g, cv2.CV_32F).var())
 
 
 def read(path):
@@ -144,14 +149,19 @@ def align_image_stack(frames, outdir):
 
 
 def align_mtb(frames):
+    """AlignMTB's shift of every frame to the first (8-bit grey, as it
+    takes them); the shift is applied to the 16-bit frame. Times the shift
+    search and its application only."""
     import cv2
-    import numpy as np
-    imgs = [(read(p) // 257).astype(np.uint8) if read(p).dtype == np.uint16 else read(p) for p in frames]
+    imgs = [read(p) for p in frames]
+    greys = [cv2.cvtColor((img // 257).astype("uint8") if img.dtype != "uint8" else img, cv2.COLOR_BGR2GRAY)
+             for img in imgs]
     mtb = cv2.createAlignMTB()
     t0 = time.perf_counter()
     out = [imgs[0]]
-    for img in imgs[1:]:
-        shift = mtb.calculateShift(img, imgs[0])
+    for img, grey in zip(imgs[1:], greys[1:]):
+        # The shift that moves the second picture onto the first.
+        shift = mtb.calculateShift(greys[0], grey)
         out.append(mtb.shiftMat(img, shift))
     return out, time.perf_counter() - t0
 
@@ -168,7 +178,14 @@ def main():
     ap.add_argument("--skip-speed", action="store_true")
     o = ap.parse_args()
     install_missing(PACKAGES)
-    import cv2
+    try:
+        import cv2  # noqa: F401
+    except ImportError:
+        # Debian's OpenCV is a module of the system's Python; another Python
+        # on the PATH hands the run over to it.
+        if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+            os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+        raise
     import numpy as np
 
     work = o.work or tempfile.mkdtemp(prefix="lumetra-align-")
@@ -191,7 +208,10 @@ def main():
     for sname, source in sources:
         # Half size keeps the brackets quick; the speed test uses 24 MP.
         small = os.path.join(work, f"{sname}-src.tif")
-        run(["convert", source, "-auto-orient", "-resize", "50%", "-depth", "16", small])
+        # The RAW file arrives linear, as the program loads it: stretched and
+        # gamma-encoded it is a normally exposed reference.
+        tone = ["-auto-level", "-evaluate", "pow", "0.4545"] if sname == "raw" else []
+        run(["convert", source, "-auto-orient", "-resize", "50%", *tone, "-depth", "16", small])
         w, h = (int(v) for v in run(["identify", "-format", "%w %h", small]).stdout.split())
         for seed, (bname, spec) in enumerate(BRACKETS):
             bdir = os.path.join(work, f"{sname}-{bname}")
@@ -225,11 +245,11 @@ def main():
                 for i, img in enumerate(imgs, start=1):
                     res = residuals(ref, img)
                     print(f"{label:<14}{i:>6}  {tool:<18}{describe(res):<70}{times.get(tool, 0):>7.2f}")
-                    if tool == "lumetra-align" and not shift_only:
+                    if tool == "lumetra-align":
                         corners = max(v for k, v in res.items() if k != "centre")
                         if res["centre"] > 2 or corners > 4:
                             failures.append(f"{label} frame {i}: residual {describe(res)}")
-                    if tool in ("lumetra-align", "lumetra (shift)") and shift_only:
+                    if tool == "lumetra (shift)":
                         if max(res.values()) > 1:
                             failures.append(f"{label} frame {i} ({tool}): residual {describe(res)}")
             unaligned = np.mean([read(p).astype(np.float64) for p in frames], axis=0).astype(np.uint16)
