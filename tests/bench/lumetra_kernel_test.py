@@ -14,11 +14,9 @@ RUNNER = os.environ.get("LUMETRA_KERNEL", "lumetra-kernel")
 
 # Kernels that cannot run in the bare runner, with the one failure allowed:
 # the analogue grain draws its grain shapes from a texture the program's
-# texture library loads, and the aura ends with a black/white point step
-# that is a kernel of its own, not built yet.
+# texture library loads.
 EXPECTED_FAILURES = {
     "MP_calcPixelAnalogGrain": "MP_OUTOFMEMORY",
-    "MP_calcPixelGaussAura": "MP_KERNELNOTBUILT",
 }
 
 
@@ -57,6 +55,31 @@ class KernelRunnerTest(unittest.TestCase):
                 info = subprocess.run(["identify", "-format", "%w %h %z", out], capture_output=True, text=True,
                                       check=True).stdout.split()
                 self.assertEqual(info, ["48", "32", "16"])
+
+    def compare(self, metric, a, b):
+        r = subprocess.run(["compare", "-metric", metric, a, b, "null:"], capture_output=True, text=True)
+        return float(r.stderr.split()[0])
+
+    def test_negative_equals_imagemagick_negate(self):
+        # The reduced negative: 65,535 - v exactly.
+        ours = os.path.join(self.dir.name, "negative.tif")
+        theirs = os.path.join(self.dir.name, "negate.tif")
+        self.assertEqual(run("--kernel", "MP_calcPixelNegative", "--p", "0,1=100", self.src, ours).returncode, 0)
+        subprocess.run(["convert", self.src, "-negate", "-depth", "16", theirs], check=True)
+        self.assertEqual(self.compare("AE", ours, theirs), 0)
+
+    def test_manual_black_and_white_point_equals_imagemagick_level(self):
+        # Black point 0.499 x 0.3, white point 0.501 + 0.499 x 0.7 on the
+        # colour gradient, against -level at the same points: within one
+        # 16-bit step (ImageMagick rounds, the kernel truncates).
+        ours = os.path.join(self.dir.name, "manual.tif")
+        theirs = os.path.join(self.dir.name, "level.tif")
+        self.assertEqual(run("--kernel", "MP_calcPixelmanualbwpoint", "--p", "0,0=0.3", "--p", "1,0=0.7",
+                             "--p", "2,1=100", self.src, ours).returncode, 0)
+        black, white = 0.499 * 0.3 * 100, (0.501 + 0.499 * 0.7) * 100
+        subprocess.run(["convert", self.src, "-level", "%.6f%%,%.6f%%" % (black, white), "-depth", "16", theirs],
+                       check=True)
+        self.assertLessEqual(self.compare("PAE", ours, theirs), 1.0)
 
     def test_unknown_and_unbuilt_kernels_fail_with_the_engine_code(self):
         out = os.path.join(self.dir.name, "x.tif")

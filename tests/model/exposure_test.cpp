@@ -188,3 +188,30 @@ TEST_F(ExposureTest, CropKeepsTheRectangle)
     EXPECT_EQ(e.m_iWidth, 20);
 }
 } // namespace
+
+TEST_F(ExposureTest, ReExposureKeepsItsValueWhenTheKernelFails)
+{
+    CExposure e;
+    Fill(e, 6, 4, 3, 2);
+    for (int i = 0; i < 6 * 4 * 3; ++i)
+        e.m_pBuffer[i] = static_cast<unsigned short>(1000 + 500 * i);
+    for (int i = 0; i < 3 * 2 * 3; ++i)
+        e.m_pBufferPrev[i] = static_cast<unsigned short>(2000 + 900 * i);
+    const auto full = Copy(e.m_pBuffer, 6 * 4 * 3), prev = Copy(e.m_pBufferPrev, 3 * 2 * 3);
+
+    // Every allocation the re-exposure makes fails in turn: the value and
+    // both pictures stay as they were, so that they still belong together.
+    for (int successes : {0, 1, 2}) {
+        MP_SetAllocationFailureAfter(successes);
+        e.ReExpose(0.8f);
+        MP_SetAllocationFailureAfter(-1);
+        EXPECT_FLOAT_EQ(e.m_fExposureValue, 0.5f) << successes;
+        EXPECT_EQ(Copy(e.m_pBuffer, full.size()), full) << successes;
+        EXPECT_EQ(Copy(e.m_pBufferPrev, prev.size()), prev) << successes;
+    }
+    // Without failures both are brighter and the value is the new one.
+    e.ReExpose(0.8f);
+    EXPECT_FLOAT_EQ(e.m_fExposureValue, 0.8f);
+    EXPECT_GT(e.m_pBuffer[3], full[3]);
+    EXPECT_GT(e.m_pBufferPrev[3], prev[3]);
+}

@@ -11,9 +11,12 @@ import unittest
 RUNNER = os.environ.get("LUMETRA_KERNEL", "lumetra-kernel")
 
 DEVICE_KERNELS = [
+    "MP_calcPixelColorSpaceConversion",
     "MP_calcPixelDeNoiseLumHD",
     "MP_calcPixelDeNoiseLumUHD",
     "MP_calcPixelDeNoiseLumU2HD",
+    "MP_calcPixelSyntheticExposePicture",
+    "MP_calcPixelReExposePicture",
 ]
 
 
@@ -50,7 +53,14 @@ class DeviceRunnerTest(unittest.TestCase):
                 outs = {}
                 for device in ("cpu", "opencl"):
                     out = os.path.join(self.dir.name, "%s-%s.tif" % (name, device))
-                    r = run("--kernel", name, "--p", "0,0=0.6", "--p", "1,0=0.3", "--p", "3,1=100",
+                    # The conversion's matrices: RGB to XYZ and back to a wider space.
+                    matrices = ["--p", "3,0=0.4124", "--p", "3,1=0.3576", "--p", "3,2=0.1805",
+                                "--p", "3,3=0.2126", "--p", "3,4=0.7152", "--p", "3,5=0.0722",
+                                "--p", "3,6=0.0193", "--p", "3,7=0.1192", "--p", "3,8=0.9505",
+                                "--p", "4,0=1.3459", "--p", "4,1=-0.2556", "--p", "4,4=1.5082",
+                                "--p", "4,3=-0.5446", "--p", "4,8=1.2118"]
+                    extra = matrices if name.endswith("ColorSpaceConversion") else ["--p", "3,1=100"]
+                    r = run("--kernel", name, "--p", "0,0=0.6", "--p", "1,0=0.3", *extra,
                             "--device", device, self.src, out)
                     self.assertEqual(r.returncode, 0, r.stderr)
                     self.assertNotIn("no OpenCL device", r.stderr)

@@ -225,3 +225,123 @@ TEST_F(ToneKernels, CancelAndAllocationFailureWriteNothing)
     // The dispatcher now runs the dynamic brightness.
     EXPECT_NE(MP_UI_getKernelDriver("MP_calcPixelDynamicLuminance"), nullptr);
 }
+
+TEST_F(ToneKernels, HalfPointsChannelPointsAndTransforms)
+{
+    // The half weighed point of a flat grey: the mean of 65,535 and g.
+    const Picture flat = uniformPicture(5, 4, 20000, 20000, 20000);
+    MP_Params half = weighedRecord(0.0f);
+    EXPECT_EQ(runKernel(MP_calcPixelHalfWeighedBW, flat, 5, 4, half), Picture(flat.size(), (65535 + 20000) >> 1));
+    EXPECT_FLOAT_EQ(half.lummin, 19999.0f / 65535.0f);
+
+    // Weighed channels: a channel with more zeros than its share keeps its
+    // values; the others lose their darkest share to 0, full scale stays.
+    Picture src;
+    for (int i = 0; i < 100; ++i)
+        src.insert(src.end(), {static_cast<unsigned short>(i < 60 ? 0 : 30000 + i * 300),
+                               static_cast<unsigned short>(1000 + i * 600), static_cast<unsigned short>(65535)});
+    MP_Params rgb = baseRecord(1);
+    rgb.p[0][0] = rgb.p[1][0] = rgb.p[2][0] = 0.5f; // t = 0.0885
+    rgb.p[3][1] = 100.0f;
+    const Picture w = runKernel(MP_calcPixelWeighedRGB, src, 100, 1, rgb);
+    for (size_t i = 0; i < src.size(); i += 3) {
+        EXPECT_EQ(w[i], src[i]) << i;
+        EXPECT_EQ(w[i + 2], 65535);
+    }
+    // Green: 8 of the 100 values lie at or below the share 0.0885.
+    EXPECT_EQ(w[1], 0);
+    EXPECT_EQ(w[7 * 3 + 1], 0);
+    EXPECT_GT(w[8 * 3 + 1], 0);
+
+    // The RGB transform at its defaults: v or v - 1.
+    MP_Params transform = baseRecord(1);
+    for (int c = 0; c < 3; ++c) {
+        transform.p[3 * c + 1][0] = 0.5f;
+        transform.p[3 * c + 2][0] = 1.0f;
+    }
+    transform.p[9][1] = 100.0f;
+    const Picture pic = testPicture(20, 9, 4);
+    const Picture t = runKernel(MP_calcPixelRGBTransform, pic, 20, 9, transform);
+    for (size_t i = 0; i < pic.size(); ++i)
+        ASSERT_TRUE(t[i] == pic[i] || t[i] + 1 == pic[i]) << i;
+    // A white point below the black point: a steep ramp that ends at w'.
+    MP_Params steep = transform;
+    steep.p[0][0] = 0.8f;
+    steep.p[2][0] = 0.4f;
+    const double white = 0.001 + 0.999 * 0.4, black = 0.975 * (white - 0.001);
+    const Picture ramp = runKernel(MP_calcPixelRGBTransform, uniformPicture(1, 1, 26000, 0, 0), 1, 1, steep);
+    EXPECT_NEAR(ramp[0], std::min(1.0, (26000 / 65535.0 - black) / (white - black)) * 65535.0, 2.0);
+
+    // The automatic transform moves each channel's median towards the target.
+    MP_Params automatic = baseRecord(1);
+    automatic.p[0][0] = 0.5f;
+    automatic.p[1][0] = 0.0f; // 5 iterations
+    automatic.p[2][1] = 100.0f;
+    const Picture dark = testPicture(40, 30, 6);
+    Picture darker = dark;
+    for (unsigned short& v : darker)
+        v = static_cast<unsigned short>(v / 4);
+    const Picture a = runKernel(MP_calcPixelAutoRGBTransform, darker, 40, 30, automatic);
+    auto median = [](const Picture& p, int c) {
+        std::vector<unsigned short> v;
+        for (size_t i = c; i < p.size(); i += 3)
+            v.push_back(p[i]);
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return static_cast<int>(v[v.size() / 2]);
+    };
+    for (int c = 0; c < 3; ++c)
+        EXPECT_LT(std::abs(median(a, c) - 32768), std::abs(median(darker, c) - 32768) / 2) << c;
+}
+
+TEST_F(ToneKernels, HistogramEqualisationCurve)
+{
+    auto equalise = [](float strength) {
+        MP_Params p = baseRecord(1);
+        p.lumr = 0.299f;
+        p.lumg = 0.587f;
+        p.lumb = 0.114f;
+        p.p[0][0] = strength;
+        p.p[1][1] = 100.0f;
+        return p;
+    };
+    // All black, all white: no sample in the counted range; the identity
+    // points, not a curve of no numbers.
+    for (unsigned short v : {0, 65535}) {
+        const Picture flat = uniformPicture(9, 9, v, v, v);
+        MP_Params rec = equalise(1.0f);
+        const Picture out = runKernel(MP_calcPixelHistogramEqualize, flat, 9, 9, rec);
+        for (int k = 0; k < 12; k += 2)
+            EXPECT_FLOAT_EQ(rec.p[0][k + 1], rec.p[0][k]) << k;
+        MP_Params identity = equalise(0.0f);
+        setCurve(identity, 0, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f);
+        EXPECT_EQ(out, runKernel(MP_calcPixelGradationLagrange, flat, 9, 9, identity)) << v;
+    }
+    // A dark picture: the curve is left in block 0 and lifts the mid-tones
+    // towards the cumulative distribution, 70 % of the way at strength 1.
+    Picture dark;
+    for (int i = 0; i < 81 * 81; ++i) {
+        const unsigned short v = static_cast<unsigned short>((i * 7919) % 20000);
+        dark.insert(dark.end(), {v, v, v});
+    }
+    MP_Params rec = equalise(1.0f);
+    runKernel(MP_calcPixelHistogramEqualize, dark, 81, 81, rec);
+    EXPECT_FLOAT_EQ(rec.p[0][4], 0.4f);
+    EXPECT_NEAR(rec.p[0][5], 0.4f + 0.7f * (1.0f - 0.4f), 0.01f);
+    EXPECT_NEAR(rec.p[0][3], 0.2f + 0.35f * (0.65f - 0.2f), 0.02f);
+}
+
+TEST_F(ToneKernels, DynamicBrightnessKeepsTheSourceOutsideItsGeometry)
+{
+    const int w = 40, h = 30;
+    const Picture src = testPicture(w, h, 12);
+    MP_Params rec = dynamicRecord(0.9f, 0.0f);
+    setGeometryEllipse(rec.p[3], 0.2f, 0.2f, 0.5f, 0.5f);
+    const Picture out = runKernel(MP_calcPixelDynamicLuminance, src, w, h, rec);
+    MP_Params plain = dynamicRecord(0.9f, 0.0f);
+    const Picture effect = runKernel(MP_calcPixelDynamicLuminance, src, w, h, plain);
+    // The corners lie outside the ellipse, the centre inside.
+    EXPECT_EQ(out[0], src[0]);
+    const size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 3;
+    EXPECT_NEAR(out[centre], effect[centre], 2);
+    EXPECT_GT(std::abs(out[centre] - src[centre]), 100);
+}
