@@ -187,7 +187,7 @@ constexpr const char* s_spline2[] = {
     "MP_calcPixelDeNoiseLumUHD", "MP_calcPixelDeNoiseLumU2HD", "MP_calcPixelDirSharpen",
     "MP_calcPixelHDSharpen", "MP_calcPixelHDLumSharpen", "MP_calcPixelUHDLumSharpen",
     "MP_calcPixelU2HDLumSharpen", "MP_calcPixelBleachBypass", "MP_calcPixelLocalContrast",
-    "MP_calcPixelMaskLocalContrast", "MP_calcPixelLocalContour", "MP_calcPixelColorContrast",
+    "MP_calcPixelLocalContour", "MP_calcPixelColorContrast",
     "MP_calcPixelColorClouds", "MP_calcPixelBalanceChroma", "MP_calcPixelDeNoiseBanding",
     "MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelDeNoiseRecover",
     "MP_calcPixelVeilingGlare", "MP_calcPixelSoftContrast", "MP_calcPixelSoftDetail",
@@ -220,8 +220,9 @@ constexpr const char* s_spline6[] = {
     "MP_calcPixelSoftBorderlight",
 };
 
+// The masked local contrast's curve follows its seven sliders.
 constexpr const char* s_spline7[] = {
-    "MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelMaskHDLumSharpen", "MP_calcPixelLightBorder",
+    "MP_calcPixelMaskLocalContrast", "MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelMaskHDLumSharpen", "MP_calcPixelLightBorder",
     "MP_calcPixelFaultExposure", "MP_calcPixelStructureGlow", "MP_calcPixelStructureTone",
 };
 

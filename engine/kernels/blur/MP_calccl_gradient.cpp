@@ -13,15 +13,14 @@
 
 namespace {
 
-// The two weight runs: signed, then absolute.
 float* signedRun()
 {
-    return localexp + MP_LOCALEXP_HALF;
+    return MP_GradientSignedWeights();
 }
 
 float* absoluteRun()
 {
-    return localexp + MP_LOCALEXP_SIDE + MP_LOCALEXP_HALF;
+    return MP_GradientAbsoluteWeights();
 }
 
 const MP_GradientParamBlock& blockOf(const TaskFuncParams& task)

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "MP_calccl_driverframe.h"
+#include "MP_localexp.h"
 
 #define MP_GRADIENT_MAXRADIUS 50
 
@@ -29,6 +30,17 @@ struct MP_GradientParamBlock
     const unsigned short* processed;  // RGB48, blended in by the map
     float strength;                   // weight of the processed picture
 };
+
+// The two weight runs, each indexed by the offset k (-51..51) itself; the
+// relief kernels keep their own weights in the same place.
+inline float* MP_GradientSignedWeights()
+{
+    return localexp + MP_LOCALEXP_HALF;
+}
+inline float* MP_GradientAbsoluteWeights()
+{
+    return localexp + MP_LOCALEXP_SIDE + MP_LOCALEXP_HALF;
+}
 
 #ifdef __cplusplus
 extern "C" {

@@ -10,6 +10,9 @@
 #include "MP_calc.h"
 #include "MP_calc_mask.h"
 #include "MP_calc_nbframe.h"
+#include "MP_calc_nbfx.h"
+#include "MP_calc_nbfxrun.h"
+#include "MP_math.h"
 #include "MP_geometry.h"
 #include "MP_settings.h"
 #include "MP_spline.h"
@@ -39,6 +42,28 @@ struct ContrastBlock
     MP_NBBlock nb;
     float strength;
     const unsigned short* mask; // detail mask, width x height
+    int curveBlock;             // "Maskierung": block 2, or 7 for the masked variant
+    int showAmount;             // masked variant: 14-bit share of the mask shown over the result
+};
+
+// The detail mask as the user shapes it (masked variant), or the automatic
+// one of the plain kernel.
+struct MaskShape
+{
+    bool user = false;
+    float details = 0.8f;    // detail level of the response curve
+    float luminance = 0.0f;  // luminance-add factor C, -1..1
+    float blur = 0.0f;       // blur radius in pixels
+    int invert = 0;
+};
+
+// The controls that differ between the plain and the masked local contrast.
+struct ContrastLayout
+{
+    int curveBlock;
+    int comboBlock;
+    int geometryBlock;
+    MaskShape shape;
 };
 
 ContrastBlock& blockOf(const TaskFuncParams& t)
@@ -93,6 +118,32 @@ std::unique_ptr<MP_Params> denoiseRecord(const MP_Params* params)
     return record;
 }
 
+// The mask over the result: m = the curve-weighted mask value, mixed into
+// each channel by the 14-bit show amount; geometry weight 0 keeps the pixel.
+void showMaskTask(TaskFuncParams t)
+{
+    const ContrastBlock& v = blockOf(t);
+    const MP_FrameBlock& f = v.nb.frame;
+    const int s = v.showAmount;
+    for (int y = t.y_start; y < t.y_end; ++y)
+        for (int x = 0; x < f.width; ++x)
+        {
+            const size_t pixel = pixelOf(v.nb.walk, x, y);
+            const float g = t.params->geometry_needed ? MP_FrameGeometryWeight(x, y, f, t.params) : 1.0f;
+            if (!(g > 0.0f))
+                continue;
+            unsigned short* d = f.destination + pixel * 3;
+            const int m = (static_cast<int>(16383.0f * MP_temp2_table[v.nb.lum[pixel]]) * v.mask[pixel]) >> 14;
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const int shown = (d[ch] * (16384 - s) + m * s) >> 14;
+                const float c = d[ch] * MP_INV65535;
+                const float out = g < 1.0f ? g * (shown * MP_INV65535) + (1.0f - g) * c : shown * MP_INV65535;
+                d[ch] = MP_FrameWriteBack(out);
+            }
+        }
+}
+
 // Buffers of one run: the caller's (iterative form) or the driver's own.
 struct ContrastBuffers
 {
@@ -104,8 +155,9 @@ struct ContrastBuffers
 // The whole kernel once its buffers exist; `report` says whether it reports
 // progress (and moves the progress range for the pixel pass).
 int runContrast(ContrastBlock& v, unsigned srcBpp, unsigned dstBpp, MP_Params* params, ContrastBuffers buffers,
-                bool report, Buffer* ownDenoised)
+                bool report, Buffer* ownDenoised, const ContrastLayout& layout)
 {
+    v.curveBlock = layout.curveBlock;
     const int w = v.nb.frame.width;
     const int h = v.nb.frame.height;
     // The driver signature takes a writable source; the denoise only reads it.
@@ -154,9 +206,12 @@ int runContrast(ContrastBlock& v, unsigned srcBpp, unsigned dstBpp, MP_Params* p
     if (report)
         C_AddMessage(_category, _progressstart + 0.2f * _progressdelta);
 
-    r = MP_Mask_CalcDetailMask(1, MP_FrameSliceCount(), w, h, plane.get(), buffers.mask, 0.8f, 0.0f, v.strength,
-                               params);
-    const float blur = params->previewscalingfactor * 20.0f;
+    // The automatic mask follows the strength's sign (flat areas for a
+    // negative one); the user's mask is inverted only on request.
+    const MaskShape& shape = layout.shape;
+    r = MP_Mask_CalcDetailMask(1, MP_FrameSliceCount(), w, h, plane.get(), buffers.mask, shape.details,
+                               shape.luminance, shape.user ? 1.0f : v.strength, params);
+    const float blur = shape.user ? shape.blur : params->previewscalingfactor * 20.0f;
     if (r == MP_SUCCESS && blur >= 0.001f)
     {
         r = MP_Mask_Normalize(buffers.mask, w, h, params);
@@ -165,6 +220,8 @@ int runContrast(ContrastBlock& v, unsigned srcBpp, unsigned dstBpp, MP_Params* p
     }
     if (r == MP_SUCCESS)
         r = MP_Mask_Normalize(buffers.mask, w, h, params);
+    if (r == MP_SUCCESS && shape.invert)
+        r = MP_Mask_Invert(buffers.mask, w, h, 1, params);
     if (r == MP_SUCCESS)
         r = MP_NBSpatialTable(v.nb.walk, MP_NBHalfFactor(v.nb.walk.radius));
     if (r != MP_SUCCESS)
@@ -173,7 +230,8 @@ int runContrast(ContrastBlock& v, unsigned srcBpp, unsigned dstBpp, MP_Params* p
 
     if (report)
         C_AddMessage(_category, _progressstart + 0.5f * _progressdelta);
-    r = MP_calcPrepareGeometry(w, h, 4, params);
+    v.nb.frame.geometryblock = layout.geometryBlock;
+    r = MP_calcPrepareGeometry(w, h, layout.geometryBlock, params);
     if (r != MP_SUCCESS)
         return r;
     if (report)
@@ -181,10 +239,17 @@ int runContrast(ContrastBlock& v, unsigned srcBpp, unsigned dstBpp, MP_Params* p
         _progressstart += 0.5f * _progressdelta;
         _progressdelta *= 0.5f;
     }
-    const bool full = MP_FrameSetLayer(v.nb.frame, params, 3);
-    return MP_FrameMainPass(full ? MP_Task_calcPixelLocalContrast : MP_Task_calcPixelLocalContrastReduced_split,
-                            task, h, report ? 1 : 0, MP_FramePass::Committed);
+    const bool full = MP_FrameSetLayer(v.nb.frame, params, layout.comboBlock);
+    r = MP_FrameMainPass(full ? MP_Task_calcPixelLocalContrast : MP_Task_calcPixelLocalContrastReduced_split,
+                         task, h, report ? 1 : 0, MP_FramePass::Committed);
+    // The mask shown over the result: the pixel pass has written every row,
+    // so this step runs whole as well.
+    if (r == MP_SUCCESS && v.showAmount > 2)
+        r = MP_FrameRunRowSlices(showMaskTask, task, h, MP_FrameSliceCount(), MP_FramePass::Committed);
+    return r;
 }
+
+const ContrastLayout kPlainLayout{2, 3, 4, MaskShape{}};
 
 } // namespace
 
@@ -192,7 +257,7 @@ extern "C" {
 
 void MP_TaskPre1_calcPixelLocalContrast(TaskFuncParams t)
 {
-    const float* c = t.params->p[2];
+    const float* c = t.params->p[blockOf(t).curveBlock];
     MP_cubicSplineTable(t.y_start, t.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
                         c[7], c[9], c[11]);
     for (int i = t.y_start; i < t.y_end; ++i)
@@ -258,13 +323,20 @@ void MP_Task_calcPixelLocalContrast(TaskFuncParams t)
                      });
 }
 
-int MP_calcPixelLocalContrast(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
-                              unsigned srcBpp, unsigned dstBpp, MP_Params* params)
+} // extern "C"
+
+namespace {
+
+// The driver of the plain and the masked kernel: its own buffers, then the
+// whole run.
+int contrastDriver(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned srcBpp,
+                   unsigned dstBpp, MP_Params* params, const ContrastLayout& layout, int showAmount)
 {
     ContrastBlock v{};
     int result = MP_SUCCESS;
-    if (!MP_NBOpen(v.nb, width, height, source, dest, params, 4, result))
+    if (!MP_NBOpen(v.nb, width, height, source, dest, params, layout.geometryBlock, result))
         return result;
+    v.showAmount = showAmount;
     const int w = v.nb.frame.width;
     const int h = v.nb.frame.height;
     Buffer mask = allocate(w, h, 1);
@@ -274,7 +346,94 @@ int MP_calcPixelLocalContrast(unsigned width, unsigned height, unsigned short* s
     // A colour map that cannot be had is no failure: the record's weights
     // serve instead.
     Buffer colmap = MP_UI_GetAdaptiveLumPerPixelMode() > 0 ? allocate(w, h, 3) : Buffer();
-    return runContrast(v, srcBpp, dstBpp, params, {mask.get(), denoised.get(), colmap.get()}, true, &denoised);
+    return runContrast(v, srcBpp, dstBpp, params, {mask.get(), denoised.get(), colmap.get()}, true, &denoised,
+                       layout);
+}
+
+// Local contour: each channel grows (or, with a negative strength, shrinks)
+// by 20 x strength x |L - mean| x u^2, the mean being the bilateral mean of
+// the pixel's window on the source's own luminance.
+void contourRows(const TaskFuncParams& t, bool full)
+{
+    const ContrastBlock& v = blockOf(t);
+    const auto effect = [&](int x, int y, const float* u, float* e) {
+        const int lum0 = v.nb.lum[pixelOf(v.nb.walk, x, y)];
+        // A window without samples has the pixel's own level as its mean.
+        const float mean = windowMean(v, t.params, x, y, lum0) * MP_INV65535;
+        const float d = static_cast<float>(lum0) * MP_INV65535 - mean;
+        const float k = 1.0f - (1.0f - std::fabs(d) * 20.0f * v.strength);
+        const float F = MP_temp2_table[lum0];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            float c = u[ch] * k * u[ch] + u[ch];
+            c = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
+            e[ch] = u[ch] * (1.0f - F) + c * F;
+        }
+    };
+    if (full)
+    {
+        MP_FrameFullRows(v.nb.frame, t.params, t.y_start, t.y_end,
+                         [&](int x, int y, const unsigned short*, const float* u, float* e) { effect(x, y, u, e); });
+        return;
+    }
+    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+        const float u[3] = {c[0] * MP_INV65535, c[1] * MP_INV65535, c[2] * MP_INV65535};
+        float e[3];
+        effect(x, y, u, e);
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = MP_FrameWriteBack(e[ch]);
+    });
+}
+
+void contourFull(TaskFuncParams t) { contourRows(t, true); }
+void contourReduced(TaskFuncParams t) { contourRows(t, false); }
+
+} // namespace
+
+extern "C" {
+
+int MP_calcPixelLocalContrast(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, MP_Params* params)
+{
+    return contrastDriver(width, height, source, dest, srcBpp, dstBpp, params, kPlainLayout, 0);
+}
+
+int MP_calcPixelMaskLocalContrast(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                  unsigned srcBpp, unsigned dstBpp, MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    ContrastLayout layout{7, 8, 9, MaskShape{}};
+    MaskShape& shape = layout.shape;
+    shape.user = true;
+    shape.details = params->p[2][0];
+    shape.blur = params->previewscalingfactor * (params->p[3][0] * 50.0f);
+    const float a = 2.0f * (params->p[4][0] - 0.5f);
+    shape.luminance = MP_sign(params->p[4][0] - 0.5f) * (a * a);
+    shape.invert = MP_FrameTruncControl(params->p[5][0] + 0.4f, 0, 1);
+    const int show = MP_FrameTruncControl(16384.0f * params->p[6][0], 0, 16384);
+    return contrastDriver(width, height, source, dest, srcBpp, dstBpp, params, layout, show);
+}
+
+int MP_calcPixelLocalContour(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
+                             unsigned, MP_Params* params)
+{
+    ContrastBlock v{};
+    int result = MP_SUCCESS;
+    if (!MP_NBOpen(v.nb, width, height, source, dest, params, 4, result))
+        return result;
+    MP_NBSettleWindow(v.nb.walk, params);
+    v.strength = (params->p[1][0] - 0.5f) * 3.0f;
+    v.curveBlock = 2;
+    MP_NBFXPlan plan;
+    plan.spatialFactor = MP_NBHalfFactor(v.nb.walk.radius);
+    plan.table = MP_TaskPre1_calcPixelLocalContrast;
+    plan.full = contourFull;
+    plan.reduced = contourReduced;
+    plan.comboBlock = 3;
+    // The pixels read only the plane and their own colour.
+    plan.ownOutput = false;
+    return MP_NBFXRun(v.nb, &v, params, plan);
 }
 
 int MP_ITER_calcPixelLocalContrast(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -287,7 +446,7 @@ int MP_ITER_calcPixelLocalContrast(unsigned width, unsigned height, unsigned sho
         return result;
     if (!detailmask || !denoised)
         return MP_OUTOFMEMORY;
-    return runContrast(v, srcBpp, dstBpp, params, {detailmask, denoised, colmap}, false, nullptr);
+    return runContrast(v, srcBpp, dstBpp, params, {detailmask, denoised, colmap}, false, nullptr, kPlainLayout);
 }
 
 } // extern "C"

@@ -108,9 +108,10 @@ TEST_F(Catalogue, ListsHaveTheirDocumentedSizes)
     using S = std::vector<size_t>;
     EXPECT_EQ(groupSizes(lists["importance"]), (S{52, 75}));
     EXPECT_EQ(groupSizes(lists["geometry"]), (S{3, 17, 39, 73, 43, 31, 38, 9, 21, 1}));
-    // The border light's curve follows its six sliders: block 6, where its
-    // operator definition puts it.
-    EXPECT_EQ(groupSizes(lists["spline"]), (S{5, 10, 35, 10, 2, 17, 1, 6}));
+    // The border light's curve follows its six sliders (block 6) and the
+    // masked local contrast's its seven (block 7), where their operator
+    // definitions put them.
+    EXPECT_EQ(groupSizes(lists["spline"]), (S{5, 10, 34, 10, 2, 17, 1, 7}));
     EXPECT_EQ(groupSizes(lists["size"]),
               (S{161, 19, 3, 3, 3, 9, 2, 2, 35, 1, 31, 1, 1, 11, 2, 1, 1, 8, 2, 1}));
     EXPECT_EQ(groupSizes(lists["scaling"]), (S{30}));
