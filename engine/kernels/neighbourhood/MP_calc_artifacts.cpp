@@ -114,7 +114,7 @@ void layerTask(TaskFuncParams t)
             for (int ch = 0; ch < 3; ++ch)
             {
                 const float s = static_cast<float>(c[ch]) * a + M[ch] * invF * (1.0f - a);
-                out[ch] = static_cast<unsigned short>(MP_NBFXIndex16(s));
+                out[ch] = MP_NBClamp16(s);
             }
         }
 }

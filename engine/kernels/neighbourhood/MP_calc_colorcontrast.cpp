@@ -85,7 +85,7 @@ void reducedTask(TaskFuncParams t)
         }
         const float V = 65535.0f * MP_temp2_table[L0];
         for (int ch = 0; ch < 3; ++ch)
-            d[ch] = static_cast<unsigned short>(MP_NBFXIndex16(c0[ch] * (65535.0f - V) + val[ch] * V));
+            d[ch] = MP_NBClamp16(c0[ch] * (65535.0f - V) + val[ch] * V);
     });
 }
 
@@ -119,7 +119,7 @@ extern "C" int MP_calcPixelColorContrast(unsigned width, unsigned height, unsign
     int result = MP_SUCCESS;
     if (!MP_NBOpen(v.nb, width, height, source, dest, params, 4, result))
         return result;
-    MP_NBFXSettle(v.nb.walk, params, MP_NBFXRadius(params, 500.0f), 500, MP_NBFXStep::Loopstep);
+    MP_NBSettleWindowOfSize(v.nb.walk, params, MP_NBRadiusOf(params, 500.0f), MP_NBStepRule::Loopstep);
     v.strength = (params->p[1][0] - 0.25f) * 8.0f;
     MP_NBFXPlan plan;
     plan.spatialFactor = MP_NBHalfFactor(v.nb.walk.radius);

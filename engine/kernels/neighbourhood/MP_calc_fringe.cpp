@@ -180,7 +180,7 @@ int MP_calcPixelChromaticAberration(unsigned width, unsigned height, unsigned sh
     if (!MP_NBOpen(v.nb, width, height, source, dest, params, 3, result))
         return result;
     // Every cell of the small window is read.
-    MP_NBFXSettle(v.nb.walk, params, MP_NBFXRadius(params, 30.0f), 500, MP_NBFXStep::Every);
+    MP_NBSettleWindowOfSize(v.nb.walk, params, MP_NBRadiusOf(params, 30.0f), MP_NBStepRule::Every);
     v.strength = 20.0f * params->p[1][0];
     MP_NBFXPlan plan;
     plan.spatialFactor = MP_TMKernelFactor(v.nb.walk.radius);
@@ -198,7 +198,7 @@ int MP_calcPixelLocalWhitebalance(unsigned width, unsigned height, unsigned shor
     int result = MP_SUCCESS;
     if (!MP_NBOpen(v.nb, width, height, source, dest, params, 3, result))
         return result;
-    MP_NBFXSettle(v.nb.walk, params, MP_NBFXRadius(params, 500.0f), 500, MP_NBFXStep::Loopstep);
+    MP_NBSettleWindowOfSize(v.nb.walk, params, MP_NBRadiusOf(params, 500.0f), MP_NBStepRule::Loopstep);
     v.strength = 0.45f * params->p[1][0];
     MP_NBFXPlan plan;
     plan.spatialFactor = MP_NBHalfFactor(v.nb.walk.radius);

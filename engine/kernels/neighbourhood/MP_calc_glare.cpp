@@ -98,7 +98,7 @@ void glareReduced(TaskFuncParams t)
             const float c0 = static_cast<float>(c[ch]);
             float a = v.strength * push(c0, S[ch] * inv, 65535.0f) + (1.0f - v.strength) * c0;
             a = a < 0.0f ? 0.0f : (a > 65535.0f ? 65535.0f : a);
-            d[ch] = static_cast<unsigned short>(MP_NBFXIndex16(c0 * (1.0f - k) + a * k));
+            d[ch] = MP_NBClamp16(c0 * (1.0f - k) + a * k);
         }
     });
 }
@@ -217,7 +217,7 @@ int MP_calcPixelVeilingGlare(unsigned width, unsigned height, unsigned short* so
     int result = MP_SUCCESS;
     if (!MP_NBOpen(v.nb, width, height, source, dest, params, 4, result))
         return result;
-    MP_NBFXSettle(v.nb.walk, params, MP_NBFXRadius(params, 500.0f), 500, MP_NBFXStep::Loopstep);
+    MP_NBSettleWindowOfSize(v.nb.walk, params, MP_NBRadiusOf(params, 500.0f), MP_NBStepRule::Loopstep);
     v.strength = params->p[1][0];
     MP_NBFXPlan plan;
     plan.spatialFactor = MP_NBHalfFactor(v.nb.walk.radius);
@@ -235,7 +235,7 @@ int MP_calcPixelImageBloom(unsigned width, unsigned height, unsigned short* sour
     int result = MP_SUCCESS;
     if (!MP_NBOpen(v.nb, width, height, source, dest, params, 5, result))
         return result;
-    MP_NBFXSettle(v.nb.walk, params, MP_NBFXRadius(params, 500.0f), 500, MP_NBFXStep::Loopstep);
+    MP_NBSettleWindowOfSize(v.nb.walk, params, MP_NBRadiusOf(params, 500.0f), MP_NBStepRule::Loopstep);
     v.strength = params->p[1][0] * 0.5f;
     MP_NBFXBloomTint(params->p[2][0] * 15500.0f + 1000.0f, v.tint);
     const int w = v.nb.frame.width;

@@ -3,7 +3,6 @@
 #include "MP_alloc.h"
 #include "MP_calc.h"
 #include "MP_geometry.h"
-#include "MP_spline.h"
 
 #include <cstdlib>
 #include <memory>
@@ -16,40 +15,6 @@ struct FreeDeleter
 };
 
 } // namespace
-
-void MP_NBFXSettle(MP_NBWalk& walk, MP_Params* params, float size, int limit, MP_NBFXStep rule)
-{
-    if (limit > MP_LOCALEXP_HALF)
-        limit = MP_LOCALEXP_HALF;
-    const int kernelsize = !(size > 0.0f) ? 0 : (size >= static_cast<float>(limit) ? limit : static_cast<int>(size));
-    int step = 1;
-    int radius = kernelsize;
-    if (rule == MP_NBFXStep::Loopstep)
-    {
-        step = MP_calcLoopstep(params->loopstep, kernelsize, params);
-        if (step < 1)
-            step = 1;
-        radius = kernelsize - kernelsize % step;
-    }
-    if (radius <= 0)
-        radius = 1;
-    // An outline built for a window beyond the spatial table is empty; the
-    // held window takes the outline of the largest one instead.
-    if (params->lx_max > MP_LOCALEXP_HALF)
-        MP_setKernelSuperquadricTable(MP_LOCALEXP_HALF, params);
-    int reach = radius;
-    for (int dy = -radius; dy <= radius; ++dy)
-        if (params->lx[MP_LOCALEXP_HALF + dy] > reach)
-            reach = params->lx[MP_LOCALEXP_HALF + dy];
-    walk.radius = radius;
-    walk.step = step;
-    walk.reach = reach > MP_LOCALEXP_HALF ? MP_LOCALEXP_HALF : reach;
-}
-
-float MP_NBFXRadius(const MP_Params* params, float scale)
-{
-    return scale * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
-}
 
 int MP_NBFXRun(MP_NBBlock& nb, void* block, MP_Params* params, const MP_NBFXPlan& plan)
 {

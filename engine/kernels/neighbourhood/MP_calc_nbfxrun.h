@@ -1,5 +1,5 @@
-// The driver steps the neighbourhood effects share (MP_calc_nbfx.h): settle
-// the window, take the luminance plane and, for kernels whose pixels gather
+// The driver steps the neighbourhood effects share (MP_calc_nbfx.h), once
+// the window is settled: take the luminance plane and, for kernels whose pixels gather
 // the colours of their neighbours, an output buffer of their own; prepare
 // the geometry; build plane, spatial weights and tables; run the pixel pass
 // on the full or the reduced path; and, with an own output, copy it over the
@@ -7,23 +7,6 @@
 #pragma once
 
 #include "MP_calc_nbframe.h"
-
-// How a kernel thins its window.
-enum class MP_NBFXStep
-{
-    Loopstep, // the record's quality step grown with the radius; radius trimmed to a multiple of it
-    Every,    // every row and column
-};
-
-// Settles the window of a kernel whose radius is `size` pixels: truncated,
-// held to 1..limit (limit at most the 500 offsets of the spatial table),
-// thinned by `rule`, and the column reach of the record's outline (an
-// outline built for a radius beyond 500 is rebuilt for 500).
-void MP_NBFXSettle(MP_NBWalk& walk, MP_Params* params, float size, int limit, MP_NBFXStep rule);
-
-// Radius control of block 0 in pixels: scale x p[0][0] x previewscalingfactor
-// x unit_kernel_multiplier, multiplied in that order.
-float MP_NBFXRadius(const MP_Params* params, float scale);
 
 struct MP_NBFXPlan
 {
@@ -38,7 +21,7 @@ struct MP_NBFXPlan
 };
 
 // Runs a kernel whose block starts with `nb` (opened by MP_NBOpen, window
-// settled) through the steps above; `block` is what the tasks receive.
+// settled by MP_NBSettleWindowOfSize) through the steps above; `block` is what the tasks receive.
 // Returns MP_SUCCESS, MP_OUTOFMEMORY (before anything is prepared),
 // MP_CANCELLED or the geometry preparation's error; the destination is
 // written only on MP_SUCCESS.

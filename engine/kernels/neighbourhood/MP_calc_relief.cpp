@@ -237,7 +237,7 @@ void reducedTask(TaskFuncParams t)
         if (v.kind == Kind::Tuner)
         {
             for (int ch = 0; ch < 3; ++ch)
-                d[ch] = static_cast<unsigned short>(MP_NBFXIndex16(static_cast<float>(c[ch]) * gain));
+                d[ch] = MP_NBClamp16(static_cast<float>(c[ch]) * gain);
             return;
         }
         for (int ch = 0; ch < 3; ++ch)

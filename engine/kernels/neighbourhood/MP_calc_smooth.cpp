@@ -151,7 +151,7 @@ void reducedRows(const TaskFuncParams& t)
         // A mix of values within 0..65535: no clamp needed, but rounding may
         // not wrap.
         for (int ch = 0; ch < 3; ++ch)
-            d[ch] = static_cast<unsigned short>(MP_NBFXIndex16(r[ch]));
+            d[ch] = MP_NBClamp16(r[ch]);
     });
 }
 
@@ -188,7 +188,7 @@ int runSmooth(Kind kind, unsigned width, unsigned height, unsigned short* source
     int result = MP_SUCCESS;
     if (!MP_NBOpen(v.nb, width, height, source, dest, params, channel ? 5 : 4, result))
         return result;
-    MP_NBFXSettle(v.nb.walk, params, MP_NBFXRadius(params, 500.0f), 500, MP_NBFXStep::Loopstep);
+    MP_NBSettleWindowOfSize(v.nb.walk, params, MP_NBRadiusOf(params, 500.0f), MP_NBStepRule::Loopstep);
     v.smoothsharp = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     for (int ch = 0; ch < 3; ++ch)
         v.amount[ch] = params->p[1 + ch][0];
