@@ -222,7 +222,8 @@ def flood_fill(img, repeat):
     h, w = img.shape[:2]
 
     def run():
-        mask = np.zeros((h, w), np.uint16)
+        # floodFill takes 8-bit, 32-bit integer or float pictures, not 16-bit.
+        mask = np.zeros((h, w), np.int32)
         cv2.floodFill(mask, None, (w // 2, h // 2), 65343, loDiff=0, upDiff=0, flags=4)
     return _median_rate(run, repeat, MP)
 

@@ -10,17 +10,25 @@ namespace {
 // Negative: no failure armed. Otherwise the number of allocations that may
 // still succeed.
 std::atomic<int> s_allocationsLeft{-1};
-} // namespace
 
-extern "C" void* MP_malloc(size_t bytes)
+// Counts one allocation against an armed failure; false once it has run out.
+bool allocationAllowed()
 {
     int left = s_allocationsLeft.load(std::memory_order_relaxed);
     while (left >= 0) {
         if (left == 0)
-            return nullptr;
+            return false;
         if (s_allocationsLeft.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
             break;
     }
+    return true;
+}
+} // namespace
+
+extern "C" void* MP_malloc(size_t bytes)
+{
+    if (!allocationAllowed())
+        return nullptr;
     // Picture-sized buffers are written once from end to end right after
     // they are allocated; on 4 KiB pages the first touch of every page costs
     // more than the kernel's own work. Huge pages cut those faults 512-fold.
@@ -32,6 +40,13 @@ extern "C" void* MP_malloc(size_t bytes)
         return p;
     }
     return std::malloc(bytes);
+}
+
+extern "C" void* MP_calloc(size_t count, size_t size)
+{
+    if (!allocationAllowed())
+        return nullptr;
+    return std::calloc(count, size);
 }
 
 extern "C" size_t MP_ArrayBytes(size_t a, size_t b, size_t c)

@@ -12,6 +12,11 @@ extern "C" {
 // malloc, unless an armed failure has run out (then null).
 void* MP_malloc(size_t bytes);
 
+// Zero-filled memory of count x size bytes, under the same failure hook. Large
+// blocks come straight from the system, whose fresh pages are zero already,
+// so only the pages an operation touches cost anything.
+void* MP_calloc(size_t count, size_t size);
+
 // Product of three counts in bytes; SIZE_MAX when it does not fit, so that
 // the allocation of an impossible size fails instead of wrapping round.
 size_t MP_ArrayBytes(size_t a, size_t b, size_t c);

@@ -447,6 +447,22 @@ enum class EScratch
     TextureBeauty
 };
 
+struct SCopyArgs
+{
+    const SSePa_Data* d;
+    int x0, x1;
+};
+
+void MP_Task_CopySourceRows(TaskFuncParams p)
+{
+    const SCopyArgs& a = *static_cast<const SCopyArgs*>(p.variables);
+    for (int y = p.y_start; y < p.y_end; ++y) {
+        const int64_t at = (static_cast<int64_t>(y) * a.d->m_iImageWidth + a.x0) * 3;
+        std::memcpy(a.d->m_pDestImage + at, a.d->m_pSourceImage + at,
+                    static_cast<size_t>(a.x1 - a.x0) * 3 * sizeof(unsigned short));
+    }
+}
+
 void timing(const char* label, double start)
 {
     if (MP_UI_GetShowExecuteKernelOutput())
@@ -486,15 +502,15 @@ extern "C" int MP_UI_CalcSPEffects(const SSePa_Data* record)
     // Zero-filled: several steps read past the part their preparation wrote
     // (the wrapped gradient, the blur's reach beyond the margin), and a
     // recomputed brush area must not depend on what memory held before.
-    const size_t scratchBytes = MP_ArrayBytes(static_cast<size_t>(W) * static_cast<size_t>(H), 3, sizeof(unsigned short));
-    auto* scratch = static_cast<unsigned short*>(MP_malloc(scratchBytes));
+    // Fresh zero pages cost only where a step touches them.
+    auto* scratch = static_cast<unsigned short*>(
+        MP_calloc(MP_ArrayBytes(static_cast<size_t>(W) * static_cast<size_t>(H), 3, 1), sizeof(unsigned short)));
     if (!colmap || !rowmap || !scratch) {
         std::free(colmap);
         std::free(rowmap);
         std::free(scratch);
         return MP_OUTOFMEMORY;
     }
-    std::memset(scratch, 0, scratchBytes);
     for (int x = 0; x < W; ++x)
         colmap[x] = masks ? std::clamp(truncToInt(static_cast<float>(x) * MW / W), 0, MW - 1) : 0;
     for (int y = 0; y < H; ++y)
@@ -519,11 +535,8 @@ extern "C" int MP_UI_CalcSPEffects(const SSePa_Data* record)
     }
 
     if (d->m_pDestImage != d->m_pSourceImage && area.x1 > area.x0) {
-        for (int y = area.y0; y < area.y1; ++y) {
-            const int64_t at = (static_cast<int64_t>(y) * W + area.x0) * 3;
-            std::memcpy(d->m_pDestImage + at, d->m_pSourceImage + at,
-                        static_cast<size_t>(area.x1 - area.x0) * 3 * sizeof(unsigned short));
-        }
+        SCopyArgs copy{d, area.x0, area.x1};
+        runRows(MP_Task_CopySourceRows, &copy, area.y0, area.y1);
     }
 
     EScratch content = EScratch::None;

@@ -73,9 +73,11 @@ TEST_F(BrushTest, SmallestSizeZeroOpacityAndBadArguments)
     MP_UI_CalcSPBrush(1, 100, 75, 200, 150, flat.data(), 0.0f, 0.5f, 0.0f, 0.0f);
     EXPECT_GT(tip(kC, kC), 0);
     for (int r = 0; r < 1024; ++r)
-        for (int c = 0; c < 1024; ++c)
-            if (std::abs(c - kC) > 2 || std::abs(r - kC) > 2)
+        for (int c = 0; c < 1024; ++c) {
+            if (std::abs(c - kC) > 2 || std::abs(r - kC) > 2) {
                 ASSERT_EQ(tip(c, r), 0);
+            }
+        }
     for (int type : {1, 2}) {
         MP_UI_CalcSPBrush(type, 100, 75, 200, 150, flat.data(), 0.3f, 0.0f, 0.5f, 0.5f);
         EXPECT_EQ(tipPixels(), 0) << type;
@@ -126,7 +128,8 @@ TEST_F(BrushTest, ClipLevelsAreNeverCrossed)
     const int w = 300, h = 200;
     TestNoise noise(23);
     const auto start = noise.samples<unsigned short>(w * h, 0, 65535);
-    MP_UI_CalcSPBrush(2, 150, 100, w, h, flat.data(), 0.3f, 1.0f, 0.0f, 0.5f);
+    const std::vector<unsigned short> picture(w * h * 3, 20000);
+    MP_UI_CalcSPBrush(2, 150, 100, w, h, picture.data(), 0.3f, 1.0f, 0.0f, 0.5f);
     for (int level : {0, 20000, 45000, 65535}) {
         auto raised = start, lowered = start;
         MP_UI_AddSPBrushToMaskClip(150, 100, w, h, raised.data(), level);
