@@ -305,9 +305,11 @@ double MP_UI_GetTextureMemory(void)
 
 void MP_FXMaskBufferCreate(unsigned width, unsigned height)
 {
-    // An existing set is kept whatever its size; a caller that needs another
-    // size frees it first.
-    if (MP_fxmask_imagebuffer && MP_fxmask_maskbuffer && MP_fxmask_calcbuffer)
+    // A complete set of this size is kept (the running mask lives on); a set
+    // made for another picture is replaced, since every user of the buffers
+    // writes width x height values into them.
+    if (MP_fxmask_imagebuffer && MP_fxmask_maskbuffer && MP_fxmask_calcbuffer &&
+        static_cast<unsigned>(MP_fxmask_width) == width && static_cast<unsigned>(MP_fxmask_height) == height)
         return;
     MP_FXMaskBufferFree();
     const uint64_t pixels = static_cast<uint64_t>(width) * height;

@@ -7,6 +7,8 @@
 #include "MP_calccl_bokeh.h"
 #include "MP_calccl_doppler.h"
 #include "MP_calccl_focus.h"
+#include "MP_calc_kernelsharpen.h"
+#include "MP_calc_mask_kernels.h"
 #include "MP_calc_nb.h"
 #include "MP_calc_nbfx.h"
 #include "MP_calc_nlmdenoise.h"
@@ -219,34 +221,34 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelDoppler", MP_calcPixelDoppler},
 
     // Detail kernels (28)
-    {"MP_calcPixelMaskRemove", nullptr},
-    {"MP_calcPixelMaskDetail", nullptr},
-    {"MP_calcPixelMaskNonDetail", nullptr},
-    {"MP_calcPixelMaskLuminance", nullptr},
-    {"MP_calcPixelMaskSaturation", nullptr},
-    {"MP_calcPixelMaskColor", nullptr},
-    {"MP_calcPixelMaskHighlights", nullptr},
-    {"MP_calcPixelMaskMidtones", nullptr},
-    {"MP_calcPixelMaskShadows", nullptr},
-    {"MP_calcPixelMaskChannelR", nullptr},
-    {"MP_calcPixelMaskChannelG", nullptr},
-    {"MP_calcPixelMaskChannelB", nullptr},
-    {"MP_calcPixelMaskMinMax", nullptr},
-    {"MP_calcPixelMaskGradation", nullptr},
+    {"MP_calcPixelMaskRemove", MP_calcPixelMaskRemove},
+    {"MP_calcPixelMaskDetail", MP_calcPixelMaskDetail},
+    {"MP_calcPixelMaskNonDetail", MP_calcPixelMaskNonDetail},
+    {"MP_calcPixelMaskLuminance", MP_calcPixelMaskLuminance},
+    {"MP_calcPixelMaskSaturation", MP_calcPixelMaskSaturation},
+    {"MP_calcPixelMaskColor", MP_calcPixelMaskColor},
+    {"MP_calcPixelMaskHighlights", MP_calcPixelMaskHighlights},
+    {"MP_calcPixelMaskMidtones", MP_calcPixelMaskMidtones},
+    {"MP_calcPixelMaskShadows", MP_calcPixelMaskShadows},
+    {"MP_calcPixelMaskChannelR", MP_calcPixelMaskChannelR},
+    {"MP_calcPixelMaskChannelG", MP_calcPixelMaskChannelG},
+    {"MP_calcPixelMaskChannelB", MP_calcPixelMaskChannelB},
+    {"MP_calcPixelMaskMinMax", MP_calcPixelMaskMinMax},
+    {"MP_calcPixelMaskGradation", MP_calcPixelMaskGradation},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
-    {"MP_calcPixelMaskDeNoiseLumHD", nullptr},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD},
     {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
-    {"MP_calcPixelHDSharpen", nullptr},
-    {"MP_calcPixelHDLumSharpen", nullptr},
-    {"MP_calcPixelMaskHDLumSharpen", nullptr},
-    {"MP_calcPixelUHDLumSharpen", nullptr},
-    {"MP_calcPixelU2HDLumSharpen", nullptr},
-    {"MP_calcPixelGradientSharpen", nullptr},
-    {"MP_calcPixelKernelSharpen", nullptr},
-    {"MP_calcPixelKernelRGBSharpen", nullptr},
+    {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},
+    {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
+    {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen},
+    {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
+    {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
+    {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen},
+    {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen},
+    {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen},
 
     // Artwork and painting effect kernels (42)
     {"MP_calcPixelOilpaint", nullptr},

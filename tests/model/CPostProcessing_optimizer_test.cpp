@@ -426,3 +426,25 @@ TEST_F(OptimizerPassTest, ToneStepRunsTheDynamicLuminanceKernel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptimizerPassTest, SharpnessStepRunsTheMaskedSharpener)
+{
+    // With the engine's kernels the sharpness step changes the picture; with
+    // the masked sharpener switched off it leaves the picture as it was.
+    CPostProcessing::SetKernelRunner(nullptr);
+    switchOn({eOptimizerSharpen}, 1.0f);
+    const std::vector<unsigned short> before = picture;
+    pass2();
+    EXPECT_NE(picture, before);
+
+    picture = before;
+    const MP_KernelDriver driver = MP_SetKernelDriverForTest("MP_calcPixelMaskHDLumSharpen", nullptr);
+    ASSERT_NE(driver, nullptr);
+    pass2();
+    MP_SetKernelDriverForTest("MP_calcPixelMaskHDLumSharpen", driver);
+    EXPECT_EQ(picture, before);
+}
+
+} // namespace

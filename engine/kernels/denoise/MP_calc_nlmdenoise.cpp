@@ -2,6 +2,10 @@
 
 #include "MP_alloc.h"
 #include "MP_calc.h"
+#include "MP_calc_mask.h"
+#include "MP_blend.h"
+#include "MP_settings.h"
+#include "MP_tmcolormap.h"
 #include "MP_geometry.h"
 #include "MP_settings.h"
 #include "MP_spline.h"
@@ -192,7 +196,8 @@ inline float clippedWeight(const ClippedPatch& c, const float* pv, const float* 
 }
 
 // Writes the result of pixel (x, y) with work values c and estimate e: the
-// curve's share of the estimate, then (full) the layer and geometry tail.
+// curve's share of the estimate (denoise) or of the value pushed away from
+// it (sharpen), then (full) the layer and geometry tail.
 template <bool Full>
 inline void complete(const MP_NLMParamBlock& v, const float* c, const float* e, float lum, float weight,
                      unsigned short* d)
@@ -200,9 +205,30 @@ inline void complete(const MP_NLMParamBlock& v, const float* c, const float* e, 
     const float share = MP_temp2_table[tableIndex(65535.0f * lum)];
     float r[3];
     for (int ch = 0; ch < 3; ++ch)
-        r[ch] = c[ch] * (1.0f - share) + e[ch] * share;
+    {
+        float target = e[ch];
+        if (v.completion == MP_NLM_SHARPEN_LUM)
+        {
+            const float pushed = 2.0f * c[ch] - e[ch];
+            target = pushed + 0.2f * (pushed - c[ch]);
+        }
+        else if (v.completion == MP_NLM_SHARPEN_RGB)
+        {
+            target = 2.0f * c[ch] - e[ch];
+        }
+        r[ch] = c[ch] * (1.0f - share) + target * share;
+    }
     if constexpr (Full)
+    {
         MP_FrameLayerBlend(v.frame, c, r, weight, r);
+    }
+    else if (v.completion != MP_NLM_DENOISE)
+    {
+        // Overshoot is clamped, never wrapped; a denoised value is a mean of
+        // values within 0..1 and needs no clamp.
+        for (int ch = 0; ch < 3; ++ch)
+            r[ch] = r[ch] < 0.0f ? 0.0f : (r[ch] > 1.0f ? 1.0f : r[ch]);
+    }
     for (int ch = 0; ch < 3; ++ch)
         d[ch] = MP_FrameWriteBack(r[ch]);
 }
@@ -428,7 +454,7 @@ size_t scratchBytes(unsigned width, unsigned height, int channels)
 // start of the scratch buffer and the result behind it, the filter width.
 MP_NLMParamBlock& startBlock(unsigned char* scratch, unsigned width, unsigned height, const unsigned short* source,
                              const MP_Params* params, int channels, int geometryBlock, int curveBlock, float k, int K,
-                             int L)
+                             int L, int completion)
 {
     MP_NLMParamBlock& v = TaskParamsV;
     v = MP_NLMParamBlock{};
@@ -444,6 +470,7 @@ MP_NLMParamBlock& startBlock(unsigned char* scratch, unsigned width, unsigned he
     v.curveblock = curveBlock;
     v.K = K;
     v.L = L;
+    v.completion = completion;
     return v;
 }
 
@@ -509,11 +536,13 @@ struct LuminanceOperator
     int curveBlock;
     int comboBlock;
     int geometryBlock;
+    int completion;  // MP_NLMCompletion
 };
 
-// Steps shared by the luminance-guided drivers once K and L are known.
-int runLuminance(unsigned width, unsigned height, const unsigned short* source, unsigned short* dest,
-                 MP_Params* params, const LuminanceOperator& op)
+// Steps shared by the luminance-guided drivers once K and L are known, up to
+// the finished result in the scratch buffer (TaskParamsV.frame.destination).
+int filterLuminance(unsigned width, unsigned height, const unsigned short* source, MP_Params* params,
+                    const LuminanceOperator& op)
 {
     const int W = static_cast<int>(width);
     const int H = static_cast<int>(height);
@@ -544,7 +573,7 @@ int runLuminance(unsigned width, unsigned height, const unsigned short* source, 
         return r;
 
     MP_NLMParamBlock& v = startBlock(scratch, width, height, source, params, kLumChannels, op.geometryBlock,
-                                     op.curveBlock, 0.09f, K, L);
+                                     op.curveBlock, 0.09f, K, L, op.completion);
     const uintptr_t base = reinterpret_cast<uintptr_t>(taskScratch.get());
     v.taskscratch = taskScratch.get() + ((kSlotAlign - base % kSlotAlign) % kSlotAlign);
     v.slotbytes = slotBytes;
@@ -560,10 +589,16 @@ int runLuminance(unsigned width, unsigned height, const unsigned short* source, 
         worker = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
     else
         worker = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
-    if (const int r = luminanceMainPass(worker, record, W, H, op.bandFactor); r != MP_SUCCESS)
-        return r;
+    return luminanceMainPass(worker, record, W, H, op.bandFactor);
+}
 
-    return MP_FrameCopyResult(dest, v.frame.destination, W, H);
+int runLuminance(unsigned width, unsigned height, const unsigned short* source, unsigned short* dest,
+                 MP_Params* params, const LuminanceOperator& op)
+{
+    if (const int r = filterLuminance(width, height, source, params, op); r != MP_SUCCESS)
+        return r;
+    return MP_FrameCopyResult(dest, TaskParamsV.frame.destination, static_cast<int>(width),
+                              static_cast<int>(height));
 }
 
 // Quality index of the "Qualität" control: (int)(9 v + 0.1), held to the ten
@@ -572,6 +607,17 @@ int qualityIndex(const MP_Params* params)
 {
     return MP_FrameTruncControl(9.0f * params->p[1][0] + 0.1f, 0, 9);
 }
+
+// Search radius of the U2HD operators: (int)(1 + 49 v + 0.001), 1..50.
+int u2hdRadius(const MP_Params* params)
+{
+    return MP_FrameTruncControl(1.0f + 49.0f * params->p[1][0] + 0.001f, 1, 50);
+}
+
+int runChannels(unsigned width, unsigned height, const unsigned short* source, unsigned short* dest,
+                MP_Params* params, int completion);
+int runMasked(unsigned width, unsigned height, const unsigned short* source, unsigned short* dest, unsigned srcBpp,
+              unsigned dstBpp, MP_Params* params, int completion);
 
 } // namespace
 
@@ -666,7 +712,7 @@ int MP_calcPixelDeNoiseLumHD(unsigned width, unsigned height, unsigned short* so
     if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
         return r;
     const int i = qualityIndex(params);
-    return runLuminance(width, height, source, dest, params, {qkerneltab[i], qsearchtab[i], 1, 2, 3, 4});
+    return runLuminance(width, height, source, dest, params, {qkerneltab[i], qsearchtab[i], 1, 2, 3, 4, MP_NLM_DENOISE});
 }
 
 int MP_calcPixelDeNoiseLumUHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -675,7 +721,7 @@ int MP_calcPixelDeNoiseLumUHD(unsigned width, unsigned height, unsigned short* s
     if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
         return r;
     const int L = qualityIndex(params) + 11;
-    return runLuminance(width, height, source, dest, params, {2, L, std::max(1, L / 8), 2, 3, 4});
+    return runLuminance(width, height, source, dest, params, {2, L, std::max(1, L / 8), 2, 3, 4, MP_NLM_DENOISE});
 }
 
 int MP_calcPixelDeNoiseLumU2HD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -683,8 +729,8 @@ int MP_calcPixelDeNoiseLumU2HD(unsigned width, unsigned height, unsigned short* 
 {
     if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
         return r;
-    const int L = MP_FrameTruncControl(1.0f + 49.0f * params->p[1][0] + 0.001f, 1, 50);
-    return runLuminance(width, height, source, dest, params, {2, L, std::max(1, L / 8), 2, 3, 4});
+    const int L = u2hdRadius(params);
+    return runLuminance(width, height, source, dest, params, {2, L, std::max(1, L / 8), 2, 3, 4, MP_NLM_DENOISE});
 }
 
 int MP_calcPixelDeNoiseLumIterHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -692,11 +738,67 @@ int MP_calcPixelDeNoiseLumIterHD(unsigned width, unsigned height, unsigned short
 {
     if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
         return r;
-    return runLuminance(width, height, source, dest, params, {1, qsearchtab[qualityIndex(params)], 1, 3, 4, 5});
+    return runLuminance(width, height, source, dest, params, {1, qsearchtab[qualityIndex(params)], 1, 3, 4, 5, MP_NLM_DENOISE});
 }
 
 int MP_calcPixelDeNoiseHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
                           unsigned, MP_Params* params)
+{
+    return runChannels(width, height, source, dest, params, MP_NLM_DENOISE);
+}
+
+int MP_calcPixelHDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                             unsigned, unsigned, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int i = qualityIndex(params);
+    return runLuminance(width, height, source, dest, params,
+                        {qkerneltab[i], qsearchtab[i], 1, 2, 3, 4, MP_NLM_SHARPEN_LUM});
+}
+
+int MP_calcPixelUHDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned, unsigned, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int L = qualityIndex(params) + 11;
+    return runLuminance(width, height, source, dest, params, {2, L, std::max(1, L / 8), 2, 3, 4, MP_NLM_SHARPEN_LUM});
+}
+
+int MP_calcPixelU2HDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned, unsigned, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int L = u2hdRadius(params);
+    return runLuminance(width, height, source, dest, params, {2, L, std::max(1, L / 8), 2, 3, 4, MP_NLM_SHARPEN_LUM});
+}
+
+int MP_calcPixelHDSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
+                          unsigned, MP_Params* params)
+{
+    return runChannels(width, height, source, dest, params, MP_NLM_SHARPEN_RGB);
+}
+
+int MP_calcPixelMaskDeNoiseLumHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                 unsigned srcBpp, unsigned dstBpp, MP_Params* params)
+{
+    return runMasked(width, height, source, dest, srcBpp, dstBpp, params, MP_NLM_DENOISE);
+}
+
+int MP_calcPixelMaskHDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                 unsigned srcBpp, unsigned dstBpp, MP_Params* params)
+{
+    return runMasked(width, height, source, dest, srcBpp, dstBpp, params, MP_NLM_SHARPEN_LUM);
+}
+
+} // extern "C"
+
+namespace {
+
+int runChannels(unsigned width, unsigned height, const unsigned short* source, unsigned short* dest,
+                MP_Params* params, int completion)
 {
     if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
         return r;
@@ -712,7 +814,7 @@ int MP_calcPixelDeNoiseHD(unsigned width, unsigned height, unsigned short* sourc
         return r;
 
     MP_NLMParamBlock& v = startBlock(scratch, width, height, source, params, kRgbChannels, kGeometry, kCurve, 0.27f,
-                                     qkerneltab[i], qsearchtab[i]);
+                                     qkerneltab[i], qsearchtab[i], completion);
 
     const TaskFuncParams record = recordOf(params);
     if (const int r = prePasses(MP_TaskPre2_calcPixelDeNoiseHD, MP_TaskPre1_calcPixelDeNoiseHD, record, H);
@@ -729,6 +831,158 @@ int MP_calcPixelDeNoiseHD(unsigned width, unsigned height, unsigned short* sourc
         return r;
 
     return MP_FrameCopyResult(dest, v.frame.destination, W, H);
+}
+
+// ---------------------------------------------------------------------------
+// The detail-masked operators.
+
+// Values of the blend pass.
+struct MaskedBlend
+{
+    MP_FrameBlock frame;               // source, destination, geometry block
+    const unsigned short* filtered;    // the filter's result, RGB48
+    const unsigned short* lummap;      // the source's luminance
+    const unsigned short* detail;      // the finished detail mask
+    int gain;                          // trunc(256 f), f = 1 + 0.75 s
+    int show;                          // "Maske anzeigen", 0..16384
+};
+
+MaskedBlend BlendParamsV;
+
+float luminanceAmount(float v)
+{
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    const float d = 2.0f * (v - 0.5f);
+    return d > 0.0f ? d * d : -(d * d);
+}
+
+int runMasked(unsigned width, unsigned height, const unsigned short* source, unsigned short* dest, unsigned srcBpp,
+              unsigned dstBpp, MP_Params* params, int completion)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int W = static_cast<int>(width);
+    const int H = static_cast<int>(height);
+    const int i = qualityIndex(params);
+    // The gain only: a preset's strength outside 0..1 must not overflow the
+    // fixed-point blend.
+    const float s = std::clamp(params->p[0][0], 0.0f, 1.0f);
+    const float details = params->p[2][0];
+    const float radius = params->previewscalingfactor * (params->p[3][0] * 50.0f);
+    const float lumAmount = luminanceAmount(params->p[4][0]);
+    const int invert = MP_FrameTruncControl(params->p[5][0] + 0.4f, 0, 1);
+    const int show = MP_FrameTruncControl(16384.0f * params->p[6][0], 0, 16384);
+    constexpr int kCurve = 7, kCombo = 8, kGeometry = 9;
+
+    // The filter, into the scratch buffer's result area. Every buffer of the
+    // call is taken before its first task: the scratch buffer holds the work
+    // picture, the result, and later the mask's buffers.
+    if (const int r = filterLuminance(width, height, source, params,
+                                      {qkerneltab[i], qsearchtab[i], 1, kCurve, kCombo, kGeometry, completion});
+        r != MP_SUCCESS)
+        return r;
+    const MP_NLMParamBlock& v = TaskParamsV;
+
+    // The work picture (16 bytes a pixel) is no longer read: it takes the
+    // luminance map, the detail mask and the colour map (10 bytes a pixel).
+    const size_t pixels = static_cast<size_t>(width) * height;
+    auto* lummap = reinterpret_cast<unsigned short*>(v.work);
+    unsigned short* detail = lummap + pixels;
+    unsigned short* colmap = detail + pixels;
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    {
+        const int r = MP_calcTMcalcColmap(source, colmap, W, H, static_cast<int>(srcBpp), static_cast<int>(dstBpp), s);
+        if (r == MP_CANCELLED)
+            return r;
+        // A colour map that cannot be made is not used.
+        if (r != MP_SUCCESS)
+            colmap = nullptr;
+    }
+    int r = MP_Mask_LuminanceMap(source, colmap, lummap, W, H, params);
+    if (r == MP_SUCCESS)
+        r = MP_Mask_CalcDetailMask(1, MP_FrameSliceCount(), W, H, lummap, detail, details, lumAmount, 1.0f, params);
+    if (r == MP_SUCCESS && radius >= 0.001f)
+    {
+        r = MP_Mask_Normalize(detail, W, H, params);
+        if (r == MP_SUCCESS)
+            r = MP_Mask_Blur(detail, W, H, radius);
+    }
+    if (r == MP_SUCCESS)
+        r = MP_Mask_Normalize(detail, W, H, params);
+    if (r == MP_SUCCESS)
+        r = MP_Mask_Invert(detail, W, H, invert, params);
+    if (r != MP_SUCCESS)
+        return r;
+
+    // Blend and show in one committed pass: the destination is either
+    // untouched or complete.
+    MaskedBlend& b = BlendParamsV;
+    b.frame = v.frame;
+    b.frame.source = source;
+    b.frame.destination = dest;
+    b.filtered = v.frame.destination;
+    b.lummap = lummap;
+    b.detail = detail;
+    b.gain = static_cast<int>(256.0f * (0.75f * s + 1.0f));
+    b.show = show;
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &b;
+    return MP_FrameRunSlices(MP_TaskBlend_calcPixelMaskDeNoiseLumHD, record, H, MP_FrameBandCount(H),
+                             MP_FrameSliceCount(), 0, MP_FramePass::Committed);
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams task)
+{
+    const MaskedBlend& b = *static_cast<const MaskedBlend*>(task.variables);
+    MP_Params* params = task.params;
+    const int W = b.frame.width;
+    const int A = b.show;
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(W);
+        const unsigned short* c = b.frame.source + row * 3;
+        const unsigned short* n = b.filtered + row * 3;
+        unsigned short* d = b.frame.destination + row * 3;
+        for (int x = 0; x < W; ++x, c += 3, n += 3, d += 3)
+        {
+            const int m0 = b.detail[row + x];
+            const int m = (b.gain * m0) >> 10;
+            int out[3];
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = std::clamp(c[ch] + (((n[ch] - c[ch]) * m) >> 14), 0, 65535);
+            if (A > 2)
+            {
+                // The mask weighted by the "Maskierung" curve at the pixel's
+                // luminance, as grey over the result.
+                const int g = A * ((static_cast<int>(16383.0f * MP_temp2_table[b.lummap[row + x]]) * m0) >> 14);
+                float kept[3], shown[3];
+                for (int ch = 0; ch < 3; ++ch)
+                {
+                    kept[ch] = static_cast<float>(out[ch]) * MP_INV65535;
+                    shown[ch] = static_cast<float>((g + out[ch] * (16384 - A)) >> 14) * MP_INV65535;
+                }
+                float w = 1.0f;
+                if (params->geometry_needed)
+                    w = MP_FrameGeometryWeight(x, y, b.frame, params);
+                if (w > 0.0f)
+                {
+                    const MP_RGBf mixed = MP_calcGeometryMethodBlend(kept[0], kept[1], kept[2], shown[0], shown[1],
+                                                                     shown[2], w < 1.0f ? w : 1.0f);
+                    out[0] = MP_FrameWriteBack(mixed.r);
+                    out[1] = MP_FrameWriteBack(mixed.g);
+                    out[2] = MP_FrameWriteBack(mixed.b);
+                }
+            }
+            d[0] = static_cast<unsigned short>(out[0]);
+            d[1] = static_cast<unsigned short>(out[1]);
+            d[2] = static_cast<unsigned short>(out[2]);
+        }
+    }
 }
 
 } // extern "C"

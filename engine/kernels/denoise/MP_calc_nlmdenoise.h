@@ -50,6 +50,16 @@
 // and the skipped (outside every geometry mask) pixels evenly over the tasks.
 #define MP_NLM_COLUMN_RUN 16
 
+// What a worker makes of a pixel c and its estimate E, mixed into c by the
+// "Maskierung" share: the estimate (denoise), c + 1.2 (c - E) (luminance
+// sharpen) or 2c - E (per-channel sharpen). Sharpened values are clamped.
+enum MP_NLMCompletion
+{
+    MP_NLM_DENOISE = 0,
+    MP_NLM_SHARPEN_LUM = 1,
+    MP_NLM_SHARPEN_RGB = 2,
+};
+
 // Task values of the non-local-means kernels.
 struct MP_NLMParamBlock
 {
@@ -62,6 +72,7 @@ struct MP_NLMParamBlock
     float* work;               // 4 (luminance) or 3 (per-channel) floats per pixel
     unsigned char* taskscratch; // luminance tasks: slot thread_index of `slotbytes` bytes
     size_t slotbytes;           // (2L + 1)^2 distance floats, then 2 x (2L + 1) row bounds
+    int completion;             // MP_NLMCompletion
 };
 
 #ifdef __cplusplus
@@ -78,6 +89,41 @@ int MP_calcPixelDeNoiseLumIterHD(unsigned width, unsigned height, unsigned short
                                  unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 int MP_calcPixelDeNoiseHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                           unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+
+// Sharpening by the same filter: each pixel is pushed away from its estimate,
+// the "Maskierung" curve giving the share by luminance. The same controls and
+// blocks as the HD, UHD, U2HD and chrominance denoisers:
+//   "Schärfen Luminance (HD)"    MP_calcPixelHDLumSharpen    K, L by "Qualität" 1..10
+//   "Schärfen Luminance (UHD)"   MP_calcPixelUHDLumSharpen   K 2, L 11..20
+//   "Schärfen Luminance (U2HD)"  MP_calcPixelU2HDLumSharpen  K 2, L 1..50
+//   "Schärfen Chrominance (HD)"  MP_calcPixelHDSharpen       per channel
+//       0 "Stärke", 1 "Qualität", 2 "Maskierung" curve, 3 combo, 4 geometry
+// They run the denoisers' passes and workers with the sharpen completion.
+int MP_calcPixelHDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                             unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelUHDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelU2HDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelHDSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+
+// The HD luminance denoiser and sharpener limited by a detail mask of the
+// source: the filter runs into the scratch buffer, a detail mask is made from
+// the source's luminance, and the destination becomes c + f (n - c) m with
+// the filtered value n, the mask m (0..1) and the gain f = 1 + 0.75 s.
+//   "Mask Entrauschen Luminance (HD)" MP_calcPixelMaskDeNoiseLumHD
+//   "Mask Schärfen Luminance (HD)"    MP_calcPixelMaskHDLumSharpen
+//       0 "Schärfe" / "Stärke", 1 "Qualität", 2 "Details", 3 "Maske glätten",
+//       4 "Luminanz addieren", 5 "Maske invertieren", 6 "Maske anzeigen",
+//       7 "Maskierung" curve, 8 combo, 9 geometry
+// The mask's buffers are taken from the filter's work picture once the filter
+// is done, so nothing is allocated after the filter; a failure or cancel
+// leaves the destination untouched.
+int MP_calcPixelMaskDeNoiseLumHD(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                 unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelMaskHDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                 unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 
 // Filter width of the weight table for strength s, preview scale psf and the
 // operator's constant k (0.09 luminance-guided, 0.27 per-channel).
@@ -102,6 +148,10 @@ void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams task);
 // Per-channel workers: every column of rows y_start..y_end - 1.
 void MP_Task_calcPixelDeNoiseHD(TaskFuncParams task);
 void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams task);
+// Blend pass of the masked operators: rows y_start..y_end - 1 of the source
+// and the filtered picture through the detail mask into the destination, with
+// the mask drawn over it when "Maske anzeigen" asks.
+void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams task);
 
 #ifdef __cplusplus
 }

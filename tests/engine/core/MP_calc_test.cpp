@@ -190,7 +190,7 @@ protected:
     void TearDown() override { MP_FXMaskBufferFree(); }
 };
 
-TEST_F(EngineFXMask, CreatesAFullySelectedMaskAndKeepsAnExistingSet)
+TEST_F(EngineFXMask, CreatesAFullySelectedMaskKeepsASetOfItsSizeAndReplacesAnother)
 {
     MP_FXMaskBufferCreate(4, 3);
     ASSERT_NE(MP_FXMaskBufferGetImage(), nullptr);
@@ -202,10 +202,17 @@ TEST_F(EngineFXMask, CreatesAFullySelectedMaskAndKeepsAnExistingSet)
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(mask[i], 65535) << i;
 
-    MP_FXMaskBufferCreate(8, 8);
+    // The same size keeps the running mask.
+    MP_FXMaskBufferGetMask()[5] = 17;
+    MP_FXMaskBufferCreate(4, 3);
     EXPECT_EQ(MP_FXMaskBufferGetMask(), mask);
-    EXPECT_EQ(MP_FXMaskBufferGetWidth(), 4);
-    EXPECT_EQ(MP_FXMaskBufferGetHeight(), 3);
+    EXPECT_EQ(MP_FXMaskBufferGetMask()[5], 17);
+    // Another size: a new, fully selected set of that size.
+    MP_FXMaskBufferCreate(8, 8);
+    EXPECT_EQ(MP_FXMaskBufferGetWidth(), 8);
+    EXPECT_EQ(MP_FXMaskBufferGetHeight(), 8);
+    EXPECT_EQ(MP_FXMaskBufferGetMask()[63], 65535);
+    EXPECT_EQ(MP_FXMaskBufferGetMask()[5], 65535);
 
     MP_FXMaskBufferFree();
     EXPECT_EQ(MP_FXMaskBufferGetImage(), nullptr);

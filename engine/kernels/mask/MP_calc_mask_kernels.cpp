@@ -1,0 +1,527 @@
+#include "MP_calc_mask_kernels.h"
+
+#include "MP_alloc.h"
+#include "MP_calc.h"
+#include "MP_calc_mask.h"
+#include "MP_calc_sp_mask.h"
+#include "MP_calccl_driverframe.h"
+#include "MP_defs.h"
+#include "MP_settings.h"
+#include "MP_spline.h"
+#include "MP_temptables.h"
+#include "MP_tmcolormap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The task values of the mask kernels (one of them runs at a time).
+MP_MaskParamBlock TaskParamsV;
+
+const MP_MaskParamBlock& blockOf(const TaskFuncParams& task)
+{
+    return *static_cast<const MP_MaskParamBlock*>(task.variables);
+}
+
+int clampToUShort(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? 65535 : static_cast<int>(v);
+}
+
+// value + luminance term, clamped; the selection passes never invert (the
+// kernel inverts its finished mask).
+inline unsigned short storeSelection(const MP_MaskParamBlock& v, int value, int c)
+{
+    if (v.lumamount != 0.0f)
+        value += MP_Mask_LuminanceTerm(c, v.lumamount);
+    return static_cast<unsigned short>(std::clamp(value, 0, 65535));
+}
+
+// A selection pass over rows: q(c, pixel) gives the selection value from the
+// luminance c and the source pixel; the response curve follows unless Raw,
+// in which case q returns the stored value itself.
+template <bool Raw, class Select>
+void selectionRows(const TaskFuncParams& task, Select&& q)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const size_t w = static_cast<size_t>(v.width);
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const size_t row = static_cast<size_t>(y) * w;
+        const unsigned short* lum = v.lummap + row;
+        const unsigned short* src = v.source + row * 3;
+        unsigned short* out = v.mask + row;
+        for (size_t x = 0; x < w; ++x, src += 3)
+        {
+            const int c = lum[x];
+            if constexpr (Raw)
+                out[x] = storeSelection(v, static_cast<int>(q(c, src)), c);
+            else
+                out[x] = storeSelection(v, MP_Mask_SelectionResponse(q(c, src), v.strength), c);
+        }
+    }
+}
+
+// Share of one channel in the pixel's sum, squared; a black pixel gives 0.
+template <int Channel>
+void channelRows(const TaskFuncParams& task)
+{
+    selectionRows<false>(task, [](int, const unsigned short* s) {
+        const float share = static_cast<float>(s[Channel]) / static_cast<float>(s[0] + s[1] + s[2] + 1);
+        return share * share;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The kernel steps.
+
+enum class Selection
+{
+    Luminance,
+    Shadows,
+    Midtones,
+    Highlights,
+    Color,
+    Saturation,
+    ChannelR,
+    ChannelG,
+    ChannelB,
+    MinMax,
+    Gradation,
+    Detail,
+    NonDetail,
+};
+
+// Blocks of the shared controls.
+struct MaskControls
+{
+    int smooth;
+    int lumAdd;
+    int invert;
+    int show;
+};
+
+MaskControls controlsOf(Selection s)
+{
+    switch (s)
+    {
+    case Selection::MinMax: return {2, 3, 4, 5};
+    case Selection::Gradation: return {0, 1, 2, 3};
+    default: return {1, 2, 3, 4};
+    }
+}
+
+TaskFunc selectionTask(Selection s)
+{
+    switch (s)
+    {
+    case Selection::Luminance: return MP_Mask_TaskPre_Luminance;
+    case Selection::Shadows: return MP_Mask_TaskPre_Shadows;
+    case Selection::Midtones: return MP_Mask_TaskPre_Midtones;
+    case Selection::Highlights: return MP_Mask_TaskPre_Highlights;
+    case Selection::Color: return MP_Mask_TaskPre_Color;
+    case Selection::Saturation: return MP_Mask_TaskPre_Saturation;
+    case Selection::ChannelR: return MP_Mask_TaskPre_ChannelR;
+    case Selection::ChannelG: return MP_Mask_TaskPre_ChannelG;
+    case Selection::ChannelB: return MP_Mask_TaskPre_ChannelB;
+    case Selection::MinMax: return MP_Mask_TaskPre_MinMax;
+    case Selection::Gradation: return MP_Mask_TaskPre_Gradation;
+    default: return nullptr;
+    }
+}
+
+// A control value held to 0..1 (presets may hold anything; NaN gives 0), so
+// that the response exponent stays defined.
+float unitControl(float v)
+{
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
+// "Luminanz addieren": sign(v - 0.5) x (2 (v - 0.5))^2 within -1..1.
+float luminanceAmount(float v)
+{
+    const float d = 2.0f * (unitControl(v) - 0.5f);
+    return d > 0.0f ? d * d : -(d * d);
+}
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { free(p); }
+};
+using Buffer = std::unique_ptr<unsigned short, FreeDeleter>;
+
+// Copies the source into an out-of-place destination and draws the running
+// mask over it: one committed pass, so the picture is either untouched or
+// complete.
+void MP_Mask_TaskShowOrCopy(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    if (v.source != v.destination)
+    {
+        const size_t row = static_cast<size_t>(v.width) * 3;
+        std::memcpy(v.destination + static_cast<size_t>(task.y_start) * row,
+                    v.source + static_cast<size_t>(task.y_start) * row,
+                    static_cast<size_t>(task.y_end - task.y_start) * row * sizeof(unsigned short));
+    }
+    if (v.showamount > 2)
+        MP_Mask_TaskPreShow_calcPixelMask(task);
+}
+
+int finishPicture(int width, int height, const unsigned short* source, unsigned short* dest,
+                  const unsigned short* mask, int amount, MP_Params* params)
+{
+    amount = std::clamp(amount, 0, 16384);
+    if (source == dest && amount <= 2)
+        return MP_SUCCESS;
+    MP_MaskParamBlock& v = TaskParamsV;
+    v = MP_MaskParamBlock{};
+    v.width = width;
+    v.height = height;
+    v.source = source;
+    v.destination = dest;
+    v.mask = const_cast<unsigned short*>(mask);
+    v.showamount = amount;
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &v;
+    return MP_FrameRunRowSlices(MP_Mask_TaskShowOrCopy, record, height, MP_FrameSliceCount(),
+                                MP_FramePass::Committed);
+}
+
+// The FX buffers a mask kernel works on; null when one is missing or was made
+// for a picture of another size (the kernels would write past them).
+bool fxBuffers(int width, int height, unsigned short*& calc, unsigned short*& running)
+{
+    calc = MP_FXMaskBufferGetCalcBuffer();
+    running = MP_FXMaskBufferGetMask();
+    return calc && running && MP_FXMaskBufferGetWidth() == width && MP_FXMaskBufferGetHeight() == height;
+}
+
+int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                  unsigned srcBpp, unsigned dstBpp, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int W = static_cast<int>(width);
+    const int H = static_cast<int>(height);
+    const MaskControls ctl = controlsOf(sel);
+    const float strength = unitControl(params->p[0][0]);
+    const float radius = params->p[ctl.smooth][0] * 50.0f * params->previewscalingfactor;
+    const float lumAmount = luminanceAmount(params->p[ctl.lumAdd][0]);
+    const int invert = MP_FrameTruncControl(params->p[ctl.invert][0] + 0.4f, 0, 1);
+    const int amount = MP_FrameTruncControl(params->p[ctl.show][0] * 16384.0f, 0, 16384);
+
+    unsigned short* calc = nullptr;
+    unsigned short* running = nullptr;
+    if (!fxBuffers(W, H, calc, running))
+        return MP_ZEROPOINTER;
+
+    // The buffers of the call before anything runs; the erosion of the
+    // non-detail mask takes the engine's scratch buffer. (The smoothing blur
+    // takes its own; when it cannot, the call fails before the running mask
+    // is touched.)
+    const size_t greyBytes = MP_FrameBufferBytes(width, height, sizeof(unsigned short));
+    Buffer lummap(static_cast<unsigned short*>(MP_malloc(greyBytes)));
+    if (!lummap)
+        return MP_OUTOFMEMORY;
+    if (sel == Selection::NonDetail && !MP_UpdateBuffer(greyBytes))
+        return MP_OUTOFMEMORY;
+    Buffer colmap;
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    {
+        colmap.reset(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(width, height, 6))));
+        // A colour map that cannot be made is not used.
+        if (colmap && MP_calcTMcalcColmap(source, colmap.get(), W, H, static_cast<int>(srcBpp),
+                                          static_cast<int>(dstBpp), 0.25f) != MP_SUCCESS)
+            colmap.reset();
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            return MP_CANCELLED;
+    }
+
+    int r = MP_Mask_LuminanceMap(source, colmap.get(), lummap.get(), W, H, params);
+    colmap.reset();
+    if (r != MP_SUCCESS)
+        return r;
+
+    // The kernel's own mask, in the calculation buffer.
+    if (sel == Selection::Detail || sel == Selection::NonDetail)
+    {
+        r = MP_Mask_CalcDetailMask(1, MP_FrameSliceCount(), W, H, lummap.get(), calc,
+                                   sel == Selection::Detail ? strength : 1.0f - strength, lumAmount, 1.0f, params);
+    }
+    else
+    {
+        MP_MaskParamBlock& v = TaskParamsV;
+        v = MP_MaskParamBlock{};
+        v.width = W;
+        v.height = H;
+        v.invertsign = 1.0f;
+        v.strength = strength;
+        v.lumamount = lumAmount;
+        v.targetr = params->p[5][2];
+        v.targetg = params->p[5][3];
+        v.targetb = params->p[5][4];
+        v.lowerbound = unitControl(params->p[0][0]) * 0.999f;
+        v.upperbound = unitControl(params->p[1][0]) * 0.999f + 0.001f;
+        if (v.upperbound <= v.lowerbound)
+            v.upperbound = v.lowerbound + 0.001f;
+        v.source = source;
+        v.lummap = lummap.get();
+        v.mask = calc;
+        TaskFuncParams record{};
+        record.params = params;
+        record.variables = &v;
+        if (sel == Selection::Gradation)
+        {
+            // The curve, in the call's own table.
+            const float* c = params->p[4];
+            MP_cubicSplineTable(0, 65536, MP_temp_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                                c[7], c[9], c[11]);
+        }
+        r = MP_FrameRunRowSlices(selectionTask(sel), record, H, MP_FrameSliceCount(), MP_FramePass::Cancellable);
+    }
+    if (r != MP_SUCCESS)
+        return r;
+    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
+        return r;
+    if ((r = MP_Mask_Blur(calc, W, H, radius)) != MP_SUCCESS)
+        return r;
+    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
+        return r;
+    if ((r = MP_Mask_Invert(calc, W, H, invert, params)) != MP_SUCCESS)
+        return r;
+
+    // The narrowed running mask, still in the calculation buffer: the
+    // minimum is the same whichever buffer it is written to.
+    if ((r = MP_Mask_ToFinal(calc, running, W, H, params)) != MP_SUCCESS)
+        return r;
+    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
+        return r;
+    if (sel == Selection::NonDetail)
+    {
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            return MP_CANCELLED;
+        if ((r = MP_MT_CalcSPGrey16Erode(1, W, H, calc)) != MP_SUCCESS)
+            return r;
+        if ((r = MP_Mask_Invert(calc, W, H, 1, params)) != MP_SUCCESS)
+            return r;
+    }
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    std::memcpy(running, calc, greyBytes);
+    return finishPicture(W, H, source, dest, running, amount, params);
+}
+
+} // namespace
+
+extern "C" {
+
+int MP_Mask_SelectionResponse(float q, float strength)
+{
+    const float floor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
+    float exponent;
+    if (strength >= 0.5f)
+    {
+        const float d = (strength - 0.5f) * 1.999f;
+        exponent = 1.0f - d * d;
+    }
+    else
+    {
+        const float d = (0.5f - strength) * 1.999f;
+        exponent = 1.0f + 4.0f * d * d;
+    }
+    return clampToUShort(powf(q * (1.0f - floor) + floor, exponent) * 65535.0f);
+}
+
+void MP_Mask_TaskPre_Luminance(TaskFuncParams task)
+{
+    selectionRows<false>(task, [](int c, const unsigned short*) { return static_cast<float>(c) * MP_INV65535; });
+}
+
+void MP_Mask_TaskPre_Shadows(TaskFuncParams task)
+{
+    selectionRows<false>(task, [](int c, const unsigned short*) {
+        const float x = static_cast<float>(c) * MP_INV65535;
+        return std::max(0.0f, 2.0f * (1.0f - x) - 1.0f);
+    });
+}
+
+void MP_Mask_TaskPre_Midtones(TaskFuncParams task)
+{
+    selectionRows<false>(task, [](int c, const unsigned short*) {
+        const float x = static_cast<float>(c) * MP_INV65535;
+        return 1.0f - 2.0f * std::fabs(0.5f - x);
+    });
+}
+
+void MP_Mask_TaskPre_Highlights(TaskFuncParams task)
+{
+    selectionRows<false>(task, [](int c, const unsigned short*) {
+        const float x = static_cast<float>(c) * MP_INV65535;
+        return std::max(0.0f, 2.0f * x - 1.0f);
+    });
+}
+
+void MP_Mask_TaskPre_Color(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const float t[3] = {v.targetr, v.targetg, v.targetb};
+    selectionRows<false>(task, [&t](int, const unsigned short* s) {
+        float q = 0.0f;
+        for (int k = 0; k < 3; ++k)
+        {
+            const float d = 1.0f - std::fabs(t[k] - static_cast<float>(s[k]) * MP_INV65535);
+            q += d * d;
+        }
+        q /= 3.0f;
+        const float q2 = q * q;
+        return q2 * q2;
+    });
+}
+
+void MP_Mask_TaskPre_Saturation(TaskFuncParams task)
+{
+    selectionRows<false>(task, [](int, const unsigned short* s) {
+        const float r = static_cast<float>(s[0]) * MP_INV65535;
+        const float g = static_cast<float>(s[1]) * MP_INV65535;
+        const float b = static_cast<float>(s[2]) * MP_INV65535;
+        const float M = std::max({r, g, b});
+        const float N = std::min({r, g, b});
+        if (!(M > 0.0f))
+            return 0.0f;
+        float d = M - N;
+        if (!(d > 0.0f))
+            d = 0.001f;
+        return std::clamp(d / M, 0.0f, 1.0f);
+    });
+}
+
+void MP_Mask_TaskPre_ChannelR(TaskFuncParams task)
+{
+    channelRows<0>(task);
+}
+
+void MP_Mask_TaskPre_ChannelG(TaskFuncParams task)
+{
+    channelRows<1>(task);
+}
+
+void MP_Mask_TaskPre_ChannelB(TaskFuncParams task)
+{
+    channelRows<2>(task);
+}
+
+void MP_Mask_TaskPre_MinMax(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const float lo = v.lowerbound;
+    const float hi = v.upperbound;
+    selectionRows<true>(task, [lo, hi](int c, const unsigned short*) {
+        const float x = static_cast<float>(c) * MP_INV65535;
+        return x < lo ? 0 : (x <= hi ? 65535 : 0);
+    });
+}
+
+void MP_Mask_TaskPre_Gradation(TaskFuncParams task)
+{
+    selectionRows<true>(task, [](int c, const unsigned short*) { return clampToUShort(65535.0f * MP_temp_table[c]); });
+}
+
+int MP_calcPixelMaskLuminance(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                              MP_Params* p)
+{
+    return runMaskKernel(Selection::Luminance, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskShadows(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                            MP_Params* p)
+{
+    return runMaskKernel(Selection::Shadows, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskMidtones(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                             MP_Params* p)
+{
+    return runMaskKernel(Selection::Midtones, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskHighlights(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb,
+                               unsigned db, MP_Params* p)
+{
+    return runMaskKernel(Selection::Highlights, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskColor(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                          MP_Params* p)
+{
+    return runMaskKernel(Selection::Color, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskSaturation(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb,
+                               unsigned db, MP_Params* p)
+{
+    return runMaskKernel(Selection::Saturation, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskChannelR(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                             MP_Params* p)
+{
+    return runMaskKernel(Selection::ChannelR, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskChannelG(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                             MP_Params* p)
+{
+    return runMaskKernel(Selection::ChannelG, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskChannelB(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                             MP_Params* p)
+{
+    return runMaskKernel(Selection::ChannelB, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskMinMax(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                           MP_Params* p)
+{
+    return runMaskKernel(Selection::MinMax, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskGradation(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb,
+                              unsigned db, MP_Params* p)
+{
+    return runMaskKernel(Selection::Gradation, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskDetail(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb, unsigned db,
+                           MP_Params* p)
+{
+    return runMaskKernel(Selection::Detail, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskNonDetail(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned sb,
+                              unsigned db, MP_Params* p)
+{
+    return runMaskKernel(Selection::NonDetail, w, h, s, d, sb, db, p);
+}
+
+int MP_calcPixelMaskRemove(unsigned w, unsigned h, unsigned short* s, unsigned short* d, unsigned, unsigned,
+                           MP_Params* p)
+{
+    if (const int r = MP_FrameCheckArguments(w, h, s, d, p); r != MP_SUCCESS)
+        return r;
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    MP_FXMaskBufferFree();
+    // The picture passes unchanged; out of place it is copied.
+    return s == d ? MP_SUCCESS : MP_FrameCopyResult(d, s, static_cast<int>(w), static_cast<int>(h));
+}
+
+} // extern "C"
