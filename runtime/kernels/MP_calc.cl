@@ -564,13 +564,15 @@ __kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint size
     }
 }
 
-#ifndef CL_DISABLE_PixelDeNoiseLumHD
+#if !defined(CL_DISABLE_PixelDeNoiseLumHD) || !defined(CL_DISABLE_PixelHDLumSharpen)
 // ---------------------------------------------------------------------------
-// Luminance-guided non-local means (the three luminance denoise operators):
-// the estimate of a pixel is the mean of the diamond search window of radius
-// L, each position weighed by how far its diamond patch of radius K differs
-// on the luminance from the pixel's; the "Maskierung" curve (block 2) gives
-// the estimate's share by luminance; combo block 3, geometry block 4.
+// Luminance-guided non-local means (the three luminance denoise operators and
+// the HD luminance sharpener): the estimate of a pixel is the mean of the
+// diamond search window of radius L, each position weighed by how far its
+// diamond patch of radius K differs on the luminance from the pixel's; the
+// "Maskierung" curve (block 2) gives by luminance the share of the estimate
+// (denoise) or of the pixel pushed away from it, c + 1.2 (c - E) (sharpen);
+// combo block 3, geometry block 4.
 #define MP_NLM_MAX_PATCH 13
 
 float MP_nlmLum(__global const ushort* src, int sizex, int x, int y, STRUCTTYPE Params* params)
@@ -580,7 +582,7 @@ float MP_nlmLum(__global const ushort* src, int sizex, int x, int y, STRUCTTYPE 
 }
 
 void MP_nlmDenoiseLum(const uint sizex, const uint sizey, __global const ushort* source, __global ushort* dest,
-                      STRUCTTYPE Params* params, int K, int L)
+                      STRUCTTYPE Params* params, int K, int L, int sharpen)
 {
     const int x = get_global_id(0);
     const int y = get_global_id(1);
@@ -663,38 +665,58 @@ void MP_nlmDenoiseLum(const uint sizex, const uint sizey, __global const ushort*
     e /= sum;
 
     const float share = MP_cubicSplineFromCoefficients(lumc, params);
-    float3 r = c.xyz * (1.0f - share) + e * share;
+    float3 target = e;
+    if (sharpen) {
+        const float3 pushed = 2.0f * c.xyz - e;
+        target = pushed + 0.2f * (pushed - c.xyz);
+    }
+    float3 r = c.xyz * (1.0f - share) + target * share;
     if (full) {
         r = MP_calcLayerMethodOpacity(type, c.xyz, r, opacity);
         if (weight < 1.0f)
             r = MP_calcGeometryMethodBlend(c.xyz, r, weight);
+    } else if (sharpen) {
+        // Overshoot is clamped, never wrapped.
+        r = clamp(r, 0.0f, 1.0f);
     }
     dest[d] = MP_writeBack(r.x);
     dest[d + 1] = MP_writeBack(r.y);
     dest[d + 2] = MP_writeBack(r.z);
 }
 
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
 __kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global const ushort* source,
                                        __global ushort* dest, STRUCTTYPE Params* params)
 {
     // Quality index: patch radius 1 for the two lowest, else 2; search
     // radius index + 1.
     const int i = MP_truncControl(9.0f * params->p[1][0] + 0.1f, 0, 9);
-    MP_nlmDenoiseLum(sizex, sizey, source, dest, params, i < 2 ? 1 : 2, i + 1);
+    MP_nlmDenoiseLum(sizex, sizey, source, dest, params, i < 2 ? 1 : 2, i + 1, 0);
 }
 
 __kernel void MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey, __global const ushort* source,
                                         __global ushort* dest, STRUCTTYPE Params* params)
 {
     const int i = MP_truncControl(9.0f * params->p[1][0] + 0.1f, 0, 9);
-    MP_nlmDenoiseLum(sizex, sizey, source, dest, params, 2, i + 11);
+    MP_nlmDenoiseLum(sizex, sizey, source, dest, params, 2, i + 11, 0);
 }
 
 __kernel void MP_calcPixelDeNoiseLumU2HD(const uint sizex, const uint sizey, __global const ushort* source,
                                          __global ushort* dest, STRUCTTYPE Params* params)
 {
     MP_nlmDenoiseLum(sizex, sizey, source, dest, params, 2,
-                     MP_truncControl(1.0f + 49.0f * params->p[1][0] + 0.001f, 1, 50));
+                     MP_truncControl(1.0f + 49.0f * params->p[1][0] + 0.001f, 1, 50), 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+__kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int i = MP_truncControl(9.0f * params->p[1][0] + 0.1f, 0, 9);
+    MP_nlmDenoiseLum(sizex, sizey, source, dest, params, i < 2 ? 1 : 2, i + 1, 1);
 }
 #endif
 

@@ -36,6 +36,9 @@ struct DeviceKernelCase
     unsigned height;
     bool stripes;     // memory limit that leaves only the stripe path
     int border;       // rows and columns counted as border
+    // The sharpener pushes a pixel 1.2 times its distance from the estimate
+    // further, so a step of the estimate's truncation becomes up to 2.2.
+    int tolerance = kTolerance;
 };
 
 class OpenCLDeviceKernels : public OpenCLDeviceTest, public ::testing::WithParamInterface<DeviceKernelCase>
@@ -122,8 +125,8 @@ TEST_P(OpenCLDeviceKernels, DeviceMatchesCpu)
         }
     RecordProperty("worstBorder", worstBorder);
     RecordProperty("worstInterior", worstInterior);
-    EXPECT_LE(worstBorder, kTolerance);
-    EXPECT_LE(worstInterior, kTolerance);
+    EXPECT_LE(worstBorder, c.tolerance);
+    EXPECT_LE(worstInterior, c.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,8 +137,36 @@ INSTANTIATE_TEST_SUITE_P(
         DeviceKernelCase{"LumHD_stripes", "MP_calcPixelDeNoiseLumHD", 0.5f, 0, 100.0f, false, 24, 1234, true, 7},
         DeviceKernelCase{"LumUHD", "MP_calcPixelDeNoiseLumUHD", 0.1f, 0, 100.0f, false, 37, 31, false, 14},
         DeviceKernelCase{"LumUHD_hsl", "MP_calcPixelDeNoiseLumUHD", 0.0f, 62, 100.0f, true, 37, 31, false, 13},
-        DeviceKernelCase{"LumU2HD", "MP_calcPixelDeNoiseLumU2HD", 0.2f, 0, 100.0f, false, 33, 27, false, 13}),
+        DeviceKernelCase{"LumU2HD", "MP_calcPixelDeNoiseLumU2HD", 0.2f, 0, 100.0f, false, 33, 27, false, 13},
+        DeviceKernelCase{"HDLumSharpen_low", "MP_calcPixelHDLumSharpen", 0.0f, 0, 100.0f, false, 41, 29, false, 2,
+                         5},
+        DeviceKernelCase{"HDLumSharpen", "MP_calcPixelHDLumSharpen", 0.223f, 0, 100.0f, false, 45, 31, false, 5,
+                         5},
+        DeviceKernelCase{"HDLumSharpen_blend_geometry", "MP_calcPixelHDLumSharpen", 0.5f, 13, 70.0f, true, 41, 29,
+                         false, 7, 5},
+        DeviceKernelCase{"HDLumSharpen_stripes", "MP_calcPixelHDLumSharpen", 0.5f, 0, 100.0f, false, 24, 1234,
+                         true, 7, 5}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A device run that fails (here: a launch limit below one row of work
+// items) ends on the CPU with the CPU result.
+class OpenCLDeviceFallback : public OpenCLDeviceKernels
+{
+};
+
+TEST_F(OpenCLDeviceFallback, HDLumSharpenFallsBackToTheCpuResult)
+{
+    const DeviceKernelCase c{"fallback", "MP_calcPixelHDLumSharpen", 0.223f, 0, 100.0f, false, 50, 40, false, 0};
+    const std::vector<unsigned short> input = picture(c.width, c.height);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    const std::vector<unsigned short> cpu = run(c, input, nullptr);
+    MP_UI_SetCalcForceMode(0);
+    MP_UI_SetPixelPerKernelPack(0);
+    std::string log;
+    const std::vector<unsigned short> device = run(c, input, &log);
+    EXPECT_NE(log.find("/CPU/komplett"), std::string::npos) << log;
+    EXPECT_EQ(device, cpu);
+}
 
 } // namespace
 

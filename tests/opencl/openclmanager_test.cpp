@@ -31,6 +31,7 @@ const std::set<std::string> kDeviceKernels = {
     "MP_calcPixelDeNoiseLumHD",
     "MP_calcPixelDeNoiseLumUHD",
     "MP_calcPixelDeNoiseLumU2HD",
+    "MP_calcPixelHDLumSharpen",
     "MP_calcPixelSyntheticExposePicture",
     "MP_calcPixelReExposePicture",
     "MP_calcPixelbwpoint",
