@@ -2,12 +2,15 @@
 
 #include "MP_aperture.h"
 #include "MP_calc.h"
+#include "MP_catalogue.h"
 #include "MP_defs.h"
 #include "MP_dispatch.h"
 #include "MP_settings.h"
 #include "openclmanager.h"
 #include "postprocessing/COperatorCatalogue.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <fcntl.h>
@@ -82,9 +85,18 @@ void FillRecordHeader(MP_Params& p)
 
 bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p)
 {
+    // Operators the dock does not offer (a version above 3) still carry
+    // their controls' defaults in the resource: the runner reads them all, so
+    // that every kernel runs as its operator would.
     static const COperatorCatalogue* catalogue = [] {
+        QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+        if (!file.open(QIODevice::ReadOnly))
+            return static_cast<COperatorCatalogue*>(nullptr);
+        QString xml = QString::fromUtf8(file.readAll());
+        xml.replace(QRegularExpression(QStringLiteral("(<operator [^>]*?)version=\"\\d+\"")),
+                    QStringLiteral("\\1version=\"1\""));
         auto* c = new COperatorCatalogue;
-        if (!c->AddFromResource()) {
+        if (!c->AddFromDocument(xml.toUtf8())) {
             delete c;
             return static_cast<COperatorCatalogue*>(nullptr);
         }
@@ -104,8 +116,18 @@ bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p)
 int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
               MP_Params& params)
 {
-    return OpenCLManager::executeKernel(kernel.c_str(), width, height, reinterpret_cast<float*>(src),
-                                        reinterpret_cast<float*>(dst), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+    // A mask kernel runs as the chain runs it: on a fresh, fully selected
+    // running mask, which ends with the run (so "Maske anzeigen" shows the
+    // mask this kernel made).
+    const bool mask = MP_UI_checkKernelIsMask(kernel.c_str()) != 0;
+    if (mask)
+        MP_FXMaskBufferCreate(width, height);
+    const int result =
+        OpenCLManager::executeKernel(kernel.c_str(), width, height, reinterpret_cast<float*>(src),
+                                     reinterpret_cast<float*>(dst), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+    if (mask)
+        MP_FXMaskBufferFree();
+    return result;
 }
 
 double Median(std::vector<double> times)

@@ -5,7 +5,7 @@
     bench/compare.py [--build build] [--only NAME ...] [--repeat 3]
 
 Installs the outside tools it uses when they are missing (python3-opencv,
-libvips-tools, pfstools and pfstmo, imagemagick), writes the benchmark's
+libvips-tools, pfstools and pfstmo, imagemagick, gmic), writes the benchmark's
 test picture once as a 16-bit TIFF, then times each pair. OpenCV is timed on
 the decoded picture in memory; a command-line tool as its whole command less
 the same command without the operation (reading and writing the picture).
@@ -87,6 +87,24 @@ PAIRS = [
      "OpenCV fastNlMeans 16-bit L1 5/21", ("cv2", nlm_cv2(5, 21))),
     ("NLM Chrominance HD (K 2, L 3)", ("kernel", "MP_calcPixelDeNoiseHD", []),
      "OpenCV fastNlMeans 16-bit L1 5/5 per ch.", ("cv2", nlm_cv2(5, 5, channels=3))),
+    # Sharpening by non-local means: ours at the operator's defaults on all
+    # three channels (one weight per position from the luminance), OpenCV's
+    # denoiser on one channel of the picture with the same window.
+    ("NLM sharpen Luminance HD (K 2, L 3)", ("kernel", "MP_calcPixelHDLumSharpen", []),
+     "OpenCV fastNlMeans 16-bit L1 5/5, one channel",
+     ("cv2", "cv2.fastNlMeansDenoising(grey, h=[1280.0], templateWindowSize=5, searchWindowSize=5, "
+             "normType=cv2.NORM_L1)")),
+    ("adaptive gradient sharpen", ("kernel", "MP_calcPixelGradientSharpen", []),
+     "vips sharpen", ("cmd", "vips sharpen {src} {out}", "vips copy {src} {out}")),
+    # Ours estimates its kernel from the picture; G'MIC is handed a Gaussian
+    # of sigma 2 and runs 10 iterations.
+    ("deblur (defaults: radii 25, 12, 6, 3, 1)", ("kernel", "MP_calcPixelKernelSharpen", []),
+     "G'MIC deblur_richardsonlucy 2,10", ("cmd", "gmic {src} deblur_richardsonlucy 2,10,20 -o {out},ushort",
+                                          "gmic {src} -o {out},ushort")),
+    ("luminance mask (defaults)", ("kernel", "MP_calcPixelMaskLuminance", []),
+     "plain read-and-write pass", ("bench", "MemoryPass")),
+    ("detail mask (defaults)", ("kernel", "MP_calcPixelMaskDetail", []),
+     "plain read-and-write pass", ("bench", "MemoryPass")),
     ("gradient-attenuation tone mapping", ("kernel", "MP_calcPixelTMfattal", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
      "pfstmo_fattal02", ("cmd", "pfsin {src} | pfstmo_fattal02 | pfsout {out}", "pfsin {src} | pfsout {out}")),
     ("local tone mapping", ("kernel", "MP_calcPixelTMmeandiff", ["0,0=0.1", "1,0=0.5", "2,0=0.5"]),
@@ -235,7 +253,7 @@ def erode_five(img, repeat):
     return _median_rate(lambda: cv2.erode(m, np.ones((3, 3), np.uint8), iterations=5), repeat, MP)
 
 PACKAGES = {"cv2": "python3-opencv", "vips": "libvips-tools", "pfsin": "pfstools", "pfstmo_fattal02": "pfstmo",
-            "convert": "imagemagick"}
+            "convert": "imagemagick", "gmic": "gmic"}
 
 
 def install_missing(packages=None):
@@ -306,7 +324,8 @@ def theirs(build, how, src, tmp, repeat, cores):
         import numpy as np
         img = cv2.imread(src, cv2.IMREAD_UNCHANGED)
         img8 = (img >> 8).astype(np.uint8)
-        names = {"cv2": cv2, "np": np, "img": img, "img8": img8}
+        names = {"cv2": cv2, "np": np, "img": img, "img8": img8,
+                 "grey": np.ascontiguousarray(img[:, :, 1])}
         if "mapx" in how[1]:
             # Remap tables of a mild barrel distortion, made before the timing.
             names.update(remap_tables(img, np))

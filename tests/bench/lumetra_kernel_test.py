@@ -81,6 +81,31 @@ class KernelRunnerTest(unittest.TestCase):
                        check=True)
         self.assertLessEqual(self.compare("PAE", ours, theirs), 1.0)
 
+    def test_detail_kernels_are_listed(self):
+        listed = set(run("--list").stdout.split())
+        detail = {"MP_calcPixel" + k for k in (
+            "MaskLuminance", "MaskShadows", "MaskMidtones", "MaskHighlights", "MaskColor", "MaskSaturation",
+            "MaskChannelR", "MaskChannelG", "MaskChannelB", "MaskMinMax", "MaskGradation", "MaskDetail",
+            "MaskNonDetail", "MaskRemove", "MaskDeNoiseLumHD", "MaskHDLumSharpen", "HDLumSharpen",
+            "UHDLumSharpen", "U2HDLumSharpen", "HDSharpen", "GradientSharpen", "KernelSharpen",
+            "KernelRGBSharpen")}
+        self.assertEqual(len(detail), 23)
+        self.assertEqual(detail - listed, set())
+
+    def test_a_mask_kernel_shown_at_full_writes_its_mask_as_grey(self):
+        # The runner runs a mask kernel on a fresh running mask, as the chain
+        # does; "Maske anzeigen" (block 4) at 100 % draws that mask.
+        out = os.path.join(self.dir.name, "mask.tif")
+        r = run("--kernel", "MP_calcPixelMaskLuminance", "--p", "4,0=1", self.src, out)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        saturation = subprocess.run(["convert", out, "-colorspace", "HSL", "-channel", "G", "-separate",
+                                     "-format", "%[fx:maxima]", "info:"], capture_output=True, text=True,
+                                    check=True).stdout
+        self.assertEqual(float(saturation), 0.0)
+        spread = subprocess.run(["convert", out, "-format", "%[fx:maxima-minima]", "info:"], capture_output=True,
+                                text=True, check=True).stdout
+        self.assertGreater(float(spread), 0.5)
+
     def test_unknown_and_unbuilt_kernels_fail_with_the_engine_code(self):
         out = os.path.join(self.dir.name, "x.tif")
         r = run("--kernel", "MP_noSuchKernel", self.src, out)
