@@ -895,7 +895,6 @@ __kernel void MP_calcPixelDeNoiseMedian(const uint sizex, const uint sizey, __gl
     MP_layerAndWriteBack(dest, d, type, c, t < 1.0f ? c * (1.0f - t) + m * t : m, opacity, weight);
 }
 
-#ifndef CL_DISABLE_PixelDeNoiseBanding
 // Half width of window row dy: the host's outline, or for a window above the
 // outline's 500 rows the outline of radius 500, as the host rebuilds it.
 int MP_windowHalfWidth(int dy, STRUCTTYPE Params* params)
@@ -913,58 +912,71 @@ int MP_windowHalfWidth(int dy, STRUCTTYPE Params* params)
     return clamp(h, 0, MP_MAX_KERNEL_HEIGHT);
 }
 
-// Banding denoise: the bilateral mean colour of a wide window thinned by the
-// loop step, taken where the weighted mean luminance difference is small
-// (radius block 0, "Intensität" block 1, curve block 2, combo block 3,
-// geometry block 4).
-__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE Params* params)
+// ---------------------------------------------------------------------------
+// Bilateral windows: the banding and colour-cloud denoisers, the edge-
+// preserving smoothers and the fringe correction weigh each sample of a
+// superquadric window by a Gaussian of its offset and by a range weight
+// 1 / (|dL| / 65535 + offset) of its luminance-plane difference to the
+// centre. The host reads both weights from tables; here they are computed,
+// so a weight can differ in its last bits.
+
+// The window of a kernel whose radius is `size` pixels, as the host settles
+// it: truncated, held to 1..500, and with `thinned` the loop step, the radius
+// trimmed to a multiple of it.
+int2 MP_settleWindow(float size, int thinned, STRUCTTYPE Params* params)
 {
-    const int x = get_global_id(0);
-    const int y = get_global_id(1);
-    const int W = (int)sizex;
-    const int Y = y + params->y_offset;
-    const int HI = params->height;
-    const long d = ((long)y * W + x) * 3;
-
-    // The window: radius and loop step as the host settles them.
-    const float size = 500.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
     const int ks = size > 0.0f ? (size >= 500.0f ? 500 : (int)size) : 0;
-    const int step = max(1, MP_calcLoopstep(params->loopstep, ks, params));
-    int radius = ks - ks % step;
-    if (radius <= 0)
-        radius = 1;
-    const float spatial = 65535.0f / (float)(2 * radius * radius);
-    const float exponent = params->p[1][0] * 1.45f + 0.05f;
-    const int panorama = params->panoramamode;
-
-    const int type = MP_truncControl(params->p[3][0], 0, 1 << 20);
-    const float opacity = params->p[3][1] * 0.01f;
-    const int full = type > 0 || opacity < 1.0f || params->geometry_needed != 0;
-    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
-    float weight = 1.0f;
-    if (full && params->geometry_needed) {
-        weight = MP_calcGeometryMethodOpacity(x, Y, 4, params);
-        if (!(weight > 0.0f)) {
-            dest[d] = MP_writeBack(c0.x);
-            dest[d + 1] = MP_writeBack(c0.y);
-            dest[d + 2] = MP_writeBack(c0.z);
-            return;
-        }
+    int step = 1;
+    int radius = ks;
+    if (thinned) {
+        step = max(1, MP_calcLoopstep(params->loopstep, ks, params));
+        radius = ks - ks % step;
     }
-    int c;
-    if (full)
-        c = clamp((int)(65535.0f * (params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z)), 0, 65535);
-    else
-        c = MP_planeLum(source, d, params);
+    return (int2)(radius <= 0 ? 1 : radius, step);
+}
 
-    float lumd = 0.0f;
-    float det = 0.0f;
-    float3 colour = (float3)(0.0f, 0.0f, 0.0f);
+// The radius control in pixels: scale x p[0][0] x previewscalingfactor x
+// unit_kernel_multiplier, multiplied in that order.
+float MP_radiusOf(float scale, STRUCTTYPE Params* params)
+{
+    return scale * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
+}
+
+// What a walk adds up besides the weights.
+#define MP_SUM_VARIANCE 1 // (|dL| / 65535)^exponent
+#define MP_SUM_COLOUR 2   // the sample's colour, 16-bit units
+#define MP_SUM_ABSDIFF 4  // |dL|
+#define MP_SUM_COLOURDIFF 8 // |dR| + |dG| + |dB| to the centre colour
+
+typedef struct
+{
+    float W;  // weights
+    float V;  // weighted variance terms
+    float A;  // weighted luminance differences
+    float D;  // weighted colour differences
+    float3 C; // weighted colours
+} MP_BilateralSums;
+
+// The sums over the window of window pixel (x, y) (image row Y) around plane
+// level c and 16-bit colour c3. Rows run from -radius to the picture's last
+// row in steps of `step`; outside panorama mode the first row and column are
+// the first grid offsets inside the picture, in panorama mode the first row
+// is max(-radius, -Y) and the columns of a row that crosses a side wrap
+// round; the host's walk, row for row.
+MP_BilateralSums MP_bilateralWindow(__global const ushort* source, int W, int x, int y, int Y, int2 window,
+                                    float spatial, float offset, float exponent, int c, int3 c3, int what,
+                                    STRUCTTYPE Params* params)
+{
+    MP_BilateralSums s;
+    s.W = s.V = s.A = s.D = 0.0f;
+    s.C = (float3)(0.0f, 0.0f, 0.0f);
+    const int radius = window.x;
+    const int step = window.y;
+    const int panorama = params->panoramamode;
     int dy = -radius;
     if (Y + dy < 0)
         dy = panorama ? -Y : dy + ((-Y - dy + step - 1) / step) * step;
-    const int dyEnd = min(radius, HI - 1 - Y);
+    const int dyEnd = min(radius, params->height - 1 - Y);
     for (; dy <= dyEnd; dy += step) {
         const int h = MP_windowHalfWidth(dy, params);
         const long row = (long)(y + dy) * W;
@@ -984,31 +996,270 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
                     col += W;
             }
             const long i = (row + col) * 3;
-            const int n = MP_planeLum(source, i, params);
-            const int diff = abs(n - c);
+            const int diff = abs(MP_planeLum(source, i, params) - c);
             const int t = min(65535, (int)((float)(dx * dx + dy * dy) * spatial));
-            const float w = exp(-(float)t / 65535.0f) * (1.0f / ((float)diff * MP_INV65535 + 0.01f));
-            lumd += w;
-            colour += w * (float3)(source[i], source[i + 1], source[i + 2]);
-            det += w * (float)diff;
+            const float u = (float)diff * MP_INV65535;
+            const float w = exp(-(float)t / 65535.0f) * (1.0f / (u + offset));
+            s.W += w;
+            if (what & MP_SUM_VARIANCE)
+                s.V += w * pow(u, exponent);
+            if (what & MP_SUM_ABSDIFF)
+                s.A += w * (float)diff;
+            if (what & MP_SUM_COLOUR)
+                s.C += w * (float3)(source[i], source[i + 1], source[i + 2]);
+            if (what & MP_SUM_COLOURDIFF)
+                s.D += w * (float)(abs(c3.x - (int)source[i]) + abs(c3.y - (int)source[i + 1]) +
+                                   abs(c3.z - (int)source[i + 2]));
         }
     }
+    return s;
+}
 
-    // The reduced path keeps the 16-bit values as they are.
-    float3 r = full ? c0 : (float3)(source[d], source[d + 1], source[d + 2]);
-    if (lumd > 0.0f) {
-        const float index = 32.0f * (det / lumd);
-        const float K = pow((index > 65535.0f ? 65535.0f : (float)(int)index) * MP_INV65535, exponent);
-        const float v = MP_cubicSplineAt(c, params);
-        const float3 m = full ? colour / lumd * MP_INV65535 : colour / lumd;
-        r = r * (1.0f - v) + (m * (1.0f - K) + r * K) * v;
-    }
+// The start of every bilateral kernel's pixel: blend mode and opacity of
+// the combo block, whether the full path runs, and the geometry weight of
+// block combo + 1. False when the pixel keeps its source (weight not above
+// 0), which is then written.
+int MP_bilateralPixel(__global const ushort* source, __global ushort* dest, int W, int x, int y, int combo,
+                      STRUCTTYPE Params* params, int* type, float* opacity, int* full, float* weight)
+{
+    *type = MP_truncControl(params->p[combo][0], 0, 1 << 20);
+    *opacity = params->p[combo][1] * 0.01f;
+    *full = *type > 0 || *opacity < 1.0f || params->geometry_needed != 0;
+    *weight = 1.0f;
+    if (!(*full && params->geometry_needed))
+        return 1;
+    *weight = MP_calcGeometryMethodOpacity(x, y + params->y_offset, combo + 1, params);
+    if (*weight > 0.0f)
+        return 1;
+    const long d = ((long)y * W + x) * 3;
+    const float3 c = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    dest[d] = MP_writeBack(c.x);
+    dest[d + 1] = MP_writeBack(c.y);
+    dest[d + 2] = MP_writeBack(c.z);
+    return 0;
+}
+
+// The end of a bilateral kernel's pixel: the result r (16-bit scale on the
+// reduced path, 0..1 on the full path) stored, on the full path through the
+// blend with the source c (0..1).
+void MP_bilateralStore(__global ushort* dest, long d, int full, int type, float opacity, float weight, float3 c,
+                       float3 r)
+{
     if (!full) {
         dest[d] = MP_clamp16(r.x);
         dest[d + 1] = MP_clamp16(r.y);
         dest[d + 2] = MP_clamp16(r.z);
         return;
     }
-    MP_layerAndWriteBack(dest, d, type, c0, r, opacity, weight);
+    MP_layerAndWriteBack(dest, d, type, c, r, opacity, weight);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+// Banding denoise: the bilateral mean colour of a wide window thinned by the
+// loop step, taken where the weighted mean luminance difference is small
+// (radius block 0, "Intensität" block 1, curve block 2, combo block 3,
+// geometry block 4).
+__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const long d = ((long)y * W + x) * 3;
+    int type, full;
+    float opacity, weight;
+    if (!MP_bilateralPixel(source, dest, W, x, y, 3, params, &type, &opacity, &full, &weight))
+        return;
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), 1, params);
+    const float exponent = params->p[1][0] * 1.45f + 0.05f;
+    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    int c;
+    if (full)
+        c = clamp((int)(65535.0f * (params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z)), 0, 65535);
+    else
+        c = MP_planeLum(source, d, params);
+    const MP_BilateralSums s =
+        MP_bilateralWindow(source, W, x, y, y + params->y_offset, window,
+                           65535.0f / (float)(2 * window.x * window.x), 0.01f, 0.0f, c, (int3)(0, 0, 0),
+                           MP_SUM_COLOUR | MP_SUM_ABSDIFF, params);
+
+    // The reduced path keeps the 16-bit values as they are.
+    float3 r = full ? c0 : (float3)(source[d], source[d + 1], source[d + 2]);
+    if (s.W > 0.0f) {
+        const float index = 32.0f * (s.A / s.W);
+        const float K = pow((index > 65535.0f ? 65535.0f : (float)(int)index) * MP_INV65535, exponent);
+        const float v = MP_cubicSplineAt(c, params);
+        const float3 m = full ? s.C / s.W * MP_INV65535 : s.C / s.W;
+        r = r * (1.0f - v) + (m * (1.0f - K) + r * K) * v;
+    }
+    MP_bilateralStore(dest, d, full, type, opacity, weight, c0, r);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+// Colour clouds: the bilateral mean colour where the window holds little
+// luminance detail, the pixel's own where it holds much, scaled back to the
+// pixel's luminance (radius block 0, strength block 1, curve block 2, combo
+// block 3, geometry block 4). The full path centres the window on the
+// pixel's own luminance, the reduced path on its plane level.
+__kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const long d = ((long)y * W + x) * 3;
+    int type, full;
+    float opacity, weight;
+    if (!MP_bilateralPixel(source, dest, W, x, y, 3, params, &type, &opacity, &full, &weight))
+        return;
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), 1, params);
+    const float exponent = params->p[1][0] * 1.95f + 0.05f;
+    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    const float3 in = (float3)(source[d], source[d + 1], source[d + 2]);
+    const float lum0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
+    const int c = full ? MP_truncControl(lum0 * 65535.0f, 0, 65535) : MP_planeLum(source, d, params);
+    const MP_BilateralSums s =
+        MP_bilateralWindow(source, W, x, y, y + params->y_offset, window,
+                           65535.0f / (float)(2 * window.x * window.x), 0.01f, 0.0f, c, (int3)(0, 0, 0),
+                           MP_SUM_COLOUR | MP_SUM_ABSDIFF, params);
+    float3 r = full ? c0 : in;
+    if (s.W > 0.0f) {
+        const float m = MP_cubicSplineAt(c, params);
+        if (full) {
+            const float P = (1.0f / s.W) * MP_INV65535;
+            const float sh = pow((float)MP_truncControl(P * s.A * 32.0f * 65535.0f, 0, 65535) * MP_INV65535, exponent);
+            const float k = sh * sh;
+            const float3 mix = s.C * P * (1.0f - k) + k * c0;
+            const float gain = lum0 / (params->lumr * mix.x + params->lumg * mix.y + params->lumb * mix.z + 0.001f);
+            r = c0 * (1.0f - m) + fmin(1.0f, mix * gain) * m;
+        } else {
+            const float inv = 1.0f / s.W;
+            const float sh = pow((float)MP_truncControl(s.A * inv * 32.0f, 0, 65535) * MP_INV65535, exponent);
+            const float k = sh * sh;
+            const float3 mix = s.C * ((1.0f - k) * inv) + k * in;
+            const float gain = (float)c / (params->lumr * mix.x + params->lumg * mix.y + params->lumb * mix.z + 0.001f) * m;
+            r = in * (1.0f - m) + mix * gain;
+        }
+    }
+    MP_bilateralStore(dest, d, full, type, opacity, weight, c0, r);
+}
+#endif
+
+// Edge-preserving smoothing: the bilateral mean (range offset 0.05) of a
+// window of radius 500 x p[0][0] thinned by the loop step.
+#define MP_SMOOTH_IMAGE 0   // pulled back by the variance term, scaled by the curve of block 2
+#define MP_SMOOTH_CHANNEL 1 // mixed into each channel by its amount (blocks 1 to 3)
+#define MP_SMOOTH_SKY 2     // pulled back by the variance term, scaled by the hue weight
+
+// Hue weight of a window whose colour sum is C: (t / 65535)^24 for the table
+// index t of the distance d of C's direction from the reference colour of
+// block 2; the sky's reduced path indexes by (3 - d) x 21845.
+float MP_hueWeight(float3 C, int reducedSky, STRUCTTYPE Params* params)
+{
+    float3 ref = (float3)(params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f);
+    float len = sqrt(ref.x * ref.x + ref.y * ref.y + ref.z * ref.z);
+    ref = len > 0.0f ? ref / len : (float3)(0.57735f, 0.57735f, 0.57735f);
+    float3 n = C + 0.001f;
+    len = sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    n = len > 0.0f ? n / len : (float3)(0.57735f, 0.57735f, 0.57735f);
+    const float dist = fabs(ref.x - n.x) + fabs(ref.y - n.y) + fabs(ref.z - n.z);
+    const float t = reducedSky ? (3.0f - dist) * 21845.0f : (1.0f + dist * -0.33333f) * 65535.0f;
+    return pow((float)MP_truncControl(t, 0, 65535) * MP_INV65535, 24.0f);
+}
+
+void MP_smooth(const uint sizex, __global const ushort* source, __global ushort* dest, STRUCTTYPE Params* params,
+               int kind)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const long d = ((long)y * W + x) * 3;
+    const int combo = kind == MP_SMOOTH_CHANNEL ? 4 : 3;
+    int type, full;
+    float opacity, weight;
+    if (!MP_bilateralPixel(source, dest, W, x, y, combo, params, &type, &opacity, &full, &weight))
+        return;
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), 1, params);
+    const float smoothsharp = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
+    const int lum0 = MP_planeLum(source, d, params);
+    const int what = kind == MP_SMOOTH_CHANNEL ? MP_SUM_COLOUR : MP_SUM_COLOUR | MP_SUM_VARIANCE;
+    const MP_BilateralSums s =
+        MP_bilateralWindow(source, W, x, y, y + params->y_offset, window,
+                           65535.0f / (float)(2 * window.x * window.x), 0.05f, smoothsharp, lum0, (int3)(0, 0, 0),
+                           what, params);
+    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    const float3 colour0 = full ? c0 : (float3)(source[d], source[d + 1], source[d + 2]);
+    float3 r = colour0;
+    if (s.W > 0.0f) {
+        const float3 m = s.C * (full ? MP_INV65535 : 1.0f) / s.W;
+        if (kind == MP_SMOOTH_CHANNEL) {
+            const float3 amount = (float3)(params->p[1][0], params->p[2][0], params->p[3][0]);
+            r = colour0 * (1.0f - amount) + m * amount;
+        } else {
+            const float H = s.V / s.W;
+            const float k = kind == MP_SMOOTH_IMAGE ? MP_cubicSplineAt(lum0, params)
+                                                    : MP_hueWeight(s.C, !full, params);
+            r = colour0 * (1.0f - k) + (H * colour0 + (1.0f - H) * m) * k;
+        }
+    }
+    MP_bilateralStore(dest, d, full, type, opacity, weight, c0, r);
+}
+
+#ifndef CL_DISABLE_PixelChannelSmooth
+__kernel void MP_calcPixelChannelSmooth(const uint sizex, const uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_smooth(sizex, source, dest, params, MP_SMOOTH_CHANNEL);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelImageSmooth
+__kernel void MP_calcPixelImageSmooth(const uint sizex, const uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_smooth(sizex, source, dest, params, MP_SMOOTH_IMAGE);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelSkySmooth
+__kernel void MP_calcPixelSkySmooth(const uint sizex, const uint sizey, __global const ushort* source,
+                                    __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_smooth(sizex, source, dest, params, MP_SMOOTH_SKY);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+// Fringe correction: where the samples of similar luminance (range offset
+// 0.05) differ strongly in colour from the pixel, it moves towards its own
+// plane grey (radius 30 x p[0][0], every sample; power 20 x p[1][0]; combo
+// block 2, geometry block 3).
+__kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey, __global const ushort* source,
+                                              __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const long d = ((long)y * W + x) * 3;
+    int type, full;
+    float opacity, weight;
+    if (!MP_bilateralPixel(source, dest, W, x, y, 2, params, &type, &opacity, &full, &weight))
+        return;
+    const int2 window = MP_settleWindow(MP_radiusOf(30.0f, params), 0, params);
+    const int Lc = MP_planeLum(source, d, params);
+    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    // The full path compares the colour of its 0..1 round trip.
+    const int3 c3 = full ? (int3)((int)(65535.0f * c0.x), (int)(65535.0f * c0.y), (int)(65535.0f * c0.z))
+                         : (int3)(source[d], source[d + 1], source[d + 2]);
+    const MP_BilateralSums s = MP_bilateralWindow(source, W, x, y, y + params->y_offset, window,
+                                                  65535.0f / (float)(window.x * window.x), 0.05f, 0.0f, Lc, c3,
+                                                  MP_SUM_COLOURDIFF, params);
+    float t = 0.0f;
+    if (s.W > 0.0f)
+        t = clamp((s.D * 5.085832e-6f / s.W - 0.02f) * (20.0f * params->p[1][0]), 0.0f, 1.0f);
+    const float3 r = full ? c0 * (1.0f - t) + (float)Lc * t * MP_INV65535
+                          : (float3)(source[d], source[d + 1], source[d + 2]) * (1.0f - t) + (float)Lc * t;
+    MP_bilateralStore(dest, d, full, type, opacity, weight, c0, r);
 }
 #endif

@@ -1,10 +1,11 @@
-// The median and banding denoisers' device forms against their CPU forms on
-// PoCL's CPU device, through the kernel runner: whole picture and forced
-// stripes, the reduced path and the full path with blend mode, opacity and
-// geometry, panorama wrap. The device evaluates the curve from the host's
-// spline coefficients and its own exp and pow, so a value can land one level
-// off: results agree within the stated tolerance, borders (where the
-// windows clip or wrap) and interior apart.
+// The neighbourhood kernels' device forms against their CPU forms on PoCL's
+// CPU device, through the kernel runner: whole picture and forced stripes,
+// the reduced path and the full path with blend mode, opacity and geometry,
+// panorama wrap. The device computes the spatial and range weights, the
+// variance and hue terms and the curve (from the host's spline coefficients)
+// with its own exp and pow where the host reads tables, so a value can land a
+// level or two off: results agree within each case's stated tolerance,
+// borders (where the windows clip or wrap) and interior apart.
 #include "opencl_test_support.h"
 
 #include "MP_calc.h"
@@ -35,9 +36,24 @@ struct NeighbourhoodCase
     int tolerance;
 };
 
-bool isMedian(const NeighbourhoodCase& c)
+// Where a kernel's controls live.
+struct Blocks
 {
-    return std::string(c.kernel) == "MP_calcPixelDeNoiseMedian";
+    int curve; // "Maskierung" curve, -1: none
+    int combo; // blend mode and opacity; geometry follows it
+};
+
+Blocks blocksOf(const std::string& kernel)
+{
+    if (kernel == "MP_calcPixelDeNoiseMedian")
+        return {1, 2};
+    if (kernel == "MP_calcPixelChromaticAberration")
+        return {-1, 2};
+    if (kernel == "MP_calcPixelChannelSmooth")
+        return {-1, 4};
+    if (kernel == "MP_calcPixelSkySmooth")
+        return {-1, 3};
+    return {2, 3}; // banding, image smoothing, colour clouds
 }
 
 class OpenCLNeighbourhoodKernels : public OpenCLDeviceTest, public ::testing::WithParamInterface<NeighbourhoodCase>
@@ -46,8 +62,10 @@ protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4); }
     static void TearDownTestSuite() { MP_UI_Release(); }
 
-    // Median: share 0.8, curve block 1, combo 2, geometry 3. Banding:
-    // radius 10 pixels, "Intensität" 0.7, curve 2, combo 3, geometry 4.
+    // Median: share 0.8. Fringes: radius 6 pixels, power 16. The others:
+    // radius 10 pixels; banding "Intensität" 0.7, smoothing "Schärfe" 0.6,
+    // channel amounts 0.3, 0.6 and 0.9, cloud strength 0.6, the sky's
+    // default colour.
     static std::unique_ptr<MP_Params> record(const NeighbourhoodCase& c)
     {
         auto p = std::make_unique<MP_Params>();
@@ -57,24 +75,32 @@ protected:
         p->lumb = 0.114f;
         p->previewscalingfactor = 1.0f;
         p->kernel_exponent = 2.0f;
-        const int curve = isMedian(c) ? 1 : 2;
-        const int combo = curve + 1;
-        if (isMedian(c)) {
+        const std::string k = c.kernel;
+        const Blocks b = blocksOf(k);
+        p->p[0][0] = 0.02f;
+        p->p[1][0] = 0.6f;
+        if (k == "MP_calcPixelDeNoiseMedian")
             p->p[0][0] = 0.8f;
-        } else {
-            p->p[0][0] = 0.02f;
+        else if (k == "MP_calcPixelDeNoiseBanding")
             p->p[1][0] = 0.7f;
+        else if (k == "MP_calcPixelChromaticAberration")
+            p->p[0][0] = 0.2f, p->p[1][0] = 0.8f;
+        else if (k == "MP_calcPixelChannelSmooth")
+            p->p[1][0] = 0.3f, p->p[2][0] = 0.6f, p->p[3][0] = 0.9f;
+        else if (k == "MP_calcPixelSkySmooth")
+            p->p[2][2] = 0.39f, p->p[2][3] = 0.5f, p->p[2][4] = 0.74f;
+        if (b.curve >= 0) {
+            const float y[6] = {1.0f, 0.95f, 0.8f, 0.9f, 1.0f, 0.7f};
+            for (int i = 0; i < 6; ++i) {
+                p->p[b.curve][2 * i] = 0.2f * static_cast<float>(i);
+                p->p[b.curve][2 * i + 1] = y[i];
+            }
         }
-        const float y[6] = {1.0f, 0.95f, 0.8f, 0.9f, 1.0f, 0.7f};
-        for (int k = 0; k < 6; ++k) {
-            p->p[curve][2 * k] = 0.2f * static_cast<float>(k);
-            p->p[curve][2 * k + 1] = y[k];
-        }
-        p->p[combo][0] = static_cast<float>(c.blendMode);
-        p->p[combo][1] = c.opacity;
+        p->p[b.combo][0] = static_cast<float>(c.blendMode);
+        p->p[b.combo][1] = c.opacity;
         if (c.geometry) {
             const float set[8] = {1, 0.35f, 0.3f, 0.5f, 0.5f, 0.9f, 0.45f, 0.5f};
-            std::copy(set, set + 8, p->p[combo + 1]);
+            std::copy(set, set + 8, p->p[b.combo + 1]);
         }
         return p;
     }
@@ -154,7 +180,47 @@ INSTANTIATE_TEST_SUITE_P(
         NeighbourhoodCase{"Banding_panorama", "MP_calcPixelDeNoiseBanding", 0, 100.0f, false, true, 47, 39, false, 10,
                           2},
         NeighbourhoodCase{"Banding_stripes", "MP_calcPixelDeNoiseBanding", 0, 100.0f, false, false, 24, 1234, true,
-                          10, 2}),
+                          10, 2},
+        NeighbourhoodCase{"Fringes", "MP_calcPixelChromaticAberration", 0, 100.0f, false, false, 47, 39, false, 6, 2},
+        NeighbourhoodCase{"Fringes_blend_geometry", "MP_calcPixelChromaticAberration", 13, 70.0f, true, false, 47, 39,
+                          false, 6, 2},
+        NeighbourhoodCase{"Fringes_panorama", "MP_calcPixelChromaticAberration", 0, 100.0f, false, true, 47, 39,
+                          false, 6, 2},
+        NeighbourhoodCase{"Fringes_stripes", "MP_calcPixelChromaticAberration", 0, 100.0f, false, false, 24, 1234,
+                          true, 6, 2},
+        NeighbourhoodCase{"ChannelSmooth", "MP_calcPixelChannelSmooth", 0, 100.0f, false, false, 47, 39, false, 10,
+                          2},
+        NeighbourhoodCase{"ChannelSmooth_blend_geometry", "MP_calcPixelChannelSmooth", 13, 70.0f, true, false, 47,
+                          39, false, 10, 2},
+        NeighbourhoodCase{"ChannelSmooth_panorama", "MP_calcPixelChannelSmooth", 0, 100.0f, false, true, 47, 39,
+                          false, 10, 2},
+        NeighbourhoodCase{"ChannelSmooth_stripes", "MP_calcPixelChannelSmooth", 0, 100.0f, false, false, 24, 1234,
+                          true, 10, 2},
+        NeighbourhoodCase{"ImageSmooth", "MP_calcPixelImageSmooth", 0, 100.0f, false, false, 47, 39, false, 10, 2},
+        NeighbourhoodCase{"ImageSmooth_blend_geometry", "MP_calcPixelImageSmooth", 13, 70.0f, true, false, 47, 39,
+                          false, 10, 2},
+        NeighbourhoodCase{"ImageSmooth_panorama", "MP_calcPixelImageSmooth", 0, 100.0f, false, true, 47, 39, false,
+                          10, 2},
+        NeighbourhoodCase{"ImageSmooth_stripes", "MP_calcPixelImageSmooth", 0, 100.0f, false, false, 24, 1234, true,
+                          10, 2},
+        NeighbourhoodCase{"ColorClouds", "MP_calcPixelColorClouds", 0, 100.0f, false, false, 47, 39, false, 10, 2},
+        NeighbourhoodCase{"ColorClouds_blend_geometry", "MP_calcPixelColorClouds", 13, 70.0f, true, false, 47, 39,
+                          false, 10, 2},
+        NeighbourhoodCase{"ColorClouds_panorama", "MP_calcPixelColorClouds", 0, 100.0f, false, true, 47, 39, false,
+                          10, 2},
+        NeighbourhoodCase{"ColorClouds_stripes", "MP_calcPixelColorClouds", 0, 100.0f, false, false, 24, 1234, true,
+                          10, 2},
+        // The hue weight is the 24th power of a truncated table index: where
+        // the device's colour sum puts the index one entry off, the weight
+        // moves by 24 / 60000 of itself, a few levels on a pixel the
+        // smoothing moves far.
+        NeighbourhoodCase{"SkySmooth", "MP_calcPixelSkySmooth", 0, 100.0f, false, false, 47, 39, false, 10, 4},
+        NeighbourhoodCase{"SkySmooth_blend_geometry", "MP_calcPixelSkySmooth", 13, 70.0f, true, false, 47, 39, false,
+                          10, 4},
+        NeighbourhoodCase{"SkySmooth_panorama", "MP_calcPixelSkySmooth", 0, 100.0f, false, true, 47, 39, false, 10,
+                          4},
+        NeighbourhoodCase{"SkySmooth_stripes", "MP_calcPixelSkySmooth", 0, 100.0f, false, false, 24, 1234, true, 10,
+                          4}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -37,6 +37,11 @@ const std::set<std::string> kDeviceKernels = {
     "MP_calcPixelbwpoint",
     "MP_calcPixelDeNoiseMedian",
     "MP_calcPixelDeNoiseBanding",
+    "MP_calcPixelChromaticAberration",
+    "MP_calcPixelChannelSmooth",
+    "MP_calcPixelImageSmooth",
+    "MP_calcPixelColorClouds",
+    "MP_calcPixelSkySmooth",
 };
 
 // The kernels the program may ever hold: those the start-up switches leave
