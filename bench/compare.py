@@ -56,6 +56,10 @@ def full_opacity(c):
 # (the runner's default quality is the options' 0.5).
 WORST = ["--quality", "1"]
 BILATERAL = ("cv2", "cv2.bilateralFilter(imgf, 9, 0.1, 4.5)")
+# The same filter in G'MIC: spatial sigma 4.5, range sigma 10 % of the 16-bit
+# scale, written back as 16-bit.
+GMIC_BILATERAL = ("cmd", "gmic -v -1 -input {src} -bilateral 4.5,6553.5 -output {out},ushort",
+                  "gmic -v -1 -input {src} -output {out},ushort")
 PAIRS = [
     ("box blur, radius 50", ("bench", "BoxBlurRGB48/radius:50"),
      "OpenCV boxFilter 101x101", ("cv2", "cv2.boxFilter(img, -1, (101, 101))")),
@@ -148,6 +152,35 @@ PAIRS = [
      "OpenCV bilateralFilter d=9 float32", BILATERAL),
     ("banding denoise, worst", ("kernel", "MP_calcPixelDeNoiseBanding", ["0,0=1"], WORST),
      "OpenCV bilateralFilter d=9 float32", BILATERAL),
+    # The edge-preserving smoothers at their operators' defaults (radius
+    # 0.5 or 0.25 of 500 pixels at the runner's quality 0.5, thinned by the
+    # loop step) and at the worst case; OpenCV's and G'MIC's bilateral
+    # filters take a 9-pixel window.
+] + [row for name, kernel in (("image smoothing", "MP_calcPixelImageSmooth"),
+                              ("channel smoothing", "MP_calcPixelChannelSmooth"),
+                              ("colour smoothing", "MP_calcPixelColorSmooth"),
+                              ("sky smoothing", "MP_calcPixelSkySmooth"))
+     for row in ((name, ("kernel", kernel, []), "OpenCV bilateralFilter d=9 float32", BILATERAL),
+                 (name + ", worst", ("kernel", kernel, ["0,0=1"], WORST), "OpenCV bilateralFilter d=9 float32",
+                  BILATERAL),
+                 (name + ", G'MIC", ("kernel", kernel, []), "G'MIC bilateral 4.5,10%", GMIC_BILATERAL))] + [
+    # Glare and bloom weigh their windows by a Gaussian of sigma = radius:
+    # 0.75 x 500 x 0.5 = 187 and 0.5 x 500 x 0.5 = 125 pixels at the
+    # defaults, 500 at the worst case.
+    ("veiling glare, radius 187", ("kernel", "MP_calcPixelVeilingGlare", []),
+     "OpenCV GaussianBlur sigma 187", ("cv2", "cv2.GaussianBlur(img, (0, 0), 187)")),
+    ("veiling glare, worst", ("kernel", "MP_calcPixelVeilingGlare", ["0,0=1"], WORST),
+     "OpenCV GaussianBlur sigma 500", ("cv2", "cv2.GaussianBlur(img, (0, 0), 500)")),
+    ("image bloom, radius 125", ("kernel", "MP_calcPixelImageBloom", []),
+     "OpenCV GaussianBlur sigma 125", ("cv2", "cv2.GaussianBlur(img, (0, 0), 125)")),
+    ("image bloom, worst", ("kernel", "MP_calcPixelImageBloom", ["0,0=1"], WORST),
+     "OpenCV GaussianBlur sigma 500", ("cv2", "cv2.GaussianBlur(img, (0, 0), 500)")),
+    # The default direction line: 316 samples along a segment at -18
+    # degrees; OpenCV filters with the same segment drawn into a kernel.
+    ("directional sharpen, 316 px", ("kernel", "MP_calcPixelDirSharpen", []),
+     "OpenCV filter2D with a line kernel", ("py", "line_filter")),
+    ("light tuner", ("kernel", "MP_calcPixelLightTuner", []),
+     "ImageMagick -shade 120x45", ("cmd", "convert {src} -shade 120x45 {out}", "convert {src} {out}")),
     ("film grain", ("kernel", "MP_calcPixelAddGrain", ["0,0=0.3", "1,0=0.3"]),
      "ImageMagick +noise Gaussian", ("cmd", "convert {src} -attenuate 0.3 +noise Gaussian {out}",
                                      "convert {src} {out}")),
@@ -244,6 +277,16 @@ def flood_fill(img, repeat):
         mask = np.zeros((h, w), np.int32)
         cv2.floodFill(mask, None, (w // 2, h // 2), 65343, loDiff=0, upDiff=0, flags=4)
     return _median_rate(run, repeat, MP)
+
+
+def line_filter(img, repeat):
+    import cv2
+    import numpy as np
+    # The directional sharpen's default segment, 300 x -100 pixels.
+    k = np.zeros((101, 301), np.float32)
+    cv2.line(k, (0, 100), (300, 0), 1.0)
+    k /= k.sum()
+    return _median_rate(lambda: cv2.filter2D(img, -1, k), repeat, MP)
 
 
 def erode_five(img, repeat):
