@@ -36,9 +36,15 @@ SplineCoefficients buildSpline(const float (&xs)[kKnots], const float (&ys)[kKno
     for (int i = 1; i <= kKnots; ++i)
         a[i] = ys[i - 1];
 
+    // Knots that share an x leave a segment without width; it counts as a
+    // thousandth, so no step below divides by zero (a curve control whose
+    // points all lie at 0 would otherwise make every coefficient NaN).
     float h[kKnots + 1] = {};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
         h[i] = x[i + 1] - x[i];
+        if (h[i] == 0.0f)
+            h[i] = 0.001f;
+    }
 
     float alpha[kKnots + 1] = {};
     for (int i = 2; i <= 5; ++i)
@@ -62,8 +68,6 @@ SplineCoefficients buildSpline(const float (&xs)[kKnots], const float (&ys)[kKno
     c[6] = 0.0f;
     for (int j = 5; j >= 1; --j) {
         c[j] = z[j] - mu[j] * c[j + 1];
-        if (h[j] == 0.0f)
-            h[j] = 0.001f;
         b[j] = (a[j + 1] - a[j]) / h[j] - h[j] * (c[j + 1] + 2.0f * c[j]) / 3.0f;
         d[j] = (c[j + 1] - c[j]) / (3.0f * h[j]);
     }
@@ -80,9 +84,11 @@ float evaluateSpline(const SplineCoefficients& s, float x)
     return ((s.d[idx] * t + s.c[idx]) * t + s.b[idx]) * t + s.a[idx];
 }
 
+// NaN (a curve from values no control gives, such as an infinite y) comes out
+// as 0: the tables it fills are turned into integers.
 float clampUnit(float v)
 {
-    if (v < 0.0f)
+    if (!(v > 0.0f))
         return 0.0f;
     if (v > 1.0f)
         return 1.0f;

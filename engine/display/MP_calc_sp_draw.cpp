@@ -5,9 +5,11 @@
 
 namespace {
 
+// A temperature of 0 K or below has no logarithm: the curve gives NaN there,
+// which counts as the low end rather than passing through the clamp.
 float temperatureFactor(float v)
 {
-    if (v < 0.0f)
+    if (!(v > 0.0f))
         v = 0.0f;
     else if (v > 255.0f)
         v = 255.0f;

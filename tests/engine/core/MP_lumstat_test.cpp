@@ -198,6 +198,19 @@ TEST_F(LuminanceStatistics, WhiteValueFromTemperatureOrPicture)
     EXPECT_TRUE(std::isnan(r) && std::isnan(g) && std::isnan(b));
 }
 
+// At 0 K and below (and for NaN) the curve has no value: every factor is 0, not
+// NaN, since the painting colours turn them into integers.
+TEST_F(LuminanceStatistics, TemperatureWithoutALogarithmGivesZeroFactors)
+{
+    for (float kelvin : {-5.0f, std::nanf(""), 0.0f}) {
+        float r = -1, g = -1, b = -1;
+        MP_UI_GetRGBFromTemperatur(&r, &g, &b, kelvin);
+        EXPECT_EQ(r, 0.0f) << kelvin;
+        EXPECT_EQ(g, 0.0f) << kelvin;
+        EXPECT_EQ(b, 0.0f) << kelvin;
+    }
+}
+
 TEST_F(LuminanceStatistics, BorderColourAveragesTheBands)
 {
     const int w = 1000, h = 500;

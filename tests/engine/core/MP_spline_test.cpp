@@ -140,6 +140,40 @@ TEST(CubicSpline, TableIsClampedSplineAndSlicesAgree)
         EXPECT_NEAR(flat[i], 0.3f, 1e-6f);
 }
 
+// Knots that share an x (a curve block left all zero, or two points dragged
+// onto one another) and a y that is not a number: the table still holds
+// values of 0..1 and the coefficients stay finite.
+TEST(CubicSpline, SharedKnotsAndNaNGiveADefinedCurve)
+{
+    const float nan = std::nanf("");
+    const Curve cases[] = {
+        {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 0}, {0.2f, 0.9f, 0.1f, 0.5f, 0.4f, 1}},
+        {{0, 0.2f, 0.5f, 0.5f, 0.8f, 1}, {0, 0.2f, 0.1f, 0.9f, 0.8f, 1}},
+        {{0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0, 0.2f, nan, 0.6f, 0.8f, 1}},
+    };
+    auto params = std::make_unique<MP_Params>();
+    for (const Curve& c : cases) {
+        std::vector<float> table(65536, -1.0f);
+        MP_cubicSplineTable(0, 65536, table.data(), c.x[0], c.x[1], c.x[2], c.x[3], c.x[4], c.x[5], c.y[0], c.y[1],
+                            c.y[2], c.y[3], c.y[4], c.y[5]);
+        for (size_t i = 0; i < table.size(); ++i)
+            ASSERT_TRUE(table[i] >= 0.0f && table[i] <= 1.0f) << "entry " << i << " is " << table[i];
+        if (std::isnan(c.y[2]))
+            continue;
+        MP_cubicSplineCoefficients(params.get(), c.x[0], c.x[1], c.x[2], c.x[3], c.x[4], c.x[5], c.y[0], c.y[1],
+                                   c.y[2], c.y[3], c.y[4], c.y[5]);
+        for (int k = 0; k <= 6; ++k)
+            EXPECT_TRUE(std::isfinite(params->a[k]) && std::isfinite(params->b[k]) && std::isfinite(params->c[k]) &&
+                        std::isfinite(params->d[k]))
+                << "knot " << k;
+    }
+    // A block of zeros is the curve 0 everywhere.
+    std::vector<float> zero(65536, -1.0f);
+    MP_cubicSplineTable(0, 65536, zero.data(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(zero, std::vector<float>(65536, 0.0f));
+}
+
 TEST(CubicSpline, RecordCoefficientsEvaluateLikeTheSpline)
 {
     auto params = std::make_unique<MP_Params>();

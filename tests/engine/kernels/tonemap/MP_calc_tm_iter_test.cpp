@@ -3,6 +3,8 @@
 #include "MP_tmcolormap.h"
 #include "tm_test_support.h"
 
+#include <cstring>
+
 namespace {
 
 using Driver = KernelDriver;
@@ -107,6 +109,19 @@ TEST_F(IterativeToneMapping, MaskingAndFinalBlend)
     const Picture half = run(MP_calcPixelTMiterbrillance, src, w, h, rec);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(half[i], (src[i] + full[i]) / 2.0, 1.5);
+}
+
+// A masking curve block left all zero puts its six points on one x: the
+// curve is 0 all the same, so the source comes back unchanged.
+TEST_F(IterativeToneMapping, MaskingCurveBlockOfZerosGivesBackTheSource)
+{
+    const int w = 13, h = 9;
+    const Picture src = testPicture(w, h, 12);
+    MP_Params rec = iterRecord();
+    std::memset(rec.p[5], 0, sizeof rec.p[5]);
+    int result = -1;
+    EXPECT_EQ(run(MP_calcPixelTMitercontrast, src, w, h, rec, &result), src);
+    EXPECT_EQ(result, MP_SUCCESS);
 }
 
 // Optional steps run through their kernels; a step that fails or is not built
