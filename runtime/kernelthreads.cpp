@@ -2,6 +2,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
+
 QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList[CKernelThreads::s_iListCount];
 
 void CKernelThreads::AddTask(TaskFunc function, TaskFuncParams params)
@@ -14,8 +16,28 @@ void CKernelThreads::WaitTasks()
     WaitTasks_tidx(0);
 }
 
+namespace {
+// An index outside 0..s_iListCount-1 names no list: its tasks run at once on
+// the calling thread and its wait returns at once.
+bool isListIndex(int index)
+{
+    return index >= 0 && index < CKernelThreads::s_iListCount;
+}
+} // namespace
+
 void CKernelThreads::AddTask_tidx(TaskFunc function, TaskFuncParams params, int index)
 {
+    if (!isListIndex(index)) {
+        // No list to record it in: the stripe runs here and now, as the
+        // callers without a job index do their work, so nothing is lost
+        // and the wait that follows has nothing to wait for.
+        static std::atomic<bool> s_warned{false};
+        if (!s_warned.exchange(true))
+            qWarning("CKernelThreads: task list %d does not exist (0..%d); running its tasks on the caller's thread",
+                     index, s_iListCount - 1);
+        function(params);
+        return;
+    }
     // The record is copied into the runnable, so the caller may refill its
     // static record for the next stripe at once.
     s_FutureList[index].append(QtConcurrent::run(function, params));
@@ -23,6 +45,8 @@ void CKernelThreads::AddTask_tidx(TaskFunc function, TaskFuncParams params, int 
 
 void CKernelThreads::WaitTasks_tidx(int index)
 {
+    if (!isListIndex(index))
+        return;
     auto& list = s_FutureList[index];
     for (QFuture<void>& future : list)
         future.waitForFinished();

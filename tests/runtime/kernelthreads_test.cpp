@@ -121,6 +121,34 @@ TEST_P(TaskPool, EmptyStripeStillStarts)
     EXPECT_EQ(g_runs[9].load(), 1);
 }
 
+std::atomic<std::thread::id> g_ranOn;
+void recordThreadTask(TaskFuncParams p)
+{
+    g_ranOn = std::this_thread::get_id();
+    countTask(p);
+}
+
+// An index that names no list is refused: the task runs on the caller's
+// thread before the call returns, and the wait on it returns at once.
+TEST_P(TaskPool, IndexOutsideTheListsRunsOnTheCaller)
+{
+    TaskFuncParams params{};
+    for (int index : {-1, 32, 1000, -2147483647 - 1}) {
+        g_ranOn = std::thread::id();
+        const int before = g_total.load();
+        C_AddTask_tidx(recordThreadTask, params, index);
+        EXPECT_EQ(g_total.load(), before + 1) << index;
+        EXPECT_EQ(g_ranOn.load(), std::this_thread::get_id()) << index;
+        C_WaitTasks_tidx(index);
+    }
+    // The lists at both ends still work as lists.
+    for (int index : {0, 31}) {
+        C_AddTask_tidx(slowTask, params, index);
+        C_WaitTasks_tidx(index);
+    }
+    EXPECT_EQ(g_runs[0].load(), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Workers, TaskPool, ::testing::Values(1, 2, 32));
 
 TEST(StripeRule, StripesCoverEveryRowOnce)
