@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,7 +65,10 @@ bool parseParam(const char* text, SParamSetting& out)
     char tail = 0;
     if (std::sscanf(text, "%d,%d=%f%c", &out.block, &out.index, &out.value, &tail) != 3)
         return false;
-    return out.block >= 0 && out.block < MP_MAX_PARAMETER && out.index >= 0 && out.index < MP_MAX_PARAMETERSETS;
+    // scanf reads "nan" and "inf" too; no control of the program gives them,
+    // and a kernel would turn them into integers.
+    return std::isfinite(out.value) && out.block >= 0 && out.block < MP_MAX_PARAMETER && out.index >= 0 &&
+           out.index < MP_MAX_PARAMETERSETS;
 }
 
 bool parseArgs(int argc, char** argv, SOptions& o, const char*& error)
@@ -84,7 +88,7 @@ bool parseArgs(int argc, char** argv, SOptions& o, const char*& error)
             const char* v = value();
             SParamSetting s{};
             if (!v || !parseParam(v, s))
-                return error = "--p needs B,I=V with block 0..10 and index 0..255", false;
+                return error = "--p needs B,I=V with block 0..10, index 0..255 and a finite value V", false;
             o.params.push_back(s);
         } else if (a == "--threads") {
             const char* v = value();

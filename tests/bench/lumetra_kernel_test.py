@@ -20,8 +20,18 @@ EXPECTED_FAILURES = {
 }
 
 
+# What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print
+# when they find a fault. The runner's standard error is read by the tests,
+# so a report there must fail the run even where the sanitizer lets the
+# program go on.
+SANITIZER_REPORT = re.compile(r"runtime error:|ERROR: (Address|Leak|Thread|Memory)Sanitizer|SUMMARY: \w+Sanitizer")
+
+
 def run(*args):
-    return subprocess.run([RUNNER, *args], capture_output=True, text=True, timeout=300)
+    r = subprocess.run([RUNNER, *args], capture_output=True, text=True, timeout=300)
+    if SANITIZER_REPORT.search(r.stderr):
+        raise AssertionError("sanitizer report from lumetra-kernel %s:\n%s" % (" ".join(args), r.stderr))
+    return r
 
 
 class KernelRunnerTest(unittest.TestCase):
@@ -116,6 +126,13 @@ class KernelRunnerTest(unittest.TestCase):
     def test_bad_arguments_and_unreadable_input_fail(self):
         self.assertEqual(run("--kernel").returncode, 2)
         self.assertEqual(run("--kernel", "AddGrain", "--p", "11,0=1", self.src, "o.tif").returncode, 2)
+        # Values no control can give: refused before any kernel runs.
+        for value in ("nan", "inf", "-inf", "1e39"):
+            out = os.path.join(self.dir.name, "nonfinite.tif")
+            r = run("--kernel", "MP_calcPixelAddGrain", "--p", "0,0=" + value, self.src, out)
+            self.assertEqual(r.returncode, 2, value)
+            self.assertIn("finite", r.stderr)
+            self.assertFalse(os.path.exists(out))
         broken = os.path.join(self.dir.name, "broken.png")
         with open(broken, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\nnot a picture")
