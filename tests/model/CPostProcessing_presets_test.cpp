@@ -263,10 +263,11 @@ TEST_F(PresetTest, OversizedOrUnreadablePresetsLeaveTheChainUnchanged)
                    "\\pfValues\\size=1\n" + group + "\\pfValues\\1\\uiValue=500\n";
     }
     writeFile(path("sixteen.ini"), sixteen);
-    writeFile(path("garbage.ini"), QByteArray("\x00\x01[[[\xff\xfe", 9));
+    const char garbage[] = "\x00\x01[[[\xff\xfe";
+    writeFile(path("garbage.ini"), QByteArray(garbage, sizeof garbage - 1));
 
     CPostProcessing chain = sampleChain();
-    for (const char* name : {"sixteen.ini", "missing.ini"}) {
+    for (const char* name : {"sixteen.ini", "garbage.ini", "missing.ini"}) {
         chain.SetSettingsPath(path(name));
         EXPECT_FALSE(chain.FromSettings()) << name;
         EXPECT_EQ(chain.m_veOperators.size(), 2u) << name;
