@@ -251,6 +251,11 @@ HDRMainWindow::~HDRMainWindow()
         g_pHDRMainWindow = nullptr;
     if (g_pInfoDockWidget == m_pInfoDockWidget)
         g_pInfoDockWidget = nullptr;
+    // The docks are children, deleted by QWidget's destructor once this
+    // object is only a QMainWindow; hiding them then emits visibilityChanged
+    // and their other signals into the half-destroyed window.
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        disconnect(dock, nullptr, this, nullptr);
 }
 
 void HDRMainWindow::recordStartTime()
