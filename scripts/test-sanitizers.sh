@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the engine, runtime, model and filter plug-in with AddressSanitizer
+# and UndefinedBehaviorSanitizer, in a build folder of their own, and runs
+# their tests. Any sanitizer report fails the run.
+#
+#   scripts/test-sanitizers.sh [CTEST ARGUMENTS...]
+#
+# Arguments go to ctest as they are, so a part runs with, for example,
+#   scripts/test-sanitizers.sh -R 'EngineFXMask|Spline'
+#
+# Environment:
+#   LUMETRA_SAN_BUILD_DIR  build folder (default: build-sanitizers/ beside build/)
+#   LUMETRA_SAN_JOBS       compile and test jobs (default: nproc)
+#   LUMETRA_SAN_LABELS     test labels, a ctest regular expression
+#                          (default: engine|runtime|model|plugin)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${LUMETRA_SAN_BUILD_DIR:-$root/build-sanitizers}"
+jobs="${LUMETRA_SAN_JOBS:-$(nproc)}"
+labels="${LUMETRA_SAN_LABELS:-engine|runtime|model|plugin}"
+
+"$root/scripts/install-deps.sh" --tests
+
+# float-cast-overflow is not part of "undefined": a NaN or an out-of-range
+# float turned into an integer is how a broken curve or table shows up in a
+# kernel. Nothing recovers, so the first report ends the test that made it.
+sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
+cflags="$sanitize -fno-omit-frame-pointer"
+if [[ ! -f "$build/build.ninja" ]]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize"
+fi
+# Only what the chosen labels' tests run: their test programs, the kernel
+# runner (an engine test), the plug-in library the stand-in host loads. The
+# program and its docks are not built.
+targets=()
+for label in engine runtime model plugin; do
+    [[ "$label" =~ $labels ]] || continue
+    targets+=("test_$label")
+    case $label in
+        engine) targets+=(lumetra-kernel) ;;
+        plugin) targets+=(ColorLumetraFilter) ;;
+    esac
+done
+if [[ ${#targets[@]} -eq 0 ]]; then
+    echo "test-sanitizers: LUMETRA_SAN_LABELS='$labels' names none of engine, runtime, model, plugin" >&2
+    exit 2
+fi
+cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
+
+# The engine's allocation-failure tests ask for sizes no machine has on
+# purpose: the allocator must answer with a null pointer, as the C library does.
+export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:abort_on_error=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+cd "$build"
+ctest --output-on-failure --parallel "$jobs" -L "$labels" "$@"
