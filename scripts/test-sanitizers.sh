@@ -25,12 +25,14 @@ labels="${LUMETRA_SAN_LABELS:-engine|runtime|model|plugin}"
 # float turned into an integer is how a broken curve or table shows up in a
 # kernel. Nothing recovers, so the first report ends the test that made it.
 sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
-cflags="$sanitize -fno-omit-frame-pointer"
-if [[ ! -f "$build/build.ninja" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" \
-        -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize"
-fi
+# -O1 -g1 compiles about a third faster than the program's -O2 -g and still
+# gives every report its file and line; the faults looked for do not depend on
+# the optimisation. The build type has no flags of its own, so these are all.
+# Configured on every run, so a folder made with other flags follows these.
+cflags="$sanitize -fno-omit-frame-pointer -O1 -g1"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+    -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 # Only what the chosen labels' tests run: their test programs, the kernel
 # runner (an engine test), the plug-in library the stand-in host loads. The
 # program and its docks are not built.

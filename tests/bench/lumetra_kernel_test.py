@@ -3,6 +3,7 @@
 ImageMagick made, and ImageMagick reads what it wrote back as a 16-bit
 picture of the same size. Unknown and unbuilt kernels fail with status 2
 and name the engine's code."""
+import concurrent.futures
 import os
 import re
 import subprocess
@@ -52,10 +53,24 @@ class KernelRunnerTest(unittest.TestCase):
         self.assertEqual(listed.returncode, 0, listed.stderr)
         kernels = listed.stdout.split()
         self.assertTrue(kernels, "the runner lists no kernel")
+        outputs = {name: os.path.join(self.dir.name, name + ".tif") for name in kernels}
+
+        def one(name):
+            try:
+                return run("--kernel", name, "--threads", "3", self.src, outputs[name])
+            except AssertionError as e:
+                return e
+
+        # One runner per core at a time: each is a process of its own, and
+        # under the sanitizers their start and exit take most of the time.
+        with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+            results = dict(zip(kernels, pool.map(one, kernels)))
         for name in kernels:
             with self.subTest(kernel=name):
-                out = os.path.join(self.dir.name, name + ".tif")
-                r = run("--kernel", name, "--threads", "3", self.src, out)
+                out = outputs[name]
+                r = results[name]
+                if isinstance(r, AssertionError):
+                    raise r
                 if name in EXPECTED_FAILURES and r.returncode != 0:
                     self.assertEqual(r.returncode, 2)
                     self.assertIn(EXPECTED_FAILURES[name], r.stderr)
