@@ -1,8 +1,10 @@
 #include "alignmentscheduler.h"
 
 #include "exposure.h"
+#include "exposureseries.h"
 #include "imagefileaccess.h"
 #include "modelsettings.h"
+#include "project/databufferstore.h"
 
 #include "MP_blur.h"
 #include "MP_calc_align.h"
@@ -10,6 +12,8 @@
 #include "MP_defs.h"
 #include "MP_settings.h"
 #include "MP_zoom.h"
+
+#include <algorithm>
 
 void CAlignmentThread::run()
 {
@@ -115,17 +119,41 @@ void CAlignmentThread::run()
                                                                m_fTargetLuminance, m_pSourcePrev);
         break;
     case eSAVE_EXPOSURE:
+        if (e)
+            m_iResult |= CExposureSeries::SavePictureDataFiles(e, m_strImageFile, m_strWeightFile,
+                                                               DataBufferSettings().m_iSaveMode);
+        break;
     case eLOAD_EXPOSURE:
+        // A failed read is kept, so the caller can tell stale pixels from
+        // loaded ones.
+        if (e)
+            m_iResult = CExposureSeries::LoadPictureDataFiles(e, m_strImageFile, m_strWeightFile,
+                                                              DataBufferSettings().m_iSaveMode);
+        break;
     case eSAVE_DATA_PIECE:
+        if (CDataBufferStore::SaveSingleDataBuffer(m_pData, m_uiOffset, m_uiLength, m_strFile))
+            m_iResult |= 1;
+        break;
     case eSAVE_BUFFER:
+        m_iResult |= CDataBufferStore::SaveDataBuffer(m_pData, bufferBytes(), m_strFile);
+        break;
     case eLOAD_BUFFER:
-        // The project's data files belong to operations of the series that
-        // this build does not have yet: the job reports that it did nothing.
-        m_iResult = MP_KERNELNOTBUILT;
+        m_iResult = CDataBufferStore::LoadDataBuffer(m_pData, bufferBytes(), m_strFile);
         break;
     default:
         break;
     }
+    if ((m_eType >= eALIGN_SCROLL && m_eType <= eALIGN_MICRODETAIL) || m_eType == eALIGN_ROTATE
+        || m_eType == eALIGN_ZOOM || m_eType == eALIGN_SCROLL_ROTATE_ZOOM)
+        MP_UI_GetLastAlignCandidate(&m_Candidate);
+}
+
+std::uint64_t CAlignmentThread::bufferBytes() const
+{
+    if (m_iWidth <= 0 || m_iHeight <= 0 || m_iBytesPerPixel <= 0)
+        return 0;
+    return static_cast<std::uint64_t>(m_iWidth) * static_cast<std::uint64_t>(m_iHeight)
+         * static_cast<std::uint64_t>(m_iBytesPerPixel);
 }
 
 void CAlignmentThread::resetValidArea()
@@ -157,9 +185,18 @@ int CAlignmentThread::zoom()
                                     &m_iX2, &m_iY2, m_pReferenceMTB);
 }
 
-CAlignmentScheduler::CAlignmentScheduler(int /*requested*/)
-    : m_iMaxRunning(MP_UI_GetUseMultithreadingMode() ? 32 : 1)
+CAlignmentScheduler::CAlignmentScheduler(int requested)
+    : m_iMaxRunning(CapFor(requested, MP_UI_GetUseMultithreadingMode() != 0))
 {
+}
+
+int CAlignmentScheduler::CapFor(int requested, bool multithreading)
+{
+    if (!multithreading)
+        return 1;
+    // Never more than the engine's task lists at once: alignment jobs that
+    // run together must each have a list of their own.
+    return requested > 0 ? std::min(requested, kMaxJobs) : kMaxJobs;
 }
 
 CAlignmentScheduler::~CAlignmentScheduler() { DestroyThreads(); }
@@ -182,9 +219,11 @@ void CAlignmentScheduler::Process()
             if (!job || job->isRunning() || job->isFinished())
                 continue;
             job->start(QThread::InheritPriority);
-            if (m_iMaxRunning > 0 && ++started >= m_iMaxRunning)
+            ++started;
+            if (m_iMaxRunning > 0 && started >= m_iMaxRunning)
                 break;
         }
+        m_vecStartedPerPass.append(started);
         for (CAlignmentThread* job : std::as_const(m_vecJobs))
             if (job && job->isRunning())
                 job->wait();

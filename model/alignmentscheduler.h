@@ -7,9 +7,13 @@
 
 #include "modelsettings.h"
 
+#include "MP_calc_align.h"
+
 #include <QString>
 #include <QThread>
 #include <QVector>
+
+#include <cstdint>
 
 struct FIBITMAP;
 struct MP_Params;
@@ -99,6 +103,8 @@ public:
     FIBITMAP* m_pLoadedBitmap = nullptr;
     QString m_strFile;
     int m_iBytesPerPixel = 0;
+    // The winning candidate of the job's last alignment search.
+    MP_AlignCandidate m_Candidate{0, 0, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
     // The loading options of a load job, copied when the job is made.
     SRawLoadingOptions m_Options = ModelSettings().m_Raw;
 
@@ -109,6 +115,9 @@ private:
     // The alignment calls with the record's fields; the valid area starts as
     // the whole picture before the first call of a job.
     void resetValidArea();
+    // Width x height x bytes per pixel of the data buffer kinds; 0 for a
+    // size that is not positive.
+    std::uint64_t bufferBytes() const;
     int scroll();
     int rotate();
     int zoom();
@@ -117,10 +126,14 @@ private:
 class CAlignmentScheduler
 {
 public:
-    // The cap of jobs started at once: 32 with the engine's multithreading
-    // mode on, else 1. The requested count (work buffers that fit into
-    // memory) is accepted for the trace and not used.
+    // The engine keeps this many per-job parameter blocks and task lists.
+    static constexpr int kMaxJobs = 32;
+
+    // The cap of jobs started at once: with the engine's multithreading mode
+    // on, the requested count (work buffers that fit into memory) but at
+    // most 32, and 32 for a request of 0 or less; 1 with it off.
     explicit CAlignmentScheduler(int requested = 0);
+    static int CapFor(int requested, bool multithreading);
     CAlignmentScheduler(const CAlignmentScheduler&) = delete;
     CAlignmentScheduler& operator=(const CAlignmentScheduler&) = delete;
     ~CAlignmentScheduler();
@@ -132,4 +145,6 @@ public:
 
     int m_iMaxRunning;
     QVector<CAlignmentThread*> m_vecJobs;
+    // How many jobs each pass of Process started, in order.
+    QVector<int> m_vecStartedPerPass;
 };

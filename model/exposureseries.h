@@ -47,6 +47,14 @@ public:
     ~CExposureSeries() override;
 
     void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    // One picture's data files (its full-size image unless it is synthetic,
+    // and its full-size manual weight map), packed with saveMode when the
+    // engine's buffer compression is on. 0 success, 1 failure; a buffer
+    // whose read fails keeps what it held.
+    static int SavePictureDataFiles(const CExposure* picture, const QString& imageFile, const QString& weightFile,
+                                    int saveMode);
+    static int LoadPictureDataFiles(CExposure* picture, const QString& imageFile, const QString& weightFile,
+                                    int saveMode);
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
     // Picture list.

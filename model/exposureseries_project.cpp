@@ -59,9 +59,12 @@ std::uint64_t Bytes(int width, int height, int bytesPerPixel)
          * static_cast<std::uint64_t>(bytesPerPixel);
 }
 
+} // namespace
+
 // Writes one picture's data files. The image is packed through a copy: the
 // packing steps lose precision, and the picture stays in use after saving.
-int SavePicture(const CExposure* picture, const QString& imageFile, const QString& weightFile, int saveMode)
+int CExposureSeries::SavePictureDataFiles(const CExposure* picture, const QString& imageFile,
+                                          const QString& weightFile, int saveMode)
 {
     const int w = picture->m_iWidth, h = picture->m_iHeight;
     int result = 0;
@@ -89,7 +92,8 @@ int SavePicture(const CExposure* picture, const QString& imageFile, const QStrin
     return result;
 }
 
-int LoadPicture(CExposure* picture, const QString& imageFile, const QString& weightFile, int saveMode)
+int CExposureSeries::LoadPictureDataFiles(CExposure* picture, const QString& imageFile, const QString& weightFile,
+                                          int saveMode)
 {
     const int w = picture->m_iWidth, h = picture->m_iHeight;
     if (!picture->m_bSynthetic) {
@@ -104,6 +108,8 @@ int LoadPicture(CExposure* picture, const QString& imageFile, const QString& wei
     return CDataBufferStore::LoadDataBuffer(reinterpret_cast<unsigned char*>(picture->m_pMWeightBuffer),
                                             Bytes(w, h, 2), weightFile);
 }
+
+namespace {
 
 // Sizes read from a file decide allocations: they must describe a picture
 // the program could have made, with a preview no larger than the picture.
@@ -157,7 +163,7 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
                                       + QStringLiteral(" ... %0/%1").arg(1).arg(count));
         ModelProgress::SetProgress(kSaveCategory, 0.75f / static_cast<float>(count));
         Message(kSaveCategory, 1, "Bitte Geduld");
-        failed = SavePicture(picture, imageFile, weightFile, DataBufferSettings().m_iSaveMode);
+        failed = SavePictureDataFiles(picture, imageFile, weightFile, DataBufferSettings().m_iSaveMode);
     } else {
         Message(kSaveCategory, 1, "Bitte Geduld");
     }
@@ -240,7 +246,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
                                   + QStringLiteral(" ... %0/%1").arg(1).arg(count));
     ModelProgress::SetProgress(kLoadCategory, 0.8f / static_cast<float>(count));
     Message(kLoadCategory, 1, "Bitte Geduld");
-    if (LoadPicture(picture, DataFile(dataFolder, "CMap%04i.dat", 0), DataFile(dataFolder, "MWMap%04i.dat", 0),
+    if (LoadPictureDataFiles(picture, DataFile(dataFolder, "CMap%04i.dat", 0), DataFile(dataFolder, "MWMap%04i.dat", 0),
                     DataBufferSettings().m_iSaveMode)
         != 0)
         fail();
