@@ -7,6 +7,7 @@
 #include "hdrbatchwindow.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "modelsettings.h"
 #include "progress/HDRProgressThread.h"
 
 #include "GUI_MessageBox.h"
@@ -186,6 +187,8 @@ bool HDRMainWindow::openProjectFromMessage(const QString& path)
 void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
 {
     m_sImportApplication = application;
+    // The series names merged results after the host's order.
+    ModelSettings().m_sImportApplication = application;
     if (m_pHDROperatorDock) {
         m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
         for (QPushButton* send : {m_pHDROperatorDock->m_pExportCatalogButton, m_pHDROperatorDock->m_pExportEditorButton,

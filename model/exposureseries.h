@@ -111,6 +111,81 @@ public:
     int Mirror();
     int Resize(int x1, int y1, int x2, int y2, bool highQuality);
 
+    // Names (exposureseries_names.cpp): a readable maker and model of the
+    // master, the camera-profile key built from it, and the default file
+    // name of a result built from the pictures' file names.
+    QString GetMakerAndCameraName(bool withISO) const;
+    QString GetProfileName(bool sanitise) const;
+    QString GetMergedFilename(int maximumLength) const;
+
+    // Alignment (exposureseries_align.cpp). Arguments: the first pass in
+    // which detail and micro detail may run, the five steps (scroll, rotate,
+    // zoom, detail, micro detail), search radius and accuracy (0..1), crop
+    // the unused borders, interpolation curve, multi-pass mode, the only
+    // picture to align (null: all), and a flag that is not used.
+    void Align(int detailFromPass, bool scroll, bool rotate, bool zoom, bool detail, bool microDetail, float radius,
+               float accuracy, bool crop, int interpolation, bool multiPass, CExposure* only, bool unused);
+    // Alignment, latitude optimisation and de-ghosting as the RAW loading
+    // options have them switched on.
+    void AlignAndOptimizeFromDialog(CExposure* only, bool unused);
+    // The stop rule checked before a pass: true when no further pass runs.
+    static bool AlignmentPassesEnd(int passesDone, int minimumPasses, int maximumPasses, float lastPassImprovement,
+                                   float minimumImprovement);
+    // Enlarges a crop rectangle of a width x height series to at least 500
+    // x 500 pixels (up to 1000 rounds, one pixel on each side per round,
+    // kept inside the picture); returns the rounds taken.
+    static int GrowCropRectangle(int& left, int& top, int& right, int& bottom, int width, int height);
+
+    // What the last Align did, for the callers that show it.
+    struct SAlignStepResult
+    {
+        int m_iPass = 0;
+        int m_iStep = 0; // 0 rotate, 1 scroll, 2 zoom, 3 detail, 4 micro detail
+        int m_iCode = 0;
+        float m_fBefore = 0.0f;
+        float m_fAfter = 0.0f;
+        // The winning candidate of the search (shift, angle, zoom).
+        int m_iDx = 0, m_iDy = 0;
+        float m_fAngle = 0.0f;
+        float m_fZoom = 1.0f;
+    };
+    struct SAlignPictureReport
+    {
+        CExposure* m_pExposure = nullptr;
+        // The temporary re-exposure before alignment; -1 when none.
+        float m_fReExposure = -1.0f;
+        float m_fLuminanceBefore = 0.0f;
+        bool m_bFinished = false;
+        QVector<SAlignStepResult> m_vecSteps;
+    };
+    struct SAlignReport
+    {
+        int m_iPasses = 0;
+        int m_iCropRounds = -1; // -1: no crop
+        int m_aiCrop[4] = {0, 0, 0, 0};
+        float m_fOverallImprovement = 0.0f;
+        QVector<SAlignPictureReport> m_vecPictures;
+    };
+    SAlignReport m_LastAlign;
+
+    // Global HDR weights and congruence (exposureseries_weights.cpp).
+    void CalcGlobalHDRWeights(int mode);
+    void CalcGlobalHDRWeightsEqual();
+    void CalcGlobalHDRWeightsLuminance();
+    void CalcGlobalHDRWeightsCongruence();
+    void CalcGlobalHDRWeightsLuminanceCongruence();
+    float CalcCongruence(const CExposure* candidate) const;
+
+    // De-ghosting weights and latitude optimisation (exposureseries_weights.cpp).
+    void CalcDeGhostWeights(float strength);
+    void OptimizeLatitudeExpose_ByGammaCorrection();
+    // The blur radius of the ghost areas of a map of the given size.
+    static float DeGhostBlurRadius(int width, int height, float strength);
+    // The mid-tone luminance each optimised picture is moved to: position j
+    // of k pictures within lo..hi (widened when they lie closer than 0.1).
+    static void LatitudeRange(float lo, float hi, float& targetLo, float& targetHi);
+    static float LatitudeTarget(int j, int k, float targetLo, float targetHi, float exponent);
+
     // The HDR step and the operations that end in one.
     bool HDR(bool force, bool unused);
     void Remove(CExposure* picture, bool deletePicture, bool mayRemoveMaster);
@@ -137,4 +212,6 @@ private:
     // The master's buffer: that of the last picture with the Master flag.
     unsigned short* MasterFullBuffer() const;
     bool RunHDRPass(bool previewPass, bool lastPass);
+    // Weight modes 3 and 4 share their bitmap comparison.
+    void CalcGlobalHDRWeightsByCongruence(bool withLuminance);
 };

@@ -4,6 +4,8 @@
 // current, and the model reads only the record. Worker threads get a copy.
 #pragma once
 
+#include <QString>
+
 // The RAW loading options window's controls that loading and conversion read,
 // with the window's defaults. Sliders are relative positions 0..1.
 struct SRawLoadingOptions
@@ -28,6 +30,22 @@ struct SRawLoadingOptions
     bool m_bAlignmentRotate = false;
     bool m_bAlignmentDetail = false;
     bool m_bAlignmentMicroDetails = false;
+    // The alignment group's sliders "Suchradius" and "Genauigkeit" (relative
+    // positions, centre 0.5), "automatisch beschneiden", the interpolation
+    // choice (0 none .. 6 S-curve cubic), the multi-pass switch and the
+    // quality level of the five quality buttons (0..4).
+    float m_fAlignmentRadius = 0.5f;
+    float m_fAlignmentAccuracy = 0.5f;
+    bool m_bAlignmentAutoCrop = false;
+    int m_iAlignmentInterpolation = 1;
+    bool m_bAlignmentMultiPass = true;
+    int m_iAlignmentQuality = 1;
+    // The de-ghosting group, its local switch and its strength slider
+    // ("Schärfe", relative 0..1).
+    bool m_bDeGhostGroup = false;
+    bool m_bDeGhostLocal = false;
+    float m_fDeGhostStrength = 0.5f;
+    // The HDR step's manual-weight blend.
     float m_fDeGhostBlend = 0.5f;
     bool m_bRAWjpgprvlum = true;   // "Kameradislay Anpassung"
     bool m_bRAWNormalize = true;   // "automatische Farb-Normalisierung"
@@ -42,6 +60,9 @@ struct SRawLoadingOptions
         return m_bAlignmentGroup && (m_bAlignmentDisplacement || m_bAlignmentZoom || m_bAlignmentRotate
                                      || m_bAlignmentDetail || m_bAlignmentMicroDetails);
     }
+    // A slider position below the middle maps to 0.2..0.5 for the alignment;
+    // from the middle on it is used as it is.
+    static float AlignSliderValue(float r) { return r < 0.5f ? r * 0.6f + 0.2f : r; }
 };
 
 struct SModelSettings
@@ -63,6 +84,10 @@ struct SModelSettings
     bool m_bFilterPluginMode = false;
     // The HDR dock's contrast-curve (sigmoid) slider, relative 0..1.
     float m_fHDRSigmoid = 0.5f;
+    // The main window's import application (of a hand-over); empty without
+    // a main window. "HostCatalog" (the catalogue host) sorts merged file
+    // names descending.
+    QString m_sImportApplication;
     // The central preview's scroll area; 0 when there is none.
     int m_iPreviewAreaWidth = 0;
     int m_iPreviewAreaHeight = 0;

@@ -608,6 +608,9 @@ void MP_UI_SetAlignMTBSize(int size)
         printf("MP_UI_SetAlignMTBSize: %d\r\n", MP_align_mtb_size);
 }
 int MP_UI_GetAlignMTBSize(void) { return MP_align_mtb_size; }
+int MP_UI_GetAlignMaxPasses(void) { return MP_align_mulitpass_maxpasses; }
+float MP_UI_GetAlignMinimumPassImprovement(void) { return MP_align_multipass_minimumimprove; }
+int MP_UI_GetAlignSkipUnchanged(void) { return MP_align_skip_on_no_change; }
 
 } // extern "C"
 

@@ -113,6 +113,12 @@ int MP_UI_GetAlignMultiPassMode(void);
 void MP_UI_SetAlignMTBSize(int size);
 int MP_UI_GetAlignMTBSize(void);
 void MP_UI_SetAlignQualityValues(unsigned level);
+// What the quality level set for the series' passes: the most passes, the
+// least summed improvement of a pass that earns another, and whether a
+// picture that did not change in a pass sits out the later ones (1).
+int MP_UI_GetAlignMaxPasses(void);
+float MP_UI_GetAlignMinimumPassImprovement(void);
+int MP_UI_GetAlignSkipUnchanged(void);
 void MP_UI_SetDeGhostLocalMode(int mode);
 int MP_UI_GetDeGhostLocalMode(void);
 void MP_UI_SetDeGhostLocalMethod(int method);
