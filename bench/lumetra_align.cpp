@@ -15,6 +15,19 @@
 // --merge writes the mean of REF and the aligned frames (the engine's fusion
 // sums) as a 16-bit TIFF. Exit 0 when every frame ran (codes 0, -3, -4, -5),
 // else 2 with a message naming the frame.
+//
+//   lumetra-align --series [--weights MODE] [--deghost S] [--latitude] ...
+//
+// builds an exposure series as batch processing does: REF becomes the
+// master, the INs (at most two) join it, and the series' own alignment runs
+// with the chosen steps and quality, in several passes, without crop; then
+// the latitude optimisation, the de-ghosting weights with strength S (0..1)
+// and the global weight mode (0..4) when given. Step lines carry the pass:
+//   frame=N pass=P step=NAME code=C before=B after=A dx=X dy=Y angle=DEG zoom=F
+// then one line per picture, its last alignment message and global weight:
+//   picture=N file=NAME weight=W result=TEXT
+// the series' names: camera=, profile= and merged=, and the times:
+//   ms align=T latitude=T deghost=T weights=T passes=P
 #include "bench_image.h"
 
 #include "MP_calc.h"
@@ -23,6 +36,7 @@
 #include "MP_settings.h"
 #include "MP_zoom.h"
 #include "exposure.h"
+#include "exposureseries.h"
 #include "imagefileaccess.h"
 #include "modelsettings.h"
 
@@ -70,6 +84,10 @@ struct SOptions
     int quality = 1;
     bool steps[eStepCount] = {true, true, true, true, true};
     std::string merge;
+    bool series = false;
+    int weights = -1;
+    float deghost = -1.0f;
+    bool latitude = false;
     std::string reference;
     std::vector<std::string> inputs;
     std::string outdir;
@@ -80,7 +98,9 @@ int usage(const std::string& message)
     if (!message.empty())
         std::fprintf(stderr, "lumetra-align: %s\n", message.c_str());
     std::fprintf(stderr, "usage: lumetra-align [--quality 0..4] [--steps shift,rotate,zoom,detail,micro]\n"
-                         "                     [--merge FILE] REF IN... OUTDIR\n");
+                         "                     [--merge FILE] REF IN... OUTDIR\n"
+                         "       lumetra-align --series [--weights 0..4] [--deghost 0..1] [--latitude]\n"
+                         "                     [--quality 0..4] [--steps ...] [--merge FILE] REF IN [IN] OUTDIR\n");
     return 2;
 }
 
@@ -196,6 +216,186 @@ void alignFrame(int number, int job, SFrame& frame, const Bench::SImage& referen
             run(step);
 }
 
+// Sends standard output to /dev/null while it lives: the engine and the
+// series print their tables and timings there, and the runner's standard
+// output carries only its result lines.
+class CQuietStdout
+{
+public:
+    CQuietStdout()
+    {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) {
+            dup2(devNull, STDOUT_FILENO);
+            close(devNull);
+        }
+    }
+    ~CQuietStdout()
+    {
+        std::fflush(stdout);
+        if (m_saved >= 0) {
+            dup2(m_saved, STDOUT_FILENO);
+            close(m_saved);
+        }
+    }
+    CQuietStdout(const CQuietStdout&) = delete;
+    CQuietStdout& operator=(const CQuietStdout&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+// The picture of a file as a series holds it; null with the reason in error.
+CExposure* loadExposure(const std::string& path, std::string& error)
+{
+    float luminance = -1.0f;
+    const QString file = QString::fromLocal8Bit(path.c_str());
+    FIBITMAP* bitmap = CImageFileAccess::LoadImageToFiBitmap(file, &luminance, ModelSettings().m_Raw);
+    if (!bitmap) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    auto* picture = new CExposure;
+    if (!picture->Load(file, bitmap) || !picture->Prepare(bitmap, luminance)) {
+        delete picture;
+        error = "cannot prepare " + path + " as a picture of a series";
+        return nullptr;
+    }
+    return picture;
+}
+
+const char* alignmentText(int code)
+{
+    switch (code) {
+    case MP_ALIGN_OK: return "wurde erfolgreich ausgerichtet";
+    case MP_ALIGN_NOIMPROVE: return "erreichte keine Verbesserung";
+    case MP_ALIGN_CONGRUENT: return "benötigt keine Ausrichtung";
+    case MP_ALIGN_NOINFO: return "enthält zu wenig Information";
+    case -2: return "enthält einen Leerzeiger";
+    case -1: return "nicht genug freier Speicher verfügbar";
+    default: return "";
+    }
+}
+
+int runSeries(const SOptions& o)
+{
+    if (o.inputs.size() > 2)
+        return usage("--series takes REF and at most two INs (a series from files holds three pictures)");
+    std::string error;
+    std::vector<CExposure*> pictures;
+    CExposureSeries series;
+    for (const std::string& path : [&] {
+             std::vector<std::string> all{o.reference};
+             all.insert(all.end(), o.inputs.begin(), o.inputs.end());
+             return all;
+         }()) {
+        CExposure* picture = nullptr;
+        {
+            CQuietStdout quiet;
+            picture = loadExposure(path, error);
+        }
+        if (!picture) {
+            std::fprintf(stderr, "lumetra-align: frame %zu: %s\n", pictures.size(), error.c_str());
+            return 2;
+        }
+        if (!pictures.empty()
+            && (picture->m_iWidth != pictures.front()->m_iWidth || picture->m_iHeight != pictures.front()->m_iHeight)) {
+            std::fprintf(stderr, "lumetra-align: frame %zu: %s is %dx%d, the reference %dx%d\n", pictures.size(),
+                         path.c_str(), picture->m_iWidth, picture->m_iHeight, pictures.front()->m_iWidth,
+                         pictures.front()->m_iHeight);
+            delete picture;
+            return 2;
+        }
+        pictures.push_back(picture);
+        series.AddExposure(picture);
+    }
+    CExposure* master = pictures.front();
+    series.SetMaster(master);
+    master->GetExif();
+
+    ModelSettings().m_Raw.m_iAlignmentQuality = o.quality;
+    const float slider = SRawLoadingOptions::AlignSliderValue(0.5f);
+    double ms[4] = {0.0, 0.0, 0.0, 0.0};
+    {
+        CQuietStdout quiet;
+        auto timed = [&](int slot, auto&& work) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            ms[slot] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        };
+        timed(0, [&] {
+            series.Align(2, o.steps[eShift], o.steps[eRotate], o.steps[eZoom], o.steps[eDetail], o.steps[eMicro],
+                         slider, slider, false, kInterpolation, true, nullptr, false);
+        });
+        if (o.latitude)
+            timed(1, [&] { series.OptimizeLatitudeExpose_ByGammaCorrection(); });
+        if (o.deghost >= 0.0f)
+            timed(2, [&] { series.CalcDeGhostWeights(o.deghost); });
+        if (o.weights >= 0)
+            timed(3, [&] { series.CalcGlobalHDRWeights(o.weights); });
+    }
+
+    auto frameOf = [&](const CExposure* p) {
+        return static_cast<int>(std::find(pictures.begin(), pictures.end(), p) - pictures.begin());
+    };
+    static const EStep kSeriesSteps[] = {eRotate, eShift, eZoom, eDetail, eMicro};
+    int status = 0;
+    for (const CExposureSeries::SAlignPictureReport& report : series.m_LastAlign.m_vecPictures) {
+        const int frame = frameOf(report.m_pExposure);
+        for (const CExposureSeries::SAlignStepResult& step : report.m_vecSteps) {
+            std::printf("frame=%d pass=%d step=%s code=%d before=%.4f after=%.4f dx=%d dy=%d angle=%.3f zoom=%.5f\n",
+                        frame, step.m_iPass, kStepNames[kSeriesSteps[step.m_iStep]], step.m_iCode, step.m_fBefore,
+                        step.m_fAfter, step.m_iDx, step.m_iDy, step.m_fAngle, step.m_fZoom);
+            if (!acceptable(step.m_iCode)) {
+                std::fprintf(stderr, "lumetra-align: frame %d: step %s returned %d\n", frame,
+                             kStepNames[kSeriesSteps[step.m_iStep]], step.m_iCode);
+                status = 2;
+            }
+        }
+    }
+    for (const CExposure* p : pictures) {
+        const char* result = "Masterbild";
+        for (const CExposureSeries::SAlignPictureReport& report : series.m_LastAlign.m_vecPictures)
+            if (report.m_pExposure == p)
+                result = report.m_vecSteps.isEmpty() ? "" : alignmentText(report.m_vecSteps.back().m_iCode);
+        std::printf("picture=%d file=%s weight=%.4f result=%s\n", frameOf(p), p->m_strFileName.toUtf8().constData(),
+                    p->m_fGlobalWeight, result);
+    }
+    std::printf("camera=%s\n", series.GetMakerAndCameraName(true).toUtf8().constData());
+    std::printf("profile=%s\n", series.GetProfileName(true).toUtf8().constData());
+    std::printf("merged=%s\n", series.GetMergedFilename(30).toUtf8().constData());
+    std::printf("ms align=%.1f latitude=%.1f deghost=%.1f weights=%.1f passes=%d\n", ms[0], ms[1], ms[2], ms[3],
+                series.m_LastAlign.m_iPasses);
+    std::fflush(stdout);
+
+    const unsigned w = static_cast<unsigned>(series.m_iWidth), h = static_cast<unsigned>(series.m_iHeight);
+    const size_t values = static_cast<size_t>(w) * h * 3;
+    QDir().mkpath(QString::fromLocal8Bit(o.outdir.c_str()));
+    std::vector<std::vector<unsigned short>> out;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        out.emplace_back(pictures[i]->m_pBuffer, pictures[i]->m_pBuffer + values);
+        if (!Bench::SaveRGB48Tiff(o.outdir + "/" + std::to_string(i) + ".tif", w, h, out.back(), error)) {
+            std::fprintf(stderr, "lumetra-align: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!o.merge.empty()) {
+        std::vector<unsigned short*> images;
+        for (std::vector<unsigned short>& v : out)
+            images.push_back(v.data());
+        std::vector<unsigned short> mean(values);
+        const int code = MP_MT_calcFusionSums_Average(images.data(), mean.data(), static_cast<int>(w),
+                                                      static_cast<int>(h), static_cast<int>(images.size()));
+        if (code != MP_SUCCESS || !Bench::SaveRGB48Tiff(o.merge, w, h, mean, error)) {
+            std::fprintf(stderr, "lumetra-align: merge failed (%d) %s\n", code, error.c_str());
+            return 2;
+        }
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -215,6 +415,20 @@ int main(int argc, char** argv)
                 return usage("unknown step in --steps");
         } else if (a == "--merge" && i + 1 < argc) {
             o.merge = argv[++i];
+        } else if (a == "--series") {
+            o.series = true;
+        } else if (a == "--weights" && i + 1 < argc) {
+            char* end = nullptr;
+            o.weights = static_cast<int>(std::strtol(argv[++i], &end, 10));
+            if (*end || o.weights < 0 || o.weights > 4)
+                return usage("--weights takes 0 to 4");
+        } else if (a == "--deghost" && i + 1 < argc) {
+            char* end = nullptr;
+            o.deghost = std::strtof(argv[++i], &end);
+            if (*end || !(o.deghost >= 0.0f && o.deghost <= 1.0f))
+                return usage("--deghost takes 0 to 1");
+        } else if (a == "--latitude") {
+            o.latitude = true;
         } else if (a.rfind("--", 0) == 0) {
             return usage("unknown option " + a);
         } else {
@@ -227,23 +441,17 @@ int main(int argc, char** argv)
     o.outdir = positional.back();
     o.inputs.assign(positional.begin() + 1, positional.end() - 1);
 
+    if ((o.weights >= 0 || o.deghost >= 0.0f || o.latitude) && !o.series)
+        return usage("--weights, --deghost and --latitude need --series");
+
     const int threads = std::max(1, QThread::idealThreadCount());
-    // Start-up prints the engine's settings tables; the runner's standard
-    // output carries only its result lines.
-    std::fflush(stdout);
-    const int savedOut = dup(STDOUT_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY);
-    if (devNull >= 0)
-        dup2(devNull, STDOUT_FILENO);
-    MP_UI_Init("", threads);
-    MP_UI_SetShowExecuteKernelOutput(0);
-    std::fflush(stdout);
-    if (savedOut >= 0)
-        dup2(savedOut, STDOUT_FILENO);
-    if (devNull >= 0)
-        close(devNull);
-    if (savedOut >= 0)
-        close(savedOut);
+    {
+        CQuietStdout quiet;
+        MP_UI_Init("", threads);
+        MP_UI_SetShowExecuteKernelOutput(0);
+    }
+    if (o.series)
+        return runSeries(o);
     MP_UI_SetAlignQualityValues(static_cast<unsigned>(o.quality));
     MP_UI_CalcZoomTable(kInterpolation);
 
