@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GUI_AppServices.h"
+#include "rawadjustdata.h"
 #include "stylesheetcodes.h"
 
 #include <QMainWindow>
@@ -241,6 +242,73 @@ public:
     QString m_sLastLoadError;
     // Shows load errors and refusals; a test stands in for the message box.
     static std::function<void(const QString& title, const QString& text)> s_LoadErrorReport;
+
+    // Series commands (hdrmainwindow_series.cpp). The questions and the
+    // file dialog they ask; a test stands in (s_pSeriesAsker, null: message
+    // boxes). Choose answers with the index of the chosen button, -1 for the
+    // cancel button (its text set by SetCancelText) or a closed box; sizes
+    // go into the buttons' style ("110px; min-height: 20px;"), leftOfCentre
+    // places the box (0: where Qt puts it).
+    struct ISeriesAsker
+    {
+        virtual ~ISeriesAsker() = default;
+        virtual int Choose(const QString& text, const QString& informative, const QStringList& buttons,
+                           const QString& sizes, int leftOfCentre) = 0;
+        virtual void SetCancelText(const QString& text) = 0;
+        virtual QString SaveFile(const QString& title, const QString& start, const QString& filters,
+                                 QString* selected) = 0;
+        virtual void Inform(const QString& title, const QString& text) = 0;
+        virtual bool YesNo(const QString& title, const QString& text) = 0;
+    };
+    static ISeriesAsker* s_pSeriesAsker;
+    // The RAW adjust window, the development it hands back and the undo
+    // point set before it opens; a test records the calls instead
+    // (s_pRawAdjust, null: the program's own).
+    struct IRawAdjust
+    {
+        virtual ~IRawAdjust() = default;
+        virtual void SetUndoPoint(HDRMainWindow& window) = 0;
+        virtual void Show(HDRMainWindow& window) = 0;
+        virtual void CalcRAWAdjust(CExposureSeries& series, MP_RAWADJUST_DATA data) = 0;
+    };
+    static IRawAdjust* s_pRawAdjust;
+    // Writes the artificial exposure series of the result (asks for the
+    // destination when path is empty).
+    void createExposureSeries(QString path = QString());
+    // One analysed picture and its verdicts (luminance -2 very dark, -1
+    // dark, 1 very bright, 2 bright; sharpness 1 slightly blurred, 2 blurred).
+    struct SAnalysedPicture
+    {
+        int m_iPosition = 0;
+        CExposure* m_pExposure = nullptr;
+        QString m_strFileName;
+        bool m_bActive = true;
+        double m_dSharpness = 0.0;
+        double m_dLuminance = 0.0;
+        int m_iLuminance = 0;
+        int m_iSharpness = 0;
+    };
+    static void JudgeAnalysedPictures(QVector<SAnalysedPicture>& entries);
+    static QString AnalysisReport(const QVector<SAnalysedPicture>& entries);
+    static int SharpnessStep(std::int64_t pixels);
+    static double SignificanceThreshold(int activePictures);
+    // The sharpness measures; -1 when the engine's scratch buffer cannot be
+    // had (nothing was measured).
+    static double GetDetailLumSharpenessFromExposure(const unsigned short* image, const unsigned short* detail,
+                                                     int width, int height, int x0, int x1, int y0, int y1);
+    static double GetAverageWeightSharpenessFromExposure(const unsigned short* image, const unsigned short* weight,
+                                                         int width, int height);
+    void AnalyseExposureSeries();
+    void ResetAnalyseExposureSeries();
+    void RemoveUnusedImagesFromExposureSeries();
+    // The report of the last analysis.
+    QString m_sLastAnalysisReport;
+    // Forces the HDR step; with show the display and the exposure dock
+    // follow.
+    void UpdateHDRForced(bool show);
+    void rawModule();
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
+    void syntheticExposure(CExposure* picture);
 
     // Geometry commands (hdrmainwindow_geometry.cpp). The pixel rectangle of
     // crop settings on a w x h picture; every out-pointer may be null.
@@ -511,6 +579,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ISeriesAsker& seriesAsker();
+    IRawAdjust& rawAdjust();
     QAction* makeAction(const QString& text, const QString& icon, bool enabled, bool checkable = false);
     void createDocksAndWindows();
     void recordStartTime();

@@ -124,6 +124,12 @@ void HDRMainWindow::connectPipeline()
         connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
     if (saveResultImageAct)
         connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
+    if (createExposureSeriesAct)
+        connect(createExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
+    // The RAW adjust window's controls are not built: its action stays
+    // disabled, but the entry is wired.
+    if (rawModuleAct)
+        connect(rawModuleAct, &QAction::triggered, this, &HDRMainWindow::rawModule);
 }
 
 void HDRMainWindow::SetPreviewRadiusText(const QString& text)
@@ -379,7 +385,8 @@ void HDRMainWindow::updateExposureDisplay(bool /*showSelected*/, bool updatePrev
 {
     QAction* const actions[] = {postProcessingAct,   saveResultImageAct,         printResultImageAct,
                                 clipboardResultImageAct, showExifAct,           showHistogramAct,
-                                showHistogramMenuAct,  sendResultImageToAct,     sendResultImageToLumetraAct};
+                                showHistogramMenuAct,  sendResultImageToAct,     sendResultImageToLumetraAct,
+                                createExposureSeriesAct};
     const bool hasPictures = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
     if (hasPictures) {
         if (updatePreview && m_pImagePreview) {

@@ -9,4 +9,8 @@ class CRawModule : public QDialog
     Q_OBJECT
 public:
     explicit CRawModule(QWidget* parent);
+    // Runs the window for the current series and hands accepted settings to
+    // the main window. The window's controls are not part of this build:
+    // it returns at once without accepting.
+    void Show() {}
 };
