@@ -83,7 +83,9 @@ void FillRecordHeader(MP_Params& p)
     p.lummax = 1.0f;
 }
 
-bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p)
+namespace {
+
+const COperatorCatalogue* catalogue()
 {
     // Operators the dock does not offer (a version above 3) still carry
     // their controls' defaults in the resource: the runner reads them all, so
@@ -102,15 +104,34 @@ bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p)
         }
         return c;
     }();
-    if (!catalogue)
+    return catalogue;
+}
+
+} // namespace
+
+bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p)
+{
+    const COperatorCatalogue* c = catalogue();
+    if (!c)
         return false;
-    const int index = catalogue->FindOperatorListItemIdx(OperatorID(QString::fromStdString(kernel)));
+    const int index = c->FindOperatorListItemIdx(OperatorID(QString::fromStdString(kernel)));
     if (index < 0)
         return false;
-    const SOperator op = catalogue->NewOperator(index);
+    const SOperator op = c->NewOperator(index);
     for (size_t k = 0; k < op.vParameters.size() && k < MP_MAX_PARAMETER; ++k)
         std::memcpy(p.p[k], op.vParameters[k].pfValues.data(), sizeof p.p[k]);
     return true;
+}
+
+bool ReadsLuminanceRange(const std::string& kernel)
+{
+    if (kernel == "MP_calcPixelbwpoint")
+        return true;
+    const COperatorCatalogue* c = catalogue();
+    if (!c)
+        return false;
+    const int index = c->FindOperatorListItemIdx(OperatorID(QString::fromStdString(kernel)));
+    return index >= 0 && c->NewOperator(index).bReadBWPoint;
 }
 
 int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,

@@ -27,6 +27,10 @@ void FillRecordHeader(MP_Params& p);
 // blocks; false (record unchanged) when the catalogue has no such operator.
 // Needs a QCoreApplication for the catalogue resource.
 bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p);
+// True when the chain measures the picture's luminance range into `lummin`
+// and `lummax` before it runs `kernel`: operators marked readBWpoint, and the
+// black and white point the chain runs after a calcBW operator.
+bool ReadsLuminanceRange(const std::string& kernel);
 
 // Runs `kernel` on an RGB48 picture from `src` into `dst` (may be the same);
 // returns the engine's result code.

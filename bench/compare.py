@@ -55,6 +55,9 @@ def full_opacity(c):
 # "worst" runs take the radius control at 1 and the calculation quality at 1
 # (the runner's default quality is the options' 0.5).
 WORST = ["--quality", "1"]
+# A gradation curve through (0.2, 0.3), (0.4, 0.5), (0.6, 0.7), (0.8, 0.85).
+BENT_CURVE = ["0,0=0", "0,1=0", "0,2=0.2", "0,3=0.3", "0,4=0.4", "0,5=0.5", "0,6=0.6", "0,7=0.7", "0,8=0.8",
+              "0,9=0.85", "0,10=1", "0,11=1"]
 BILATERAL = ("cv2", "cv2.bilateralFilter(imgf, 9, 0.1, 4.5)")
 # The same filter in G'MIC: spatial sigma 4.5, range sigma 10 % of the 16-bit
 # scale, written back as 16-bit.
@@ -73,6 +76,37 @@ PAIRS = [
      "vips sharpen", ("cmd", "vips sharpen {src} {out}", "vips copy {src} {out}")),
     ("lookup-table colour kernel", ("kernel", "MP_calcPixelColorTemperature", ["0,0=0.6"]),
      "plain read-and-write pass", ("bench", "MemoryPass")),
+    # Table kernels: one 65,536-entry table per channel (the black and white
+    # point on the picture's luminance range, channel gamma at its defaults)
+    # or one curve (gradation; its default diagonal is skipped by the chain,
+    # so a bent curve), beside a plain pass over the picture and libvips's
+    # table lookup.
+    ("black and white point", ("kernel", "MP_calcPixelbwpoint", []),
+     "plain read-and-write pass", ("bench", "MemoryPass")),
+    ("black and white point, vips", ("kernel", "MP_calcPixelbwpoint", []),
+     "vips maplut 16-bit", ("cmd", "vips maplut {src} {out} {lut}", "vips copy {src} {out}")),
+    ("channel gamma", ("kernel", "MP_calcPixelGammaColor", []),
+     "plain read-and-write pass", ("bench", "MemoryPass")),
+    ("channel gamma, vips", ("kernel", "MP_calcPixelGammaColor", []),
+     "vips maplut 16-bit", ("cmd", "vips maplut {src} {out} {lut}", "vips copy {src} {out}")),
+    ("gradation curve", ("kernel", "MP_calcPixelGradationLagrange", BENT_CURVE),
+     "plain read-and-write pass", ("bench", "MemoryPass")),
+    ("gradation curve, vips", ("kernel", "MP_calcPixelGradationLagrange", BENT_CURVE),
+     "vips maplut 16-bit", ("cmd", "vips maplut {src} {out} {lut}", "vips copy {src} {out}")),
+    # The defaults of HSL and of the manual point change nothing and the
+    # chain skips them: saturation +20 % and the points at 10 and 90 %.
+    ("hue saturation brightness", ("kernel", "MP_calcPixelHSL", ["1,0=0.6"]),
+     "ImageMagick -modulate 100,120,100", ("cmd", "convert {src} -modulate 100,120,100 {out}",
+                                           "convert {src} {out}")),
+    ("sepia", ("kernel", "MP_calcPixelSepia", []),
+     "ImageMagick -sepia-tone 80%", ("cmd", "convert {src} -sepia-tone 80% {out}", "convert {src} {out}")),
+    ("manual black and white point", ("kernel", "MP_calcPixelmanualbwpoint", ["0,0=0.1", "1,0=0.9"]),
+     "ImageMagick -level 10%,90%", ("cmd", "convert {src} -level 10%,90% {out}", "convert {src} {out}")),
+    # "Intensität" 0.5 quantises to 77 levels per channel; the dither runs on
+    # one thread on both sides.
+    ("Floyd-Steinberg dither", ("kernel", "MP_calcPixelDitherFS", []),
+     "ImageMagick -dither FloydSteinberg -posterize 77",
+     ("cmd", "convert {src} -dither FloydSteinberg -posterize 77 {out}", "convert {src} {out}")),
     # OpenCV's non-local means takes 16-bit pictures only with the L1 norm;
     # h is in 16-bit units there. Each of ours runs at its operator's
     # defaults; OpenCV gets the square search window nearest in positions to
@@ -382,8 +416,12 @@ def theirs(build, how, src, tmp, repeat, cores):
             times.append(time.perf_counter() - t0)
         return MP / sorted(times)[len(times) // 2]
     out = os.path.join(tmp, "theirs.tif")
-    full = timed(how[1].format(src=src, out=out), repeat)
-    base = timed(how[2].format(src=src, out=out), repeat)
+    lut = os.path.join(tmp, "lut.v")
+    if "{lut}" in how[1] and not os.path.exists(lut):
+        # A 65,536-entry 16-bit table (the identity) for a table lookup per channel.
+        subprocess.run(["vips", "identity", lut, "--ushort", "--size", "65536"], check=True)
+    full = timed(how[1].format(src=src, out=out, lut=lut), repeat)
+    base = timed(how[2].format(src=src, out=out, lut=lut), repeat)
     # A difference within the noise of the file I/O says nothing.
     return MP / (full - base) if full > base * 1.05 else None
 

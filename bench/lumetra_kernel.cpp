@@ -7,11 +7,14 @@
 //
 // --quality sets the engine's calculation quality (0 < Q <= 1, the options'
 // default 0.5), which scales every window radius: 1 is the slowest case.
+// Operators marked readBWpoint and the black and white point get the input's
+// luminance range in `lummin` and `lummax`, as the operator chain gives it.
 #include "bench_image.h"
 #include "bench_kernel.h"
 
 #include "MP_defs.h"
 #include "MP_dispatch.h"
+#include "MP_lumstat.h"
 #include "MP_settings.h"
 
 #include <QCoreApplication>
@@ -160,6 +163,14 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Kernels whose caller supplies the picture's luminance range get it as
+    // the operator chain measures it.
+    float lummin = 0.0f, lummax = 1.0f;
+    const bool readsRange = Bench::ReadsLuminanceRange(o.kernel);
+    if (readsRange)
+        MP_UI_GetMinMaxLuminance(image.pixels.data(), &lummin, &lummax, static_cast<float>(image.width),
+                                 static_cast<float>(image.height));
+
     std::vector<unsigned short> work(image.pixels.size());
     std::vector<double> times;
     int result = MP_SUCCESS;
@@ -170,6 +181,10 @@ int main(int argc, char** argv)
         MP_Params params;
         Bench::FillRecordHeader(params);
         Bench::ApplyCatalogueDefaults(o.kernel, params);
+        if (readsRange) {
+            params.lummin = lummin;
+            params.lummax = lummax;
+        }
         for (const SParamSetting& s : o.params)
             params.p[s.block][s.index] = s.value;
         const auto t0 = std::chrono::steady_clock::now();

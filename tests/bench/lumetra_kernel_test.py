@@ -131,6 +131,22 @@ class KernelRunnerTest(unittest.TestCase):
                                 text=True, check=True).stdout
         self.assertGreater(float(spread), 0.5)
 
+    def test_black_and_white_points_get_the_pictures_luminance_range(self):
+        # A grey ramp from 20 to 70 %: the runner measures its luminance range
+        # as the chain does, so the points stretch it to the full scale
+        # (within the measurement's few steps at the dark end).
+        ramp = os.path.join(self.dir.name, "ramp.png")
+        subprocess.run(["convert", "-size", "48x32", "gradient:gray(20%)-gray(70%)", "-depth", "16", ramp],
+                       check=True)
+        for name in ("MP_calcPixelautomaticbwpoint", "MP_calcPixelbwpoint"):
+            with self.subTest(kernel=name):
+                out = os.path.join(self.dir.name, name + "-ramp.tif")
+                self.assertEqual(run("--kernel", name, ramp, out).returncode, 0)
+                low, high = subprocess.run(["identify", "-format", "%[min] %[max]", out], capture_output=True,
+                                           text=True, check=True).stdout.split()
+                self.assertLessEqual(float(low), 16)
+                self.assertGreaterEqual(float(high), 65519)
+
     def test_unknown_and_unbuilt_kernels_fail_with_the_engine_code(self):
         out = os.path.join(self.dir.name, "x.tif")
         r = run("--kernel", "MP_noSuchKernel", self.src, out)
