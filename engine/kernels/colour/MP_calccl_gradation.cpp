@@ -71,6 +71,42 @@ void reducedTask(TaskFuncParams t)
     });
 }
 
+// The reduced task with the record's fixed weights: the same arithmetic as
+// reducedTask, with the weights and tables held in registers for the row.
+void reducedFixedTask(TaskFuncParams t)
+{
+    const GradationVars& v = *static_cast<const GradationVars*>(t.variables);
+    const float lr = t.params->lumr, lg = t.params->lumg, lb = t.params->lumb;
+    const float* g0 = v.gain[0];
+    const float* g1 = v.gain[1];
+    const float* g2 = v.gain[2];
+    auto store = [](float x) -> unsigned short {
+        return x >= 65535.0f ? 65535 : static_cast<unsigned short>(static_cast<int>(x));
+    };
+    auto index = [lr, lg, lb](float r, float g, float b) -> unsigned {
+        const float s = lr * r + lg * g + lb * b;
+        return !(s > 0.0f) ? 0u : static_cast<unsigned short>(static_cast<unsigned>(s));
+    };
+    if (g0 == g1 && g0 == g2) {
+        // One curve: one gain per pixel.
+        MP_FrameReducedRows(v.frame, t.y_start, t.y_end, [&](int, int, const unsigned short* in, unsigned short* out) {
+            const float r = in[0], g = in[1], b = in[2];
+            const float G = g0[index(r, g, b)];
+            out[0] = store(r * G);
+            out[1] = store(g * G);
+            out[2] = store(b * G);
+        });
+        return;
+    }
+    MP_FrameReducedRows(v.frame, t.y_start, t.y_end, [&](int, int, const unsigned short* in, unsigned short* out) {
+        const float r = in[0], g = in[1], b = in[2];
+        const unsigned n = index(r, g, b);
+        out[0] = store(r * g0[n]);
+        out[1] = store(g * g1[n]);
+        out[2] = store(b * g2[n]);
+    });
+}
+
 // The tonal adjustment's reduced task: on the plainly read values.
 void reducedPlainTask(TaskFuncParams t)
 {
@@ -179,7 +215,8 @@ int runCurves(unsigned width, unsigned height, unsigned short* source, unsigned 
         r = fill(tables);
     if (r == MP_SUCCESS) {
         const bool full = MP_CCChooseFull(v.frame, params, k.combo);
-        r = MP_CCRowPass(full ? &fullTask : (k.plainReduced ? &reducedPlainTask : &reducedTask), &v, params, h);
+        const TaskFunc reduced = k.plainReduced ? &reducedPlainTask : (colmap ? &reducedTask : &reducedFixedTask);
+        r = MP_CCRowPass(full ? &fullTask : reduced, &v, params, h);
     }
     std::free(colmap);
     return r;

@@ -265,6 +265,10 @@ struct GammaVars
     MP_FrameBlock frame;
 };
 
+// The stored results of the three curves, trunc(curve x 65535), filled beside
+// them in the table pass: the reduced task is then three 16-bit lookups.
+unsigned short s_channelStore[3][65536];
+
 struct ChannelCurves
 {
     using Vars = GammaVars;
@@ -277,9 +281,9 @@ struct ChannelCurves
     }
     static void reduced(const Vars&, const MP_Params*, size_t, const unsigned short* in, unsigned short* out)
     {
-        out[0] = MP_FrameWriteBack(MP_temp_table[in[0]]);
-        out[1] = MP_FrameWriteBack(MP_temp2_table[in[1]]);
-        out[2] = MP_FrameWriteBack(MP_temp3_table[in[2]]);
+        out[0] = s_channelStore[0][in[0]];
+        out[1] = s_channelStore[1][in[1]];
+        out[2] = s_channelStore[2][in[2]];
     }
 };
 
@@ -304,6 +308,9 @@ int channelCurves(unsigned width, unsigned height, unsigned short* source, unsig
             MP_temp_table[i] = MP_pow(v, e[0]);
             MP_temp2_table[i] = MP_pow(v, e[1]);
             MP_temp3_table[i] = MP_pow(v, e[2]);
+            s_channelStore[0][i] = MP_FrameWriteBack(MP_temp_table[i]);
+            s_channelStore[1][i] = MP_FrameWriteBack(MP_temp2_table[i]);
+            s_channelStore[2][i] = MP_FrameWriteBack(MP_temp3_table[i]);
         }
     };
     auto v = framed<GammaVars>(source, dest, width, height, 4);
