@@ -20,7 +20,7 @@ struct MP_Params;
 struct MP_HDR_DATA;
 class CExposure;
 
-enum EAlignmentType
+enum EAlignmentType : int
 {
     eNONE = 0,
     eALIGN_SCROLL = 1,
