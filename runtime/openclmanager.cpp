@@ -1,6 +1,7 @@
 #include "openclmanager.h"
 
 #include <QFile>
+#include <QLibrary>
 
 #include <cinttypes>
 #include <cstdio>
@@ -13,46 +14,10 @@ bool OpenCLManager::logOutput = true;
 
 namespace {
 
-void logLine(const char* text)
-{
-    if (OpenCLManager::logOutput) {
-        std::printf("%s\n", text);
-        std::fflush(stdout);
-    }
-}
-
-// The linked loader's entry points by name. Taking their addresses here is
-// what links the loader: a program that makes every OpenCL call through the
-// table would otherwise drop the library at link time.
-struct LinkedEntry
-{
-    const char* name;
-    void* address;
-};
-
-#define LUMETRA_LINKED(f) {#f, reinterpret_cast<void*>(&::f)}
-const LinkedEntry kLinkedEntries[] = {
-    LUMETRA_LINKED(clGetPlatformIDs),     LUMETRA_LINKED(clGetPlatformInfo),
-    LUMETRA_LINKED(clGetDeviceIDs),       LUMETRA_LINKED(clGetDeviceInfo),
-    LUMETRA_LINKED(clCreateContext),      LUMETRA_LINKED(clReleaseContext),
-    LUMETRA_LINKED(clCreateProgramWithSource), LUMETRA_LINKED(clBuildProgram),
-    LUMETRA_LINKED(clGetProgramBuildInfo), LUMETRA_LINKED(clReleaseProgram),
-    LUMETRA_LINKED(clCreateCommandQueue), LUMETRA_LINKED(clReleaseCommandQueue),
-    LUMETRA_LINKED(clEnqueueWriteBuffer), LUMETRA_LINKED(clEnqueueReadBuffer),
-    LUMETRA_LINKED(clCreateBuffer),       LUMETRA_LINKED(clReleaseMemObject),
-    LUMETRA_LINKED(clCreateKernel),       LUMETRA_LINKED(clSetKernelArg),
-    LUMETRA_LINKED(clEnqueueNDRangeKernel), LUMETRA_LINKED(clReleaseKernel),
-    LUMETRA_LINKED(clFlush),              LUMETRA_LINKED(clFinish),
-};
-#undef LUMETRA_LINKED
-
-void* resolveLinked(const char* name)
-{
-    for (const LinkedEntry& e : kLinkedEntries)
-        if (std::strcmp(e.name, name) == 0)
-            return e.address;
-    return nullptr;
-}
+// The system's OpenCL loader, by its soname only: the dynamic linker then
+// searches the system's library folders, never the current folder, so no file
+// dropped beside a picture or into the working folder is ever loaded.
+const char* const kSystemLibrary = "libOpenCL.so.1";
 
 } // namespace
 
@@ -164,23 +129,39 @@ OpenCLManager::~OpenCLManager()
 
 bool OpenCLManager::LoadOpenCL_DLL()
 {
-    return LoadOpenCL_DLL(resolveLinked);
+    return LoadOpenCL_DLL(QString::fromLatin1(kSystemLibrary));
 }
 
-bool OpenCLManager::LoadOpenCL_DLL(SymbolResolver resolve)
+bool OpenCLManager::LoadOpenCL_DLL(const QString& library)
 {
     OpenCLManager* m = getInstance();
     m->ocl_loaded = false;
     m->ocl = OpenCLEntryPoints{};
-    logLine("OpenCL library linked");
+    // Replacing the library object does not unload the previous library
+    // (QLibrary unloads only when asked), so nothing that still points into
+    // it is cut off.
+    m->m_pLibrary = std::make_unique<QLibrary>(library);
+    const std::string name = library.toStdString();
+    if (!m->m_pLibrary->load()) {
+        if (logOutput) {
+            std::printf("%s could not be loaded\n", name.c_str());
+            std::fflush(stdout);
+        }
+        return false;
+    }
+    if (logOutput) {
+        std::printf("%s loaded\n", name.c_str());
+        std::fflush(stdout);
+    }
 
     // Stores each address, even a null one, and stops at the first missing
     // entry: the later ones stay unresolved.
+    QLibrary* lib = m->m_pLibrary.get();
     OpenCLEntryPoints& t = m->ocl;
-    const auto bind = [resolve](auto& slot, const char* name) {
-        void* address = resolve(name);
+    const auto bind = [lib](auto& slot, const char* entry) {
+        QFunctionPointer address = lib->resolve(entry);
         slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(address);
-        return checkFuncPtr(address, name);
+        return checkFuncPtr(reinterpret_cast<const void*>(address), entry);
     };
     const bool complete = bind(t.clGetPlatformIDs, "clGetPlatformIDs") &&
                           bind(t.clGetPlatformInfo, "clGetPlatformInfo") &&

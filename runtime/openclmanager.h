@@ -9,9 +9,10 @@
 // chosen or any device call fails: the caller never sees an OpenCL error.
 //
 // Every OpenCL call goes through the manager's own table of entry points
-// (ocl), filled once by LoadOpenCL_DLL. Linux links the system's loader, but
-// the table keeps one place where a missing entry point is found and
-// reported, and keeps the device paths off until it is complete.
+// (ocl), filled once by LoadOpenCL_DLL from the system's OpenCL loader,
+// opened at run time. The program does not link the loader, so it starts and
+// runs on the CPU on a machine without any OpenCL installed; the device paths
+// stay off until the table is complete.
 //
 // The members that need the engine (set-up, the run itself, the record
 // preparation, the speed measurement) are defined in the engine's MP_calccl
@@ -25,11 +26,15 @@
 
 #include <CL/cl.h>
 
+#include <QString>
+
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 
 struct MP_Params;
+class QLibrary;
 
 // The OpenCL entry points the manager uses, typed as the standard headers
 // declare them, in the order LoadOpenCL_DLL resolves them.
@@ -66,12 +71,14 @@ public:
     // Deletes the instance; a later getInstance makes a fresh, empty one.
     static void destroy();
 
-    // Fills the entry-point table from the linked OpenCL loader; false when
-    // an entry point is missing (the later ones stay unresolved). The
-    // resolver form lets a test stand in for the loader.
-    using SymbolResolver = void* (*)(const char* name);
+    // Opens the system's OpenCL loader ("libOpenCL.so.1", searched by the
+    // dynamic linker in the system's library folders only) and fills the
+    // entry-point table from it, logging one line per entry; false when the
+    // library does not load or an entry point is missing (the later ones
+    // stay unresolved). The library form takes an absolute path, for tests
+    // that stand in for the loader. The library stays loaded for the run.
     static bool LoadOpenCL_DLL();
-    static bool LoadOpenCL_DLL(SymbolResolver resolve);
+    static bool LoadOpenCL_DLL(const QString& library);
 
     // Chooses the device of a mode (GPU for 3, CPU for 2), once, and stores
     // its usable largest allocation with MP_UI_SetMaxMemAllocSize; 0 or -1.
@@ -178,6 +185,8 @@ public:
     bool resident_pending = false;
     cl_command_queue resident_queue = nullptr;
 
+    // The loader the entry points were taken from; empty until loaded.
+    std::unique_ptr<QLibrary> m_pLibrary;
     // The entry points; complete once LoadOpenCL_DLL succeeded.
     OpenCLEntryPoints ocl;
     bool ocl_loaded = false;

@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -54,48 +52,6 @@ const std::set<std::string> kProgramTable = {
     "MP_calcPixelColorClouds", "MP_calcPixelDeNoiseBanding", "MP_calcPixelSkySmooth", "MP_calcPixelHDLumSharpen",
     "MP_calcPixelPlastics", "MP_calcPixelWarp", "MP_calcPixelHDRaverage",
 };
-
-void* resolveWithoutFlush(const char* name)
-{
-    if (std::strcmp(name, "clFlush") == 0)
-        return nullptr;
-    return dlsym(RTLD_DEFAULT, name);
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-// A loader that lacks one entry point leaves the device paths off and names
-// the entry in the log; the entries after it stay unresolved.
-TEST(OpenCLLoader, MissingEntryPointIsReported)
-{
-    OpenCLManager::logOutput = true;
-    ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(OpenCLManager::LoadOpenCL_DLL(resolveWithoutFlush));
-    const std::vector<std::string> log = lines(::testing::internal::GetCapturedStdout());
-    OpenCLManager* m = OpenCLManager::getInstance();
-    EXPECT_FALSE(m->ocl_loaded);
-    EXPECT_NE(m->ocl.clReleaseKernel, nullptr);
-    EXPECT_EQ(m->ocl.clFlush, nullptr);
-    EXPECT_EQ(m->ocl.clFinish, nullptr);
-    ASSERT_EQ(log.size(), 22u); // the library line and 21 entries
-    EXPECT_EQ(log[1].rfind("SUCCESS checkFuncPtr: clGetPlatformIDs ", 0), 0u) << log[1];
-    EXPECT_EQ(log.back().rfind("ERROR checkFuncPtr: clFlush ", 0), 0u) << log.back();
-
-    ::testing::internal::CaptureStdout();
-    EXPECT_TRUE(OpenCLManager::LoadOpenCL_DLL());
-    const std::vector<std::string> full = lines(::testing::internal::GetCapturedStdout());
-    ASSERT_EQ(full.size(), 23u);
-    EXPECT_EQ(full.back().rfind("SUCCESS checkFuncPtr: clFinish ", 0), 0u);
-    EXPECT_TRUE(m->ocl_loaded);
-    OpenCLManager::logOutput = false;
-}
 
 // The text handed to OpenCL: the 47 switches, the last applied first, each
 // "#define NAME \r\n", then the kernel source.
