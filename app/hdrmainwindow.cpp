@@ -27,6 +27,7 @@
 #include "hdrstatisticwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "hdrtimelinedockwidget.h"
+#include "project/undostore.h"
 #include "hdrtmstylewindow.h"
 #include "hdrwelcomewindow.h"
 #include "inifile.h"
@@ -232,6 +233,9 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     m_dInitFinishedTime = MP_UI_GetActualTime();
 
     handleRecoveryProject(startMessage);
+    // The recovery project carries the points of a run that crashed; once it
+    // was offered, the folders of ended runs are of no use.
+    CUndoStore::RemoveStaleRuns(m_sUserFolder);
 
     // The update server's address is a setting that is empty until the user
     // sets one, so no download starts here.
@@ -246,6 +250,7 @@ HDRMainWindow::~HDRMainWindow()
         GUI::SetMainWindowServices(nullptr);
     releasePostProcessing();
     releasePipeline();
+    releaseUndo();
     releaseProject();
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
@@ -424,6 +429,7 @@ void HDRMainWindow::createDocksAndWindows()
     }
     connectPostProcessing();
     connectProject();
+    connectUndo();
 }
 
 void HDRMainWindow::handleRecoveryProject(const QString& startMessage)

@@ -38,6 +38,8 @@ struct SCropData;
 struct SExposure;
 struct SImageWriterOptions;
 class CTextureSelector;
+class CUndoStore;
+class ITimelineHost;
 class HDRAboutWindow;
 class HDRAlgorithmBrowser;
 class HDRBatchWindow;
@@ -331,6 +333,27 @@ public:
     // Paints a w x h RGB48 picture on one page of the printer, centred at
     // 90 % of the largest size that fits; false when nothing was printed.
     bool PrintPicture(QPrinter& printer, const unsigned short* rgb48, int width, int height);
+
+    // Undo points and the timeline (hdrmainwindow_undo.cpp). SaveUndo makes
+    // the next point (false, reported, when nothing was made); RestoreTimeline
+    // makes point n the current work (false, reported, when it cannot).
+    bool SaveUndo();
+    void setUndo();
+    void SetUndo();
+    void getUndo();
+    bool RestoreTimeline(int n);
+    void setUndoLevel(int level);
+    void AutoDeleteTimeline(bool ask);
+    void clearUndo();
+    // The theme icon of the undo action for a level.
+    static QString UndoLevelIconName(int level);
+    // This run's undo folder, with a trailing "/".
+    QString UndoFolder() const;
+    bool SafetyQuestionsOn() const;
+    void reportUndoError(const QString& title, const QString& text);
+    // Tests stand in for the undo messages and the clean-up question.
+    static std::function<void(const QString& title, const QString& text)> s_UndoMessage;
+    static std::function<bool(const QString& title, const QString& text)> s_UndoQuestion;
 
     // Members read by other parts of the program.
     QString m_sSystemText;
@@ -626,6 +649,11 @@ private:
     void takeOverDataBufferSettings();
     CProjectManager* m_pProject = nullptr;
     CMainWindowProjectHost* m_pProjectHost = nullptr;
+    void connectUndo();
+    void releaseUndo();
+    bool writeUndoPreview(const QString& folder, QByteArray& thumbnail);
+    CUndoStore* m_pUndoStore = nullptr;
+    ITimelineHost* m_pTimelineHost = nullptr;
 
     // The chain whose result the shared buffer holds; null: re-initialise.
     CPostProcessing* m_pLastProcessedChain = nullptr;

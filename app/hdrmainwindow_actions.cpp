@@ -418,6 +418,8 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         showFullscreenAct->activate(QAction::Trigger);
     event->accept();
     persistentWindowState(true);
+    // Undo points belong to this run only.
+    clearUndo();
     QMainWindow::closeEvent(event);
 }
 

@@ -61,7 +61,10 @@ public:
     {
         if (m_pWindow->saveProjectAct)
             m_pWindow->saveProjectAct->setEnabled(true);
-        ++m_pWindow->m_iChangeCounter;
+        // The result no longer matches a point once it changed after the
+        // point was made.
+        if (++m_pWindow->m_iChangeCounter > 2 && m_pWindow->m_pTimelineDock)
+            m_pWindow->m_pTimelineDock->SetAllUnselected();
         m_pWindow->updateWindowTitle();
     }
     bool PostProcessingDockVisible() const override
@@ -369,6 +372,9 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
         frameColorAct->setEnabled(true);
     if (saveProjectAsAct)
         saveProjectAsAct->setEnabled(true);
+    for (QAction* undo : {setUndoAct, timelineWindowAct})
+        if (undo)
+            undo->setEnabled(true);
     setupToolBar(true);
     if (working)
         postProcessing();

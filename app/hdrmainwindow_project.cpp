@@ -187,7 +187,27 @@ public:
     void RunResetStep(EResetStep step) override { m_pWindow->runProjectResetStep(static_cast<int>(step)); }
 
     // --- Timeline -----------------------------------------------------------------
-    void SetUndoLevel(int level) override { m_pWindow->m_iUndoLevel = level; }
+    void SetUndoLevel(int level) override { m_pWindow->setUndoLevel(level); }
+    void ResetTimeline() override
+    {
+        if (m_pWindow->m_pTimelineDock)
+            m_pWindow->m_pTimelineDock->Reset();
+    }
+    void AddTimelineItem(const QByteArray& thumbnail, int index, const QString& label, bool current) override
+    {
+        (void)current; // the newest entry added is the selected one
+        if (m_pWindow->m_pTimelineDock)
+            m_pWindow->m_pTimelineDock->AddItem(reinterpret_cast<const unsigned short*>(thumbnail.constData()), 160,
+                                                120, index, label, current);
+    }
+    void ShowTimeline() override
+    {
+        if (m_pWindow->timelineWindowAct && !m_pWindow->timelineWindowAct->isChecked()) {
+            m_pWindow->timelineWindowAct->setEnabled(true);
+            m_pWindow->timelineWindowAct->trigger();
+        }
+    }
+    void AutoDeleteTimeline() override { m_pWindow->AutoDeleteTimeline(false); }
 
 private:
     static QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
@@ -392,8 +412,10 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
     case Step::ResetSubWindows:
         break;
     case Step::StartScreen:
-        if (m_pTimelineDock)
+        if (m_pTimelineDock) {
+            m_pTimelineDock->Reset();
             SetTimelineVisibleByEntryAmount();
+        }
         m_iChangeCounter = 0;
         for (QAction* a : {setUndoAct, getUndoAct, timelineWindowAct})
             if (a)

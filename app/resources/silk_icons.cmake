@@ -19,4 +19,9 @@ set(lumetra_silk_icons
     PreviewMode=monitor PreviewMode_off=monitor_delete RealtimeMode=lightning RealtimeMode_off=lightning_delete
     RealtimeModeRefresh=arrow_refresh DisplayQuality=contrast BorderPixel=contrast_high Zoom1to1=zoom
     ZoomFit2Screen=arrow_out Geometrie=shape_handles ImageCrop=cut Mirror=shape_flip_horizontal
-    Flip=shape_flip_vertical RotateLeft=arrow_rotate_anticlockwise RotateRight=arrow_rotate_clockwise)
+    Flip=shape_flip_vertical RotateLeft=arrow_rotate_anticlockwise RotateRight=arrow_rotate_clockwise
+    TimelineLoad=folder_go TimelineEdit=pencil TimelineDelete=cross LineeditSearch=magnifier
+    HistoryDays_1=calendar_view_day HistoryDays_7=calendar_view_week HistoryDays_30=calendar_view_month
+    HistoryDays_90=calendar HistoryDays_365=date HistoryDays_all=time)
+# The undo action's level icons: the number of points drawn on this icon.
+set(lumetra_undo_level_icon arrow_undo)

@@ -1,6 +1,7 @@
 #include "project/projectmanager.h"
 
 #include "project/databufferstore.h"
+#include "project/undostore.h"
 
 #include "project.h"
 #include "progress/HDRProgressThread.h"
@@ -25,7 +26,6 @@ constexpr unsigned kSaveCategory = 9;
 constexpr unsigned kLoadCategory = 10;
 constexpr unsigned kUndoCategory = 16;
 constexpr unsigned kErrorLevel = 2;
-constexpr int kThumbnailBytes = 160 * 120 * 6;
 constexpr int kMaxStaleUndoFolders = 50000;
 
 QString Tr(const char* text)
@@ -99,6 +99,7 @@ CProjectManager::CProjectManager(IProjectHost& host, const QString& userDataPath
                              + QStringLiteral("(*") + kSiblingProjectExtension + QStringLiteral(")"))
     , m_rHost(host)
 {
+    m_strUndoPath = m_strUserDataPath;
     m_Folders.AddRemovableRoot(m_strUserDataPath);
 }
 
@@ -205,7 +206,7 @@ bool CProjectManager::CarryOver(const QString& oldData, const QString& staging, 
 bool CProjectManager::CopyUndoPoints(const QString& staging, QString& error)
 {
     for (int i = 0; i <= m_iUndoLevel; ++i) {
-        const QString source = m_strUserDataPath + UndoFolderName(i);
+        const QString source = m_strUndoPath + UndoFolderName(i);
         const QString destination = staging + QLatin1Char('/') + UndoFolderName(i);
         std::printf("copyDir: %s -> %s\n", qPrintable(source), qPrintable(destination));
         if (!m_Folders.removeDir(destination) || !CFolderOperations::copyDir(source, destination, true)
@@ -524,7 +525,13 @@ void CProjectManager::RecoverTimeline(const QString& dataFolder)
     if (m_rHost.IsPostProcessingMode())
         m_rHost.RunResetStep(IProjectHost::EResetStep::StopPreviews);
     QSettings timeline(timelineFile, QSettings::IniFormat);
-    const int level = std::max(-1, timeline.value(QStringLiteral("undolevel"), 0).toInt());
+    // A level above the carried folders (a damaged or hand-edited file)
+    // would list points that do not exist: it ends at the last one present.
+    int carried = 0;
+    while (QFileInfo(dataFolder + QLatin1Char('/') + UndoFolderName(carried)).isDir())
+        ++carried;
+    const int level =
+        std::min(carried - 1, std::max(-1, timeline.value(QStringLiteral("undolevel"), 0).toInt()));
     m_iUndoLevel = level;
     m_rHost.SetUndoLevel(level);
     if (level >= 0)
@@ -536,7 +543,7 @@ void CProjectManager::RecoverTimeline(const QString& dataFolder)
     HDRProgressThread::AddMessage(kUndoCategory, 0.0f);
     for (int i = 0; i <= level; ++i) {
         const QString source = dataFolder + QLatin1Char('/') + UndoFolderName(i);
-        const QString destination = m_strUserDataPath + UndoFolderName(i);
+        const QString destination = m_strUndoPath + UndoFolderName(i);
         std::printf("copyDir: %s -> %s\n", qPrintable(source), qPrintable(destination));
         m_Folders.removeDir(destination);
         CFolderOperations::copyDir(source, destination, true);
@@ -545,10 +552,7 @@ void CProjectManager::RecoverTimeline(const QString& dataFolder)
     m_rHost.ResetTimeline();
     for (int l = 0; l <= level; ++l) {
         const QString folder = dataFolder + QLatin1Char('/') + UndoFolderName(l) + QLatin1Char('/');
-        QByteArray thumbnail;
-        QFile file(folder + QStringLiteral("undo.dat"));
-        if (file.open(QIODevice::ReadOnly))
-            thumbnail = file.read(kThumbnailBytes);
+        const QByteArray thumbnail = CUndoStore::ReadThumbnail(folder + QStringLiteral("undo.dat"));
         const QString label =
             QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat).value("datetime").toString();
         m_rHost.AddTimelineItem(thumbnail, l, label, l == level);

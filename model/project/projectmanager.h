@@ -36,6 +36,10 @@ public:
     bool m_bExampleProject = false;
     int m_iUndoLevel = -1;
     QString m_strUserDataPath; // with a trailing "/"
+    // The folder holding the undo points "temp%d" of this run, with a
+    // trailing "/": the project save copies them from there and opening a
+    // project with a timeline puts them back there.
+    QString m_strUndoPath;
     const QString m_strProjectSaveFilter;
     const QString m_strProjectOpenFilter;
 
