@@ -6,6 +6,7 @@
 #include "resourcefolders.h"
 #include "startup.h"
 #include "version.h"
+#include "windowsregistryhelper.h"
 
 #include "MP_calc.h"
 #include "MP_settings.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv)
             ? arguments.at(1)
             : app->m_sMessage;
     std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
+    RegisterProjectExtension();
     auto mainWindow = std::make_unique<HDRMainWindow>(openCLStatus, startMessage, systemText);
 
     const int delay = splashDelayMs();

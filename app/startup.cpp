@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -38,7 +39,7 @@ void WriteVersionIni()
     // Linux programs carry no bundle property list: the display name is the
     // executable's file name and siblings start the program by its path.
     const QString executable = QCoreApplication::applicationFilePath();
-    settings.setValue(QStringLiteral("Display_Name"), QFileInfo(executable).fileName());
+    settings.setValue(QStringLiteral("Display_Name"), ExecutableDisplayName(QFileInfo(executable).fileName()));
     settings.setValue(QStringLiteral("Application"), QFileInfo(executable).absoluteFilePath());
     settings.setValue(QStringLiteral("Version_Family"), Helper::kVersionFamily);
     settings.setValue(QStringLiteral("Version_Version"), Helper::kVersionFamilyMember);
@@ -46,6 +47,30 @@ void WriteVersionIni()
     settings.setValue(QStringLiteral("Version_Minor"), Helper::kVersionMinor);
     settings.setValue(QStringLiteral("Version_Build"), Helper::kVersionBuild);
     settings.sync();
+}
+
+QString ChooseProgramExecutable(QStringList fileNames)
+{
+    // Plain code-unit order: upper case sorts before lower case.
+    std::sort(fileNames.begin(), fileNames.end());
+    QString chosen;
+    for (const QString& name : fileNames) {
+        if (!name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+            continue;
+        if (name.contains(QLatin1String("OpenCL"), Qt::CaseInsensitive) ||
+            name.contains(QLatin1String("unins"), Qt::CaseInsensitive) ||
+            ExecutableDisplayName(name).compare(QLatin1String(kProbeProgramName), Qt::CaseInsensitive) == 0)
+            continue;
+        chosen = name;
+    }
+    return chosen;
+}
+
+QString ExecutableDisplayName(const QString& fileName)
+{
+    QString name = fileName;
+    name.remove(QLatin1String(".exe"), Qt::CaseInsensitive);
+    return name;
 }
 
 void WritePluginIni()

@@ -11,6 +11,10 @@
 
 namespace Startup {
 
+// The OpenCL probe beside the program: exit status 0 when a GPU device with
+// a compiler is found.
+inline constexpr char kProbeProgramName[] = "lumetra-clprobe";
+
 // "COLOR_LUMETRA_6_3_V935OZE1".
 QString ProgramId();
 
@@ -18,6 +22,17 @@ QString ProgramId();
 // other: "<home>/Lumetra Series/Zarod Lumetra 6 Pro.ini".
 QString VersionIniPath();
 void WriteVersionIni();
+
+// The family file's choice of the program among a program folder's file
+// names, for a build that ships as ".exe" files beside helpers: of the names
+// ending in ".exe" (any case), in character-code order, the last one that
+// is not an OpenCL library, an uninstaller ("unins") or the OpenCL probe
+// (all any case). Empty when none qualifies. This build's family file names
+// the running executable itself.
+QString ChooseProgramExecutable(QStringList fileNames);
+// The display name of an executable: its name with every ".exe" removed, in
+// any case.
+QString ExecutableDisplayName(const QString& fileName);
 
 // "plugin.ini" in the per-user folder, read by the filter plug-in.
 void WritePluginIni();

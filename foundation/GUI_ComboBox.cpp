@@ -1,9 +1,12 @@
 #include "GUI_ComboBox.h"
 
+#include "GUI_AppServices.h"
 #include "Helper_Math.h"
 #include "Helper_Trace.h"
 
 #include <QAbstractItemView>
+#include <QColor>
+#include <QListView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QWheelEvent>
@@ -124,8 +127,30 @@ void CComboBox::OnContextMenu(const QPoint& rPos)
 
 void CComboBox::OnCurrentIndexChanged(int)
 {
-    // Only the Windows build colours the current entry of the list; its
-    // native list draws no highlight of its own there.
+    HighlightCurrentPopupItem();
+}
+
+void CComboBox::HighlightCurrentPopupItem()
+{
+    auto* list = qobject_cast<QListView*>(view());
+    if (!list || !list->model())
+        return;
+    QAbstractItemModel* rows = list->model();
+    // A box that shows a lower level of its model has other rows at the top
+    // level than entries: colouring those would mark the wrong rows.
+    if (rows->rowCount() != count())
+        return;
+    for (int i = 0; i < count(); ++i) {
+        const QModelIndex index = rows->index(i, 0);
+        if (i != currentIndex()) {
+            rows->setData(index, QVariant(), Qt::ForegroundRole);
+            continue;
+        }
+        bool ok = false;
+        const uint rgb = GUI::ReplaceStyleSheetCodes(QStringLiteral("STYLE_SELECTCOLOR")).toUInt(&ok, 16);
+        if (ok)
+            rows->setData(index, QColor::fromRgb(QRgb(0xFF000000u | rgb)), Qt::ForegroundRole);
+    }
 }
 
 } // namespace GUI

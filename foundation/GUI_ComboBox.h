@@ -14,8 +14,8 @@ class CComboBox : public QComboBox
     Q_OBJECT
 
 public:
-    // connect: follow the current index with the list's highlight colour
-    // (a no-op on this platform).
+    // connect: the current entry's text in the open list takes the style's
+    // selection colour, following every change of the current index.
     explicit CComboBox(QWidget* parent, bool connect = false);
 
     void SetCurrentIndex(int index, bool silent);
@@ -24,6 +24,12 @@ public:
     bool IsItemSelectable(int index) const;
     int NumSelectableItems() const;
     void EnableEntry(int index, bool enable);
+    // Colours the current entry's row of the popup list with the main
+    // window's selection colour and gives every other row its normal text
+    // colour back. Nothing happens when the popup is not a list view, when
+    // its model's top-level rows are not the entries, or (for the current
+    // row) when the selection colour is not a hexadecimal number.
+    void HighlightCurrentPopupItem();
 
     void showPopup() override;
     void hidePopup() override;

@@ -2167,4 +2167,11 @@
         <translation>Space bar to stop</translation>
     </message>
 </context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Zarod Lumetra Projektdatei</source>
+        <translation>Zarod Lumetra project file</translation>
+    </message>
+</context>
 </TS>

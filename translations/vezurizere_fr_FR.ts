@@ -2167,4 +2167,11 @@
         <translation>Barre d'espace pour arrêter</translation>
     </message>
 </context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Zarod Lumetra Projektdatei</source>
+        <translation>Fichier de projet Zarod Lumetra</translation>
+    </message>
+</context>
 </TS>
