@@ -134,20 +134,34 @@ bool ReadsLuminanceRange(const std::string& kernel)
     return index >= 0 && c->NewOperator(index).bReadBWPoint;
 }
 
+// A mask kernel runs as the chain runs it: on a fresh, fully selected
+// running mask, which ends with the run (so "Maske anzeigen" shows the
+// mask this kernel made).
+void BeginKernel(const std::string& kernel, unsigned width, unsigned height)
+{
+    if (MP_UI_checkKernelIsMask(kernel.c_str()) != 0)
+        MP_FXMaskBufferCreate(width, height);
+}
+
+int CallKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
+               MP_Params& params)
+{
+    return OpenCLManager::executeKernel(kernel.c_str(), width, height, reinterpret_cast<float*>(src),
+                                        reinterpret_cast<float*>(dst), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+}
+
+void EndKernel(const std::string& kernel)
+{
+    if (MP_UI_checkKernelIsMask(kernel.c_str()) != 0)
+        MP_FXMaskBufferFree();
+}
+
 int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
               MP_Params& params)
 {
-    // A mask kernel runs as the chain runs it: on a fresh, fully selected
-    // running mask, which ends with the run (so "Maske anzeigen" shows the
-    // mask this kernel made).
-    const bool mask = MP_UI_checkKernelIsMask(kernel.c_str()) != 0;
-    if (mask)
-        MP_FXMaskBufferCreate(width, height);
-    const int result =
-        OpenCLManager::executeKernel(kernel.c_str(), width, height, reinterpret_cast<float*>(src),
-                                     reinterpret_cast<float*>(dst), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
-    if (mask)
-        MP_FXMaskBufferFree();
+    BeginKernel(kernel, width, height);
+    const int result = CallKernel(kernel, width, height, src, dst, params);
+    EndKernel(kernel);
     return result;
 }
 

@@ -33,9 +33,19 @@ bool ApplyCatalogueDefaults(const std::string& kernel, MP_Params& p);
 bool ReadsLuminanceRange(const std::string& kernel);
 
 // Runs `kernel` on an RGB48 picture from `src` into `dst` (may be the same);
-// returns the engine's result code.
+// returns the engine's result code. The same as BeginKernel, CallKernel and
+// EndKernel in a row.
 int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src,
               unsigned short* dst, MP_Params& params);
+
+// What a chain run holds ready for a kernel: a mask kernel gets a fresh,
+// fully selected running mask of the picture's size, which EndKernel ends
+// (so "Maske anzeigen" shows the mask this kernel made). Timings take only
+// CallKernel, as a chain sets the mask up once for all its operators.
+void BeginKernel(const std::string& kernel, unsigned width, unsigned height);
+int CallKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src,
+               unsigned short* dst, MP_Params& params);
+void EndKernel(const std::string& kernel);
 
 // The median of a set of timings.
 double Median(std::vector<double> times);

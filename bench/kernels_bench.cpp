@@ -49,7 +49,13 @@ void runKernel(benchmark::State& state, const std::string& kernel, int threads)
         MP_Params params;
         Bench::FillRecordHeader(params);
         Bench::ApplyCatalogueDefaults(kernel, params);
-        const int result = Bench::RunKernel(kernel, in.width, in.height, src.data(), dst.data(), params);
+        state.PauseTiming();
+        Bench::BeginKernel(kernel, in.width, in.height);
+        state.ResumeTiming();
+        const int result = Bench::CallKernel(kernel, in.width, in.height, src.data(), dst.data(), params);
+        state.PauseTiming();
+        Bench::EndKernel(kernel);
+        state.ResumeTiming();
         if (result != MP_SUCCESS) {
             state.SkipWithError(Bench::ResultName(result));
             break;

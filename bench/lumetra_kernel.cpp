@@ -187,9 +187,11 @@ int main(int argc, char** argv)
         }
         for (const SParamSetting& s : o.params)
             params.p[s.block][s.index] = s.value;
+        Bench::BeginKernel(o.kernel, image.width, image.height);
         const auto t0 = std::chrono::steady_clock::now();
-        result = Bench::RunKernel(o.kernel, image.width, image.height, work.data(), work.data(), params);
+        result = Bench::CallKernel(o.kernel, image.width, image.height, work.data(), work.data(), params);
         const auto t1 = std::chrono::steady_clock::now();
+        Bench::EndKernel(o.kernel);
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     if (result != MP_SUCCESS) {
