@@ -4,6 +4,8 @@
 #include "MP_geometry.h"
 #include "MP_settings.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -81,6 +83,87 @@ int MP_FrameMainPass(TaskFunc task, TaskFuncParams record, int rows, int progres
 int MP_FrameRunRowSlices(TaskFunc task, TaskFuncParams record, int rows, int slices, MP_FramePass pass)
 {
     return MP_FrameRunSlices(task, record, rows, 1, slices, 0, pass);
+}
+
+namespace {
+
+// The rows of one band of a shared-rows pass; lives on the driver's stack
+// until the band's tasks are done.
+struct SharedRows
+{
+    TaskFunc task;
+    TaskFuncParams record;
+    std::atomic<int> next;
+    int end;
+    bool cancellable;
+};
+
+void takeSharedRows(TaskFuncParams own)
+{
+    auto* shared = static_cast<SharedRows*>(own.variables);
+    TaskFuncParams record = shared->record;
+    record.thread_index = own.thread_index;
+    record.thread_count = own.thread_count;
+    for (;;)
+    {
+        if (shared->cancellable && MP_UI_GetIsCalculatingCancelRequest())
+            return;
+        const int y = shared->next.fetch_add(1, std::memory_order_relaxed);
+        if (y >= shared->end)
+            return;
+        record.y_start = y;
+        record.y_end = y + 1;
+        shared->task(record);
+    }
+}
+
+} // namespace
+
+int MP_FrameRunSharedRows(TaskFunc task, TaskFuncParams record, int rows, int bands, int progressEvery,
+                          MP_FramePass pass)
+{
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    if (bands < 1)
+        bands = 1;
+    const bool committed = pass == MP_FramePass::Committed;
+    const int T = MP_FrameThreadCount();
+    const float h = static_cast<float>(rows);
+    SharedRows shared{task, record, {0}, 0, !committed};
+    TaskFuncParams own{};
+    own.variables = &shared;
+    own.thread_count = T;
+    for (int b = 0; b < bands; ++b)
+    {
+        if (!committed && MP_UI_GetIsCalculatingCancelRequest())
+            return MP_CANCELLED;
+        const int y0 = std::max(0, static_cast<int>(h * (static_cast<float>(b) / static_cast<float>(bands))));
+        const int y1 = b == bands - 1 ? rows
+                                      : std::min(rows, static_cast<int>(h * (static_cast<float>(b + 1) /
+                                                                             static_cast<float>(bands))));
+        if (y0 < y1)
+        {
+            shared.next.store(y0, std::memory_order_relaxed);
+            shared.end = y1;
+            for (int j = 0; j < T; ++j)
+            {
+                own.thread_index = j;
+                if (committed)
+                    CKernelThreads::AddTask(takeSharedRows, own);
+                else
+                    C_AddTask(takeSharedRows, own);
+            }
+            C_WaitTasks();
+            // A task that stopped or was dropped at a cancel request left
+            // rows undone; the request is still raised.
+            if (!committed && MP_UI_GetIsCalculatingCancelRequest())
+                return MP_CANCELLED;
+        }
+        if (progressEvery > 0 && b % progressEvery == 0)
+            C_AddMessage(_category,
+                         static_cast<float>(b + 1) / static_cast<float>(bands) * _progressdelta + _progressstart);
+    }
+    return MP_SUCCESS;
 }
 
 namespace {

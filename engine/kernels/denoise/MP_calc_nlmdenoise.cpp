@@ -286,31 +286,26 @@ struct PixelWalk
             interiorOffset[k] = (static_cast<int64_t>(patch.dy[k]) * W + patch.dx[k]) * channels;
     }
 
-    // body(pixel) for the columns of the runs first, first + step, ... of
-    // `length` columns each, in the task's rows; pixels outside every
+    // body(pixel) for every pixel of the task's rows; pixels outside every
     // geometry mask are written back here.
     template <bool Full, class Body>
-    void run(const MP_NLMParamBlock& v, const TaskFuncParams& task, int first, int step, int length, Body&& body)
+    void run(const MP_NLMParamBlock& v, const TaskFuncParams& task, Body&& body)
     {
         for (int y = task.y_start; y < task.y_end; ++y)
-            for (int64_t x0 = static_cast<int64_t>(first) * length; x0 < W; x0 += static_cast<int64_t>(step) * length)
+            for (int x = 0; x < W; ++x)
             {
-                const int end = static_cast<int>(std::min<int64_t>(W, x0 + length));
-                for (int x = static_cast<int>(x0); x < end; ++x)
-                {
-                    Pixel px;
-                    px.p = (static_cast<int64_t>(y) * W + x) * channels;
-                    px.c = v.work + px.p;
-                    px.d = v.frame.destination + (static_cast<int64_t>(y) * W + x) * 3;
-                    if (geometrySkips<Full>(v, task.params, x, y, px.c, px.weight, px.d))
-                        continue;
-                    px.interior = isInterior(x, y, K, L, W, H);
-                    clipped.clip(patch, x, y, W, H, channels);
-                    px.offset = px.interior ? interiorOffset : clipped.offset;
-                    px.count = px.interior ? patch.count : clipped.count;
-                    px.win = windowOf(clipped, L, x, y, W, H);
-                    body(px);
-                }
+                Pixel px;
+                px.p = (static_cast<int64_t>(y) * W + x) * channels;
+                px.c = v.work + px.p;
+                px.d = v.frame.destination + (static_cast<int64_t>(y) * W + x) * 3;
+                if (geometrySkips<Full>(v, task.params, x, y, px.c, px.weight, px.d))
+                    continue;
+                px.interior = isInterior(x, y, K, L, W, H);
+                clipped.clip(patch, x, y, W, H, channels);
+                px.offset = px.interior ? interiorOffset : clipped.offset;
+                px.count = px.interior ? patch.count : clipped.count;
+                px.win = windowOf(clipped, L, x, y, W, H);
+                body(px);
             }
     }
 };
@@ -331,11 +326,10 @@ void luminanceRows(const TaskFuncParams& task)
     int* rowFirst = reinterpret_cast<int*>(slot + static_cast<size_t>(side) * side * sizeof(float));
     int* rowLast = rowFirst + side;
     const float* work = v.work;
-    const int step = task.thread_count < 1 ? 1 : task.thread_count;
 
     auto walk = std::make_unique<PixelWalk>(v, KC, L, kLumChannels);
     float pv[Patch::kMaxOffsets];
-    walk->template run<Full>(v, task, task.x_start, step, MP_NLM_COLUMN_RUN, [&](const PixelWalk::Pixel& px) {
+    walk->template run<Full>(v, task, [&](const PixelWalk::Pixel& px) {
         for (int k = 0; k < px.count; ++k)
             pv[k] = work[px.p + 3 + px.offset[k]];
         const Window& win = px.win;
@@ -387,7 +381,7 @@ void channelRows(const TaskFuncParams& task)
 
     auto walk = std::make_unique<PixelWalk>(v, K, L, kRgbChannels);
     auto pv = std::make_unique<float[]>(3 * Patch::kMaxOffsets);
-    walk->template run<Full>(v, task, 0, 1, W, [&](const PixelWalk::Pixel& px) {
+    walk->template run<Full>(v, task, [&](const PixelWalk::Pixel& px) {
         for (int ch = 0; ch < 3; ++ch)
             for (int k = 0; k < px.count; ++k)
                 pv[ch * Patch::kMaxOffsets + k] = work[px.p + ch + px.offset[k]];
@@ -488,44 +482,15 @@ struct FreeDeleter
     void operator()(void* p) const { free(p); }
 };
 
-// The luminance main pass: all n tasks of a band share its rows, task j takes
-// the columns j, j + n, ...; progress after every band, also an empty one.
-// A cancel request stops it between bands.
+// The luminance main pass: bands of about 64 rows per thread (more for the
+// wide windows), the cores sharing each band's rows; progress after every
+// band, also an empty one. A cancel request stops it.
 int luminanceMainPass(TaskFunc task, TaskFuncParams record, int width, int height, int bandFactor)
 {
     const int T = MP_FrameThreadCount();
-    const int n = MP_FrameSliceCount();
     const float perThread = sqrtf(static_cast<float>(width) * static_cast<float>(height)) / static_cast<float>(T * 64);
     const int bands = (perThread < 1.0f ? 1 : static_cast<int>(perThread)) * bandFactor;
-    const float h = static_cast<float>(height);
-    for (int b = 0; b < bands; ++b)
-    {
-        if (MP_UI_GetIsCalculatingCancelRequest())
-            return MP_CANCELLED;
-        const int y0 = std::max(0, static_cast<int>(h * (static_cast<float>(b) / static_cast<float>(bands))));
-        const int y1 = std::min(height, static_cast<int>(h * (static_cast<float>(b + 1) / static_cast<float>(bands))));
-        if (y0 < y1)
-        {
-            for (int j = 0; j < n; ++j)
-            {
-                record.x_start = j;
-                record.x_end = width;
-                record.y_start = y0;
-                record.y_end = y1;
-                record.thread_index = j;
-                record.thread_count = n;
-                C_AddTask(task, record);
-            }
-            C_WaitTasks();
-            // A task the pool dropped leaves its columns unwritten; the
-            // request that made it drop is still raised.
-            if (MP_UI_GetIsCalculatingCancelRequest())
-                return MP_CANCELLED;
-        }
-        C_AddMessage(_category,
-                     static_cast<float>(b + 1) / static_cast<float>(bands) * _progressdelta + _progressstart);
-    }
-    return MP_SUCCESS;
+    return MP_FrameRunSharedRows(task, record, height, bands, 1, MP_FramePass::Cancellable);
 }
 
 struct LuminanceOperator
@@ -548,7 +513,7 @@ int filterLuminance(unsigned width, unsigned height, const unsigned short* sourc
     const int H = static_cast<int>(height);
     const int K = std::clamp(op.K, 1, 2);
     const int L = std::clamp(op.L, 0, MP_NLM_LUM_MAX_L);
-    const int n = MP_FrameSliceCount();
+    const int n = MP_FrameThreadCount();
 
     // Every buffer before anything runs: the scratch buffer and each task's
     // distance scratch, so that no task can fail half-way.
@@ -825,8 +790,8 @@ int runChannels(unsigned width, unsigned height, const unsigned short* source, u
     // 16 rows per thread and band, not 64: the per-channel estimate is slow.
     const float perThread = static_cast<float>(H) / static_cast<float>(MP_FrameThreadCount() * 16);
     const int bands = perThread < 1.0f ? 1 : static_cast<int>(perThread);
-    if (const int r = MP_FrameRunSlices(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced, record,
-                                        H, bands, MP_FrameSliceCount(), i > 4 ? 1 : 4, MP_FramePass::Cancellable);
+    if (const int r = MP_FrameRunSharedRows(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced,
+                                            record, H, bands, i > 4 ? 1 : 4, MP_FramePass::Cancellable);
         r != MP_SUCCESS)
         return r;
 

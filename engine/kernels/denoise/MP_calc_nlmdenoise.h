@@ -7,10 +7,10 @@
 //
 // Two kinds share the machinery:
 //   luminance-guided: patches compared on the luminance, one weight per
-//     position for R, G and B; all tasks of a band share its rows and take
-//     every n-th run of MP_NLM_COLUMN_RUN columns;
-//   per-channel: each channel compared and averaged on its own; tasks take
-//     row slices.
+//     position for R, G and B;
+//   per-channel: each channel compared and averaged on its own.
+// Both run their main pass in bands whose rows the cores take one at a time
+// (MP_FrameRunSharedRows), so a slower core holds up no band.
 //
 // Operators, controls by parameter block:
 //   "Entrauschen Luminance (HD)"      MP_calcPixelDeNoiseLumHD
@@ -42,13 +42,6 @@
 #define MP_NLM_LUM_MAX_L 100
 #define MP_NLM_RGB_MAX_K 20
 #define MP_NLM_RGB_MAX_L 20
-
-// Columns a luminance task takes at a time. Tasks that took single columns
-// wrote next to each other into every cache line of the result (and of
-// nothing else), so each result pixel moved a line between cores; runs of 16
-// RGB48 pixels share at most their edge lines and still spread the costly
-// and the skipped (outside every geometry mask) pixels evenly over the tasks.
-#define MP_NLM_COLUMN_RUN 16
 
 // What a worker makes of a pixel c and its estimate E, mixed into c by the
 // "Maskierung" share: the estimate (denoise), c + 1.2 (c - E) (luminance
@@ -138,9 +131,8 @@ void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams task);
 // (per-channel: block 2).
 void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams task);
 void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams task);
-// Luminance workers: rows y_start..y_end - 1, the column runs x_start,
-// x_start + thread_count, ... (run r: columns r x MP_NLM_COLUMN_RUN and the
-// next ones of that run) below x_end; distance scratch slot thread_index.
+// Luminance workers: every column of rows y_start..y_end - 1; distance
+// scratch slot thread_index.
 void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams task);
 void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams task);
 void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams task);

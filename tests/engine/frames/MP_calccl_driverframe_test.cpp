@@ -211,6 +211,102 @@ TEST_F(KernelFrameMainPass, CancelDuringThePass)
     EXPECT_EQ(finished.visits, std::vector<int>(2560, 1));
 }
 
+// A task of a shared-rows pass: one row a call, a slot of its own.
+struct SharedRowsBlock
+{
+    std::atomic<int>* rows;
+    std::atomic<int> badCalls{0};
+    std::atomic<int> busy[64];
+};
+
+void countSharedRow(TaskFuncParams task)
+{
+    auto* block = static_cast<SharedRowsBlock*>(task.variables);
+    if (task.y_end != task.y_start + 1 || task.thread_index < 0 || task.thread_index >= task.thread_count ||
+        task.thread_count != MP_FrameThreadCount())
+        block->badCalls.fetch_add(1);
+    // Two tasks of one band never hold the same slot at once.
+    if (block->busy[task.thread_index & 63].fetch_add(1) != 0)
+        block->badCalls.fetch_add(1);
+    block->rows[task.y_start].fetch_add(1);
+    block->busy[task.thread_index & 63].fetch_sub(1);
+}
+
+MainPassRun runSharedRows(int rows, int bands, int every, MP_FramePass pass, int* badCalls = nullptr)
+{
+    auto counters = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(rows));
+    auto block = std::make_unique<SharedRowsBlock>();
+    block->rows = counters.get();
+    for (auto& b : block->busy)
+        b = 0;
+    TaskFuncParams record{};
+    record.variables = block.get();
+    MainPassRun run;
+    run.result = MP_FrameRunSharedRows(countSharedRow, record, rows, bands, every, pass);
+    for (int y = 0; y < rows; ++y)
+        run.visits.push_back(counters[static_cast<size_t>(y)].load());
+    if (badCalls)
+        *badCalls = block->badCalls.load();
+    return run;
+}
+
+TEST_F(KernelFrameMainPass, SharedRowsRunEveryRowOnceWhateverTheBands)
+{
+    struct Case
+    {
+        int rows, bands, threads;
+    };
+    for (const Case c : {Case{1, 1, 1}, Case{1, 5, 8}, Case{3, 1, 8}, Case{385, 7, 1}, Case{385, 7, 3},
+                         Case{385, 400, 8}, Case{4099, 13, 5}, Case{2000, 0, 8}})
+    {
+        MP_UI_SetIdealThreadCount(c.threads);
+        int bad = -1;
+        const MainPassRun run = runSharedRows(c.rows, c.bands, 1, MP_FramePass::Cancellable, &bad);
+        EXPECT_EQ(run.result, MP_SUCCESS);
+        EXPECT_EQ(bad, 0) << c.rows << " / " << c.bands << " x " << c.threads;
+        EXPECT_EQ(run.visits, std::vector<int>(static_cast<size_t>(c.rows), 1))
+            << c.rows << " / " << c.bands << " x " << c.threads;
+    }
+}
+
+TEST_F(KernelFrameMainPass, SharedRowsReportAndCancelByBand)
+{
+    MP_UI_SetIdealThreadCount(4);
+    runSharedRows(1000, 10, 3, MP_FramePass::Cancellable);
+    // Bands 0, 3, 6 and 9; an empty band (more bands than rows) reports too.
+    ASSERT_EQ(g_progress.size(), 4u);
+    EXPECT_FLOAT_EQ(g_progress[1], 0.25f + 0.5f * 4.0f / 10.0f);
+    EXPECT_FLOAT_EQ(g_progress.back(), 0.75f);
+    g_progress.clear();
+    runSharedRows(3, 6, 1, MP_FramePass::Cancellable);
+    EXPECT_EQ(g_progress.size(), 6u);
+
+    // A cancel raised after the first band stops the pass there.
+    g_progress.clear();
+    g_cancelAfterFirstReport = true;
+    const MainPassRun dropped = runSharedRows(1000, 10, 1, MP_FramePass::Cancellable);
+    EXPECT_EQ(dropped.result, MP_CANCELLED);
+    EXPECT_EQ(dropped.visits[0], 1);
+    EXPECT_EQ(dropped.visits[99], 1);
+    EXPECT_EQ(dropped.visits[100], 0);
+
+    // A committed pass runs every row once it has started.
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const MainPassRun finished = runSharedRows(1000, 10, 1, MP_FramePass::Committed);
+    EXPECT_EQ(finished.result, MP_SUCCESS);
+    EXPECT_EQ(finished.visits, std::vector<int>(1000, 1));
+
+    // A pending cancel runs nothing, committed or not.
+    for (MP_FramePass pass : {MP_FramePass::Cancellable, MP_FramePass::Committed})
+    {
+        MP_UI_SetIsCalculatingCancelRequest(1);
+        const MainPassRun none = runSharedRows(50, 2, 1, pass);
+        EXPECT_EQ(none.result, MP_CANCELLED);
+        EXPECT_EQ(none.visits, std::vector<int>(50, 0));
+    }
+    MP_UI_SetIsCalculatingCancelRequest(0);
+}
+
 TEST(KernelFrameCopyResult, CopiesEveryRowOrNothing)
 {
     SettingsGuard guard;
