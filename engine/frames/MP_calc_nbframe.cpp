@@ -111,12 +111,13 @@ int MP_NBCommit(int result, const MP_FrameBlock& frame, unsigned short* dest, co
 {
     if (result != MP_SUCCESS)
         return result;
-    // The copy is the step that writes the destination: all or nothing.
+    // The copy is the step that writes the destination: all or nothing. On
+    // the pool: on one thread, the copy took a third of a 3 x 3 kernel.
     if (MP_UI_GetIsCalculatingCancelRequest())
         return MP_CANCELLED;
-    if (dest != out)
-        std::memcpy(dest, out, MP_FrameBufferBytes(frame.width, frame.height, 6));
-    return MP_SUCCESS;
+    if (dest == out)
+        return MP_SUCCESS;
+    return MP_FrameCopyResult(dest, out, frame.width, frame.height);
 }
 
 void MP_NBLayerRows(const MP_FrameBlock& frame, MP_Params* params, int first, int end, const unsigned short* result)

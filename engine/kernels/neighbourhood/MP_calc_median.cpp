@@ -3,9 +3,10 @@
 // and keeps straight edges. The gap-fill denoise replaces a pixel by a blend
 // of window median and mean only where the window's luminance spread is
 // moderate (above a floor, below a threshold), in up to ten passes whose
-// threshold and softening fall from pass to pass. Both write buffers of
-// their own and copy the result over the destination at the end, so they
-// may run in place.
+// threshold and softening fall from pass to pass. Both may run in place:
+// the gap fill writes buffers of its own and copies the result over the
+// destination at the end; the median writes the destination directly and
+// keeps copies of the original rows its windows still need.
 #include "MP_calc_nb.h"
 
 #include "MP_alloc.h"
@@ -16,7 +17,9 @@
 #include "MP_spline.h"
 #include "MP_temptables.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 
@@ -37,6 +40,13 @@ struct MedianBlock
     float softening;            // gap fill: share of the mean in the fill
     int wr, wg, wb;             // gap fill: 14-bit luminance weights
     const unsigned short* result; // gap fill: the last pass output, for the layer pass
+    // Median in place: the first row of every slice of the pass (ascending),
+    // and per slice four rows: the original rows above and below it, taken
+    // before the pass, and two rows in which its task keeps the original of
+    // the row it is writing and of the one before.
+    const int* sliceFirst;
+    int slices;
+    unsigned short* sliceRows;
 };
 
 MedianBlock& blockOf(const TaskFuncParams& t)
@@ -78,22 +88,19 @@ inline int16_t max16(int16_t a, int16_t b)
     return a < b ? b : a;
 }
 
-// The window's channel medians of `n` pixels of row y from column x0 on,
-// into med (n x 3 values). The three window columns of a pixel are sorted
+// The window's channel medians of `n` pixels from column x0 on of the row
+// whose window rows (above, itself, below) are `rows`, into med (n x 3
+// values). The three window columns of a pixel are sorted
 // once and shared by its neighbours; per pixel the largest column minimum,
 // the median of the column medians and the smallest column maximum give the
 // median of the nine (MP_Median9Rows on the transposed window). Rows repeat
 // at the top and bottom, columns repeat at the sides or wrap in panorama
 // mode, without any table.
-void medianChunk(const MP_NBWalk& w, const unsigned short* src, int y, int x0, int n, unsigned short* med)
+void medianChunk(const MP_NBWalk& w, const unsigned short* const rows[3], int x0, int n, unsigned short* med)
 {
     int16_t lo[(kChunk + 2) * 3];
     int16_t mid[(kChunk + 2) * 3];
     int16_t hi[(kChunk + 2) * 3];
-    const int rowIndex[3] = {y > 0 ? y - 1 : 0, y, y < w.height - 1 ? y + 1 : w.height - 1};
-    const unsigned short* rows[3];
-    for (int r = 0; r < 3; ++r)
-        rows[r] = src + static_cast<size_t>(rowIndex[r]) * static_cast<size_t>(w.width) * 3;
     int left = x0 - 1;
     int right = x0 + n;
     if (w.panorama)
@@ -141,19 +148,57 @@ void medianChunk(const MP_NBWalk& w, const unsigned short* src, int y, int x0, i
 }
 
 // Visits rows [first, end) chunk by chunk with their window medians:
-// visit(y, x0, n, med) for the n pixels from column x0 on.
+// visit(y, x0, n, med, c) for the n pixels from column x0 on, c being their
+// original values. Rows repeat at the top and bottom. Out of place the rows
+// come from the source. In place the task's rows are overwritten as it goes
+// and its neighbours' rows by other tasks, so the window rows come from the
+// slice's copies: the original row above and below the slice, taken before
+// the pass, and the task's own copy of each row before it is written.
 template <class Visit>
 void medianChunks(const MedianBlock& v, int first, int end, Visit&& visit)
 {
     unsigned short med[kChunk * 3];
-    const int width = v.nb.frame.width;
+    const MP_FrameBlock& f = v.nb.frame;
+    const int width = f.width;
+    const int height = f.height;
+    const size_t rowSamples = static_cast<size_t>(width) * 3;
+    const bool inPlace = v.sliceRows != nullptr;
+    unsigned short* slice = nullptr;
+    if (inPlace)
+    {
+        const int* at = std::upper_bound(v.sliceFirst, v.sliceFirst + v.slices, first);
+        slice = v.sliceRows + static_cast<size_t>(at - v.sliceFirst - 1) * 4 * rowSamples;
+    }
+    const unsigned short* previous = nullptr;
     for (int y = first; y < end; ++y)
+    {
+        const int above = y > 0 ? y - 1 : 0;
+        const int below = y < height - 1 ? y + 1 : height - 1;
+        const unsigned short* rows[3];
+        if (!inPlace)
+        {
+            rows[0] = f.source + static_cast<size_t>(above) * rowSamples;
+            rows[1] = f.source + static_cast<size_t>(y) * rowSamples;
+            rows[2] = f.source + static_cast<size_t>(below) * rowSamples;
+        }
+        else
+        {
+            unsigned short* own = slice + (2 + ((y - first) & 1)) * rowSamples;
+            std::memcpy(own, f.source + static_cast<size_t>(y) * rowSamples, rowSamples * sizeof(unsigned short));
+            rows[0] = above == y ? own : (above < first ? slice : previous);
+            rows[1] = own;
+            rows[2] = below == y      ? own
+                      : below >= end ? slice + rowSamples
+                                     : f.source + static_cast<size_t>(below) * rowSamples;
+            previous = own;
+        }
         for (int x0 = 0; x0 < width; x0 += kChunk)
         {
             const int n = width - x0 < kChunk ? width - x0 : kChunk;
-            medianChunk(v.nb.walk, v.nb.frame.source, y, x0, n, med);
-            visit(y, x0, n, med);
+            medianChunk(v.nb.walk, rows, x0, n, med);
+            visit(y, x0, n, med, rows[1] + static_cast<size_t>(x0) * 3);
         }
+    }
 }
 
 // The median denoise's blend on either scale: the curve value t at the
@@ -175,27 +220,29 @@ void medianReducedRows(const TaskFuncParams& t)
     const float s = v.strength;
     const float keep = 1.0f - s;
     float curve[kChunk * 3];
-    medianChunks(v, t.y_start, t.y_end, [&](int y, int x0, int n, const unsigned short* med) {
+    medianChunks(v, t.y_start, t.y_end, [&](int y, int x0, int n, const unsigned short* med,
+                                            const unsigned short* __restrict c) {
         const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(v.nb.frame.width) + static_cast<size_t>(x0)) * 3;
-        const unsigned short* c = v.nb.frame.source + at;
-        unsigned short* d = v.nb.frame.destination + at;
+        unsigned short* __restrict d = v.nb.frame.destination + at;
         for (int k = 0; k < n; ++k)
         {
             const float L = p->lumr * static_cast<float>(c[3 * k]) + p->lumg * static_cast<float>(c[3 * k + 1]) +
                             p->lumb * static_cast<float>(c[3 * k + 2]);
+            // A share of 1 or more takes m itself: C x 0 + m x 1 is m.
             const float q = MP_temp2_table[static_cast<int>(L) & 0xFFFF];
-            curve[3 * k] = q;
-            curve[3 * k + 1] = q;
-            curve[3 * k + 2] = q;
+            const float share = q < 1.0f ? q : 1.0f;
+            curve[3 * k] = share;
+            curve[3 * k + 1] = share;
+            curve[3 * k + 2] = share;
         }
         for (int i = 0; i < n * 3; ++i)
         {
             const float C = static_cast<float>(c[i]);
-            const float q = curve[i];
+            const float share = curve[i];
             const float m = static_cast<float>(med[i]) * s + C * keep;
-            // Between the pixel and its median for a share in 0..1; a
-            // hand-filled share beyond it is held to the 16-bit range.
-            d[i] = MP_NBClamp16(q < 1.0f ? C * (1.0f - q) + m * q : m);
+            // Between the pixel and its median; a hand-filled strength
+            // beyond 0..1 is held to the 16-bit range.
+            d[i] = MP_NBClamp16(C * (1.0f - share) + m * share);
         }
     });
 }
@@ -205,7 +252,9 @@ void medianFullRows(const TaskFuncParams& t)
     const MedianBlock& v = blockOf(t);
     MP_Params* p = t.params;
     const float s = v.strength;
-    medianChunks(v, t.y_start, t.y_end, [&](int y, int x0, int n, const unsigned short* med) {
+    // The span reads each pixel before it writes it, so in place it still
+    // sees the original.
+    medianChunks(v, t.y_start, t.y_end, [&](int y, int x0, int n, const unsigned short* med, const unsigned short*) {
         MP_FrameFullSpan(v.nb.frame, p, y, x0, x0 + n, [&](int x, int, const unsigned short*, const float* c, float* e) {
             const unsigned short* M = med + (x - x0) * 3;
             float m[3];
@@ -320,27 +369,62 @@ int MP_calcPixelDeNoiseMedian(unsigned width, unsigned height, unsigned short* s
         return result;
     const int w = v.nb.frame.width;
     const int h = v.nb.frame.height;
-    // The output goes to the engine's scratch buffer, which outlives the
-    // call: a fresh block of this size would be faulted in page by page on
-    // every run.
-    auto* out = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(w, h, 6)));
-    if (!out)
-        return MP_OUTOFMEMORY;
+    // The pass writes the destination directly: a scratch picture and its
+    // copy over the destination doubled the memory traffic of this
+    // memory-bound kernel. In place, each slice keeps four rows (see
+    // medianChunks) in the engine's scratch buffer, behind the slices' first
+    // rows.
+    // One band of eight slices a thread: the pool hands the slices to the
+    // threads as they come free, so a thread slowed by other programs holds
+    // up no band wait (seven waits made up half the run at 8 threads).
+    const int bands = 1;
+    const int slices = MP_FrameThreadCount() * 8;
+    const bool inPlace = source == dest;
+    const size_t count = inPlace ? static_cast<size_t>(bands) * static_cast<size_t>(slices) : 0;
+    const size_t indexBytes = (count * sizeof(int) + 63) / 64 * 64;
+    const size_t rowsBytes = MP_ArrayBytes(count * 4, static_cast<size_t>(w) * 3, sizeof(unsigned short));
+    if (inPlace)
+    {
+        auto* scratch = rowsBytes > SIZE_MAX - indexBytes
+                            ? nullptr
+                            : static_cast<unsigned char*>(MP_UpdateBuffer(indexBytes + rowsBytes));
+        if (!scratch)
+            return MP_OUTOFMEMORY;
+        v.sliceFirst = reinterpret_cast<int*>(scratch);
+        v.sliceRows = reinterpret_cast<unsigned short*>(scratch + indexBytes);
+    }
     if (const int r = MP_calcPrepareGeometry(w, h, 3, params); r != MP_SUCCESS)
         return r;
     v.curveblock = 1;
     v.strength = params->p[0][0];
     const TaskFuncParams record = MP_NBRecord(&v, params);
-    int r = MP_FrameTablePass(MP_TaskPre2_calcPixelDeNoiseMedian, record);
-    if (r != MP_SUCCESS)
+    if (const int r = MP_FrameTablePass(MP_TaskPre2_calcPixelDeNoiseMedian, record); r != MP_SUCCESS)
         return r;
     const bool full = MP_FrameSetLayer(v.nb.frame, params, 2);
-    v.nb.frame.destination = out;
+    if (inPlace)
+    {
+        // The original rows next to every slice, before any is written.
+        const size_t rowSamples = static_cast<size_t>(w) * 3;
+        int* first = const_cast<int*>(v.sliceFirst);
+        MP_FrameForEachSlice(
+            h, bands, slices,
+            [&](int y0, int y1, int) {
+                unsigned short* rows = v.sliceRows + static_cast<size_t>(v.slices) * 4 * rowSamples;
+                const int above = y0 > 0 ? y0 - 1 : 0;
+                const int below = y1 < h ? y1 : h - 1;
+                std::memcpy(rows, source + static_cast<size_t>(above) * rowSamples, rowSamples * sizeof(unsigned short));
+                std::memcpy(rows + rowSamples, source + static_cast<size_t>(below) * rowSamples,
+                            rowSamples * sizeof(unsigned short));
+                first[v.slices++] = y0;
+            },
+            [](int, int) { return true; });
+    }
     TaskFunc task = full ? MP_Task_calcPixelDeNoiseMedian : MP_Task_calcPixelDeNoiseMedianReduced;
     if (v.nb.walk.panorama)
         task = full ? MP_Task_calcPixelDeNoiseMedianPanorama : MP_Task_calcPixelDeNoiseMedianReducedPanorama;
-    r = MP_FrameMainPass(task, record, h, 8, MP_FramePass::Cancellable);
-    return MP_NBCommit(r, v.nb.frame, dest, out);
+    // Once a row is written the pass must finish; a cancel pending before it
+    // still leaves the destination untouched.
+    return MP_FrameRunSlices(task, record, h, bands, slices, 1, MP_FramePass::Committed);
 }
 
 void MP_TaskPre2_calcPixelDeNoiseGapfill(TaskFuncParams t)
