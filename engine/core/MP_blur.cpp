@@ -80,7 +80,7 @@ size_t bandedBytes(const Blur& blur, const PassPlan& plan, int width, int bands,
 // only round that yields to a cancel request then); out of place the first
 // pass yields before it starts. From the first write on, the blur finishes.
 int runBanded(const Blur& blur, const PassPlan& plan, int width, int height, const void* src, void* dst,
-              void* scratch, size_t bandBytes, int bands)
+              void* scratch, size_t bandBytes, int bands, const unsigned short* lastMap)
 {
     MP_BoxStepVars& v = TaskParamsV;
     const void* in = src;
@@ -92,6 +92,7 @@ int runBanded(const Blur& blur, const PassPlan& plan, int width, int height, con
             v.scratch = scratch;
             v.bandBytes = bandBytes;
             v.inPlace = in == dst;
+            v.outMap = k == plan.runs - 1 && i == plan.run[k].passes - 1 ? lastMap : nullptr;
             if (v.inPlace) {
                 const int rc = MP_RunStripes(blur.haloBody, &v, 0, height, bands,
                                              first ? MP_STRIPES_STOP : MP_STRIPES_COMPLETE);
@@ -117,9 +118,16 @@ int runBanded(const Blur& blur, const PassPlan& plan, int width, int height, con
 // (or 16 MiB for small pictures); very wide windows on short pictures keep
 // the two separate steps, whose work buffer does not grow with the radius.
 // Both give the same result.
+//
+// lastMap (banded unsigned 16-bit blurs only): a table the last pass writes
+// every sample through; *mapped says whether it did (not for an empty plan
+// or the two-step fallback).
 int blurWith(const Blur& blur, const PassPlan& plan, int width, int height, const void* src, void* dst,
-             size_t pixelBytes, void* callerWork, bool copyWhenEmpty)
+             size_t pixelBytes, void* callerWork, bool copyWhenEmpty, const unsigned short* lastMap = nullptr,
+             bool* mapped = nullptr)
 {
+    if (mapped)
+        *mapped = false;
     if (!src || !dst)
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0)
@@ -130,7 +138,12 @@ int blurWith(const Blur& blur, const PassPlan& plan, int width, int height, cons
         return MP_SUCCESS;
     }
     const size_t picture = pictureBytes(width, height, pixelBytes);
-    const int bands = MP_LightStripeCount() > 1 ? MP_LightStripeCount() : 1;
+    // Two bands a thread: the pool hands them out as threads come free, so
+    // one thread slowed by other programs delays a pass by half a band, not
+    // a whole one (worth about 15 % at 8 threads on a busy machine), for a
+    // little more work at the bands' edges.
+    const int threads = MP_LightStripeCount();
+    const int bands = threads > 1 ? 2 * threads : 1;
     const size_t banded = bandedBytes(blur, plan, width, bands, src == dst);
     if (banded > 0 && banded != SIZE_MAX) {
         constexpr size_t kSmall = size_t(16) << 20;
@@ -140,7 +153,9 @@ int blurWith(const Blur& blur, const PassPlan& plan, int width, int height, cons
             void* scratch = fitsCaller ? callerWork : MP_malloc(banded);
             if (!scratch)
                 return MP_OUTOFMEMORY;
-            const int rc = runBanded(blur, plan, width, height, src, dst, scratch, banded / bands, bands);
+            const int rc = runBanded(blur, plan, width, height, src, dst, scratch, banded / bands, bands, lastMap);
+            if (mapped)
+                *mapped = lastMap != nullptr;
             if (!fitsCaller)
                 std::free(scratch);
             return rc;
@@ -344,6 +359,19 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int radius, int passes, int 
     if (!work)
         return MP_OUTOFMEMORY;
     return blurWith(kRgb48, equalSplit(radius, passes, width), width, height, src, dst, 6, work, true);
+}
+
+int MP_MT_BlurUnsignedShort3BufferKernelSizeMapped(int radius, int passes, int width, int height,
+                                                   const unsigned short* src, unsigned short* dst,
+                                                   unsigned short* work, const unsigned short* map, bool* mapped)
+{
+    if (mapped)
+        *mapped = false;
+    if (width <= 0 || height <= 0)
+        return MP_BADSIZE;
+    if (!work)
+        return MP_OUTOFMEMORY;
+    return blurWith(kRgb48, equalSplit(radius, passes, width), width, height, src, dst, 6, work, true, map, mapped);
 }
 
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int radius, int passes, int width, int height,

@@ -45,6 +45,12 @@ int MP_MT_BlurUnsignedShort3BufferKernelSize(int radius, int passes, int width, 
 int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int radius, int passes, int width, int height,
                                                     const unsigned short* src, unsigned short* dst,
                                                     int srcBytesPerPixel, int dstBytesPerPixel, unsigned short* work);
+// As NoAlloc, and the last pass writes every sample through the 65,536-entry
+// table `map` where it can: *mapped then says true, else the caller still
+// has to map the destination.
+int MP_MT_BlurUnsignedShort3BufferKernelSizeMapped(int radius, int passes, int width, int height,
+                                                   const unsigned short* src, unsigned short* dst,
+                                                   unsigned short* work, const unsigned short* map, bool* mapped);
 // RGB48 red and blue only; green of the destination is never written.
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int radius, int passes, int width, int height,
                                                const unsigned short* src, unsigned short* dst, int srcBytesPerPixel,

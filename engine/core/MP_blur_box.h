@@ -36,6 +36,9 @@ struct MP_BoxStepVars
     void* scratch = nullptr;
     size_t bandBytes = 0;
     bool inPlace = false;
+    // Banded unsigned 16-bit blurs: a 65,536-entry table that every sample
+    // written goes through (the last pass only), or none.
+    const unsigned short* outMap = nullptr;
 };
 
 namespace mp_box {
@@ -424,7 +427,14 @@ void bandPass(TaskFuncParams tp)
                 bandHorizontal<L>(sourceRow(j), area.row, area.sums, v);
             last = j;
         }
-        rowMean(area.acc, dst + n * static_cast<size_t>(y), n, static_cast<uint32_t>(v.g));
+        T* out = dst + n * static_cast<size_t>(y);
+        rowMean(area.acc, out, n, static_cast<uint32_t>(v.g));
+        if constexpr (std::is_same_v<T, unsigned short>) {
+            // Still in the cache: no pass of its own over the picture.
+            if (v.outMap)
+                for (size_t i = 0; i < n; ++i)
+                    out[i] = v.outMap[out[i]];
+        }
         if (advance)
             rowSlide(area.acc, area.row, area.ring + n * static_cast<size_t>((y - y0) % ringRows), n);
     }

@@ -490,10 +490,23 @@ int MP_calcPixelGaussSmooth(unsigned width, unsigned height, unsigned short* sou
         return r;
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    Buffer<unsigned short> blurred = allocate<unsigned short>(width, height, 3);
-    if (!blurred)
-        return MP_OUTOFMEMORY;
     constexpr int kGeometry = 2;
+    MP_BlurParamBlock v{};
+    setFrame(v, w, h, source, dest, kGeometry, params);
+    const bool full = MP_FrameSetLayer(v.fx.frame, params, 1);
+
+    // The blurred picture (full path only: the reduced path blurs straight
+    // into the destination) and, behind it on a 64-byte boundary, the box
+    // passes' work area, both in the engine's scratch buffer: fresh
+    // allocations of that size had every page faulted in and zeroed again on
+    // every call, which cost about as much as the four passes themselves.
+    const size_t bytes = MP_FrameBufferBytes(width, height, 3 * sizeof(unsigned short));
+    const size_t workOffset = !full ? 0 : (bytes > SIZE_MAX - 63 ? SIZE_MAX : (bytes + 63) / 64 * 64);
+    const size_t scratchBytes = workOffset > SIZE_MAX - bytes ? SIZE_MAX : workOffset + bytes;
+    auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(scratchBytes));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    auto* work = reinterpret_cast<unsigned short*>(scratch + workOffset);
     if (const int r = MP_calcPrepareGeometry(w, h, kGeometry, params); r != MP_SUCCESS)
         return r;
 
@@ -501,17 +514,34 @@ int MP_calcPixelGaussSmooth(unsigned width, unsigned height, unsigned short* sou
     const float side = static_cast<float>(std::min(w, h));
     const int radius = MP_FrameTruncControl(MP_pow(params->p[0][0], 1.3f) * side * 0.48f, 0, INT32_MAX);
     if (radius / 4 < 1)
-        std::memcpy(blurred.get(), source, MP_FrameBufferBytes(width, height, 3 * sizeof(unsigned short)));
-    else if (const int r = MP_MT_BlurUnsignedShort3BufferKernelSize(radius, 4, w, h, source, blurred.get(), 6, 6);
-             r != MP_SUCCESS)
-        return r;
-
-    MP_BlurParamBlock v{};
-    setFrame(v, w, h, source, dest, kGeometry, params);
-    v.blurred = blurred.get();
-    const bool full = MP_FrameSetLayer(v.fx.frame, params, 1);
-    return MP_FrameMainPass(full ? MP_Task_calcPixelGaussSmooth : MP_Task_calcPixelGaussSmoothReduced,
-                            recordOf(v, params), h, 1, MP_FramePass::Committed);
+        // No blur: the pass below reads the source itself.
+        v.blurred = source;
+    else if (full)
+    {
+        auto* blurred = reinterpret_cast<unsigned short*>(scratch);
+        if (const int r = MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(radius, 4, w, h, source, blurred, 6, 6, work);
+            r != MP_SUCCESS)
+            return r;
+        v.blurred = blurred;
+    }
+    else
+    {
+        // The reduced path's write-back, applied as the last box pass writes
+        // each row; only the blur's two-step fallback leaves it to the pass
+        // below, which then maps the destination in place.
+        bool mapped = false;
+        if (const int r = MP_MT_BlurUnsignedShort3BufferKernelSizeMapped(radius, 4, w, h, source, dest, work,
+                                                                         writeBackTable(), &mapped);
+            r != MP_SUCCESS)
+            return r;
+        if (mapped)
+            return MP_SUCCESS;
+        v.blurred = dest;
+    }
+    // One band: slices go to the threads as they come free, with no band
+    // waits for a thread that other programs slow down.
+    return MP_FrameRunSlices(full ? MP_Task_calcPixelGaussSmooth : MP_Task_calcPixelGaussSmoothReduced,
+                             recordOf(v, params), h, 1, MP_FrameThreadCount() * 8, 1, MP_FramePass::Committed);
 }
 
 int MP_calcPixelHorBlur(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,
