@@ -386,8 +386,11 @@ int runWindow(const WindowKind& kind, WindowBlock& v, unsigned width, unsigned h
         return r;
     const bool full = MP_FrameSetLayer(v.nb.frame, params, 3);
     v.nb.frame.destination = out;
-    r = MP_FrameMainPass(full ? kind.full : kind.reduced, record, h, kind.progressEvery,
-                         kind.writesDest ? MP_FramePass::Committed : MP_FramePass::Cancellable);
+    // The threads take each band's rows one at a time: with fixed slices a
+    // band waited for the slowest, and a thread slowed by other programs held
+    // up every band of these long passes.
+    r = MP_FrameRunSharedRows(full ? kind.full : kind.reduced, record, h, MP_FrameBandCount(h), kind.progressEvery,
+                              kind.writesDest ? MP_FramePass::Committed : MP_FramePass::Cancellable);
     return kind.writesDest ? r : MP_NBCommit(r, v.nb.frame, dest, out);
 }
 
