@@ -137,6 +137,10 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     Bench::StartEngine(o.threads > 0 ? o.threads : QThread::idealThreadCount(), o.device != "cpu");
+    // --threads also caps the pool: a kernel that queues more slices than
+    // threads must not borrow idle cores in a one-thread timing.
+    if (o.threads > 0)
+        Bench::SetThreads(o.threads);
 
     if (o.list) {
         for (const std::string& name : Bench::BuiltKernels())
