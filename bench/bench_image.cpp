@@ -1,9 +1,18 @@
 #include "bench_image.h"
+#include "bench_kernel.h"
+
+#include "exposure.h"
+#include "imagefileaccess.h"
+#include "modelsettings.h"
 
 #include <FreeImage.h>
 
+#include <QString>
+
 #include <cmath>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace Bench {
 
@@ -26,37 +35,44 @@ struct SBitmap
 
 bool LoadRGB48(const std::string& path, SImage& out, std::string& error)
 {
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
-    if (fif == FIF_UNKNOWN)
-        fif = FreeImage_GetFIFFromFilename(path.c_str());
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-        error = "cannot read " + path + ": unknown or unreadable image format";
+    // As the program opens a picture: every format it reads (HDR files too,
+    // brought to 16 bits the same way), turned by the camera's orientation,
+    // and refused for the same reasons with the same header check.
+    const QString file = QString::fromLocal8Bit(path.c_str());
+    // The model's printouts and the image libraries' messages go with the
+    // tool's own messages, keeping its result line alone on stdout.
+    const CStdoutRedirect toStderr(STDERR_FILENO);
+    CImageFileAccess::ELoadProblem problem = CImageFileAccess::ELoadProblem::None;
+    SBitmap loaded(CImageFileAccess::LoadPicture(file, nullptr, ModelSettings().m_Raw, &problem));
+    if (!loaded.p) {
+        error = "cannot read " + path + ": " + LoadProblemText(problem);
         return false;
     }
-    SBitmap loaded(FreeImage_Load(fif, path.c_str(), 0));
-    if (!loaded.p || !FreeImage_HasPixels(loaded.p)) {
-        error = "cannot read " + path + ": the file is missing or corrupt";
-        return false;
-    }
-    SBitmap rgb(FreeImage_ConvertToRGB16(loaded.p));
-    if (!rgb.p) {
+    out.width = FreeImage_GetWidth(loaded.p);
+    out.height = FreeImage_GetHeight(loaded.p);
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height * 3);
+    if (!CExposure::own_FreeImage_ConvertToRGB16(loaded.p, out.pixels.data(), false, false)) {
         error = "cannot convert " + path + " to 16-bit RGB";
         return false;
     }
-    out.width = FreeImage_GetWidth(rgb.p);
-    out.height = FreeImage_GetHeight(rgb.p);
-    out.pixels.resize(static_cast<size_t>(out.width) * out.height * 3);
-    for (unsigned y = 0; y < out.height; ++y) {
-        // FreeImage bitmaps run bottom-up.
-        const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb.p, out.height - 1 - y));
-        unsigned short* row = out.pixels.data() + static_cast<size_t>(y) * out.width * 3;
-        for (unsigned x = 0; x < out.width; ++x) {
-            row[3 * x] = line[x].red;
-            row[3 * x + 1] = line[x].green;
-            row[3 * x + 2] = line[x].blue;
-        }
-    }
     return true;
+}
+
+std::string LoadProblemText(CImageFileAccess::ELoadProblem problem)
+{
+    switch (problem) {
+    case CImageFileAccess::ELoadProblem::NotAFile:
+        return "the file does not exist or is not a file";
+    case CImageFileAccess::ELoadProblem::TooLarge:
+        return "the picture is larger than the program works on (at most " +
+               std::to_string(static_cast<int>(CImageFileAccess::kMaximumMegapixels)) + " megapixels)";
+    case CImageFileAccess::ELoadProblem::Damaged:
+        return "the file is damaged";
+    case CImageFileAccess::ELoadProblem::None:
+    case CImageFileAccess::ELoadProblem::NotAPicture:
+        break;
+    }
+    return "not a picture in a format the program reads";
 }
 
 bool SaveRGB48Tiff(const std::string& path, unsigned width, unsigned height, const std::vector<unsigned short>& rgb,

@@ -1,6 +1,8 @@
-// Image files for the benchmark tools: any format FreeImage reads, as RGB48
-// rows from the top; 16-bit TIFF out.
+// Image files for the benchmark tools: any picture the program opens, loaded
+// through its picture model, as RGB48 rows from the top; 16-bit TIFF out.
 #pragma once
+
+#include "imagefileaccess.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ struct SImage
 };
 
 bool LoadRGB48(const std::string& path, SImage& out, std::string& error);
+// Why a file gave no picture, for the tools' messages.
+std::string LoadProblemText(CImageFileAccess::ELoadProblem problem);
 bool SaveRGB48Tiff(const std::string& path, unsigned width, unsigned height, const std::vector<unsigned short>& rgb,
                    std::string& error);
 // A deterministic photo-like test picture: smooth gradients with texture.

@@ -23,17 +23,28 @@
 
 namespace Bench {
 
-void StartEngine(int threads, bool device)
+CStdoutRedirect::CStdoutRedirect(int fd)
 {
     std::fflush(stdout);
-    const int savedStdout = dup(STDOUT_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
-    MP_UI_Init("", threads);
+    m_iSaved = dup(STDOUT_FILENO);
+    dup2(fd, STDOUT_FILENO);
+}
+
+CStdoutRedirect::~CStdoutRedirect()
+{
     std::fflush(stdout);
-    dup2(savedStdout, STDOUT_FILENO);
-    close(devNull);
-    close(savedStdout);
+    dup2(m_iSaved, STDOUT_FILENO);
+    close(m_iSaved);
+}
+
+void StartEngine(int threads, bool device)
+{
+    {
+        const int devNull = open("/dev/null", O_WRONLY);
+        const CStdoutRedirect quiet(devNull);
+        MP_UI_Init("", threads);
+        close(devNull);
+    }
     MP_UI_SetShowExecuteKernelOutput(0);
     // The runner loads no texture library: the bokeh kernels take the
     // generated aperture shapes.
@@ -182,6 +193,7 @@ const char* ResultName(int result)
     case MP_CANCELLED: return "MP_CANCELLED";
     case MP_KERNELNOTBUILT: return "MP_KERNELNOTBUILT";
     case MP_UNKNOWNKERNEL: return "MP_UNKNOWNKERNEL";
+    case MP_EMPTYTEXTURE: return "MP_EMPTYTEXTURE";
     case MP_BADSIZE: return "MP_BADSIZE";
     default: return "engine error";
     }

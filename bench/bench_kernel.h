@@ -10,6 +10,20 @@
 
 namespace Bench {
 
+// Sends standard output to another file descriptor for its lifetime, so
+// that engine and model printouts do not mix with a tool's own output.
+class CStdoutRedirect
+{
+public:
+    explicit CStdoutRedirect(int fd);
+    ~CStdoutRedirect();
+    CStdoutRedirect(const CStdoutRedirect&) = delete;
+    CStdoutRedirect& operator=(const CStdoutRedirect&) = delete;
+
+private:
+    int m_iSaved;
+};
+
 // Starts the engine for `threads` stripes on the CPU path (or the device
 // path when `device` is true), keeping the engine's start-up tables off
 // stdout so that a tool's output stays machine-readable.

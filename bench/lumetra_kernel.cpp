@@ -12,6 +12,7 @@
 #include "bench_image.h"
 #include "bench_kernel.h"
 
+#include "MP_calc.h"
 #include "MP_defs.h"
 #include "MP_dispatch.h"
 #include "MP_lumstat.h"
@@ -201,6 +202,9 @@ int main(int argc, char** argv)
     if (result != MP_SUCCESS) {
         std::fprintf(stderr, "lumetra-kernel: %s failed: %s (%d)\n", o.kernel.c_str(), Bench::ResultName(result),
                      result);
+        // The runner loads no textures: a kernel that reads one says which.
+        if (result == MP_EMPTYTEXTURE)
+            std::fprintf(stderr, "lumetra-kernel: texture slot %d is empty\n", MP_UI_GetEmptyTextureSlot());
         Bench::StopEngine();
         return 2;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "exposure.h"
+#include "imagefileaccess.h"
 #include "project.h"
 
 #include "MP_defs.h"
@@ -24,7 +25,7 @@ public:
     static constexpr size_t kDummyBufferBytes = 168000000;
     // The shorter side of a loaded picture is scaled up to this.
     static constexpr float kMinimumSide = 500.25f;
-    static constexpr float kMaximumMegapixels = 715.827881f;
+    static constexpr float kMaximumMegapixels = CImageFileAccess::kMaximumMegapixels;
 
     struct SState
     {
@@ -94,6 +95,8 @@ public:
 
     // Building from files and the series-wide geometry.
     void AddSeries(QVector<SExposure>& entries);
+    // Why the first file of the last AddSeries that gave no picture failed.
+    CImageFileAccess::ELoadProblem m_eLoadProblem = CImageFileAccess::ELoadProblem::None;
     bool Add(const SExposure& entry);
     FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height) const;
     // The working size of a loaded w x h bitmap; false when no size within

@@ -77,6 +77,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         ClearDummyBuffer();
         return;
     }
+    m_eLoadProblem = CImageFileAccess::ELoadProblem::None;
     CImageLoader loader;
     const qsizetype countBefore = m_vecExposures.size();
     for (const SExposure& entry : std::as_const(entries))
@@ -99,6 +100,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         ModelProgress::SetProgress(2, static_cast<float>(e) / static_cast<float>(entries.size()));
         FIBITMAP* bitmap = loader.m_vecBitmaps.value(k, nullptr);
         const float luminance = loader.m_vecLuminances.value(k, -1.0f);
+        if (!bitmap && m_eLoadProblem == CImageFileAccess::ELoadProblem::None)
+            m_eLoadProblem = loader.m_vecProblems.value(k, CImageFileAccess::ELoadProblem::NotAPicture);
         ++k;
         const int w = bitmap ? static_cast<int>(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap ? static_cast<int>(FreeImage_GetHeight(bitmap)) : 0;

@@ -1,6 +1,7 @@
 #include "imagefileaccess.h"
 
 #include "exposure.h"
+#include "imagelibrarymessages.h"
 #include "modelprogress.h"
 #include "modelsettings.h"
 
@@ -9,39 +10,11 @@
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <mutex>
 #include <vector>
-
-namespace
-{
-// The library reports decoder warnings through one process-wide handler; the
-// load that caused them runs on the same thread, so each thread collects its
-// own.
-thread_local QByteArrayList t_libraryMessages;
-
-void collectLibraryMessage(FREE_IMAGE_FORMAT, const char* message)
-{
-    t_libraryMessages.append(QByteArray(message ? message : ""));
-}
-
-void installMessageHandler()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { FreeImage_SetOutputMessage(collectLibraryMessage); });
-}
-
-// The JPEG decoder fills a truncated or damaged file's missing rows with grey
-// and only warns; such a picture must not pass as loaded.
-bool isDamagedJPEG(const QByteArrayList& messages)
-{
-    for (const QByteArray& m : messages)
-        if (m.contains("Premature end of JPEG file") || m.contains("Corrupt JPEG data"))
-            return true;
-    return false;
-}
-} // namespace
 
 QByteArray CImageFileAccess::LibraryPath(const QString& path)
 {
@@ -60,38 +33,147 @@ int CImageFileAccess::MP_FreeImage_GetFileType(const QString& path, int sizeHint
     return static_cast<int>(FreeImage_GetFileType(LibraryPath(path).constData(), sizeHint));
 }
 
-FIBITMAP* CImageFileAccess::MP_FreeImage_Load(int format, const QString& path, int flags)
+FIBITMAP* CImageFileAccess::MP_FreeImage_Load(int format, const QString& path, int flags, bool* damaged)
 {
+    if (damaged)
+        *damaged = false;
     if (format < 0)
         return nullptr;
-    installMessageHandler();
-    t_libraryMessages.clear();
+    // A decoder that meets missing or broken data often returns a picture
+    // all the same (grey or empty rows) and only says so in a message; such
+    // a picture must not pass as the file's.
+    ImageLibraryMessages::BeginLoad();
     FIBITMAP* bitmap = FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(format), LibraryPath(path).constData(), flags);
-    if (bitmap && format == kFormatJPEG && isDamagedJPEG(t_libraryMessages)) {
+    bool readError = false;
+    for (const QByteArray& message : ImageLibraryMessages::LoadMessages())
+        readError = readError || ImageLibraryMessages::IsReadError(message);
+    if (bitmap && readError) {
         FreeImage_Unload(bitmap);
         bitmap = nullptr;
     }
-    t_libraryMessages.clear();
-    // The library hands PFM rows over in file order, which the format
-    // defines bottom-up: turned, the picture stands as every other reader
-    // shows it.
-    if (bitmap && format == FIF_PFM)
-        FreeImage_FlipVertical(bitmap);
+    if (damaged)
+        *damaged = readError;
     return bitmap;
 }
 
+namespace
+{
+// The logical screen of a GIF file, for the one common format whose decoder
+// cannot read the header alone.
+bool gifScreenSize(const QString& path, int* width, int* height)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(10);
+    if (head.size() < 10 || !head.startsWith("GIF"))
+        return false;
+    const auto byte = [&head](int i) { return static_cast<int>(static_cast<unsigned char>(head[i])); };
+    *width = byte(6) | (byte(7) << 8);
+    *height = byte(8) | (byte(9) << 8);
+    return true;
+}
+
+// What the file's header tells of the picture size, without decoding its
+// pixels.
+enum class EHeader { Read, Unreadable, NotTold };
+
+EHeader headerSize(int format, const QString& path, int* width, int* height)
+{
+    const auto fif = static_cast<FREE_IMAGE_FORMAT>(format);
+    if (fif == FIF_GIF)
+        return gifScreenSize(path, width, height) ? EHeader::Read : EHeader::Unreadable;
+    if (!FreeImage_FIFSupportsNoPixels(fif))
+        return EHeader::NotTold;
+    ImageLibraryMessages::BeginLoad();
+    FIBITMAP* header = FreeImage_Load(fif, CImageFileAccess::LibraryPath(path).constData(), FIF_LOAD_NOPIXELS);
+    if (!header)
+        return EHeader::Unreadable;
+    *width = static_cast<int>(FreeImage_GetWidth(header));
+    *height = static_cast<int>(FreeImage_GetHeight(header));
+    FreeImage_Unload(header);
+    return EHeader::Read;
+}
+} // namespace
+
+CImageFileAccess::ELoadProblem CImageFileAccess::CheckImageFile(const QString& path, int* format, int* width,
+                                                                int* height)
+{
+    if (format)
+        *format = kFormatUnknown;
+    if (!QFileInfo(QFile::decodeName(LibraryPath(path))).isFile())
+        return ELoadProblem::NotAFile;
+    const int byContent = MP_FreeImage_GetFileType(path, 0);
+    const int fif = byContent != kFormatUnknown ? byContent : MP_FreeImage_GetFIFFromFilename(path);
+    if (fif == kFormatUnknown || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(fif)))
+        return ELoadProblem::NotAPicture;
+    if (format)
+        *format = fif;
+    int w = 0, h = 0;
+    switch (headerSize(fif, path, &w, &h)) {
+    case EHeader::NotTold:
+        return ELoadProblem::None;
+    case EHeader::Unreadable:
+        // Known by its content but without a readable header: cut before
+        // its picture begins. Known only by its name: no picture at all.
+        return byContent != kFormatUnknown ? ELoadProblem::Damaged : ELoadProblem::NotAPicture;
+    case EHeader::Read:
+        break;
+    }
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    if (static_cast<double>(w) * static_cast<double>(h) > static_cast<double>(kMaximumMegapixels) * 1e6)
+        return ELoadProblem::TooLarge;
+    return ELoadProblem::None;
+}
+
 FIBITMAP* CImageFileAccess::LoadImageToFiBitmap(const QString& path, float* luminance,
-                                                const SRawLoadingOptions& options)
+                                                const SRawLoadingOptions& options, ELoadProblem* problem)
 {
     if (luminance)
         *luminance = -1.0f;
-    int format = MP_FreeImage_GetFileType(path, 0);
-    if (format == kFormatUnknown)
-        format = MP_FreeImage_GetFIFFromFilename(path);
-    if (format == kFormatUnknown || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
-        return nullptr;
+    ELoadProblem found = ELoadProblem::None;
+    FIBITMAP* bitmap = nullptr;
+    int format = kFormatUnknown;
+    found = CheckImageFile(path, &format);
+    if (found == ELoadProblem::None) {
+        bool damaged = false;
+        bitmap = loadFormat(format, path, luminance, options, &damaged);
+        // A file the library takes for its format by content but cannot
+        // decode is a damaged picture; one recognised only by its name is
+        // no picture at all.
+        if (!bitmap)
+            found = damaged || MP_FreeImage_GetFileType(path, 0) != kFormatUnknown ? ELoadProblem::Damaged
+                                                                                    : ELoadProblem::NotAPicture;
+    }
+    if (problem)
+        *problem = found;
+    return bitmap;
+}
+
+FIBITMAP* CImageFileAccess::LoadPicture(const QString& path, float* luminance, const SRawLoadingOptions& options,
+                                        ELoadProblem* problem)
+{
+    return RotateFreeImageByExifOrientation(LoadImageToFiBitmap(path, luminance, options, problem),
+                                            options.m_bOrientation);
+}
+
+FIBITMAP* CImageFileAccess::loadFormat(int format, const QString& path, float* luminance,
+                                       const SRawLoadingOptions& options, bool* damaged)
+{
+    if (format == FIF_PFM) {
+        // The library hands PFM rows over in file order, which the format
+        // defines bottom-up: turned, the picture stands as every other
+        // reader shows it. The plug-in's exchange files are top-down.
+        FIBITMAP* bitmap = MP_FreeImage_Load(format, path, 0, damaged);
+        if (bitmap && !options.m_bFloatMapRowsTopDown)
+            FreeImage_FlipVertical(bitmap);
+        return bitmap;
+    }
     if (format == kFormatJPEG)
-        return MP_FreeImage_Load(kFormatJPEG, path, kJPEGLoadFlags);
+        return MP_FreeImage_Load(kFormatJPEG, path, kJPEGLoadFlags, damaged);
     if (format == kFormatRAW) {
         if (luminance && options.m_bRAWjpgprvlum) {
             // The camera's own rendering of the scene: its brightness is what
@@ -107,9 +189,9 @@ FIBITMAP* CImageFileAccess::LoadImageToFiBitmap(const QString& path, float* lumi
                 FreeImage_Unload(preview);
             }
         }
-        return MP_FreeImage_Load(kFormatRAW, path, 0);
+        return MP_FreeImage_Load(kFormatRAW, path, 0, damaged);
     }
-    return MP_FreeImage_Load(format, path, 0);
+    return MP_FreeImage_Load(format, path, 0, damaged);
 }
 
 namespace

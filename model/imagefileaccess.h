@@ -25,6 +25,24 @@ public:
     static constexpr int kJPEGLoadFlags = 10;
     static constexpr int kRAWPreviewFlags = 1;
 
+    // The largest picture the program works on, in megapixels: a series
+    // scales every picture into this budget, and a file whose header claims
+    // more is refused before any pixel is decoded.
+    static constexpr float kMaximumMegapixels = 715.827881f;
+
+    // Why a file gives no picture.
+    enum class ELoadProblem {
+        None,
+        // The path names nothing, or a folder or other non-file.
+        NotAFile,
+        // No image format the library reads.
+        NotAPicture,
+        // The header claims more than kMaximumMegapixels.
+        TooLarge,
+        // A known format whose decoder met missing or broken data.
+        Damaged,
+    };
+
     // Result codes of the buffer loaders.
     static constexpr int kLoadFailed = -1;
     static constexpr int kNoBuffer = -2;
@@ -36,14 +54,32 @@ public:
     // Format by file content, -1 when not recognised.
     static int MP_FreeImage_GetFileType(const QString& path, int sizeHint = 0);
     // The caller owns the bitmap and releases it with FreeImage_Unload.
-    static FIBITMAP* MP_FreeImage_Load(int format, const QString& path, int flags);
+    // Null when the decoder reported read errors (a damaged file), which
+    // *damaged then says.
+    static FIBITMAP* MP_FreeImage_Load(int format, const QString& path, int flags, bool* damaged = nullptr);
+
+    // Checks a file without decoding pixels: that it is a file, that the
+    // library reads its format (by content, else by name; into *format when
+    // given), that its header can be read and that the size there is within
+    // kMaximumMegapixels. The size goes to *width and *height when given and
+    // known. Damage past the header shows only when the pixels are decoded.
+    static ELoadProblem CheckImageFile(const QString& path, int* format = nullptr, int* width = nullptr,
+                                       int* height = nullptr);
 
     // Loads one file: format by content, else by name; JPEG with flags 10,
     // RAW in full (after measuring the embedded preview's average luminance
     // into *luminance when asked and the "Kameradislay Anpassung" option is
     // on), everything else with flags 0. Null, and luminance -1, when the
-    // file is not a readable image. No orientation step.
-    static FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance, const SRawLoadingOptions& options);
+    // file is not a readable image, is larger than the program works on, or
+    // its decoder reported read errors; the reason goes to *problem. No
+    // orientation step.
+    static FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance, const SRawLoadingOptions& options,
+                                         ELoadProblem* problem = nullptr);
+
+    // A picture as the program opens it: LoadImageToFiBitmap, then turned
+    // by its EXIF orientation when the options ask for it.
+    static FIBITMAP* LoadPicture(const QString& path, float* luminance, const SRawLoadingOptions& options,
+                                 ELoadProblem* problem = nullptr);
 
     // Loads a file scaled to width x height (Catmull-Rom) into a Grey16
     // buffer, the mean of R, G and B. 0, or a result code above.
@@ -63,4 +99,9 @@ public:
     // The path as the library gets it: back-slashes as slashes, in the
     // file system's 8-bit encoding.
     static QByteArray LibraryPath(const QString& path);
+
+private:
+    // The decoding step of LoadImageToFiBitmap for a checked file.
+    static FIBITMAP* loadFormat(int format, const QString& path, float* luminance, const SRawLoadingOptions& options,
+                                bool* damaged);
 };

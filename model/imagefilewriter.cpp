@@ -12,13 +12,18 @@
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -289,7 +294,31 @@ int CImageFileWriter::JpegSaveFlags(int jpegQuality, const SImageWriterOptions& 
     return flags;
 }
 
-bool CImageFileWriter::MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QString& path, int flags)
+namespace
+{
+// Writes the bytes to a new file beside `path` and renames it over `path`:
+// the rename replaces the directory entry, so a link there is replaced, not
+// followed, and the old file stays whole until the new one is complete.
+bool replaceFile(const QString& path, const char* data, qint64 size)
+{
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(true);
+    if (!file.open() || file.write(data, size) != size || !file.flush() || ::fsync(file.handle()) != 0)
+        return false;
+    // The new file gets the permissions a plain created file would have.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(file.handle(), 0666 & ~mask);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+} // namespace
+
+bool CImageFileWriter::MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QString& path, int flags,
+                                         bool replaceLinks)
 {
     if (!bitmap || path.isEmpty())
         return false;
@@ -302,7 +331,9 @@ bool CImageFileWriter::MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QSt
     DWORD size = 0;
     if (saved)
         saved = FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
-    if (saved) {
+    if (saved && replaceLinks) {
+        saved = replaceFile(path, reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    } else if (saved) {
         QSaveFile file(path);
         saved = file.open(QIODevice::WriteOnly)
                 && file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size)
@@ -475,10 +506,11 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
         AttachThumbnail(bitmap);
     // The library writes float-map rows top-down; the format stores them
     // bottom-up, which is how every reader (this program's loader too)
-    // reads them back.
-    if (row->format == FIF_PFM)
+    // reads them back. The plug-in's exchange keeps them top-down.
+    if (row->format == FIF_PFM && !options.m_bFloatMapRowsTopDown)
         FreeImage_FlipVertical(bitmap);
-    const bool saved = MP_FreeImage_Save(row->format, bitmap, WrittenPath(path), SaveFlags(*row, jpegQuality, options));
+    const bool saved = MP_FreeImage_Save(row->format, bitmap, WrittenPath(path), SaveFlags(*row, jpegQuality, options),
+                                         options.m_bReplaceLinks);
     FreeImage_Unload(bitmap);
     if (source)
         FreeImage_Unload(source);

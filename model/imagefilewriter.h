@@ -33,6 +33,12 @@ struct SImageWriterOptions
     // The destination resolution of the series' master picture; 0 when there
     // is no series with a master (300 dpi is written then).
     int m_iMasterDestDPI = 0;
+    // Float maps (PFM) with their rows top-down, as the filter plug-in's
+    // exchange files keep them, instead of the format's bottom-up order.
+    bool m_bFloatMapRowsTopDown = false;
+    // The file's own directory entry is replaced, a link with it, instead
+    // of writing to whatever a link at the path points to.
+    bool m_bReplaceLinks = false;
 };
 
 // The series picture that a 32-bit save fuses instead of converting the
@@ -85,7 +91,10 @@ public:
     static EImageWriteStatus SaveImageFileFromFiBitmap(const QString& path, int width, int height, FIBITMAP* bitmap);
 
     // The library's encoder into a file that appears only when complete.
-    static bool MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QString& path, int flags);
+    // A link at the path is written through, unless `replaceLinks`: then the
+    // link itself is replaced by the file and its target stays as it was.
+    static bool MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QString& path, int flags,
+                                  bool replaceLinks = false);
     static void SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITMAP* destination, int masterDestDPI);
     static void MP_FreeImage_CopyICCProfile(FIBITMAP* source, FIBITMAP* destination);
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);

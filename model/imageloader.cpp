@@ -23,32 +23,31 @@ CLoadThread::CLoadThread(const QString& path, bool load, const SRawLoadingOption
 void CLoadThread::run()
 {
     const QByteArray local = QFile::encodeName(m_strPath);
-    int format = CImageFileAccess::MP_FreeImage_GetFileType(m_strPath, 0);
-    if (format == CImageFileAccess::kFormatUnknown)
-        format = CImageFileAccess::MP_FreeImage_GetFIFFromFilename(m_strPath);
-    if (format == CImageFileAccess::kFormatUnknown
-        || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format))) {
+    const bool trace = MP_UI_GetShowExecuteKernelOutput() != 0;
+    const double start = MP_UI_GetActualTime();
+    if (m_bLoad) {
+        // The same detection, flags and preview measurement as every other
+        // load; the measurement converts without touching the engine's
+        // settings.
+        m_pBitmap = CImageFileAccess::LoadPicture(m_strPath, &m_fLuminance, m_Options, &m_eProblem);
+    } else {
+        // A check reads no more than the header: a file that is no picture,
+        // or one too large to work on, is refused before any pixel is
+        // decoded.
+        m_eProblem = CImageFileAccess::CheckImageFile(m_strPath);
+        if (m_eProblem == CImageFileAccess::ELoadProblem::None)
+            m_pBitmap = kReadableMarker;
+    }
+    if (m_eProblem == CImageFileAccess::ELoadProblem::NotAPicture)
         ModelProgress::AddMessage(1, 2,
                                   CExposure::ExtractFileName(QString::fromLocal8Bit(local)) + QStringLiteral(": ")
                                       + ModelProgress::Tr("CLoadThread", "Datei ist kein Bild"));
-        return;
-    }
-    if (!m_bLoad) {
-        m_pBitmap = kReadableMarker;
-        return;
-    }
-    const bool trace = MP_UI_GetShowExecuteKernelOutput() != 0;
-    const double start = MP_UI_GetActualTime();
-    // The same detection, flags and preview measurement as every other load;
-    // the measurement converts without touching the engine's settings.
-    FIBITMAP* bitmap = CImageFileAccess::LoadImageToFiBitmap(m_strPath, &m_fLuminance, m_Options);
-    if (trace) {
-        if (format == CImageFileAccess::kFormatRAW && m_fLuminance >= 0.0f)
+    if (trace && m_bLoad) {
+        if (m_fLuminance >= 0.0f)
             std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_UI_CalcTimeDifference(start),
                         local.constData(), m_fLuminance);
         std::printf("%8.2f ms       Load: %s\n", MP_UI_CalcTimeDifference(start), local.constData());
     }
-    m_pBitmap = CImageFileAccess::RotateFreeImageByExifOrientation(bitmap, m_Options.m_bOrientation);
 }
 
 CImageLoader::CImageLoader() : m_iThreadCount(QThread::idealThreadCount()) {}
@@ -58,6 +57,7 @@ CImageLoader::~CImageLoader()
     DestroyThreads();
     m_vecBitmaps.clear();
     m_vecLuminances.clear();
+    m_vecProblems.clear();
 }
 
 void CImageLoader::Enqueue(const QString& path, bool load) { m_vecThreads.append(new CLoadThread(path, load)); }
@@ -72,6 +72,7 @@ void CImageLoader::Load()
             for (CLoadThread* thread : std::as_const(m_vecThreads)) {
                 m_vecBitmaps.append(thread ? thread->m_pBitmap : nullptr);
                 m_vecLuminances.append(thread ? thread->m_fLuminance : -1.0f);
+                m_vecProblems.append(thread ? thread->m_eProblem : CImageFileAccess::ELoadProblem::NotAFile);
             }
             DestroyThreads();
             return;

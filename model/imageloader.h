@@ -3,6 +3,7 @@
 // them. A short-lived object on the caller's stack.
 #pragma once
 
+#include "imagefileaccess.h"
 #include "modelsettings.h"
 
 #include <QString>
@@ -26,6 +27,8 @@ public:
     bool m_bLoad;
     FIBITMAP* m_pBitmap = nullptr;
     float m_fLuminance = -1.0f;
+    // Why the file gave no bitmap (a check finds all but damage).
+    CImageFileAccess::ELoadProblem m_eProblem = CImageFileAccess::ELoadProblem::None;
 
 protected:
     void run() override;
@@ -56,4 +59,5 @@ public:
     QVector<CLoadThread*> m_vecThreads;
     QVector<FIBITMAP*> m_vecBitmaps;
     QVector<float> m_vecLuminances;
+    QVector<CImageFileAccess::ELoadProblem> m_vecProblems;
 };

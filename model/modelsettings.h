@@ -54,6 +54,9 @@ struct SRawLoadingOptions
     double m_dScalePercent = 100.0; // working size, % of the pixel count, 10..900
     // 0 box, 1 bilinear, 2 B-spline, 3 bicubic, 4 Catmull-Rom, 5 Lanczos-3.
     int m_iScaleMethod = 4;
+    // Float maps (PFM) keep their rows top-down, as the filter plug-in's
+    // exchange files do, instead of the format's bottom-up order.
+    bool m_bFloatMapRowsTopDown = false;
 
     bool AnyAlignmentStep() const
     {

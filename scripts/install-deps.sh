@@ -5,7 +5,9 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build ccache g++ pkg-config)
 qt_pkgs=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
-image_pkgs=(libfreeimage-dev)
+# libtiff-dev: the TIFF library that the image library reads through reports
+# its errors to a handler of its own, which the program routes.
+image_pkgs=(libfreeimage-dev libtiff-dev)
 opencl_pkgs=(ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo)
 icon_pkgs=(famfamfam-silk)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick

@@ -272,6 +272,28 @@ void* MP_UI_GetTexturePointer(int slot)
     return validSlot(slot) ? MP_texturePointer[slot] : nullptr;
 }
 
+namespace {
+int MP_emptyTextureSlot = -1;
+}
+
+int MP_CheckTextureSlot(int slot)
+{
+    if (MP_UI_GetTexturePointer(slot) && MP_UI_GetTextureSizeX(slot) > 0 && MP_UI_GetTextureSizeY(slot) > 0)
+        return MP_SUCCESS;
+    return MP_UnusableTextureSlot(slot);
+}
+
+int MP_UnusableTextureSlot(int slot)
+{
+    MP_emptyTextureSlot = slot;
+    return MP_EMPTYTEXTURE;
+}
+
+int MP_UI_GetEmptyTextureSlot(void)
+{
+    return MP_emptyTextureSlot;
+}
+
 int MP_UI_GetTextureSizeX(int slot)
 {
     return validSlot(slot) ? MP_textureSizeX[slot] : -1;

@@ -52,6 +52,15 @@ int MP_UI_GetTextureSizeY(int slot);
 int MP_UI_GetTextureTyp(int slot);
 int MP_UI_GetTextureItemsize(int slot);
 double MP_UI_GetTextureMemory(void);
+// The check every kernel makes on a texture slot it reads: MP_SUCCESS when
+// the slot holds a picture of at least one texel, else MP_EMPTYTEXTURE, and
+// the slot is remembered for MP_UI_GetEmptyTextureSlot.
+int MP_CheckTextureSlot(int slot);
+// For a kernel whose slot holds no picture it can use (empty, or of another
+// form than the kernel reads): remembers the slot, returns MP_EMPTYTEXTURE.
+int MP_UnusableTextureSlot(int slot);
+// The slot last found empty or unusable by a kernel; -1 for none.
+int MP_UI_GetEmptyTextureSlot(void);
 
 // FX mask buffer set: the picture of the mask operators (RGB48) with its mask
 // and a work buffer (Grey16 each). Width and height are 0 while it is freed.

@@ -13,6 +13,9 @@
 #define MP_KERNELNOTBUILT (-4)
 // The kernel name is not a kernel of the engine.
 #define MP_UNKNOWNKERNEL (-5)
+// A texture slot the kernel reads holds no picture (the texture loader has
+// not filled it); MP_UI_GetEmptyTextureSlot names the slot.
+#define MP_EMPTYTEXTURE (-6)
 // A picture size of 0 or less given to a blur driver.
 #define MP_BADSIZE (-99)
 

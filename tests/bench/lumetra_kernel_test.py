@@ -6,19 +6,31 @@ and name the engine's code."""
 import concurrent.futures
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 RUNNER = os.environ.get("LUMETRA_KERNEL", "lumetra-kernel")
 
 # Kernels that cannot run in the bare runner, with the one failure allowed:
 # the analogue grain draws its grain shapes from a texture the program's
-# texture library loads.
+# texture library loads (the runner loads none and names the empty slot).
 EXPECTED_FAILURES = {
-    "MP_calcPixelAnalogGrain": "MP_OUTOFMEMORY",
+    "MP_calcPixelAnalogGrain": "MP_EMPTYTEXTURE",
 }
+# A kernel that leaves the picture alone at its catalogue defaults.
+NEUTRAL = "MP_calcPixelColorTemperature"
+
+
+def png_header(width, height):
+    """The signature, header and one empty data chunk of an RGB PNG."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(b"\x00" * (1 + 3 * 1000))) + chunk(b"IEND", b""))
 
 
 # What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print
@@ -146,6 +158,58 @@ class KernelRunnerTest(unittest.TestCase):
                                            text=True, check=True).stdout.split()
                 self.assertLessEqual(float(low), 16)
                 self.assertGreaterEqual(float(high), 65519)
+
+    def test_an_empty_texture_slot_is_named(self):
+        r = run("--kernel", "MP_calcPixelAnalogGrain", self.src, os.path.join(self.dir.name, "g.tif"))
+        self.assertEqual(r.returncode, 2)
+        self.assertIn("MP_EMPTYTEXTURE", r.stderr)
+        self.assertIn("texture slot 900 is empty", r.stderr)
+
+    def test_pictures_load_as_the_program_opens_them(self):
+        # A float map whose top row is white over a black picture: it stays on
+        # top (the format stores rows bottom-up), and the result line stays
+        # alone on stdout although the HDR conversion reports its range.
+        pfm = os.path.join(self.dir.name, "top.pfm")
+        subprocess.run(["convert", "-size", "40x30", "xc:black", "-fill", "white", "-draw", "rectangle 0,0 39,0",
+                        "-depth", "32", "-define", "quantum:format=floating-point", pfm], check=True)
+        out = os.path.join(self.dir.name, "top.tif")
+        r = run("--kernel", NEUTRAL, pfm, out)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertRegex(r.stdout, r"^%s 40x30: [0-9.]+ ms median, [0-9.]+ MP/s\n$" % NEUTRAL)
+        rows = subprocess.run(["convert", out, "-crop", "40x1+0+0", "-format", "%[fx:mean]", "info:",
+                               ], capture_output=True, text=True, check=True).stdout
+        self.assertGreater(float(rows), 0.9)
+        # A camera photo turned a quarter by its EXIF orientation comes upright.
+        turned = os.path.join(self.dir.name, "turned.jpg")
+        subprocess.run(["convert", "-size", "60x40", "xc:gray", turned], check=True)
+        subprocess.run(["exiftool", "-q", "-overwrite_original", "-n", "-Orientation=6", turned], check=True)
+        r = run("--kernel", NEUTRAL, turned, os.path.join(self.dir.name, "turned.tif"))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertIn(" 40x60:", r.stdout)
+
+    def test_files_the_program_refuses_are_refused_with_its_reason(self):
+        # A PNG header claiming 60000 x 60000 pixels: refused at once, from
+        # the header, before gigabytes are decoded.
+        huge = os.path.join(self.dir.name, "huge.png")
+        with open(huge, "wb") as f:
+            f.write(png_header(60000, 60000))
+        cut = os.path.join(self.dir.name, "cut.jpg")
+        subprocess.run(["convert", "-size", "400x300", "plasma:", cut], check=True)
+        with open(cut, "rb") as f:
+            data = f.read()
+        with open(cut, "wb") as f:
+            f.write(data[: len(data) // 2])
+        for name, path, reason in [("huge", huge, "larger than the program works on"),
+                                   ("cut", cut, "the file is damaged"),
+                                   ("missing", os.path.join(self.dir.name, "none.png"), "does not exist")]:
+            with self.subTest(file=name):
+                r = subprocess.run(["/usr/bin/time", "-f", "%M", RUNNER, "--kernel", NEUTRAL, path,
+                                    os.path.join(self.dir.name, name + ".tif")],
+                                   capture_output=True, text=True, timeout=60)
+                self.assertEqual(r.returncode, 2, r.stderr)
+                self.assertIn(reason, r.stderr)
+                peak_kb = int(r.stderr.strip().splitlines()[-1])
+                self.assertLess(peak_kb, 500 * 1024)
 
     def test_unknown_and_unbuilt_kernels_fail_with_the_engine_code(self):
         out = os.path.join(self.dir.name, "x.tif")

@@ -3,10 +3,15 @@
 #include "imagefileaccess.h"
 #include "exposure.h"
 #include "model_test_support.h"
+#include "png_header_fixture.h"
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -53,24 +58,137 @@ TEST_F(ImageFileAccessTest, FormatByContentElseByName)
     EXPECT_EQ(IFA::LoadImageToFiBitmap(Path("missing.tif"), nullptr, ModelSettings().m_Raw), nullptr);
 }
 
-TEST_F(ImageFileAccessTest, DamagedFilesLoadNothing)
+// A baseline TIFF, 16-bit RGB, with its directory in front of its strips
+// (16 rows each), so a file cut short keeps its header and loses strips.
+QByteArray stripTiff(int width, int height)
 {
+    const int rows = 16;
+    const int strips = (height + rows - 1) / rows;
+    QByteArray out;
+    auto u16 = [&out](quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto u32 = [&](quint32 v) {
+        u16(quint16(v & 0xFFFF));
+        u16(quint16(v >> 16));
+    };
+    const int entries = 10;
+    const quint32 bits = 8 + 2 + 12 * entries + 4, offsets = bits + 6, counts = offsets + 4 * strips,
+                  data = counts + 4 * strips;
+    out.append("II*\0", 4);
+    u32(8);
+    u16(entries);
+    auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        u32(value);
+    };
+    entry(256, 3, 1, quint32(width));
+    entry(257, 3, 1, quint32(height));
+    entry(258, 3, 3, bits);
+    entry(259, 3, 1, 1);
+    entry(262, 3, 1, 2);
+    entry(273, 4, quint32(strips), offsets);
+    entry(277, 3, 1, 3);
+    entry(278, 3, 1, rows);
+    entry(279, 4, quint32(strips), counts);
+    entry(284, 3, 1, 1);
+    u32(0);
+    u16(16);
+    u16(16);
+    u16(16);
+    for (int s = 0; s < strips; ++s)
+        u32(data + quint32(s * rows * width * 6));
+    for (int s = 0; s < strips; ++s)
+        u32(quint32(std::min(rows, height - s * rows) * width * 6));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            u16(quint16(x * 65535 / width));
+            u16(quint16(y * 65535 / height));
+            u16(30000);
+        }
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST_F(ImageFileAccessTest, FilesThatGiveNoPictureSayWhy)
+{
+    using P = IFA::ELoadProblem;
+    // Whole pictures and the same files cut in half: the JPEG decoder fills
+    // the missing rows with grey, the TIFF decoder leaves its lost strips
+    // empty, and neither may pass as the file's picture.
     ASSERT_TRUE(Convert({"-size", "300x200", "plasma:", "-seed", "4", "-quality", "95", Path("whole.jpg")}));
     ASSERT_TRUE(Convert({"-size", "300x200", "plasma:", "-depth", "16", Path("whole.png")}));
-    for (const char* name : {"whole.jpg", "whole.png"}) {
+    writeFile(Path("whole.tif"), stripTiff(300, 200));
+    for (const char* name : {"whole.jpg", "whole.png", "whole.tif"}) {
         QFile whole(Path(name));
         ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-        const QByteArray bytes = whole.readAll();
-        QFile cut(Path(QString("cut_") + name));
-        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-        cut.write(bytes.left(bytes.size() / 2));
-        cut.close();
-        FIBITMAP* good = IFA::LoadImageToFiBitmap(Path(name), nullptr, ModelSettings().m_Raw);
-        EXPECT_NE(good, nullptr) << name;
-        FreeImage_Unload(good);
-        EXPECT_EQ(IFA::LoadImageToFiBitmap(Path(QString("cut_") + name), nullptr, ModelSettings().m_Raw), nullptr)
-            << name;
+        writeFile(Path(QString("cut_") + name), whole.readAll().chopped(int(whole.size() / 2)));
     }
+    writeFile(Path("huge.png"), TestSupport::PngHeader(60000, 60000));
+    writeFile(Path("notes.jpg"), "this is no picture at all\n");
+    ASSERT_TRUE(QDir().mkpath(Path("folder.jpg")));
+
+    const struct
+    {
+        const char* name;
+        P problem;
+    } cases[] = {
+        {"whole.jpg", P::None},          {"whole.png", P::None},        {"whole.tif", P::None},
+        {"cut_whole.jpg", P::Damaged},   {"cut_whole.png", P::Damaged}, {"cut_whole.tif", P::Damaged},
+        {"huge.png", P::TooLarge},       {"notes.jpg", P::NotAPicture}, {"folder.jpg", P::NotAFile},
+        {"missing.tif", P::NotAFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        P problem = P::None;
+        FIBITMAP* b = IFA::LoadImageToFiBitmap(Path(c.name), nullptr, ModelSettings().m_Raw, &problem);
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(b != nullptr, c.problem == P::None);
+        if (b)
+            FreeImage_Unload(b);
+        // The check alone finds all but damage, from the header.
+        EXPECT_EQ(IFA::CheckImageFile(Path(c.name)), c.problem == P::Damaged ? P::None : c.problem);
+    }
+    int w = 0, h = 0;
+    EXPECT_EQ(IFA::CheckImageFile(Path("huge.png"), nullptr, &w, &h), P::TooLarge);
+    EXPECT_EQ(w, 60000);
+    EXPECT_EQ(h, 60000);
+}
+
+TEST_F(ImageFileAccessTest, TheTiffLibrarysTagNoiseStaysOffTheConsoleAndRealErrorsAreLogged)
+{
+    // A TIFF with the EXIF block of a camera photo: the TIFF library calls
+    // each EXIF tag an "internal error".
+    ASSERT_TRUE(Convert({"-size", "64x48", "xc:gray", Path("camera.jpg")}));
+    ASSERT_TRUE(Run(QStringLiteral("/usr/bin/exiftool"),
+                    {"-q", "-overwrite_original", "-Make=Canon", "-Model=EOS 5D", "-ExposureTime=0.01", "-FNumber=8",
+                     "-ISO=200", "-DateTimeOriginal=2020:01:02 03:04:05", Path("camera.jpg")}))
+        << "exiftool is needed (package libimage-exiftool-perl)";
+    ASSERT_TRUE(Convert({Path("camera.jpg"), Path("camera.tif")}));
+    writeFile(Path("cut.tif"), stripTiff(64, 48).chopped(64 * 48 * 3));
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    FIBITMAP* camera = IFA::LoadImageToFiBitmap(Path("camera.tif"), nullptr, ModelSettings().m_Raw);
+    std::fflush(stdout);
+    const std::string quiet = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    ASSERT_NE(camera, nullptr);
+    FreeImage_Unload(camera);
+    EXPECT_EQ(quiet, "");
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(IFA::LoadImageToFiBitmap(Path("cut.tif"), nullptr, ModelSettings().m_Raw), nullptr);
+    std::fflush(stdout);
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(logged.find("*** TIFF Format\nTIFFReadEncodedStrip: Read error"), std::string::npos) << logged;
 }
 
 TEST_F(ImageFileAccessTest, BufferLoadersCheckArgumentsAndScale)

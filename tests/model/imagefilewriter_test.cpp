@@ -9,10 +9,15 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -252,6 +257,45 @@ TEST_F(ImageFileWriterTest, AFailedWriteKeepsTheOldFileAndNamesTheCallersPath)
     // A folder that does not exist: the message names the caller's path.
     EXPECT_EQ(Save("missing/out.tif32"), EImageWriteStatus::WriteFailed);
     EXPECT_EQ(m_Progress.Count(2, "missing/out.tif32 konnte nicht erstellt werden"), 1);
+}
+
+TEST_F(ImageFileWriterTest, ALinkIsReplacedNotFollowedWhenAsked)
+{
+    // The plug-in's exchange: the result replaces whatever stands at its
+    // name, and a link there never leads the write to another file.
+    ASSERT_TRUE(QDir().mkpath(Path("elsewhere")));
+    ASSERT_EQ(Save("elsewhere/precious.tiff"), EImageWriteStatus::Saved);
+    const QByteArray before = RawPixels("elsewhere/precious.tiff", 16);
+    ASSERT_TRUE(QFile::link(Path("elsewhere/precious.tiff"), Path("out.tiff")));
+    std::reverse(m_Picture.begin(), m_Picture.end());
+    m_Options.m_bReplaceLinks = true;
+    ASSERT_EQ(Save("out.tiff"), EImageWriteStatus::Saved);
+    EXPECT_FALSE(QFileInfo(Path("out.tiff")).isSymLink());
+    EXPECT_EQ(RawPixels("out.tiff", 16), Expected(16));
+    EXPECT_EQ(RawPixels("elsewhere/precious.tiff", 16), before);
+    // Readable as any file the user writes, and nothing left beside it.
+    EXPECT_TRUE(QFileInfo(Path("out.tiff")).permissions() & QFileDevice::ReadOther);
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(ImageFileWriterTest, FloatMapsRunBottomUpUnlessTheExchangeWantsThemTopDown)
+{
+    // A bright top row: the format's own order puts it last in the file.
+    std::fill(m_Picture.begin(), m_Picture.end(), uint16_t(1000));
+    std::fill(m_Picture.begin(), m_Picture.begin() + kWidth * 3, uint16_t(65535));
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown);
+        m_Options.m_bFloatMapRowsTopDown = topDown;
+        ASSERT_EQ(Save("map.pfm"), EImageWriteStatus::Saved);
+        QFile file(Path("map.pfm"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const qsizetype rowBytes = kWidth * 3 * qsizetype(sizeof(float));
+        float first = 0.0f, last = 0.0f;
+        std::memcpy(&first, bytes.constData() + bytes.size() - kHeight * rowBytes, sizeof first);
+        std::memcpy(&last, bytes.constData() + bytes.size() - rowBytes, sizeof last);
+        EXPECT_EQ(first > last, topDown);
+    }
 }
 
 TEST_F(ImageFileWriterTest, JpegQualityAndFlags)

@@ -81,6 +81,11 @@ TEST_F(ImageLoaderTest, NoPictureGivesAnErrorAndANullResult)
     FreeImage_Unload(loader.m_vecBitmaps[1]);
     EXPECT_EQ(loader.m_vecBitmaps[2], CLoadThread::kReadableMarker);
     EXPECT_EQ(loader.m_vecBitmaps[3], nullptr);
+    EXPECT_EQ(loader.m_vecProblems,
+              (QVector<CImageFileAccess::ELoadProblem>{CImageFileAccess::ELoadProblem::NotAPicture,
+                                                       CImageFileAccess::ELoadProblem::None,
+                                                       CImageFileAccess::ELoadProblem::None,
+                                                       CImageFileAccess::ELoadProblem::NotAPicture}));
     EXPECT_EQ(m_Progress.Count(2, "readme.txt: Datei ist kein Bild"), 2);
 }
 

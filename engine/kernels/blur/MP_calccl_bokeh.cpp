@@ -308,7 +308,7 @@ int runBokeh(bool light, unsigned width, unsigned height, unsigned short* source
     MP_BokehParamBlock v{};
     const unsigned short* texture = aperture(slot, v.tw, v.th);
     if (!texture)
-        return MP_OUTOFMEMORY;
+        return MP_UnusableTextureSlot(slot);
 
     const float precision = MP_clamp(0.2f * params->p[5][0] + 0.3f, 0.01f, 1.0f);
     // Kept at least 1 x 1: the blend samples the small copy everywhere.

@@ -12,9 +12,10 @@
 // "Unschärfe", p[2] "Winkel", p[3] "Leuchten", p[4] "Sättigung", p[5]
 // "Präzision" (scale of the small copy, 0.3..0.5), p[6] combo, p[7] geometry.
 //
-// Results: MP_SUCCESS; MP_OUTOFMEMORY when a buffer cannot be had or the
-// aperture slot holds no usable picture (empty, not RGB48, not square, a
-// side outside 1..255); MP_CANCELLED, MP_ZEROPOINTER, MP_BADSIZE. Every
+// Results: MP_SUCCESS; MP_OUTOFMEMORY when a buffer cannot be had;
+// MP_EMPTYTEXTURE when the aperture slot holds no usable picture (empty, not
+// RGB48, not square, a side outside 1..255); MP_CANCELLED, MP_ZEROPOINTER,
+// MP_BADSIZE. Every
 // result but MP_SUCCESS leaves the destination untouched; source and
 // destination may be one buffer.
 #pragma once

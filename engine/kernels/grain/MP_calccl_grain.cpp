@@ -507,8 +507,9 @@ int MP_calcPixelAnalogGrain(unsigned width, unsigned height, unsigned short* sou
     for (float& t : tint)
         t = strongest > 0.0f ? t / strongest : 1.0f;
 
-    if (!texture || tw < 1 || th < 1)
-        return MP_OUTOFMEMORY;
+    const int slotCheck = MP_CheckTextureSlot(slot);
+    if (slotCheck != MP_SUCCESS)
+        return slotCheck;
     Buffer<unsigned short> shape = allocate<unsigned short>(static_cast<size_t>(tw), static_cast<size_t>(th));
     auto* layers = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(width, height, 2 * MP_GRAIN_LAYERS)));
     if (!shape || !layers)

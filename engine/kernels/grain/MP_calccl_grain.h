@@ -16,10 +16,10 @@
 // The curve weighs the grain by the pixel's luminance; the combo block holds
 // blend mode and opacity.
 //
-// Results: MP_SUCCESS; MP_OUTOFMEMORY when a buffer cannot be had (the
-// analogue grain also for an empty grain texture slot); MP_CANCELLED for a
-// run stopped by a cancel request. Every result but MP_SUCCESS leaves the
-// destination untouched.
+// Results: MP_SUCCESS; MP_OUTOFMEMORY when a buffer cannot be had;
+// MP_EMPTYTEXTURE when the analogue grain's texture slot is empty;
+// MP_CANCELLED for a run stopped by a cancel request. Every result but
+// MP_SUCCESS leaves the destination untouched.
 #pragma once
 
 #include "MP_calccl_driverframe.h"

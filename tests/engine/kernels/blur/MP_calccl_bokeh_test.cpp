@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -96,8 +98,10 @@ TEST_F(BokehKernels, ApertureSlotsThatCannotServeFail)
             Picture picture = source;
             auto params = defaults(k);
             EXPECT_EQ(MP_UI_getKernelDriver(k.name)(20, 16, picture.data(), picture.data(), 6, 6, params.get()),
-                      MP_OUTOFMEMORY)
+                      MP_EMPTYTEXTURE)
                 << k.name << " " << row.sizeX << "x" << row.sizeY << " " << row.itemSize;
+            EXPECT_EQ(MP_UI_GetEmptyTextureSlot(),
+                      std::string(k.name) == kBokeh.name ? MP_APERTURE_BOKEH_FIRST : MP_APERTURE_LIGHT_FIRST);
             EXPECT_EQ(picture, source);
         }
     }

@@ -361,14 +361,15 @@ TEST_F(GrainKernels, AnalogTint)
     EXPECT_GT(moved, 0);
 }
 
-TEST_F(GrainKernels, AnalogGrainWithoutShapeFails)
+TEST_F(GrainKernels, AnalogGrainWithoutShapeFailsNamingTheEmptySlot)
 {
     const Picture source = randomPicture(20, 20, 7);
     auto params = controls(kAnalog);
     params->p[0][0] = 0.0f; // slot 900, empty
     Picture dst(source.size(), 77);
     Picture src = source;
-    EXPECT_EQ(MP_calcPixelAnalogGrain(20, 20, src.data(), dst.data(), 6, 6, params.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelAnalogGrain(20, 20, src.data(), dst.data(), 6, 6, params.get()), MP_EMPTYTEXTURE);
+    EXPECT_EQ(MP_UI_GetEmptyTextureSlot(), 900);
     EXPECT_EQ(dst, Picture(source.size(), 77));
 }
 
