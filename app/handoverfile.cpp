@@ -16,6 +16,16 @@ const char* const kImageExtensions[44] = {
     ".srw", ".sr2", ".srf", ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi",
 };
 
+QString ExportTargetRefusal(const QString& exportPath, const QString& exportImage)
+{
+    const QFileInfo target(exportPath + QLatin1Char('/') + exportImage);
+    if (target.isSymLink())
+        return QStringLiteral("export image \"%1\" is a link").arg(exportImage);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("export image \"%1\" is not a file").arg(exportImage);
+    return {};
+}
+
 bool IsPlainFileName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
@@ -62,8 +72,20 @@ void checkPaths(SHandOverFile& file, const QString& lifPath, const QStringList& 
         file.refusal = QStringLiteral("import folder \"%1\" is not the folder of the hand-over file").arg(file.importPath);
         return;
     }
-    if (!file.exportPath.isEmpty() && !isFolderOf(file.exportPath, lifPath))
+    if (!file.exportPath.isEmpty() && !isFolderOf(file.exportPath, lifPath)) {
         file.refusal = QStringLiteral("export folder \"%1\" is not the folder of the hand-over file").arg(file.exportPath);
+        return;
+    }
+    // A plain name in the right folder can still be a link to a file
+    // anywhere: reading it would show another file as the host's picture,
+    // writing it would replace that file with the result.
+    for (const QString& name : names)
+        if (QFileInfo(file.importPath + QLatin1Char('/') + name).isSymLink()) {
+            file.refusal = QStringLiteral("image \"%1\" is a link").arg(name);
+            return;
+        }
+    if (!file.exportImage.isEmpty())
+        file.refusal = ExportTargetRefusal(file.exportPath, file.exportImage);
 }
 
 } // namespace
@@ -73,8 +95,11 @@ SHandOverFile ReadFile(const QString& lifPath)
     SHandOverFile file;
     QByteArray bytes;
     QFile in(lifPath);
-    if (in.open(QIODevice::ReadOnly))
-        bytes = in.readAll();
+    if (!in.open(QIODevice::ReadOnly)) {
+        file.refusal = QStringLiteral("the file cannot be read");
+        return file;
+    }
+    bytes = in.readAll();
     // The reader decodes by the declaration; without one the text is UTF-8,
     // which is what the plug-in writes.
     QXmlStreamReader xml(bytes);
@@ -125,10 +150,16 @@ SHandOverFile ReadFile(const QString& lifPath)
             }
         }
     }
-    // The reader stops at its first fault, which it marks as an invalid token.
-    if (xml.hasError() && !bytes.isEmpty()) {
+    // The reader stops at its first fault, which it marks as an invalid
+    // token. What a broken file names cannot be trusted to be complete: an
+    // export folder or image cut off midway would send the result elsewhere.
+    if (xml.hasError()) {
         ++file.invalidTokens;
         std::cout << "Invalid token found" << std::endl;
+        file.refusal = QStringLiteral("the file is not well-formed XML (line %1: %2)")
+                           .arg(xml.lineNumber())
+                           .arg(xml.errorString());
+        return file;
     }
     checkPaths(file, lifPath, names);
     return file;

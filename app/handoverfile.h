@@ -19,8 +19,8 @@ struct SHandOverFile
     // Import path + "/" + name, in the order read.
     QStringList imagePaths;
     int invalidTokens = 0;
-    // Why the file is refused (names or folders outside its own folder);
-    // empty when it may be used.
+    // Why the file is refused (unreadable, not well-formed, names or folders
+    // outside its own folder); empty when it may be used.
     QString refusal;
 };
 
@@ -32,14 +32,20 @@ extern const char* const kImageExtensions[44];
 // Reads a hand-over file. The text of each element is the XML text (UTF-8,
 // entities resolved) and nothing else: the names are file names, and a
 // second reading as markup would drop or change characters that are legal
-// in them. An unreadable or malformed file gives what was read before the
-// fault. The file is refused when an image or the export image is not a
-// plain file name, or when the import or export folder is not the folder of
-// the hand-over file itself: a hand-over may only name the files next to it.
+// in them. An unreadable or malformed file is refused (with what was read
+// before the fault). The file is also refused when an image or the export
+// image is not a plain file name, or when the import or export folder is not
+// the folder of the hand-over file itself: a hand-over may only name the
+// files next to it, and those neither read through nor written through a
+// link.
 SHandOverFile ReadFile(const QString& lifPath);
 
 // A single file name: not empty, no "/" or "\", not "." or "..".
 bool IsPlainFileName(const QString& name);
+
+// Why the result may not be written as exportImage in exportPath (the
+// target is a link, or something other than a file); empty when it may.
+QString ExportTargetRefusal(const QString& exportPath, const QString& exportImage);
 
 // The image paths of a message, as the image list step splits it: the
 // first extension (in list order) that ends a path in the message decides.

@@ -446,8 +446,12 @@ void HDRMainWindow::handleRecoveryProject(const QString& startMessage)
         box.SetYesIsStandardButton();
         if (s_RecoveryQuestion)
             m_iRecoveryAnswer = s_RecoveryQuestion() ? 1 : 0;
-        else
-            m_iRecoveryAnswer = (box.exec(), box.YesClicked()) ? 1 : 0;
+        else {
+            box.exec();
+            // A box ended without an answer (the program is asked to end)
+            // leaves the recovery project for the next start.
+            m_iRecoveryAnswer = box.YesClicked() ? 1 : box.clickedButton() ? 0 : -1;
+        }
         if (m_iRecoveryAnswer == 1)
             message = recovery;
     }

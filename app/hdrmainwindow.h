@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GUI_AppServices.h"
+#include "imagefileaccess.h"
 #include "rawadjustdata.h"
 #include "stylesheetcodes.h"
 
@@ -176,6 +177,9 @@ public:
     QString m_sExportImage;
     QString m_sImportPath;
     QString m_sExportPath;
+    // True while the result is written for the plug-in: its exchange file
+    // keeps float-map rows top-down and is never written through a link.
+    bool m_bWritingHandBack = false;
 
     // Family applications and sending the result (hdrmainwindow_sendto.cpp).
     void LoadAllLumetraSeriesIniInformation();
@@ -629,6 +633,12 @@ private:
     void releasePipeline();
     void fusionSettingsChanged(bool force);
     void reportLoadError(const QString& text);
+    // "The file does not exist or is not a file", with the path.
+    void reportMissingFile(const QString& path);
+    // The message of a reason why a file gave no picture.
+    static QString LoadProblemText(CImageFileAccess::ELoadProblem problem);
+    // One message for files that gave no picture, a line per reason.
+    void reportLoadProblems(const QVector<QPair<CImageFileAccess::ELoadProblem, QString>>& refused);
     bool askSaveRecalculation(bool sendTo);
     bool applyChainAtWorkingSize(CPostProcessing* chain);
     void showChainResult();

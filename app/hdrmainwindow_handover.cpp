@@ -38,10 +38,17 @@ bool isProjectPath(const QString& path)
 
 void HDRMainWindow::showHandOverBox(const QString& title, const QString& text)
 {
+    std::cout << "HDRMainWindow::InterpretReceivedMessage() -> " << title.toStdString() << ": "
+              << text.toStdString() << std::endl;
     if (s_LoadErrorReport)
         s_LoadErrorReport(title, text);
     else
         GUI::Information(this, title, text, tr("Ok"), true);
+}
+
+void HDRMainWindow::reportMissingFile(const QString& path)
+{
+    reportLoadProblems({{CImageFileAccess::ELoadProblem::NotAFile, path}});
 }
 
 void HDRMainWindow::receiveMessage(QString message)
@@ -117,6 +124,10 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
 bool HDRMainWindow::interpretHandOverFile(const QString& lifPath, bool atStart)
 {
     std::cout << kDashes << std::endl << "Open .lif File: " << lifPath.toLatin1().constData() << std::endl;
+    if (!QFileInfo(lifPath).isFile()) {
+        reportMissingFile(lifPath);
+        return false;
+    }
     const SHandOverFile file = HandOver::ReadFile(lifPath);
     std::cout << "SourceApplication: " << file.sourceApplication.toStdString() << std::endl
               << "ImageCount: " << file.imageCount << std::endl
@@ -147,7 +158,11 @@ bool HDRMainWindow::interpretHandOverFile(const QString& lifPath, bool atStart)
     m_sPluginType = file.pluginType;
     if (m_sPluginType == QLatin1String("FILTER"))
         OnlineStatisticCallCounter(QStringLiteral("0002_StartAsFilterPlugin"));
+    // The plug-in's float maps keep their rows top-down: read so, the
+    // host's picture stands upright while it is edited.
+    ModelSettings().m_Raw.m_bFloatMapRowsTopDown = true;
     loadExposureLatitude(file.imagePaths, true);
+    ModelSettings().m_Raw.m_bFloatMapRowsTopDown = true;
     m_sSourcePath = file.sourcePath;
     m_sExportImage = file.exportImage;
     m_sImportPath = file.importPath;
@@ -165,11 +180,10 @@ bool HDRMainWindow::loadImagesFromMessage(const QString& message)
     pushToFront();
     m_bWelcomeWindowShown = true;
     if (images.paths.size() == 1) {
-        // A start message may name a file that has gone since; the console
-        // says so, as for any message that opens nothing.
+        // A start message may name a file that has gone since, or a folder
+        // whose name looks like a picture's.
         if (!QFileInfo(images.paths.front()).isFile()) {
-            std::cout << "HDRMainWindow::InterpretReceivedMessage() -> no such file \""
-                      << images.paths.front().toStdString() << "\"" << std::endl;
+            reportMissingFile(images.paths.front());
             return false;
         }
         loadImage(QFileInfo(images.paths.front()).absoluteFilePath(), true);

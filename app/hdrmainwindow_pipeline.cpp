@@ -245,9 +245,10 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
         return;
     m_sLastLoadError.clear();
     // Every file is checked in parallel before anything of the current
-    // series is given up: a file that is no picture leaves it as it was.
+    // series is given up: a file that is no picture, or one too large to
+    // work on, leaves it as it was.
     QVector<SExposure> pictures;
-    QStringList refused;
+    QVector<QPair<CImageFileAccess::ELoadProblem, QString>> refused;
     {
         CImageLoader loader;
         for (const QString& p : paths)
@@ -259,15 +260,51 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
                 e.m_strPath = paths[i];
                 pictures.append(e);
             } else {
-                refused << QFileInfo(paths[i]).fileName();
+                refused.append({loader.m_vecProblems.value(i, CImageFileAccess::ELoadProblem::NotAPicture), paths[i]});
             }
         }
     }
     if (pictures.isEmpty()) {
-        reportLoadError(tr("Datei ist kein Bild") + QStringLiteral(": ") + refused.join(QStringLiteral(", ")));
+        reportLoadProblems(refused);
         return;
     }
     loadExposureLatitudeVecSExp(pictures, newProject);
+}
+
+QString HDRMainWindow::LoadProblemText(CImageFileAccess::ELoadProblem problem)
+{
+    switch (problem) {
+    case CImageFileAccess::ELoadProblem::NotAFile:
+        return tr("Die Datei existiert nicht oder ist keine Datei");
+    case CImageFileAccess::ELoadProblem::TooLarge:
+        return tr("Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)")
+            .arg(static_cast<int>(CImageFileAccess::kMaximumMegapixels));
+    case CImageFileAccess::ELoadProblem::Damaged:
+        return tr("Die Datei ist beschädigt");
+    case CImageFileAccess::ELoadProblem::None:
+    case CImageFileAccess::ELoadProblem::NotAPicture:
+        break;
+    }
+    return tr("Datei ist kein Bild");
+}
+
+void HDRMainWindow::reportLoadProblems(const QVector<QPair<CImageFileAccess::ELoadProblem, QString>>& refused)
+{
+    // One line per reason, naming its files.
+    QStringList lines;
+    QVector<CImageFileAccess::ELoadProblem> reasons;
+    for (const auto& entry : refused)
+        if (!reasons.contains(entry.first))
+            reasons.append(entry.first);
+    for (CImageFileAccess::ELoadProblem reason : reasons) {
+        QStringList names;
+        for (const auto& entry : refused)
+            if (entry.first == reason)
+                names << (reason == CImageFileAccess::ELoadProblem::NotAFile ? entry.second
+                                                                              : QFileInfo(entry.second).fileName());
+        lines << LoadProblemText(reason) + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    }
+    reportLoadError(lines.join(QLatin1Char('\n')));
 }
 
 bool HDRMainWindow::prepareExposureSeries()
@@ -297,14 +334,14 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
         series->AddSeries(pictures);
     }
     if (series->m_vecExposures.isEmpty()) {
+        // The check passed on the file's header, but its content could not
+        // be read as a whole picture.
+        QVector<QPair<CImageFileAccess::ELoadProblem, QString>> refused;
+        for (const SExposure& e : pictures)
+            refused.append({series->m_eLoadProblem, e.m_strPath});
         delete series;
         m_pExposureSeries = previous;
-        // The check passed on the file's signature, but its content could
-        // not be read as a picture.
-        QStringList names;
-        for (const SExposure& e : pictures)
-            names << QFileInfo(e.m_strPath).fileName();
-        reportLoadError(tr("Datei ist kein Bild") + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
+        reportLoadProblems(refused);
         return;
     }
     if (newProject) {

@@ -4,6 +4,8 @@
 // the series and the docks. The project commands of the menus end here.
 #include "hdrmainwindow.h"
 
+#include "modelsettings.h"
+
 #include "enginelock.h"
 #include "exposure.h"
 #include "exposureseries.h"
@@ -359,6 +361,7 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
         m_sExportImage.clear();
         m_sImportPath.clear();
         m_sExportPath.clear();
+        ModelSettings().m_Raw.m_bFloatMapRowsTopDown = false;
         break;
     case Step::ResetAreas:
     case Step::ClearSearchFilter:

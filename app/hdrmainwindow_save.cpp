@@ -75,6 +75,8 @@ SImageWriterOptions HDRMainWindow::ImageWriterOptionsSnapshot() const
     }
     if (m_pExposureSeries && m_pExposureSeries->m_pMaster)
         o.m_iMasterDestDPI = m_pExposureSeries->m_pMaster->m_iDestDPIValue;
+    o.m_bFloatMapRowsTopDown = m_bWritingHandBack;
+    o.m_bReplaceLinks = m_bWritingHandBack;
     return o;
 }
 

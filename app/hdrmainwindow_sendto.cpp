@@ -4,6 +4,8 @@
 // in filter plug-in mode the file the plug-in reads back.
 #include "hdrmainwindow.h"
 
+#include "handoverfile.h"
+
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
@@ -354,7 +356,20 @@ bool HDRMainWindow::saveResultImageAndSendTo(QString program, bool masterFolderF
                                        "Filter-Plugin zurückgegeben werden."));
         return false;
     }
+    if (filterMode) {
+        // The target was checked when the hand-over was read; a link put
+        // there since is refused all the same, and the write below replaces
+        // the file itself rather than following one.
+        const QString refusal = HandOver::ExportTargetRefusal(m_sExportPath, m_sExportImage);
+        if (!refusal.isEmpty()) {
+            std::cout << "HDRMainWindow::saveResultImageAndSendTo() -> " << refusal.toStdString() << std::endl;
+            showSendToBox(tr("Fehler"), tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+            return false;
+        }
+    }
+    m_bWritingHandBack = filterMode;
     const int status = saveResultImage(path, true);
+    m_bWritingHandBack = false;
     path.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
     // A failed save has been reported by the saver; nothing is handed on.
     if (status != 0)

@@ -2,6 +2,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "imagelibrarymessages.h"
 #include "options.h"
 #include "resourcefolders.h"
 #include "startup.h"
@@ -12,9 +13,8 @@
 #include "MP_settings.h"
 #include "openclmanager.h"
 
-#include <FreeImage.h>
-
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
 #include <QSocketNotifier>
@@ -35,18 +35,13 @@ namespace {
 
 const char* const kUnderscores = "_____________________________________________________________";
 
-// Image-library messages go to the console directly, not into the log.
-void FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message)
-{
-    std::printf("\n*** ");
-    if (format != FIF_UNKNOWN)
-        std::printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
-    std::printf("%s\n ***\n", message);
-}
-
 // A termination request (SIGTERM, SIGINT) closes the main window like the
-// exit command, so the layout is saved and the shut-down runs in order.
+// exit command, so the layout is saved and the shut-down runs in order. The
+// handler is installed before anything can block: a request that comes while
+// the start still waits for an answer (a message box about the start file)
+// ends that box and the start, instead of killing the program.
 int g_signalPipe[2] = {-1, -1};
+bool g_terminationRequested = false;
 
 void onTerminationSignal(int)
 {
@@ -66,6 +61,23 @@ void installTerminationHandler()
     sigaction(SIGINT, &action, nullptr);
 }
 
+// Ends the modal dialog the start waits in, and every one it opens after.
+void rejectStartDialogs()
+{
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+}
+
+// A command-line path as the user meant it: relative to the folder the
+// program was started in, which the start leaves for the program's own.
+QString commandLineStartMessage(const HDRApplication& app, const QStringList& arguments, const QString& startFolder)
+{
+    if (!app.m_sMessage.isEmpty() || arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-')))
+        return app.m_sMessage;
+    const QString argument = arguments.at(1);
+    return QDir::isAbsolutePath(argument) ? argument : QDir(startFolder).absoluteFilePath(argument);
+}
+
 int splashDelayMs()
 {
     // The fixed splash time; tests and scripted starts may shorten it.
@@ -79,9 +91,35 @@ int splashDelayMs()
 int main(int argc, char** argv)
 {
     const double startTime = MP_UI_GetActualTime();
+    const QString startFolder = QDir::currentPath();
+    installTerminationHandler();
     const QString programId = Startup::ProgramId();
     auto app = std::make_unique<HDRApplication>(argc, argv, programId);
     const QStringList arguments = app->arguments();
+
+    std::unique_ptr<HDRMainWindow> mainWindow;
+    std::unique_ptr<QSocketNotifier> signalNotifier;
+    QTimer startDialogCloser;
+    if (g_signalPipe[1] >= 0) {
+        signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
+        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, app.get(), [&mainWindow, &app,
+                                                                                         &startDialogCloser] {
+            char c = 0;
+            [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[1], &c, 1);
+            std::cout << "Termination requested" << std::endl;
+            g_terminationRequested = true;
+            if (mainWindow) {
+                if (mainWindow->close())
+                    app->quit();
+                return;
+            }
+            // The main window is still being built: its start waits in a
+            // dialog, or will. Each is ended until the window stands.
+            rejectStartDialogs();
+            startDialogCloser.start(50);
+        });
+        QObject::connect(&startDialogCloser, &QTimer::timeout, app.get(), rejectStartDialogs);
+    }
 
     Startup::WriteVersionIni();
     if (arguments.size() < 2 || arguments.at(1) == QLatin1String("-InitializeAndExit"))
@@ -135,16 +173,16 @@ int main(int argc, char** argv)
         std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
     std::cout << kUnderscores << std::endl << "OpenCL initialisation finished" << std::endl;
 
-    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+    // Messages of the image libraries: real errors to the log, known noise
+    // dropped.
+    ImageLibraryMessages::Install();
 
     // A file named on the command line is opened like one handed over.
-    const QString startMessage =
-        (app->m_sMessage.isEmpty() && arguments.size() >= 2 && !arguments.at(1).startsWith(QLatin1Char('-')))
-            ? arguments.at(1)
-            : app->m_sMessage;
+    const QString startMessage = commandLineStartMessage(*app, arguments, startFolder);
     std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
     RegisterProjectExtension();
-    auto mainWindow = std::make_unique<HDRMainWindow>(openCLStatus, startMessage, systemText);
+    mainWindow = std::make_unique<HDRMainWindow>(openCLStatus, startMessage, systemText);
+    startDialogCloser.stop();
 
     const int delay = splashDelayMs();
     QTimer::singleShot(delay, [&splash] {
@@ -160,20 +198,13 @@ int main(int argc, char** argv)
     Startup::StopLogging();
     std::cout << "Startup-Time: " << int(MP_UI_CalcTimeDifference(startTime)) << " ms" << std::endl;
 
-    installTerminationHandler();
-    std::unique_ptr<QSocketNotifier> signalNotifier;
-    if (g_signalPipe[1] >= 0) {
-        signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
-        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, app.get(), [&mainWindow, &app] {
-            char c = 0;
-            [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[1], &c, 1);
-            std::cout << "Termination requested" << std::endl;
-            if (mainWindow->close())
-                app->quit();
-        });
-    }
-
-    const int exitCode = app->exec();
+    // A termination asked for during the start ends the program now, the
+    // way the exit command does.
+    int exitCode = 0;
+    if (g_terminationRequested)
+        mainWindow->close();
+    else
+        exitCode = app->exec();
 
     MP_UI_Release();
     COptions::destroy();

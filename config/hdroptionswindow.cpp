@@ -187,12 +187,23 @@ QWidget* HDROptionsWindow::createProgramPage()
     auto* form = new QFormLayout(general);
     m_pLanguageComboBox = new QComboBox(general);
     m_pLanguageComboBox->setObjectName(QStringLiteral("m_pLanguageComboBox"));
-    const QStringList languageNames = {QStringLiteral("Deutsch"),  QStringLiteral("English (GB)"),
-                                       QStringLiteral("English (US)"), QStringLiteral("Français"),
-                                       QStringLiteral("Italiano"), QStringLiteral("Español"),
-                                       QStringLiteral("日本語"),   QStringLiteral("Русский")};
-    for (int i = 0; i < COptions::LocaleTable().size(); ++i)
-        m_pLanguageComboBox->addItem(languageNames.value(i), COptions::LocaleTable().at(i));
+    // Only the languages the program has a translation for; the names in the
+    // order of the locale table.
+    static const char* const languageNames[] = {QT_TR_NOOP("Deutsch"),  QT_TR_NOOP("English GB"),
+                                                QT_TR_NOOP("English US"), QT_TR_NOOP("French"),
+                                                QT_TR_NOOP("Italian"),  QT_TR_NOOP("Espanol"),
+                                                QT_TR_NOOP("Japanese"), QT_TR_NOOP("Russian")};
+    const COptions* options = COptions::getInstancePtr();
+    for (int i = 0; i < COptions::LocaleTable().size(); ++i) {
+        const QString& locale = COptions::LocaleTable().at(i);
+        if (options && options->IsLocaleAvailable(locale))
+            m_pLanguageComboBox->addItem(tr(languageNames[i]), locale);
+    }
+    if (m_pLanguageComboBox->count() == 0)
+        m_pLanguageComboBox->addItem(tr("English GB"), QStringLiteral("en_GB"));
+    // The language in use before anything applies the options: applying the
+    // combo's first entry would store that language for the next start.
+    FromLocale();
     form->addRow(tr("Sprache"), m_pLanguageComboBox);
 
     m_pGPUAccelerationCheckBox = makeCheckBox(tr("OpenCL verwenden"), "m_pGPUAccelerationCheckBox", general);

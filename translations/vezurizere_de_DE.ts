@@ -888,6 +888,34 @@
         <source>kleine Datei</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>English GB</source>
+        <translation>Englisch GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>Englisch US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

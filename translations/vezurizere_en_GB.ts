@@ -6,6 +6,18 @@
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available to crop the image.</translation>
     </message>
+    <message>
+        <source>Die Datei existiert nicht oder ist keine Datei</source>
+        <translation>The file does not exist or is not a file</translation>
+    </message>
+    <message>
+        <source>Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)</source>
+        <translation>The picture is larger than the program can work on (at most %1 megapixels)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt</source>
+        <translation>The file is damaged</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -921,6 +933,38 @@
     <message>
         <source>kleine Datei</source>
         <translation>small file</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
     </message>
 </context>
 <context>

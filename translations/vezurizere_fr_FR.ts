@@ -6,6 +6,18 @@
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Mémoire insuffisante pour recadrer l'image.</translation>
     </message>
+    <message>
+        <source>Die Datei existiert nicht oder ist keine Datei</source>
+        <translation>Le fichier n'existe pas ou n'est pas un fichier</translation>
+    </message>
+    <message>
+        <source>Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)</source>
+        <translation>L'image est plus grande que ce que le programme peut traiter (au plus %1 mégapixels)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt</source>
+        <translation>Le fichier est endommagé</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -921,6 +933,38 @@
     <message>
         <source>kleine Datei</source>
         <translation>petit fichier</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Anglais GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>Anglais US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
     </message>
 </context>
 <context>

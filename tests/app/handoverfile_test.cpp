@@ -96,7 +96,7 @@ TEST_F(HandOverFileTest, SourcePathNAMeansNoneAndAFolderGetsASlash)
     EXPECT_EQ(HandOver::ReadFile(write(element("SourcePath", "/home/u/Bilder"))).sourcePath, "/home/u/Bilder/");
 }
 
-TEST_F(HandOverFileTest, MalformedOrMissingFilesGiveWhatWasReadBefore)
+TEST_F(HandOverFileTest, MalformedOrMissingFilesAreRefusedWithWhatWasReadBefore)
 {
     QString path = folder() + "/Broken.lif";
     QFile f(path);
@@ -107,6 +107,7 @@ TEST_F(HandOverFileTest, MalformedOrMissingFilesGiveWhatWasReadBefore)
     EXPECT_EQ(read.pluginType, "FILTER");
     EXPECT_TRUE(read.imagePaths.isEmpty());
     EXPECT_TRUE(read.exportImage.isEmpty());
+    EXPECT_FALSE(read.refusal.isEmpty());
 
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("<General><PluginType>FILTER</Plugintype></General>");
@@ -114,11 +115,17 @@ TEST_F(HandOverFileTest, MalformedOrMissingFilesGiveWhatWasReadBefore)
     read = HandOver::ReadFile(path);
     EXPECT_GE(read.invalidTokens, 1);
     EXPECT_TRUE(read.pluginType.isEmpty()) << "the element never ended";
+    EXPECT_FALSE(read.refusal.isEmpty());
+
+    // An empty file is no hand-over either.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    EXPECT_FALSE(HandOver::ReadFile(path).refusal.isEmpty());
 
     read = HandOver::ReadFile(folder() + "/missing.lif");
     EXPECT_TRUE(read.pluginType.isEmpty());
     EXPECT_TRUE(read.imagePaths.isEmpty());
-    EXPECT_TRUE(read.refusal.isEmpty());
+    EXPECT_FALSE(read.refusal.isEmpty());
 }
 
 TEST_F(HandOverFileTest, NamesAndFoldersOutsideTheHandOverFolderAreRefused)

@@ -10,13 +10,17 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -141,10 +145,11 @@ TEST_F(HandOverTest, FilterModeStaysOpenUnlessThePlugInCanTakeTheResult)
         QDir(exchange).removeRecursively();
         QDir().mkpath(exchange);
         picture(exchange + "/in.ppm", QByteArray(c.what).contains("enlarged") ? "300x200" : "600x520");
-        if (c.blockWithFolder)
-            QDir(exchange).mkdir(c.exportImage);
         HDRMainWindow& w = start(handOver("FILTER", "in.ppm", c.exportImage, c.exportPath ? exchange : QString()));
         ASSERT_EQ(w.m_sPluginType, "FILTER");
+        // A folder in the way since the hand-over was read.
+        if (c.blockWithFolder)
+            QDir(exchange).mkdir(c.exportImage);
         ASSERT_FALSE(masterPath().isEmpty());
         EXPECT_FALSE(w.saveResultImageAndSendTo("/bin/true", false, ".tif"));
         EXPECT_EQ(closes.closes, 0) << "the user's work stays open";
@@ -235,12 +240,96 @@ TEST_F(HandOverTest, MessagesLoadImagesAndRestoreTheEngineModes)
     EXPECT_EQ(MP_UI_GetSuppressAutoSyntheticsMode(), 0);
 
     // Names that are no picture, project or hand-over load nothing, quietly.
-    for (const QString& message : {home() + "/Data.LIF", home() + "/notes.txt", home() + "/gone.jpg"}) {
+    for (const QString& message : {home() + "/Data.LIF", home() + "/notes.txt"}) {
         SCOPED_TRACE(message.toStdString());
         EXPECT_FALSE(w.InterpretReceivedMessage(message, false));
     }
     EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    // A picture's name that is no file, or a folder, is named to the user.
+    ASSERT_TRUE(QDir().mkpath(home() + "/folder.jpg"));
+    for (const QString& message : {home() + "/gone.jpg", home() + "/folder.jpg", home() + "/gone.lif"}) {
+        SCOPED_TRACE(message.toStdString());
+        reports.clear();
+        EXPECT_FALSE(w.InterpretReceivedMessage(message, false));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0], "Die Datei existiert nicht oder ist keine Datei: " + message);
+    }
     EXPECT_EQ(masterPath(), path);
     w.receiveMessage(path);
     EXPECT_EQ(masterPath(), path);
+}
+
+TEST_F(HandOverTest, TheResultIsNeverWrittenThroughALinkPutInItsPlace)
+{
+    ASSERT_FALSE(picture(exchange + "/in.ppm").isEmpty());
+    const QString precious = picture(home() + "/precious.ppm", "640x480");
+    HDRMainWindow& w = start(handOver("FILTER", "in.ppm", "out.ppm", exchange));
+    ASSERT_EQ(w.m_sPluginType, "FILTER");
+    // Planted after the hand-over was read and checked.
+    ASSERT_TRUE(QFile::link(precious, exchange + "/out.ppm"));
+    EXPECT_FALSE(w.saveResultImageAndSendTo(QString(), false, QString()));
+    EXPECT_EQ(reports.size(), 1) << reports.join("; ").toStdString();
+    EXPECT_EQ(closes.closes, 0);
+    EXPECT_EQ(AppTest::identify(precious), "640 480 16");
+    EXPECT_TRUE(QFileInfo(exchange + "/out.ppm").isSymLink());
+}
+
+namespace {
+
+// A float map as the plug-in's exchange writes it: rows from the top down.
+void writeTopDownPfm(const QString& path, int width, int height, const std::function<float(int row)>& value)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("PF\n%1\n%2\n-1\n").arg(width).arg(height).toLatin1());
+    std::vector<float> row(size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        std::fill(row.begin(), row.end(), value(y));
+        f.write(reinterpret_cast<const char*>(row.data()), qint64(row.size() * sizeof(float)));
+    }
+}
+
+// The first value of each row of a plug-in float map, in file order.
+std::vector<float> pfmRowStarts(const QString& path, int width, int height)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (int line = 0; line < 3; ++line)
+        f.readLine();
+    std::vector<float> starts;
+    for (int y = 0; y < height; ++y) {
+        const QByteArray row = f.read(qint64(width) * 3 * sizeof(float));
+        if (row.size() < qint64(sizeof(float)))
+            break;
+        float v = 0.0f;
+        std::memcpy(&v, row.constData(), sizeof v);
+        starts.push_back(v);
+    }
+    return starts;
+}
+
+} // namespace
+
+TEST_F(HandOverTest, AFloatHandOverStandsUprightAndGoesBackTopDown)
+{
+    // A bright top row over a dark picture, as the host's 32-bit picture
+    // reaches the exchange file.
+    const int width = 600, height = 520;
+    writeTopDownPfm(exchange + "/ColorLumetra.pfm", width, height, [](int y) { return y == 0 ? 1.0f : 0.1f; });
+    HDRMainWindow& w = start(handOver("FILTER", "ColorLumetra.pfm", "ColorLumetra_Processed.pfm", exchange));
+    ASSERT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    const CExposure* master = w.m_pExposureSeries->m_pMaster;
+    ASSERT_NE(master, nullptr);
+    ASSERT_EQ(master->m_iWidth, width);
+    const unsigned short* pixels = master->m_pBuffer;
+    const size_t lastRow = size_t(height - 1) * size_t(width) * 3;
+    EXPECT_GT(pixels[0], pixels[lastRow]) << "the bright row is on top while the picture is edited";
+
+    MP_UI_SetAskForSaveProjectMode(1);
+    w.SendToImportApplication();
+    const std::vector<float> back = pfmRowStarts(exchange + "/ColorLumetra_Processed.pfm", width, height);
+    ASSERT_EQ(back.size(), size_t(height));
+    EXPECT_GT(back.front(), back.back()) << "the host reads the bright row first, at the top";
 }

@@ -81,7 +81,8 @@ TEST_F(PipelineTest, ACorruptFileIsReportedAndKeepsThePreviousPicture)
     f.close();
     w.loadImage(bad);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains("Datei ist kein Bild")) << errors[0].toStdString();
+    // A JPEG by its signature that does not decode is a damaged picture.
+    EXPECT_TRUE(errors[0].contains("Die Datei ist beschädigt")) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains("broken.jpg"));
     EXPECT_EQ(w.m_pExposureSeries, before);
     EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, good);

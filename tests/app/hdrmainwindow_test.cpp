@@ -339,9 +339,13 @@ TEST_F(MainWindowTest, RecoveryProjectIsDeletedOnlyWhenDeclinedOrOpened)
     window.reset();
 
     plant();
-    window = std::make_unique<HDRMainWindow>(-1, "/tmp/picture.tif", "Linux");
+    QStringList reports;
+    HDRMainWindow::s_LoadErrorReport = [&reports](const QString&, const QString& text) { reports << text; };
+    window = std::make_unique<HDRMainWindow>(-1, home() + "/picture.tif", "Linux");
+    HDRMainWindow::s_LoadErrorReport = nullptr;
     EXPECT_EQ(asked, 2) << "a start message is never replaced, no question";
     EXPECT_TRUE(QFile::exists(recovery));
+    EXPECT_EQ(reports, QStringList{"Die Datei existiert nicht oder ist keine Datei: " + home() + "/picture.tif"});
 }
 
 TEST_F(MainWindowTest, FiltersTitleAndFirstStartRecord)

@@ -293,6 +293,25 @@ TEST_F(OptionsFileTest, ApplyingALanguageWritesLanguageIni)
     EXPECT_EQ(ini.value("General").toObject().value("locale").toString().toStdString(), "fr_FR");
 }
 
+TEST_F(OptionsFileTest, TheFirstStartKeepsTheLanguageInUseAndOffersOnlyTranslatedOnes)
+{
+    // A fresh home on an English system: no options file yet, so the
+    // window applies its settings as it is built.
+    COptions& options = COptions::getInstance();
+    options.SetLocale("en_GB");
+    HDROptionsWindow& w = open();
+    EXPECT_EQ(w.m_pLanguageComboBox->currentData().toString().toStdString(), "en_GB");
+    const QJsonObject ini = TestSupport::readIniWithPython(userFolder() + "language.ini");
+    EXPECT_EQ(ini.value("General").toObject().value("locale").toString().toStdString(), "en_GB");
+
+    QStringList offered;
+    for (int i = 0; i < w.m_pLanguageComboBox->count(); ++i)
+        offered << w.m_pLanguageComboBox->itemData(i).toString();
+    for (const QString& locale : COptions::LocaleTable())
+        EXPECT_EQ(offered.contains(locale), options.IsLocaleAvailable(locale)) << locale.toStdString();
+    EXPECT_EQ(offered, (QStringList{"de_DE", "en_GB", "en_US", "fr_FR"})) << "the translations the build ships";
+}
+
 TEST_F(OptionsFileTest, GetPathFallsBackToTheCurrentFolderForMissingFolders)
 {
     HDROptionsWindow& w = open();

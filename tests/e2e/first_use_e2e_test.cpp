@@ -1,0 +1,172 @@
+// What a new user meets first, on a real X server: opening a photo by a path
+// relative to the shell's folder, paths that name no file, a broken
+// hand-over file, a picture far too large to work on, a hand-over whose
+// files are links, SIGTERM while a start-up message box waits, and the
+// language of a second start. The interface is English (an English system
+// locale on a fresh home folder).
+#include "png_header_fixture.h"
+#include "xvfb_test_support.h"
+
+#include <QCryptographicHash>
+#include <QSettings>
+
+namespace {
+
+using TestSupport::XvfbRun;
+
+class FirstUse : public XvfbRun
+{
+protected:
+    void SetUp() override
+    {
+        XvfbRun::SetUp();
+        if (IsSkipped())
+            return;
+        env.insert("LANG", "en_GB.UTF-8");
+    }
+
+    QString photo(const QString& path)
+    {
+        if (QProcess::execute("convert", {"rose:", "-resize", "700x520!", path}) != 0)
+            ADD_FAILURE() << "ImageMagick convert is needed";
+        return path;
+    }
+
+    // Waits for the message, for its box on the screen, and then ends the
+    // program with SIGTERM while the box is open: it closes as the exit
+    // command closes it, at once and with exit code 0.
+    void expectMessageBoxAndCleanEnd(const QByteArray& message, const QString& boxTitle)
+    {
+        ASSERT_TRUE(waitFor({message})) << consoleAndLog().toStdString();
+        EXPECT_TRUE(windowShows(boxTitle)) << "no message box \"" << boxTitle.toStdString() << "\"";
+        ASSERT_EQ(program.state(), QProcess::Running);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(terminate(15000)) << output.toStdString();
+        EXPECT_LT(clock.elapsed(), 10000);
+        // Said while the start still writes into its log.
+        EXPECT_TRUE(consoleAndLog().contains("Termination requested")) << consoleAndLog().toStdString();
+    }
+
+    static QByteArray element(const char* name, const QString& text)
+    {
+        return QByteArray("<") + name + ">" + text.toHtmlEscaped().toUtf8() + "</" + name + ">\r\n";
+    }
+    static QByteArray handOver(const QString& folder, const QString& image, const QString& exportImage)
+    {
+        return "<?xml version=\"1.0\"?>\r\n<General>\r\n" + element("SourceApplication", "HostEditor") +
+               element("PluginType", "FILTER") + element("ImageCount", "1") + element("ImportPath", folder) +
+               element("SourcePath", "NA") + element("Image0000", image) + element("ExportPath", folder) +
+               element("ExportImage", exportImage) + "</General>\r\n";
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(FirstUse, APathRelativeToTheStartFolderOpensThePhoto)
+{
+    const QString folder = home.path() + "/Bilder";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    photo(folder + "/photo.jpg");
+    start({"photo.jpg"}, folder);
+    ASSERT_TRUE(waitFor({"loadExposureLatitudeVecSExp() -> loaded \"" + folder.toUtf8() + "/photo.jpg\"",
+                         "Startup-Time:"}))
+        << consoleAndLog().toStdString();
+    EXPECT_TRUE(terminate()) << output.toStdString();
+}
+
+TEST_F(FirstUse, AFolderOrAMissingFileIsNamedAndSigtermEndsTheProgramWithTheBoxOpen)
+{
+    // A folder whose name looks like a picture's, and a name that is nothing.
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/x.jpg"));
+    for (const QString& name : {QStringLiteral("x.jpg"), QStringLiteral("gone.jpg")}) {
+        SCOPED_TRACE(name.toStdString());
+        start({name}, home.path());
+        expectMessageBoxAndCleanEnd("The file does not exist or is not a file: " + home.path().toUtf8() + "/" +
+                                        name.toUtf8(),
+                                    QStringLiteral("Error"));
+    }
+}
+
+TEST_F(FirstUse, AHandOverFileThatIsNoXmlIsRefusedWithAMessage)
+{
+    const QString exchange = home.path() + "/exchange";
+    ASSERT_TRUE(QDir().mkpath(exchange));
+    photo(exchange + "/ColorLumetra.ppm");
+    QByteArray broken = handOver(exchange, "ColorLumetra.ppm", "ColorLumetra_Processed.ppm");
+    broken.chop(12); // cut inside the closing element
+    write(exchange + "/Data.lif", broken);
+    start({exchange + "/Data.lif"});
+    // The refusal, not the file dialog that an empty hand-over opens.
+    expectMessageBoxAndCleanEnd("The hand-over file is invalid and was not loaded.", QStringLiteral("Loading refused"));
+    EXPECT_FALSE(consoleAndLog().contains("loadExposureLatitudeVecSExp() -> loaded"));
+}
+
+TEST_F(FirstUse, APictureFarLargerThanTheProgramWorksOnIsRefusedFromItsHeader)
+{
+    const QString huge = home.path() + "/huge.png";
+    write(huge, TestSupport::PngHeader(60000, 60000));
+    start({huge});
+    ASSERT_TRUE(waitFor({"The picture is larger than the program can work on"})) << consoleAndLog().toStdString();
+    EXPECT_TRUE(windowShows(QStringLiteral("Error")));
+    // Refused before its 10.8 GB of pixels were decoded.
+    EXPECT_LT(peakMemoryKb(), 1024 * 1024);
+    EXPECT_TRUE(terminate()) << output.toStdString();
+}
+
+TEST_F(FirstUse, AHandOverWhoseFilesAreLinksIsRefusedAndTheLinkedFilesStay)
+{
+    const QString exchange = home.path() + "/exchange";
+    const QString elsewhere = home.path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(exchange));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    photo(exchange + "/ColorLumetra.ppm");
+    const QString victim = photo(elsewhere + "/precious.ppm");
+    QFile victimFile(victim);
+    ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));
+    const QByteArray before = QCryptographicHash::hash(victimFile.readAll(), QCryptographicHash::Sha256);
+    victimFile.close();
+
+    // The export image links to a file elsewhere; then the imported image.
+    const struct
+    {
+        const char* image;
+        const char* exportImage;
+        const char* link;
+    } cases[] = {{"ColorLumetra.ppm", "out.ppm", "out.ppm"}, {"in.ppm", "out2.ppm", "in.ppm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_TRUE(QFile::link(victim, exchange + "/" + c.link));
+        write(exchange + "/Data.lif", handOver(exchange, c.image, c.exportImage));
+        env.insert("LUMETRA_TEST_HAND_BACK", "1");
+        start({exchange + "/Data.lif"});
+        expectMessageBoxAndCleanEnd("The hand-over file is invalid and was not loaded.",
+                                    QStringLiteral("Loading refused"));
+        EXPECT_TRUE(consoleAndLog().contains(QByteArray("\"") + c.link + "\" is a link"))
+            << consoleAndLog().toStdString();
+        ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QCryptographicHash::hash(victimFile.readAll(), QCryptographicHash::Sha256), before);
+        victimFile.close();
+        EXPECT_TRUE(QFileInfo(exchange + "/" + c.link).isSymLink());
+    }
+}
+
+TEST_F(FirstUse, ASecondStartKeepsTheSystemLanguage)
+{
+    const QString languageFile = home.path() + "/Zarod Lumetra 6 Pro/language.ini";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        start({});
+        ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
+        EXPECT_TRUE(consoleAndLog().contains("Selected Locale: en_GB")) << consoleAndLog().toStdString();
+        // While the window is open, too: its options were applied at start.
+        EXPECT_EQ(TestSupport::readIniWithPython(languageFile)["General"].toObject()["locale"].toString(), "en_GB");
+        EXPECT_TRUE(terminate()) << output.toStdString();
+    }
+}
