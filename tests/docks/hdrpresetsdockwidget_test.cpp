@@ -1,11 +1,13 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "imagefileaccess.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -196,6 +198,90 @@ TEST_F(PresetsDockTest, EveryShippedPresetLoadsThroughTheChainAndRuns)
     // The shipped looks use every kind of operator they were made from.
     for (const char* type : {"color", "exposure", "geometry", "smooth", "artwork"})
         EXPECT_TRUE(operatorTypes.contains(QString::fromLatin1(type))) << "no preset uses a " << type << " operator";
+}
+
+// The colour cast each shipped preset promises by its name, measured on a
+// real photo: a warm preset raises red against blue, a cool one lowers it, a
+// black-and-white one leaves the three channels equal. Every shipped preset
+// must be listed, so a new one is checked against its name too.
+enum class ECast { Warm, Cool, Grey, Free };
+struct SPresetCast
+{
+    const char* file;
+    ECast cast;
+};
+constexpr SPresetCast kShippedCasts[] = {
+    {"colorpp_v3_0001_natural_warmlight.ini", ECast::Warm},     // "Warmes Licht"
+    {"colorpp_v3_0002_landscape_clearview.ini", ECast::Free},   // "Klare Weite"
+    {"colorpp_v3_0003_portrait_softskin.ini", ECast::Warm},     // "Weiche Haut": skin is not made colder
+    {"colorpp_v3_0004_fotostyle_analogfilm.ini", ECast::Free},  // "Analogfilm"
+    {"colorpp_v3_0005_architecture_straightlines.ini", ECast::Free}, // "Gerade Linien"
+    {"colorpp_v3_0006_artistic_coolfilter.ini", ECast::Cool},   // "Kühle Stunde"
+    {"colorpp_v3_0007_lightfx_neonglow.ini", ECast::Free},      // "Neonglühen"
+    {"colorpp_v3_0008_surreal_dreamwave.ini", ECast::Free},     // "Traumwelle"
+    {"colorpp_v3_0009_kirlian_aura.ini", ECast::Free},          // "Kirlian Aura"
+};
+
+struct SMeans
+{
+    double r = 0.0, g = 0.0, b = 0.0;
+};
+
+SMeans channelMeans(const unsigned short* rgb, size_t pixels)
+{
+    SMeans m;
+    for (size_t i = 0; i < pixels; ++i) {
+        m.r += rgb[3 * i];
+        m.g += rgb[3 * i + 1];
+        m.b += rgb[3 * i + 2];
+    }
+    const double scale = 1.0 / (65535.0 * static_cast<double>(pixels));
+    return {m.r * scale, m.g * scale, m.b * scale};
+}
+
+TEST_F(PresetsDockTest, EveryShippedPresetShiftsColoursAsItsNameSays)
+{
+    const QString photo = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_20200827_231612.jpg");
+    if (!QFileInfo::exists(photo))
+        GTEST_SKIP() << "package forensics-samples-files is not installed: no real photo";
+    const int w = 640, h = 480;
+    std::vector<unsigned short> picture(static_cast<size_t>(w) * h * 3);
+    ASSERT_EQ(CImageFileAccess::LoadImageToRGB48Buffer(photo, w, h, picture.data(), nullptr, nullptr, false), 0);
+    const SMeans before = channelMeans(picture.data(), static_cast<size_t>(w) * h);
+
+    const QStringList system = HDRPresetsDockWidget::SystemPresetPaths(HDRPresetsDockWidget::SystemPresetFolder());
+    ASSERT_EQ(system.size(), static_cast<int>(std::size(kShippedCasts)));
+    for (const SPresetCast& expected : kShippedCasts) {
+        const QString path = HDRPresetsDockWidget::SystemPresetFolder() + QLatin1String(expected.file);
+        SCOPED_TRACE(expected.file);
+        ASSERT_TRUE(system.contains(path)) << "not shipped";
+        CPostProcessing chain;
+        chain.SetSettingsPath(path);
+        ASSERT_TRUE(chain.FromSettings());
+        ASSERT_TRUE(CPostProcessing::InitBuffer(picture.data(), {w, h}, {0, 0}, false));
+        chain.Process(static_cast<unsigned>(w), static_cast<unsigned>(h), false);
+        ASSERT_NE(CPostProcessing::GetBuffer(), nullptr);
+        const SMeans after = channelMeans(CPostProcessing::GetBuffer(), static_cast<size_t>(w) * h);
+        // Red against blue, as a share of 0..1; 0.01 is a cast the eye sees.
+        const double shift = (after.r - after.b) - (before.r - before.b);
+        RecordProperty(expected.file, QString::number(shift, 'f', 4).toStdString());
+        switch (expected.cast) {
+        case ECast::Warm:
+            EXPECT_GT(shift, 0.01) << "red " << before.r << " -> " << after.r << ", blue " << before.b << " -> "
+                                   << after.b;
+            break;
+        case ECast::Cool:
+            EXPECT_LT(shift, -0.01) << "red " << before.r << " -> " << after.r << ", blue " << before.b << " -> "
+                                    << after.b;
+            break;
+        case ECast::Grey:
+            EXPECT_NEAR(after.r, after.g, 0.002);
+            EXPECT_NEAR(after.g, after.b, 0.002);
+            break;
+        case ECast::Free:
+            break;
+        }
+    }
 }
 
 TEST_F(PresetsDockTest, ATickComputesOneTilePreviewThroughTheChain)
