@@ -57,6 +57,10 @@ CDataBufferService& DataBufferService()
 // What the project code asks of the program, answered by the main window.
 class CMainWindowProjectHost : public IProjectHost
 {
+    // The translation files hold these texts under this class's name, which
+    // is also the context the translation tools find for them.
+    Q_DECLARE_TR_FUNCTIONS(CMainWindowProjectHost)
+
 public:
     explicit CMainWindowProjectHost(HDRMainWindow* window) : m_pWindow(window) {}
 
@@ -212,8 +216,6 @@ public:
     void AutoDeleteTimeline() override { m_pWindow->AutoDeleteTimeline(false); }
 
 private:
-    static QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
-
     void message(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& button,
                  const QString& style)
     {

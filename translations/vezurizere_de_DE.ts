@@ -2087,4 +2087,47 @@
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>natural</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>fotostyle</source>
+        <translation>Fotostil</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>lightfx</source>
+        <translation>Lichteffekte</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>kirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
 </TS>

@@ -2218,4 +2218,118 @@
         <translation>Zarod Lumetra project file</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Warm Light</translation>
+    </message>
+    <message>
+        <source>Klare Weite</source>
+        <translation>Clear View</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Soft Skin</translation>
+    </message>
+    <message>
+        <source>Analogfilm</source>
+        <translation>Analogue Film</translation>
+    </message>
+    <message>
+        <source>Gerade Linien</source>
+        <translation>Straight Lines</translation>
+    </message>
+    <message>
+        <source>Kühle Stunde</source>
+        <translation>Cool Hour</translation>
+    </message>
+    <message>
+        <source>Neonglühen</source>
+        <translation>Neon Glow</translation>
+    </message>
+    <message>
+        <source>Traumwelle</source>
+        <translation>Dream Wave</translation>
+    </message>
+    <message>
+        <source>Kirlian Aura</source>
+        <translation>Kirlian Aura</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>natural</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>fotostyle</source>
+        <translation>Photo style</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>lightfx</source>
+        <translation>Light effects</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>kirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>landscape</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>architecture</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>glow</translation>
+    </message>
+    <message>
+        <source>Traum</source>
+        <translation>dream</translation>
+    </message>
+</context>
 </TS>

@@ -2218,4 +2218,118 @@
         <translation>Fichier de projet Zarod Lumetra</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Lumière chaude</translation>
+    </message>
+    <message>
+        <source>Klare Weite</source>
+        <translation>Vue dégagée</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Peau douce</translation>
+    </message>
+    <message>
+        <source>Analogfilm</source>
+        <translation>Film argentique</translation>
+    </message>
+    <message>
+        <source>Gerade Linien</source>
+        <translation>Lignes droites</translation>
+    </message>
+    <message>
+        <source>Kühle Stunde</source>
+        <translation>Heure fraîche</translation>
+    </message>
+    <message>
+        <source>Neonglühen</source>
+        <translation>Lueur néon</translation>
+    </message>
+    <message>
+        <source>Traumwelle</source>
+        <translation>Vague de rêve</translation>
+    </message>
+    <message>
+        <source>Kirlian Aura</source>
+        <translation>Aura Kirlian</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>natural</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>fotostyle</source>
+        <translation>Style photo</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>lightfx</source>
+        <translation>Effets de lumière</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>kirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>architecture</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>lueur</translation>
+    </message>
+    <message>
+        <source>Traum</source>
+        <translation>rêve</translation>
+    </message>
+</context>
 </TS>

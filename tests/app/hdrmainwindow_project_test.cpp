@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTranslator>
 
 #include <memory>
 
@@ -222,4 +224,14 @@ TEST_F(ProjectCommandsTest, DamagedProjectIsReportedAndLeavesTheStartScreen)
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
     EXPECT_TRUE(w.Project().m_strProjectFile.isEmpty());
     EXPECT_FALSE(w.saveProjectAct->isEnabled());
+
+    // The same message in the English interface: asked under the context the
+    // translation file holds it in.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_en_GB.qm")));
+    QCoreApplication::installTranslator(&english);
+    messages.clear();
+    EXPECT_FALSE(w.openProject(project));
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(messages.contains("Project files incomplete.")) << messages.join("; ").toStdString();
 }
