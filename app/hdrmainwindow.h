@@ -237,6 +237,10 @@ public:
     // Writes the result the user sees; 0 when saved, else the writer's
     // failure (reported to the user), -1 when cancelled or nothing loaded.
     int saveResultImage(QString path = QString(), bool sendTo = false);
+    // Where a file dialog without a set folder opens: the remembered folder
+    // when it still exists, else the current picture's folder, else the
+    // user's pictures folder.
+    QString DialogStartFolder(const QString& remembered) const;
     // The remembered-format index of a file name's extension; -1 outside the table.
     static int SaveFormatIndex(const QString& path);
     // The writer's format options as values, taken on the GUI thread.

@@ -72,7 +72,8 @@ CPostProcessingHost s_PostProcessingHost;
 // What the optimiser panel of the post-processing dock needs of the main
 // window: whether the post-processing view is on, the preview mode and its
 // button, the preview's position, and the engine's preview-generation
-// display. The variant browser is not built, so a browser run picks nothing.
+// display. The variant browser is not built, so the optimiser keeps its type
+// browser's button disabled.
 class COptimizerMainWindow : public IOptimizerMainWindow
 {
 public:

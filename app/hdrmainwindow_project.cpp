@@ -122,11 +122,14 @@ public:
             return QString();
         return m_pWindow->m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PROJECTS);
     }
+    // The project dialogs start where the result dialog would, never at the
+    // file-system root.
     QString LastDialogPath() const override
     {
-        return QSettings(m_pWindow->m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
-            .value(QStringLiteral("lastDialogPath"))
-            .toString();
+        return m_pWindow->DialogStartFolder(
+            QSettings(m_pWindow->m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
+                .value(QStringLiteral("lastDialogPath"))
+                .toString());
     }
     void SetLastDialogPath(const QString& path) override
     {

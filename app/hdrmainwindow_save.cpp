@@ -17,8 +17,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <iostream>
 
@@ -96,6 +98,19 @@ bool HDRMainWindow::askSaveRecalculation(bool sendTo)
     return box.YesClicked();
 }
 
+QString HDRMainWindow::DialogStartFolder(const QString& remembered) const
+{
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    if (m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty() && m_pExposureSeries->m_vecExposures[0]) {
+        const QFileInfo picture(m_pExposureSeries->m_vecExposures[0]->m_strFilePath);
+        if (!picture.filePath().isEmpty() && picture.absoluteDir().exists())
+            return picture.absolutePath();
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QDir::homePath() : pictures;
+}
+
 int HDRMainWindow::saveResultImage(QString path, bool sendTo)
 {
     if (!m_pExposureSeries)
@@ -108,9 +123,9 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
             lastIndex < std::size(kSaveFormats) ? QString::fromLatin1(kSaveFormats[lastIndex].filter) : QString();
         const QString resultsFolder =
             m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS) : QString();
-        QString folder = formats.value(QStringLiteral("lastDialogPath")).toString();
-        if (!resultsFolder.isEmpty())
-            folder = resultsFolder;
+        const QString folder = resultsFolder.isEmpty()
+                                   ? DialogStartFolder(formats.value(QStringLiteral("lastDialogPath")).toString())
+                                   : resultsFolder;
         const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
                                               "(*.png);;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
         path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), folder + QStringLiteral("/") + tr("MyImage"),

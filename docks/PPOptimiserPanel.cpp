@@ -24,6 +24,8 @@
 namespace {
 
 IOptimizerMainWindow* s_pMainWindow = nullptr;
+// The live panels, whose type-browser buttons follow the window registered.
+std::vector<PPOptimiserPanel*> s_Panels;
 
 IOptimizerMainWindow& mainWindow()
 {
@@ -131,6 +133,8 @@ PPOptimiserPanel::PPOptimiserPanel(HDRPostProcessingDockWidget* dock, const QStr
     connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
             &PPOptimiserPanel::optimizeTypBrowserButtonClicked);
     typeRow->addWidget(m_pOptimizeTypBrowserButton);
+    s_Panels.push_back(this);
+    UpdateTypeBrowserButton();
     m_pOptimizeTypComboBox = new GUI::CComboBox(this);
     m_pOptimizeTypComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("PPOptimiserPanel", "Tooltip OptimizeType Combobox")));
     m_pOptimizeTypComboBox->setFixedHeight(26);
@@ -201,6 +205,7 @@ PPOptimiserPanel::PPOptimiserPanel(HDRPostProcessingDockWidget* dock, const QStr
 
 PPOptimiserPanel::~PPOptimiserPanel()
 {
+    s_Panels.erase(std::remove(s_Panels.begin(), s_Panels.end(), this), s_Panels.end());
     if (CPostProcessing::OptimizerDisplay() == this)
         CPostProcessing::SetOptimizerDisplay(nullptr);
 }
@@ -208,6 +213,13 @@ PPOptimiserPanel::~PPOptimiserPanel()
 void PPOptimiserPanel::SetMainWindow(IOptimizerMainWindow* mainWindow)
 {
     s_pMainWindow = mainWindow;
+    for (PPOptimiserPanel* panel : s_Panels)
+        panel->UpdateTypeBrowserButton();
+}
+
+void PPOptimiserPanel::UpdateTypeBrowserButton()
+{
+    m_pOptimizeTypBrowserButton->setEnabled(mainWindow().HasVariantBrowser());
 }
 
 QStringList PPOptimiserPanel::TypeNames()

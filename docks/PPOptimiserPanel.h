@@ -56,6 +56,9 @@ public:
         int width = 0;
         int height = 0;
     };
+    // Whether the window has a variant browser: without one the type
+    // browser's button stays disabled, as its variants could not be shown.
+    virtual bool HasVariantBrowser() const { return false; }
     virtual int RunVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int reference)
     {
         (void)variants;
@@ -151,6 +154,7 @@ private:
     void OptimizerSliderChanged(EOptimizer optimizer);
     void Recompute();
     void AllButtonClicked();
+    void UpdateTypeBrowserButton();
 
     HDRPostProcessingDockWidget* m_pDock;
     COptimizerTrendStore m_TrendStore;

@@ -95,7 +95,8 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresThePictureAndTheSavedState)
     dialogAnswer = QDir::homePath() + "/Trip"; // chosen without the extension
     ASSERT_TRUE(w.saveProjectAs());
     ASSERT_EQ(dialogs.size(), 1);
-    EXPECT_TRUE(dialogs[0].endsWith("/photo")) << "suggested from the picture's name: " << dialogs[0].toStdString();
+    // Named after the picture, in the picture's folder: no folder is remembered yet.
+    EXPECT_EQ(dialogs[0], "save:" + QDir::homePath() + "/photo");
     const QString project = QDir::homePath() + "/Trip.colorLumetra";
     EXPECT_EQ(w.Project().m_strProjectFile, project);
     EXPECT_TRUE(QFile::exists(project));
@@ -203,6 +204,26 @@ TEST_F(ProjectCommandsTest, RecoveryProjectWrittenByTheCrashPathOpensAtTheNextSt
     EXPECT_FALSE(QFile::exists(recovery)) << "opened, so the recovery copy is gone";
     EXPECT_TRUE(window->Project().m_strProjectFile.isEmpty()) << "the recovered work has no file of its own";
     EXPECT_TRUE(window->saveProjectAct->isEnabled()) << "and counts as unsaved";
+}
+
+TEST_F(ProjectCommandsTest, FileDialogsStartInTheRememberedThePicturesOrTheUsersPicturesFolder)
+{
+    HDRMainWindow& w = *window;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(pictures.startsWith(QDir::homePath()));
+    EXPECT_EQ(w.DialogStartFolder(QString()), pictures) << "nothing loaded, nothing remembered";
+    EXPECT_EQ(w.DialogStartFolder(QDir::homePath() + "/gone"), pictures) << "a remembered folder that is gone";
+    w.openProject(); // the open dialog of an empty start
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0], "open:" + pictures);
+
+    ASSERT_TRUE(QDir().mkpath(QDir::homePath() + "/shots"));
+    const QString photo = makePicture("shots/photo.png");
+    ASSERT_FALSE(photo.isEmpty());
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.DialogStartFolder(QString()), QDir::homePath() + "/shots");
+    EXPECT_EQ(w.DialogStartFolder(QDir::tempPath()), QDir::tempPath());
 }
 
 TEST_F(ProjectCommandsTest, DamagedProjectIsReportedAndLeavesTheStartScreen)

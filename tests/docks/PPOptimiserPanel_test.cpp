@@ -42,6 +42,7 @@ struct FakeMainWindow : IOptimizerMainWindow
         previewMode = !previewMode;
         ++toggles;
     }
+    bool HasVariantBrowser() const override { return true; }
     int RunVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int reference) override
     {
         browsed = static_cast<int>(variants.size());
@@ -560,6 +561,25 @@ TEST_F(OptimiserPanel, ProjectKeepsSwitchesTrendsTypeAndOpacity)
 }
 
 // ---- Type browser -------------------------------------------------------------------------------------------
+
+TEST_F(OptimiserPanel, TypeBrowserButtonIsEnabledOnlyWithAVariantBrowser)
+{
+    // A window without a browser would compute every variant and show none.
+    IOptimizerMainWindow withoutBrowser;
+    PPOptimiserPanel::SetMainWindow(&withoutBrowser);
+    EXPECT_FALSE(panel().m_pOptimizeTypBrowserButton->isEnabled());
+    MakeDock();
+    EXPECT_FALSE(panel().m_pOptimizeTypBrowserButton->isEnabled());
+    // Tone and clarity on, so that nothing would ask first: the click runs nothing.
+    opt(eOptimizerGamma).pButton->click();
+    opt(eOptimizerContrast).pButton->click();
+    m_iRecomputes = 0;
+    panel().m_pOptimizeTypBrowserButton->click();
+    EXPECT_EQ(m_iRecomputes, 0);
+    EXPECT_EQ(m_Window.browsed, -1);
+    PPOptimiserPanel::SetMainWindow(&m_Window);
+    EXPECT_TRUE(panel().m_pOptimizeTypBrowserButton->isEnabled());
+}
 
 TEST_F(OptimiserPanel, TypeBrowserAsksForToneAndClarityAndNoDoesNothing)
 {
