@@ -249,6 +249,7 @@ HDRMainWindow::~HDRMainWindow()
     if (GUI::MainWindowServices() == this)
         GUI::SetMainWindowServices(nullptr);
     releasePostProcessing();
+    releaseSelectivePainter();
     releasePipeline();
     releaseUndo();
     releaseProject();
@@ -428,6 +429,7 @@ void HDRMainWindow::createDocksAndWindows()
         connectSendTo();
     }
     connectPostProcessing();
+    connectSelectivePainter();
     connectProject();
     connectUndo();
 }

@@ -587,6 +587,16 @@ public slots:
     void showLimitsClicked();
     void showHeatmapClicked() {}
     void geometryClicked();
+    // The post-processing dock's "lokale Anpassungen": opens the selective
+    // painter on the full-size result with its layers switched off, and
+    // recomputes with them afterwards.
+    void openSelectivePainter();
+
+public:
+    // The chain's painting step: the painter's layers applied in place.
+    void ApplySelectivePainter(unsigned short* buffer, QSize size);
+
+public slots:
     void OnImageCrop();
     void RotateRight();
     void RotateLeft();
@@ -626,6 +636,7 @@ private:
     void connectGeometryAndPrint();
     enum class EGeometryCommand { RotateRight, RotateLeft, Flip, Mirror };
     void runSeriesGeometry(EGeometryCommand command);
+    void cropSelectivePainter(int L, int T, int R, int B, int seriesWidth, int seriesHeight);
     void showWarning(const QString& text);
     void connectSendTo();
     void showHandOverBox(const QString& title, const QString& text);
@@ -648,6 +659,8 @@ private:
     void showChainResult();
     // The editing docks (hdrmainwindow_postprocessing.cpp).
     void connectPostProcessing();
+    void connectSelectivePainter();
+    void releaseSelectivePainter();
     void releasePostProcessing();
     void handPresetsPreviewSource();
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);

@@ -12,6 +12,7 @@
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
 #include "progress/HDRProgressThread.h"
+#include "selectivepainter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -150,11 +151,11 @@ void HDRMainWindow::OnImageCrop()
         HDRProgressThread::AddMessage(24, 0.0f);
         int L = 0, R = 0, T = 0, B = 0;
         CalcCropRectCoordsFromCropData(&data, &L, &R, &T, &B);
+        const int seriesWidth = m_pExposureSeries->m_iWidth, seriesHeight = m_pExposureSeries->m_iHeight;
         HDRProgressThread::AddMessage(24, 0.01f);
         CropExposureSeriesFromCropData(&data);
         HDRProgressThread::AddMessage(24, 0.5f);
-        // The selective painter's masks would be cropped to L, T, R, B here;
-        // the painter keeps none in this build.
+        cropSelectivePainter(L, T, R, B, seriesWidth, seriesHeight);
         HDRProgressThread::AddMessage(24, 1.0f);
     }
     geometryClicked();
@@ -188,8 +189,15 @@ void HDRMainWindow::runSeriesGeometry(EGeometryCommand command)
             }
         }
         HDRProgressThread::AddMessage(category, 0.5f);
-        // The selective painter would turn its masks the same way here; it
-        // keeps none in this build.
+        if (status == 0 && m_pSelectivePainter) {
+            QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+            switch (command) {
+            case EGeometryCommand::RotateRight: m_pSelectivePainter->RotateRight(); break;
+            case EGeometryCommand::RotateLeft: m_pSelectivePainter->RotateLeft(); break;
+            case EGeometryCommand::Flip: m_pSelectivePainter->Flip(); break;
+            case EGeometryCommand::Mirror: m_pSelectivePainter->Mirror(); break;
+            }
+        }
         HDRProgressThread::AddMessage(category, 1.0f);
     }
     // A refused turn (no memory) keeps the series as it was and has been
@@ -200,6 +208,25 @@ void HDRMainWindow::runSeriesGeometry(EGeometryCommand command)
         return;
     }
     geometryClicked();
+}
+
+// The masks have the size of the post-processed picture, which is the
+// series' size or (in preview mode) a scaled copy: the crop rectangle (in
+// series pixels, right and bottom exclusive) is scaled to it.
+void HDRMainWindow::cropSelectivePainter(int L, int T, int R, int B, int seriesWidth, int seriesHeight)
+{
+    if (!m_pSelectivePainter || seriesWidth <= 0 || seriesHeight <= 0)
+        return;
+    const SSePa_Data& data = m_pSelectivePainter->GetData();
+    const int mw = data.m_iMaskWidth, mh = data.m_iMaskHeight;
+    if (mw <= 0 || mh <= 0)
+        return;
+    auto scale = [](int v, int to, int from) { return static_cast<int>(static_cast<long long>(v) * to / from); };
+    Helper::CRect rect;
+    rect.setCoords(scale(L, mw, seriesWidth), scale(T, mh, seriesHeight), std::max(scale(L, mw, seriesWidth) + 1, scale(R, mw, seriesWidth)),
+                   std::max(scale(T, mh, seriesHeight) + 1, scale(B, mh, seriesHeight)));
+    QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+    m_pSelectivePainter->Crop(rect);
 }
 
 void HDRMainWindow::RotateRight() { runSeriesGeometry(EGeometryCommand::RotateRight); }

@@ -51,6 +51,11 @@ public:
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? dock->FindCatalogueKernel(kernel) : kernel;
     }
+    void ProcessSelectivePainter(unsigned short* buffer, QSize size) override
+    {
+        if (HDRMainWindow* window = g_pHDRMainWindow)
+            window->ApplySelectivePainter(buffer, size);
+    }
     QString Locale() const override
     {
         const COptions* options = COptions::getInstancePtr();

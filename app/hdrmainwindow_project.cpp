@@ -5,6 +5,7 @@
 #include "hdrmainwindow.h"
 
 #include "modelsettings.h"
+#include "selectivepainter.h"
 
 #include "enginelock.h"
 #include "exposure.h"
@@ -404,8 +405,12 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pPresetsDockWidget->ClearAllPreviews();
         break;
     case Step::ResetPanels:
-        if (m_pPostProcessingDockWidget)
+        if (m_pPostProcessingDockWidget) {
             m_pPostProcessingDockWidget->ResetAllFilterButtons();
+            m_pPostProcessingDockWidget->ResetSelectivePainterArea();
+        }
+        if (m_pSelectivePainter)
+            m_pSelectivePainter->Clear();
         break;
     case Step::ResetFusionPreset:
         if (m_pHDROperatorDock)

@@ -5,6 +5,7 @@
 
 #include "hdrimagepreview.h"
 #include "resourcefolders.h"
+#include "selectivepainter.h"
 #include "shortcuthelper.h"
 
 #include <QAction>
@@ -84,8 +85,10 @@ void HDRMainWindow::createShortcuts()
     }
     // The magnifier lock belongs to the post-processing dock's compare view,
     // which has no lock yet: the shortcut stays unconnected.
-    // The tool windows that register their own keys (geometry and stencil
-    // painters, history, RAW module, selective painter, variant browser,
-    // crop and compare windows) and the shortcut overview are not built.
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->CreateShortcuts(&helper);
+    // The other tool windows that register their own keys (geometry and
+    // stencil painters, history, RAW module, variant browser, crop and compare
+    // windows) and the shortcut overview are not built.
     shortcutHelper = nullptr;
 }

@@ -60,6 +60,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeTonemappingPostprocessList();
     InitializeOptimizerArea();
     InitializeFilterStack();
+    InitializeSelectivePainter();
 
     m_Catalogue.AddFromResource();
     AddEffectsToStackedWidget();
@@ -386,6 +387,8 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.bDockExists = true;
     state.fGlobalIntensity = m_pIntensitySlider->GetValueF();
     state.optimizer = m_pOptimiserPanel->State();
+    state.bSelectivePainterOptimizer =
+        m_pSelectivePainterOptimizerButton && m_pSelectivePainterOptimizerButton->isChecked();
     return state;
 }
 

@@ -145,6 +145,8 @@ public slots:
 
 signals:
     void updateCurrentPostProcessing();
+    // The open button of "lokale Anpassungen": the main window opens the painter.
+    void selectivePainterOpenButtonClicked();
 
 public:
     // Editing mode
@@ -173,6 +175,18 @@ public:
 
     // The filter stack
     QGroupBox* m_pFilterStackGroup = nullptr;
+
+    // "lokale Anpassungen": the selective painter's group
+    QGroupBox* m_pSelectivePainterGroupBox = nullptr;
+    QPushButton* m_pSelectivePainterOptimizerButton = nullptr;
+    QPushButton* m_pSelectivePainterOpenButton = nullptr;
+    QPushButton* m_pSelectivePainterActiveButton = nullptr;
+    // The engine's selective calculation mode follows the active button.
+    void SetSelectiveCalcModefromButton();
+    // Optimiser button off, active button on (the mode is not touched).
+    void ResetSelectivePainterArea();
+    void selectivePainterActiveButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
     _QListWidget* m_pFilterStackList = nullptr;
     int m_iMaxFilterStackRows = 200;
     QCheckBox* m_pPanoramaModeCheckBox = nullptr;
@@ -196,6 +210,7 @@ private:
     void InitializeEditingMode();
     void InitializeTonemappingPostprocessList();
     void InitializeFilterStack();
+    void InitializeSelectivePainter();
     void AddEffectsToStackedWidget();
     void RebuildActiveStates();
     bool InExpertMode() const;

@@ -12,7 +12,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 namespace Helper {
 
@@ -41,8 +45,15 @@ public:
             return;
         TraceBufferSize("Destroy", static_cast<std::uint64_t>(m_uiCount) * sizeof(T));
         m_uiCount = 0;
-        delete[] m_pData;
+        std::free(m_pData);
         m_pData = nullptr;
+    }
+
+    // Exchanges the arrays of two buffers (nothing is copied or freed).
+    void SwapData(CGrowingBuffer& other) noexcept
+    {
+        std::swap(m_pData, other.m_pData);
+        std::swap(m_uiCount, other.m_uiCount);
     }
 
     // The data, or null while the buffer holds no elements.
@@ -52,13 +63,19 @@ public:
 
 protected:
     // Makes the buffer hold at least 'needed' elements. A new array is zeroed;
-    // an array that is large enough is kept with its contents.
+    // an array that is large enough is kept with its contents. The zeroes
+    // come from calloc: large arrays are fresh pages of the system, which
+    // cost no memory until they are written (a painter's untouched masks).
+    // Throws std::bad_alloc, leaving the buffer empty, when there is no room.
     void Grow(std::uint32_t needed)
     {
+        static_assert(std::is_trivial_v<T>, "the array is zeroed memory, not constructed objects");
         if (m_pData && m_uiCount >= needed)
             return;
         Destroy();
-        m_pData = new T[needed]();
+        m_pData = static_cast<T*>(std::calloc(needed == 0 ? 1 : needed, sizeof(T)));
+        if (!m_pData)
+            throw std::bad_alloc();
         m_uiCount = needed;
         TraceBufferSize("tCreate", static_cast<std::uint64_t>(m_uiCount) * sizeof(T));
     }
@@ -104,6 +121,16 @@ public:
         this->Grow(static_cast<std::uint32_t>(needed));
         m_Size = size;
     }
+
+    // Exchanges arrays and sizes with another buffer of the same kind.
+    void SwapImage(CImageBuffer& other) noexcept
+    {
+        this->SwapData(other);
+        std::swap(m_Size, other.m_Size);
+    }
+    // Sets the size without allocating; the caller makes sure the array holds
+    // width x height pixels (or sets 0 x 0).
+    void SetSize(const CSize& size) { m_Size = size; }
 
     const CSize& GetSize() const { return m_Size; }
     int GetWidth() const { return m_Size.width(); }

@@ -1240,6 +1240,30 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>lokale Anpassungen</source>
+        <translation>local adjustments</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Paint masks that limit effects to parts of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Apply the painted adjustments before the optimiser, film type and grain</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Opens the selective painter on the current result</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Local adjustments on/off</translation>
+    </message>
+    <message>
         <source>HDRPostProcessingDockWidget InfoText</source>
         <translation>In the post-processing window you build and edit the chain of image operators.</translation>
     </message>
@@ -2330,6 +2354,127 @@
     <message>
         <source>Traum</source>
         <translation>dream</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Maske</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Werkzeug</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Malen</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Brighten</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Farbe +</source>
+        <translation>Colour +</translation>
+    </message>
+    <message>
+        <source>Farbe -</source>
+        <translation>Colour -</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Details +</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <source>Details -</source>
+        <translation>Details -</translation>
+    </message>
+    <message>
+        <source>Kontrast +</source>
+        <translation>Contrast +</translation>
+    </message>
+    <message>
+        <source>Kontrast -</source>
+        <translation>Contrast -</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>Bildmontage %1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selective Painter</translation>
+    </message>
+    <message>
+        <source>Die Daten des selektiven Zeichnens haben die unbekannte Version %1.%2 und wurden nicht geladen.</source>
+        <translation>The selective painting data have the unknown version %1.%2 and were not loaded.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien des selektiven Zeichnens fehlen oder sind unvollständig: %1</source>
+        <translation>These selective painting files are missing or incomplete: %1</translation>
     </message>
 </context>
 </TS>

@@ -1240,6 +1240,30 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>lokale Anpassungen</source>
+        <translation>ajustements locaux</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Ouvrir les ajustements locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Peindre des masques qui limitent les effets à des parties de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Appliquer les ajustements peints avant l'optimiseur, le type de film et le grain</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Ouvre la peinture sélective sur le résultat actuel</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Ajustements locaux activés/désactivés</translation>
+    </message>
+    <message>
         <source>HDRPostProcessingDockWidget InfoText</source>
         <translation>Dans la fenêtre de post-traitement, vous composez et modifiez la chaîne d'opérateurs d'image.</translation>
     </message>
@@ -2330,6 +2354,127 @@
     <message>
         <source>Traum</source>
         <translation>rêve</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Maske</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Werkzeug</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>Malen</source>
+        <translation>Peindre</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Farbe +</source>
+        <translation>Couleur +</translation>
+    </message>
+    <message>
+        <source>Farbe -</source>
+        <translation>Couleur -</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Details +</source>
+        <translation>Détails +</translation>
+    </message>
+    <message>
+        <source>Details -</source>
+        <translation>Détails -</translation>
+    </message>
+    <message>
+        <source>Kontrast +</source>
+        <translation>Contraste +</translation>
+    </message>
+    <message>
+        <source>Kontrast -</source>
+        <translation>Contraste -</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauté</translation>
+    </message>
+    <message>
+        <source>Bildmontage %1</source>
+        <translation>Montage %1</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Peinture sélective</translation>
+    </message>
+    <message>
+        <source>Die Daten des selektiven Zeichnens haben die unbekannte Version %1.%2 und wurden nicht geladen.</source>
+        <translation>Les données de peinture sélective ont la version inconnue %1.%2 et n'ont pas été chargées.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien des selektiven Zeichnens fehlen oder sind unvollständig: %1</source>
+        <translation>Ces fichiers de peinture sélective manquent ou sont incomplets : %1</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,0 @@
-#include "selectivepainter.h"
-
-CSelectivePainter::CSelectivePainter(QWidget* parent)
-    : QDialog(parent)
-{
-}
