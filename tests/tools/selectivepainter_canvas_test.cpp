@@ -65,6 +65,8 @@ TEST_F(SePaCanvasTest, StrokeIsOneDrawBlockAlongItsPath)
     EXPECT_GT(SePaTest::At(D::eTYPE_STANDARD, 10, 200, 240), 0);
     EXPECT_EQ(SePaTest::At(D::eTYPE_STANDARD, 10, 200, 100), 0);
     EXPECT_EQ(SePaTest::At(D::eTYPE_STANDARD, 10, 500, 240), 0);
+    // The stroke shows in the overlay colour.
+    EXPECT_NE(Canvas()->grab().toImage().pixel(At(200, 240)), Canvas()->DisplayImage().pixel(200, 240));
     // The live result changed on the path only.
     const Helper::SImageMetric result = Painter().GetDestImage();
     const unsigned short* src = m_Pictures.m_PP.GetData();

@@ -257,6 +257,7 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter* painter) : QWidget(pai
     close->setObjectName(QStringLiteral("sepa_close"));
     layout->addWidget(close);
     layout->addStretch(1);
+    setFixedWidth(340);
     connect(close, &QPushButton::clicked, painter, &CSelectivePainter::OnClose);
     connect(m_pZoomSlider, &QSlider::valueChanged, this,
             [this](int v) { m_pSelectivePainter->GetCanvas()->SetZoomStrengthRel(v / 1000.0f); });

@@ -84,8 +84,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout();
     auto* right = new QVBoxLayout();
-    layout->addLayout(left);
-    layout->addLayout(right);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 0);
     m_pPaintControls = new CSePa_PaintControls(this);
     m_pCentralControls = new CSePa_CentralControls(this);
     auto* centre = new QHBoxLayout();
