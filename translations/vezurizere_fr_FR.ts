@@ -3,6 +3,46 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Die Belichtung konnte nicht berechnet werden</source>
+        <translation>L'exposition n'a pas pu être calculée</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ergebnisbild vorhanden.</source>
+        <translation>Il n'y a pas d'image résultat.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Aucune image inutilisée n'a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Rien d'inhabituel n'a été trouvé dans les images actives de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée trouvée</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Ouvrir la série d'expositions créée dans votre éditeur externe ?</translation>
+    </message>
+    <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Mémoire insuffisante pour recadrer l'image.</translation>
     </message>
