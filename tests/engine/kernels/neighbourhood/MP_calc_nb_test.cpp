@@ -136,14 +136,19 @@ TEST_F(NeighbourhoodKernels, CancelLeavesTheDestinationUntouched)
 
 // A buffer that cannot be had fails the run before anything is read or
 // written: a picture of 2^30 x 2^30 pixels asks for more scratch or work
-// memory than any machine has (the two sub-pass kernels prepare their
-// geometry for the picture first, so they are left out).
+// memory than any machine has. The two sub-pass kernels prepare their
+// geometry for the picture first, and the median out of place writes the
+// destination directly with no buffer of its own, so their first request is
+// the geometry's 8 GB row table, which an overcommitting system grants:
+// they are left out.
 TEST_F(NeighbourhoodKernels, MissingBuffersFailBeforeAnyWrite)
 {
     Picture tiny(3, 4321);
     for (const NBKernel& k : kNBKernels)
     {
-        if (std::string(k.name) == "MP_calcPixelSubSharpen" || std::string(k.name) == "MP_calcPixelSubDeNoiseAverage")
+        const std::string name = k.name;
+        if (name == "MP_calcPixelSubSharpen" || name == "MP_calcPixelSubDeNoiseAverage" ||
+            name == "MP_calcPixelDeNoiseMedian")
             continue;
         MP_Params rec = nbRecord(k);
         Picture in(3, 100);
