@@ -2130,4 +2130,19 @@
         <translation>Benutzer</translation>
     </message>
 </context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Notiz dieses Punktes bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Diesen Undo-Punkt einladen</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Diesen Undo-Punkt löschen</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,22 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt konnte nicht geladen werden:</source>
+        <translation>The undo point could not be loaded:</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt konnte nicht gespeichert werden:</source>
+        <translation>The undo point could not be saved:</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -61,6 +77,10 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Clean up undo data</translation>
+    </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Cropping image data</translation>
@@ -2515,6 +2535,73 @@
     <message>
         <source>Folgende Dateien des selektiven Zeichnens fehlen oder sind unvollständig: %1</source>
         <translation>These selective painting files are missing or incomplete: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Enter a note:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete an undo point</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Enter note</translation>
+    </message>
+    <message>
+        <source>Notiz konnte nicht gespeichert werden:</source>
+        <translation>The note could not be saved:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>undo entry</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>undo entries</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt konnte nicht vollständig gelöscht werden:</source>
+        <translation>The undo point could not be deleted completely:</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Edit the note of this point</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Load this undo point</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Delete this undo point</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>available</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,22 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il reste peu d'espace pour d'autres points d'annulation. Voulez-vous que les points d'annulation soient nettoyés automatiquement ?</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt konnte nicht geladen werden:</source>
+        <translation>Le point d'annulation n'a pas pu être chargé :</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt konnte nicht gespeichert werden:</source>
+        <translation>Le point d'annulation n'a pas pu être enregistré :</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace d'annulation</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -61,6 +77,10 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyer les données d'annulation</translation>
+    </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Recadrage des données image</translation>
@@ -2515,6 +2535,73 @@
     <message>
         <source>Folgende Dateien des selektiven Zeichnens fehlen oder sind unvollständig: %1</source>
         <translation>Ces fichiers de peinture sélective manquent ou sont incomplets : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d'annulation</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
+    </message>
+    <message>
+        <source>Notiz konnte nicht gespeichert werden:</source>
+        <translation>La note n'a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d'annulation ?</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d'annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d'annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt konnte nicht vollständig gelöscht werden:</source>
+        <translation>Le point d'annulation n'a pas pu être entièrement supprimé :</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Modifier la note de ce point</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Charger ce point d'annulation</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d'annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
     </message>
 </context>
 </TS>
