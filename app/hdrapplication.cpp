@@ -1,10 +1,15 @@
 #include "hdrapplication.h"
 
+#include "handoverfile.h"
 #include "hdrmainwindow.h"
+#include "singleinstance.h"
+#include "userfolders.h"
 
 #include "MP_settings.h"
 
+#include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QMetaMethod>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSysInfo>
@@ -16,13 +21,104 @@
 std::function<bool(const QString&)> HDRApplication::s_RecoverySaver;
 std::function<void(const QString&)> HDRApplication::s_ShowCrashMessage;
 
-HDRApplication::HDRApplication(int& argc, char** argv, const QString& /*programId*/)
+HDRApplication::HDRApplication(int& argc, char** argv, const QString& programId, bool singleInstance)
     : QApplication(argc, argv)
 {
     installEventFilter(this);
+    if (singleInstance) {
+        m_pInstance = std::make_unique<CSingleInstance>(
+            CSingleInstance::SocketPath(programId, Platform::userDataFolder()));
+        connect(m_pInstance.get(), &CSingleInstance::messageReceived, this, &HDRApplication::queueMessage);
+    }
     // The version table of the other builds names their systems only; here
     // the distribution's own description stands after the label.
     m_sOperatingSystem = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+}
+
+HDRApplication::~HDRApplication() = default;
+
+bool HDRApplication::isRunning() const
+{
+    return m_pInstance && m_pInstance->isRunning();
+}
+
+bool HDRApplication::sendMessage(const QString& message)
+{
+    if (!isRunning())
+        return false;
+    switch (m_pInstance->send(message)) {
+    case CSingleInstance::ESend::Delivered:
+        return true;
+    case CSingleInstance::ESend::TooLong:
+        std::cout << "SendMessage refused: longer than " << CSingleInstance::kMaxMessageBytes << " bytes" << std::endl;
+        return false;
+    case CSingleInstance::ESend::Refused:
+        std::cout << "SendMessage refused by the running instance" << std::endl;
+        return false;
+    case CSingleInstance::ESend::NoAnswer:
+        std::cout << "SendMessage: the running instance did not answer" << std::endl;
+        return false;
+    case CSingleInstance::ESend::NoInstance:
+        break;
+    }
+    std::cout << "SendMessage: the running instance has gone" << std::endl;
+    return false;
+}
+
+QString HDRApplication::ArgumentText(int argc, char** argv)
+{
+    QStringList parts;
+    for (int i = 1; i < argc; ++i)
+        parts << QString::fromLocal8Bit(argv[i]);
+    return parts.join(QLatin1Char(' '));
+}
+
+bool HDRApplication::IsAcceptableMessage(const QString& message, QString* reason)
+{
+    if (message.isEmpty())
+        return true;
+    QString text = message;
+    text.remove(QLatin1String("-rawdevelopment "));
+    QStringList paths;
+    if (text.endsWith(QLatin1String(".lif"))) {
+        *reason = QStringLiteral("a hand-over file is opened by a start of its own");
+        return false;
+    }
+    if (text.endsWith(kProjectExtension) || text.endsWith(QLatin1String(".photoLumetra")))
+        paths << text;
+    else
+        paths = HandOver::SplitImageMessage(text).paths;
+    if (paths.isEmpty()) {
+        *reason = QStringLiteral("no picture or project named");
+        return false;
+    }
+    for (const QString& path : paths)
+        if (!QFileInfo(path).isFile()) {
+            *reason = QStringLiteral("not a file: ") + path;
+            return false;
+        }
+    return true;
+}
+
+void HDRApplication::queueMessage(const QString& message)
+{
+    QString reason;
+    if (!IsAcceptableMessage(message, &reason)) {
+        std::cout << "Message refused (" << reason.toStdString() << "): " << message.toStdString() << std::endl;
+        return;
+    }
+    m_queuedMessages << message;
+    QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+}
+
+void HDRApplication::checkForMessage()
+{
+    if (m_bDelivering || !isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
+        return;
+    m_bDelivering = true;
+    while (!m_queuedMessages.isEmpty())
+        emit messageAvailable(m_queuedMessages.takeFirst());
+    m_bDelivering = false;
 }
 
 bool HDRApplication::event(QEvent* e)

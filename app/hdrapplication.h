@@ -7,20 +7,41 @@
 #include <QApplication>
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <memory>
+
+class CSingleInstance;
 
 class HDRApplication : public QApplication
 {
     Q_OBJECT
 public:
-    HDRApplication(int& argc, char** argv, const QString& programId);
+    // With singleInstance the object looks for a running instance of the
+    // program (same user, same per-user data folder) and, when there is
+    // none, becomes it (see CSingleInstance). Without, it stands alone.
+    HDRApplication(int& argc, char** argv, const QString& programId, bool singleInstance = false);
+    ~HDRApplication() override;
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
     bool notify(QObject* receiver, QEvent* e) override;
 
-    bool isRunning() const { return false; }
-    bool sendMessage(const QString&) { return false; }
+    // Another instance was running when this object was made.
+    bool isRunning() const;
+    // Hands the text to the running instance; true once it acknowledged it.
+    // False without an instance, for a text longer than the instance takes,
+    // or when the instance did not answer in time (the reason is printed).
+    bool sendMessage(const QString& message);
+    // The arguments after the program name, joined with one blank each and
+    // not quoted: the text a later start hands over.
+    static QString ArgumentText(int argc, char** argv);
+    // Whether the running instance takes a handed-over text: the empty text,
+    // or one naming existing regular files of a kind the program opens
+    // (pictures, projects). Hand-over files are not taken: a filter start
+    // always runs a process of its own. Otherwise *reason says why not.
+    static bool IsAcceptableMessage(const QString& message, QString* reason);
 
     // True while the engine asks the interface to hold still.
     static bool IsBusy();
@@ -39,11 +60,23 @@ public:
     QString m_sOperatingSystem;
 
 signals:
+    // Each accepted message of a later start, once something is connected.
     void messageAvailable(QString message);
 
 public slots:
-    void checkForMessage() {}
+    // Hands the queued messages on through messageAvailable, in arrival
+    // order. Messages wait while nothing is connected (the main window is
+    // still being built); a message handled in a nested event loop is not
+    // handed on a second time, the next one follows after it.
+    void checkForMessage();
+    // A later start's message as the instance socket delivers it: checked
+    // (IsAcceptableMessage), queued and handed on.
+    void queueMessage(const QString& message);
 
 private:
+    std::unique_ptr<CSingleInstance> m_pInstance;
+    QStringList m_queuedMessages;
+    bool m_bDelivering = false;
+
     void handleCrash(bool outOfMemory, const char* what, QObject* receiver, QEvent* e);
 };

@@ -6,6 +6,7 @@
 #include "options.h"
 #include "resourcefolders.h"
 #include "startup.h"
+#include "startupcalculation.h"
 #include "version.h"
 #include "windowsregistryhelper.h"
 
@@ -26,6 +27,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sys/socket.h>
@@ -94,7 +96,10 @@ int main(int argc, char** argv)
     const QString startFolder = QDir::currentPath();
     installTerminationHandler();
     const QString programId = Startup::ProgramId();
-    auto app = std::make_unique<HDRApplication>(argc, argv, programId);
+    // An installation run only writes its files: it neither looks for a
+    // running instance nor becomes one.
+    const bool installationRun = argc >= 2 && std::strcmp(argv[1], "-InitializeAndExit") == 0;
+    auto app = std::make_unique<HDRApplication>(argc, argv, programId, !installationRun);
     const QStringList arguments = app->arguments();
 
     std::unique_ptr<HDRMainWindow> mainWindow;
@@ -126,6 +131,17 @@ int main(int argc, char** argv)
         Startup::WritePluginIni();
     if (Startup::HandleInstallationRun(arguments))
         return 0;
+
+    // A later start hands its arguments to the running instance and ends,
+    // before it touches that instance's log. A start on a hand-over file
+    // always runs a process of its own: the filter plug-in waits for that
+    // process to end and takes its result back.
+    const QString argumentText = HDRApplication::ArgumentText(argc, argv);
+    if (app->isRunning() && !argumentText.endsWith(QLatin1String(".lif"))) {
+        std::cout << "Application already running: terminating" << std::endl;
+        std::cout << "SendMessage: " << argumentText.toStdString() << std::endl;
+        return app->sendMessage(argumentText) ? 0 : 1;
+    }
 
     const bool logging = Startup::StartLogging();
     std::cout << "Programm-ID: " << programId.toStdString() << std::endl;
@@ -160,22 +176,13 @@ int main(int argc, char** argv)
     MP_UI_Init(QFile::encodeName(Platform::resourceFolder(QStringLiteral("textures"))).constData(), threads);
     std::cout << "Setting IdealThreadCount: " << MP_UI_GetIdealThreadCount() << std::endl;
 
-    std::cout << kUnderscores << std::endl << "Checking availability of calculation methods" << std::endl;
-    MP_UI_SetCalcMode(1);
-    MP_UI_SetMaxMemAllocSize(1, 1073741824.0);
-    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(1) << " Megapixel"
-              << std::endl;
-    // The GPU path is used where a GPU device is found; on any failure the
-    // device set-up makes both OpenCL modes unusable and forces the CPU.
-    const int openCLStatus = OpenCLManager::setUpDevice(3, true);
-    std::cout << (openCLStatus == 0 ? "OpenCL GPU initialised" : "OpenCL init failed") << std::endl;
-    if (openCLStatus != 0)
-        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
-    std::cout << kUnderscores << std::endl << "OpenCL initialisation finished" << std::endl;
+    Startup::CSystemStartupServices services;
+    const int openCLStatus = Startup::SetUpCalculation(services);
 
     // Messages of the image libraries: real errors to the log, known noise
     // dropped.
     ImageLibraryMessages::Install();
+    Startup::PrepareKernelSpeeds(openCLStatus, services);
 
     // A file named on the command line is opened like one handed over.
     const QString startMessage = commandLineStartMessage(*app, arguments, startFolder);
@@ -183,6 +190,11 @@ int main(int argc, char** argv)
     RegisterProjectExtension();
     mainWindow = std::make_unique<HDRMainWindow>(openCLStatus, startMessage, systemText);
     startDialogCloser.stop();
+    // Later starts' messages that arrived while the window was being built
+    // waited for it; from here on they reach it.
+    QObject::connect(app.get(), &HDRApplication::messageAvailable, mainWindow.get(),
+                     &HDRMainWindow::receiveMessage);
+    app->checkForMessage();
 
     const int delay = splashDelayMs();
     QTimer::singleShot(delay, [&splash] {

@@ -26,6 +26,32 @@ EProgramStart StartProgramDetached(const QString& program, const QStringList& ar
     return QProcess::startDetached(program, arguments) ? EProgramStart::Started : EProgramStart::StartFailed;
 }
 
+SProgramRun RunProgramWithTimeLimit(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    SProgramRun run;
+    const QFileInfo info(program);
+    if (program.isEmpty() || !QDir::isAbsolutePath(program) || !info.isFile() || !info.isExecutable())
+        return run;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    // Its output is not ours to show.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted(timeoutMs))
+        return run;
+    if (!process.waitForFinished(timeoutMs)) {
+        run.timedOut = true;
+        process.kill();
+        process.waitForFinished(-1);
+        run.exitCode = -1;
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
 QString PrivateTempFolder(const QString& name, QString* error)
 {
     const auto fail = [error](const QString& why) {

@@ -21,6 +21,18 @@ enum class EProgramStart {
 // program ends), with the arguments exactly as given.
 EProgramStart StartProgramDetached(const QString& program, const QStringList& arguments);
 
+// Runs a program (an absolute path, as for StartProgramDetached) and waits
+// for it at most timeoutMs; one that is still running then is killed. The
+// exit code is the program's own after a normal end, -2 when it could not be
+// started (missing, not executable, refused) and -1 when it crashed or was
+// killed.
+struct SProgramRun
+{
+    int exitCode = -2;
+    bool timedOut = false;
+};
+SProgramRun RunProgramWithTimeLimit(const QString& program, const QStringList& arguments, int timeoutMs);
+
 // A folder of this user's own in the temporary folder ($TMPDIR, else /tmp):
 // "<temp>/<name>-<uid>/", created with mode 0700. An existing one is used
 // only when it is a real folder (not a link) owned by this user without any
