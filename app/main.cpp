@@ -99,6 +99,11 @@ int main(int argc, char** argv)
     // An installation run only writes its files: it neither looks for a
     // running instance nor becomes one.
     const bool installationRun = argc >= 2 && std::strcmp(argv[1], "-InitializeAndExit") == 0;
+    // It shows no window either, so an installer without a desktop session
+    // (no display) can run it.
+    if (installationRun && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<HDRApplication>(argc, argv, programId, !installationRun);
     const QStringList arguments = app->arguments();
 

@@ -33,6 +33,26 @@ TEST(ProgramLibraries, TheProgramDoesNotLinkTheOpenCLLoader)
     EXPECT_FALSE(libraries.contains("libOpenCL")) << libraries.toStdString();
 }
 
+// An installer may run the installation without any desktop session.
+TEST(InstallationRun, NeedsNoDisplay)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    env.insert("HOME", home.path());
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(kProgram, {"-InitializeAndExit", "-Lang_EN"});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(home.path() + "/Zarod Lumetra 6 Pro/plugin.ini"));
+    EXPECT_TRUE(QFile::exists(home.path() + "/Zarod Lumetra 6 Pro/language.ini"));
+    EXPECT_TRUE(QFile::exists(home.path() + "/Lumetra Series/Zarod Lumetra 6 Pro.ini"));
+}
+
 class SingleInstanceRun : public ::testing::Test
 {
 protected:
