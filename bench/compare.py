@@ -218,6 +218,21 @@ PAIRS = [
     ("film grain", ("kernel", "MP_calcPixelAddGrain", ["0,0=0.3", "1,0=0.3"]),
      "ImageMagick +noise Gaussian", ("cmd", "convert {src} -attenuate 0.3 +noise Gaussian {out}",
                                      "convert {src} {out}")),
+    # Artwork kernels at their operators' defaults. The wax picture lights
+    # the luminance as a height field, as -shade does (without the colour).
+    ("wax picture", ("kernel", "MP_calcPixelWaxPaint", []),
+     "ImageMagick -shade 120x45", ("cmd", "convert {src} -shade 120x45 {out}", "convert {src} {out}")),
+    ("posterize", ("kernel", "MP_calcPixelPosterize", []),
+     "ImageMagick -posterize 4", ("cmd", "convert {src} -posterize 4 {out}", "convert {src} {out}")),
+    ("solarize", ("kernel", "MP_calcPixelColorSolarize", []),
+     "ImageMagick -solarize 50%", ("cmd", "convert {src} -solarize 50% {out}", "convert {src} {out}")),
+    ("polygon mosaic", ("kernel", "MP_calcPixelPolygonize", []),
+     "G'MIC polygonize", ("cmd", "gmic -v -1 -input {src} polygonize -output {out},ushort",
+                          "gmic -v -1 -input {src} -output {out},ushort")),
+    # 256 iterations over the whole picture on both sides.
+    ("Mandelbrot, 256 iterations", ("kernel", "MP_calcPixelMandelbrot", []),
+     "G'MIC mandelbrot", ("cmd", "gmic -v -1 -input {src} -mandelbrot -2.3,-1.3,1.0,1.3,256 -output {out},ushort",
+                          "gmic -v -1 -input {src} -output {out},ushort")),
     # The selective painter's engine. Brush figures are dabs per second (tip,
     # on-screen tip and the add into a 6000 x 4000 mask), the others MP/s.
     ("painter brush, grown, size 0.5", ("bench", "SPBrush/grown/size:0.5/edge:0.5", "dabs"),

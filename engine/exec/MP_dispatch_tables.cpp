@@ -2,6 +2,11 @@
 // One entry per line, so that a kernel family that gets built puts its driver
 // into its entries and touches nothing else. A null driver means the name is
 // a kernel of the engine whose calculation is not built yet.
+#include "MP_calc_artworkfx_hue.h"
+#include "MP_calc_artworkfx_palette.h"
+#include "MP_calc_artworkfx_polygon.h"
+#include "MP_calc_artworkfx_relief.h"
+#include "MP_calc_artworkfx_tone.h"
 #include "MP_calc_geometricfx.h"
 #include "MP_calccl_blur.h"
 #include "MP_calccl_bokeh.h"
@@ -256,8 +261,8 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelComicPaint", nullptr},
     {"MP_calcPixelPencilPaint", nullptr},
     {"MP_calcPixelColorPencilPaint", nullptr},
-    {"MP_calcPixelPosterize", nullptr},
-    {"MP_calcPixelWaxPaint", nullptr},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize},
+    {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
     {"MP_calcPixelKirlian", nullptr},
     {"MP_calcPixelFire", nullptr},
     {"MP_calcPixelSmoke", nullptr},
@@ -267,30 +272,30 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelPaintbrush", nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr},
     {"MP_calcPixelChalkPaint", nullptr},
-    {"MP_calcPixelPlastics", nullptr},
+    {"MP_calcPixelPlastics", MP_calcPixelPlastics},
     {"MP_calcPixelUnderWater", nullptr},
-    {"MP_calcPixelColorSolarize", nullptr},
+    {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", nullptr},
-    {"MP_calcPixelC64", nullptr},
-    {"MP_calcPixelHalftone", nullptr},
+    {"MP_calcPixelC64", MP_calcPixelC64},
+    {"MP_calcPixelHalftone", MP_calcPixelHalftone},
     {"MP_calcPixelPainting", nullptr},
     {"MP_calcPixelBubble", nullptr},
     {"MP_calcPixelKaleidoskop", nullptr},
     {"MP_calcPixelPointilize", nullptr},
     {"MP_calcPixelWarp", nullptr},
-    {"MP_calcPixelBorder", nullptr},
+    {"MP_calcPixelBorder", MP_calcPixelBorder},
     {"MP_calcPixelOrnament", nullptr},
     {"MP_calcPixelCubify", nullptr},
     {"MP_calcPixelFlags", nullptr},
     {"MP_calcPixelMotiv", nullptr},
     {"MP_calcPixelHWMotiv", nullptr},
-    {"MP_calcPixelBlackWhite", nullptr},
+    {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
     {"MP_calcPixelHatching", nullptr},
     {"MP_calcPixelAirBubbles", nullptr},
     {"MP_calcPixelSoapBubbles", nullptr},
-    {"MP_calcPixelPopart", nullptr},
-    {"MP_calcPixelPsycho", nullptr},
-    {"MP_calcPixelPolygonize", nullptr},
+    {"MP_calcPixelPopart", MP_calcPixelPopart},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho},
+    {"MP_calcPixelPolygonize", MP_calcPixelPolygonize},
     {"MP_calcPixelFotoMosaik", nullptr},
     {"MP_calcPixelThemeMosaik", nullptr},
 
