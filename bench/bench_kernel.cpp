@@ -1,6 +1,7 @@
 #include "bench_kernel.h"
 
 #include "MP_aperture.h"
+#include "MP_calc_artworkfx_textures.h"
 #include "MP_calc.h"
 #include "MP_catalogue.h"
 #include "MP_defs.h"
@@ -47,8 +48,10 @@ void StartEngine(int threads, bool device)
     }
     MP_UI_SetShowExecuteKernelOutput(0);
     // The runner loads no texture library: the bokeh kernels take the
-    // generated aperture shapes.
+    // generated aperture shapes, the artwork kernels generated cubes,
+    // bubbles, flags, motifs and theme pictures.
     MP_FillEmptyApertureSlots();
+    MP_FillEmptyArtworkSlots();
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetCalcForceMode(device ? 0 : MP_CALCMODE_CPU);

@@ -11,7 +11,7 @@ image_pkgs=(libfreeimage-dev libtiff-dev)
 opencl_pkgs=(ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo)
 icon_pkgs=(famfamfam-silk)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-           libimage-exiftool-perl netpbm python3 rawtran-doc forensics-samples-files poppler-utils)
+           libimage-exiftool-perl netpbm python3 python3-opencv rawtran-doc forensics-samples-files poppler-utils)
 
 want=("${build_pkgs[@]}" "${qt_pkgs[@]}" "${image_pkgs[@]}" "${opencl_pkgs[@]}" "${icon_pkgs[@]}")
 if [[ "${1:-}" == "--tests" ]]; then

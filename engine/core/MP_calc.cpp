@@ -3,6 +3,7 @@
 #include "MP_alloc.h"
 #include "MP_zoom.h"
 #include "MP_geometry.h"
+#include "MP_calc_artworkfx_fractal.h"
 #include "MP_calc_sp.h"
 #include "MP_math.h"
 #include "MP_settings.h"
@@ -100,6 +101,19 @@ void buildColorCircle()
     }
 }
 
+// The position picker's backdrop: the fractal kernel at its operator's
+// defaults, no blend, in place. A cancel pending at start leaves it black.
+void renderMandelbrotPicker()
+{
+    MP_Params params;
+    std::memset(&params, 0, sizeof params);
+    params.previewscalingfactor = 1.0f;
+    params.unit_kernel_multiplier = 1.0f;
+    MP_MandelbrotDefaults(&params);
+    MP_calcPixelMandelbrot(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, MP_pic_mandelbrot, MP_pic_mandelbrot, 6, 6,
+                           &params);
+}
+
 } // namespace
 
 extern "C" {
@@ -156,8 +170,7 @@ void MP_UI_Init(const char* texturePath, int threadCount)
     MP_StencilSetupTables();
     MP_UI_CalcZoomTable(1);
     buildColorCircle();
-    // The Mandelbrot background comes from its effect kernel, which adds its
-    // start-up run here; until then the picture stays black.
+    renderMandelbrotPicker();
 }
 
 void MP_UI_Release(void)

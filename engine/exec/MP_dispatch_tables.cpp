@@ -2,11 +2,18 @@
 // One entry per line, so that a kernel family that gets built puts its driver
 // into its entries and touches nothing else. A null driver means the name is
 // a kernel of the engine whose calculation is not built yet.
+#include "MP_calc_artworkfx_bubble.h"
+#include "MP_calc_artworkfx_fractal.h"
 #include "MP_calc_artworkfx_hue.h"
+#include "MP_calc_artworkfx_kaleido.h"
+#include "MP_calc_artworkfx_mosaic.h"
+#include "MP_calc_artworkfx_ornament.h"
+#include "MP_calc_artworkfx_overlay.h"
 #include "MP_calc_artworkfx_palette.h"
 #include "MP_calc_artworkfx_polygon.h"
 #include "MP_calc_artworkfx_relief.h"
 #include "MP_calc_artworkfx_tone.h"
+#include "MP_calc_artworkfx_warp.h"
 #include "MP_calc_geometricfx.h"
 #include "MP_calccl_blur.h"
 #include "MP_calccl_bokeh.h"
@@ -273,31 +280,31 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelAquaPaintbrush", nullptr},
     {"MP_calcPixelChalkPaint", nullptr},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics},
-    {"MP_calcPixelUnderWater", nullptr},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
     {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
-    {"MP_calcPixelMandelbrot", nullptr},
+    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
     {"MP_calcPixelC64", MP_calcPixelC64},
     {"MP_calcPixelHalftone", MP_calcPixelHalftone},
     {"MP_calcPixelPainting", nullptr},
-    {"MP_calcPixelBubble", nullptr},
-    {"MP_calcPixelKaleidoskop", nullptr},
-    {"MP_calcPixelPointilize", nullptr},
-    {"MP_calcPixelWarp", nullptr},
+    {"MP_calcPixelBubble", MP_calcPixelBubble},
+    {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
+    {"MP_calcPixelPointilize", MP_calcPixelPointilize},
+    {"MP_calcPixelWarp", MP_calcPixelWarp},
     {"MP_calcPixelBorder", MP_calcPixelBorder},
-    {"MP_calcPixelOrnament", nullptr},
-    {"MP_calcPixelCubify", nullptr},
-    {"MP_calcPixelFlags", nullptr},
-    {"MP_calcPixelMotiv", nullptr},
-    {"MP_calcPixelHWMotiv", nullptr},
+    {"MP_calcPixelOrnament", MP_calcPixelOrnament},
+    {"MP_calcPixelCubify", MP_calcPixelCubify},
+    {"MP_calcPixelFlags", MP_calcPixelFlags},
+    {"MP_calcPixelMotiv", MP_calcPixelMotiv},
+    {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
     {"MP_calcPixelHatching", nullptr},
-    {"MP_calcPixelAirBubbles", nullptr},
-    {"MP_calcPixelSoapBubbles", nullptr},
+    {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles},
+    {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles},
     {"MP_calcPixelPopart", MP_calcPixelPopart},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho},
     {"MP_calcPixelPolygonize", MP_calcPixelPolygonize},
-    {"MP_calcPixelFotoMosaik", nullptr},
-    {"MP_calcPixelThemeMosaik", nullptr},
+    {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik},
+    {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik},
 
     // Texture, nature, photo-style and geometric effect kernels (60)
     {"MP_calcPixelDaytime", nullptr},

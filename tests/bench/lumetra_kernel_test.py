@@ -39,6 +39,45 @@ def png_header(width, height):
 # program go on.
 SANITIZER_REPORT = re.compile(r"runtime error:|ERROR: (Address|Leak|Thread|Memory)Sanitizer|SUMMARY: \w+Sanitizer")
 
+# The palette kernel's check, run by the system interpreter (OpenCV).
+C64_PALETTE = """
+PALETTE = [(0, 0, 0), (255, 255, 255), (104, 55, 43), (112, 164, 178), (111, 61, 134), (88, 141, 67),
+           (53, 40, 121), (184, 199, 111), (111, 79, 37), (67, 57, 0), (154, 103, 89), (68, 68, 68),
+           (108, 108, 108), (154, 210, 132), (108, 94, 181), (149, 149, 149)]
+"""
+C64_CELLS = C64_PALETTE + """
+import sys
+import cv2
+import numpy as np
+rng = np.random.default_rng(64)
+cells = rng.integers(0, 65536, size=(48, 32, 3), dtype=np.uint16)
+# Every cell two pixels wide and one high, written as BGR.
+cv2.imwrite(sys.argv[1], np.repeat(cells, 2, axis=1)[:, :, ::-1])
+"""
+C64_CHECK = C64_PALETTE + """
+import sys
+import cv2
+import numpy as np
+src = cv2.imread(sys.argv[1], cv2.IMREAD_UNCHANGED)[:, :, ::-1].astype(np.int64)
+out = cv2.imread(sys.argv[2], cv2.IMREAD_UNCHANGED)[:, :, ::-1].astype(np.int64)
+palette = np.array(PALETTE, dtype=np.float32)
+knn = cv2.ml.KNearest_create()
+knn.train(palette, cv2.ml.ROW_SAMPLE, np.arange(16, dtype=np.float32).reshape(-1, 1))
+means = ((src[:, 0::2] + src[:, 1::2]) // 2) >> 8
+samples = means.reshape(-1, 3).astype(np.float32)
+_, picked, _, _ = knn.findNearest(samples, 1)
+picked = picked.ravel().astype(int)
+d = ((samples[:, None, :] - palette[None, :, :]) ** 2).sum(axis=2)
+ties = (np.sort(d, axis=1)[:, 0] == np.sort(d, axis=1)[:, 1])
+got = out[:, 0::2].reshape(-1, 3)
+bad = [(i, tuple(samples[i]), picked[i], tuple(got[i])) for i in range(len(samples))
+       if not ties[i] and tuple(got[i]) != tuple(256 * palette[picked[i]].astype(np.int64))]
+if bad:
+    print("cells off the palette's nearest colour:", bad[:5])
+    sys.exit(1)
+print("checked %d cells, %d ties left out" % (len(samples) - ties.sum(), ties.sum()))
+"""
+
 
 def run(*args):
     r = subprocess.run([RUNNER, *args], capture_output=True, text=True, timeout=300)
@@ -117,6 +156,24 @@ class KernelRunnerTest(unittest.TestCase):
         subprocess.run(["convert", self.src, "-level", "%.6f%%,%.6f%%" % (black, white), "-depth", "16", theirs],
                        check=True)
         self.assertLessEqual(self.compare("PAE", ours, theirs), 1.0)
+
+    def test_c64_cells_take_the_palette_colour_opencv_knearest_picks(self):
+        # Flat 2 x 1 cells of random colours, "Raster" 0: each cell's 8-bit
+        # colour against OpenCV's KNearest (k = 1) on the 16 palette colours;
+        # cells equidistant from two entries are left out. Debian's OpenCV
+        # binding belongs to the system interpreter.
+        probe = subprocess.run(["/usr/bin/python3", "-c", "import cv2"], capture_output=True)
+        if probe.returncode != 0:
+            self.skipTest("python3-opencv is not installed (scripts/install-deps.sh --tests installs it)")
+        src = os.path.join(self.dir.name, "cells.png")
+        out = os.path.join(self.dir.name, "c64.tif")
+        make = subprocess.run(["/usr/bin/python3", "-c", C64_CELLS, src], capture_output=True, text=True)
+        self.assertEqual(make.returncode, 0, make.stderr)
+        r = run("--kernel", "MP_calcPixelC64", "--p", "0,0=0", src, out)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        check = subprocess.run(["/usr/bin/python3", "-c", C64_CHECK, src, out], capture_output=True, text=True)
+        self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+        self.assertRegex(check.stdout, r"^checked [0-9]{3,} cells")
 
     def test_detail_kernels_are_listed(self):
         listed = set(run("--list").stdout.split())

@@ -418,7 +418,7 @@ TEST_F(EngineStartup, BuildsTheLinearZoomCurve)
     EXPECT_FALSE(std::equal(std::begin(curved), std::end(curved), std::begin(MP_iinterpoltable)));
 }
 
-TEST_F(EngineStartup, PaintsTheColourCircleAndLeavesTheMandelbrotBlack)
+TEST_F(EngineStartup, PaintsTheColourCircleAndTheMandelbrot)
 {
     MP_UI_Init("", 2);
     auto px = [](int row, int col) { return MP_pic_colorcicle + (row * MP_COLORCIRCLE_SIZE + col) * 3; };
@@ -436,8 +436,13 @@ TEST_F(EngineStartup, PaintsTheColourCircleAndLeavesTheMandelbrotBlack)
     EXPECT_NEAR(px(40, 60)[1], 32767, 1);
     EXPECT_NEAR(px(40, 60)[2], 16383, 1);
 
-    for (size_t i = 0; i < sizeof(MP_pic_mandelbrot) / sizeof(MP_pic_mandelbrot[0]); ++i)
-        ASSERT_EQ(MP_pic_mandelbrot[i], 0);
+    // The position picker's fractal: the set black, the escaping points not.
+    size_t black = 0;
+    const size_t pixels = sizeof(MP_pic_mandelbrot) / sizeof(MP_pic_mandelbrot[0]) / 3;
+    for (size_t i = 0; i < pixels; ++i)
+        black += MP_pic_mandelbrot[3 * i] == 0 && MP_pic_mandelbrot[3 * i + 1] == 0 && MP_pic_mandelbrot[3 * i + 2] == 0;
+    EXPECT_GT(black, pixels / 10);
+    EXPECT_LT(black, pixels / 2);
 }
 
 TEST_F(EngineStartup, ReleaseFreesWhatTheEngineKeeps)
