@@ -227,7 +227,7 @@ PAIRS = [
     ("solarize", ("kernel", "MP_calcPixelColorSolarize", []),
      "ImageMagick -solarize 50%", ("cmd", "convert {src} -solarize 50% {out}", "convert {src} {out}")),
     ("polygon mosaic", ("kernel", "MP_calcPixelPolygonize", []),
-     "G'MIC polygonize", ("cmd", "gmic -v -1 -input {src} polygonize -output {out},ushort",
+     "G'MIC polygonize 300", ("cmd", "gmic -v -1 -input {src} polygonize 300 -output {out},ushort",
                           "gmic -v -1 -input {src} -output {out},ushort")),
     # 256 iterations over the whole picture on both sides.
     ("Mandelbrot, 256 iterations", ("kernel", "MP_calcPixelMandelbrot", []),
