@@ -289,7 +289,7 @@ void HDRMainWindow::createDocksAndWindows()
     const Qt::WindowFlags noFlags;
     {
         StepTimer step(" ms - createExposureDock");
-        m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, noFlags);
+        m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, noFlags, this);
         m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
         m_pExposureSeriesDock->setVisible(false);
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GUI_AppServices.h"
+#include "exposuredockhost.h"
 #include "imagefileaccess.h"
 #include "rawadjustdata.h"
 #include "stylesheetcodes.h"
@@ -46,6 +47,7 @@ class HDRAlgorithmBrowser;
 class HDRBatchWindow;
 class HDRBenchmarkWindow;
 class HDRExifDockwidget;
+class IExposure;
 class HDRExposureDockWidget;
 class HDRGradientWindow;
 class HDRHistogramDockWidget;
@@ -92,7 +94,7 @@ struct HDRPixmapCreator
     QPixmap m_Pixmap;
 };
 
-class HDRMainWindow : public QMainWindow, public GUI::IMainWindowServices
+class HDRMainWindow : public QMainWindow, public GUI::IMainWindowServices, public IExposureDockHost
 {
     Q_OBJECT
 public:
@@ -147,7 +149,7 @@ public:
     void SetFullscreenTo(bool fullscreen);
     bool IsFullscreen() const;
     void pushToFront();
-    void ClearAllSelectedExposureDockStates();
+    void ClearAllSelectedExposureDockStates() override;
     unsigned int getProgressThreadDelay() const { return 0; }
     void UpdateCompareWindow();
     void SetTimelineVisibleByEntryAmount();
@@ -308,17 +310,29 @@ public:
                                                      int width, int height, int x0, int x1, int y0, int y1);
     static double GetAverageWeightSharpenessFromExposure(const unsigned short* image, const unsigned short* weight,
                                                          int width, int height);
-    void AnalyseExposureSeries();
-    void ResetAnalyseExposureSeries();
-    void RemoveUnusedImagesFromExposureSeries();
+    void AnalyseExposureSeries() override;
+    void ResetAnalyseExposureSeries() override;
+    void RemoveUnusedImagesFromExposureSeries() override;
     // The report of the last analysis.
     QString m_sLastAnalysisReport;
     // Forces the HDR step; with show the display and the exposure dock
     // follow.
-    void UpdateHDRForced(bool show);
+    void UpdateHDRForced(bool show) override;
     void rawModule();
     void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
-    void syntheticExposure(CExposure* picture);
+    void syntheticExposure(CExposure* picture) override;
+    // The exposure dock's entry (hdrmainwindow_exposuredock.cpp).
+    void activateExposure(CExposure* pExposure, bool bActive) override;
+    void deleteExposure(CExposure* pExposure) override;
+    void displayExposureColour(CExposure* pExposure) override;
+    void displayExposureWeightmap(CExposure* pExposure) override;
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight) override;
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue) override;
+    // The series' picture in the preview, its histogram and the master's
+    // metadata; the selection is cleared.
+    void showResultImage();
+    // The current weight map of a picture as grey levels, at the current size.
+    QPixmap CreateWeightmapPixmap(const CExposure* picture) const;
 
     // Geometry commands (hdrmainwindow_geometry.cpp). The pixel rectangle of
     // crop settings on a w x h picture; every out-pointer may be null.
@@ -576,8 +590,8 @@ public slots:
     void refreshClicked();
     void realTimeModeToggled(bool on);
     void previewModeToggled(bool on);
-    void updateHistogram() {}
-    void showHistogram() {}
+    void updateHistogram();
+    void showHistogram();
     void presetCombineClicked() {}
     void alignScrollClicked() {}
     void alignRotateClicked() {}
@@ -657,6 +671,13 @@ private:
     bool askSaveRecalculation(bool sendTo);
     bool applyChainAtWorkingSize(CPostProcessing* chain);
     void showChainResult();
+    // Draws a histogram of the picture, or without picture of the chain's
+    // result when `result` is set, with the histogram dock's switches: into
+    // the dock or into the central preview; a 32 x 28 copy becomes the
+    // histogram action's icon.
+    void updateHistogramDisplay(IExposure* picture, bool result, int width, int height, bool showInDock);
+    // updateHistogramDisplay at the size of the dock's histogram label.
+    void updateDockHistogram(IExposure* picture, bool result);
     // The editing docks (hdrmainwindow_postprocessing.cpp).
     void connectPostProcessing();
     void connectSelectivePainter();

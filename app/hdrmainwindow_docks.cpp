@@ -124,7 +124,7 @@ bool HDRMainWindow::IsShowInfoActChecked() const
 
 QString HDRMainWindow::InfoDockHtml() const
 {
-    return m_pInfoDockWidget ? m_pInfoDockWidget->m_pTextEdit->toHtml() : QString();
+    return m_pInfoDockWidget ? m_pInfoDockWidget->m_pTextBrowser->toHtml() : QString();
 }
 
 void HDRMainWindow::UpdateInfoDockText(const QString& html)
@@ -322,5 +322,6 @@ void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
 
 void HDRMainWindow::ClearAllSelectedExposureDockStates()
 {
-    // The exposure dock keeps no tiles until the picture model fills it.
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->ClearAllSelectedStates(m_pExposureSeries);
 }

@@ -1,12 +1,18 @@
 // Pixmaps for worker threads and the buffer accessors of the shown pictures.
 #include "hdrmainwindow.h"
 
+#include "enginelock.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
 #include "options.h"
 #include "exposureseries.h"
 #include "postprocessing/CPostProcessing.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QIcon>
 #include <QClipboard>
 #include <QImage>
 #include <QMutexLocker>
@@ -173,4 +179,79 @@ void HDRMainWindow::CenterImageOnFirstCalculation()
 {
     if (MP_UI_GetIsBatchMode() == 0 && m_bFirstCalculation && m_pImagePreview)
         m_bFirstCalculation = false;
+}
+
+void HDRMainWindow::updateHistogramDisplay(IExposure* picture, bool result, int width, int height, bool showInDock)
+{
+    if (!m_pHistogramDock)
+        return;
+    const bool lum = m_pHistogramDock->m_pLuminanceCheckBox->isChecked();
+    const bool red = m_pHistogramDock->m_pRedCheckBox->isChecked();
+    const bool green = m_pHistogramDock->m_pGreenCheckBox->isChecked();
+    const bool blue = m_pHistogramDock->m_pBlueCheckBox->isChecked();
+    const bool cumulative = m_pHistogramDock->m_pCumulativeCheckBox->isChecked();
+    QImage large, small;
+    {
+        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+        if (picture) {
+            large = picture->CreateHistogram(width, height, lum, red, green, blue, cumulative);
+            small = picture->CreateHistogram(32, 28, lum, red, green, blue, cumulative);
+        } else if (result) {
+            large = CPostProcessing::CreateHistogram(width, height, lum, red, green, blue, cumulative);
+            small = CPostProcessing::CreateHistogram(32, 28, lum, red, green, blue, cumulative);
+        } else {
+            return;
+        }
+    }
+    if (!large.isNull()) {
+        const QPixmap pixmap = QPixmap::fromImage(large);
+        if (showInDock)
+            m_pHistogramDock->SetPixmap(pixmap);
+        else if (m_pImagePreview)
+            m_pImagePreview->SetPixmap(pixmap);
+    }
+    if (!small.isNull() && showHistogramAct)
+        showHistogramAct->setIcon(QIcon(QPixmap::fromImage(small)));
+}
+
+void HDRMainWindow::updateDockHistogram(IExposure* picture, bool result)
+{
+    if (!m_pHistogramDock)
+        return;
+    const QRect r = m_pHistogramDock->m_pHistogramLabel->rect();
+    updateHistogramDisplay(picture, result, r.width(), r.height(), true);
+}
+
+void HDRMainWindow::showHistogram()
+{
+    if (!m_pExposureSeries)
+        return;
+    if (m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) {
+        IExposure* picture = m_pSelectedExposure ? static_cast<IExposure*>(m_pSelectedExposure) : m_pExposureSeries;
+        updateHistogramDisplay(picture, false, -1, -1, false);
+    } else {
+        if (!m_pCurrentPostProcessing)
+            return;
+        const bool preview = COptions::getInstance().m_bPreviewMode;
+        updateHistogramDisplay(nullptr, true, preview ? m_pExposureSeries->m_iWidthPrev : m_pExposureSeries->m_iWidth,
+                               preview ? m_pExposureSeries->m_iHeightPrev : m_pExposureSeries->m_iHeight, false);
+    }
+    if (m_pImagePreview)
+        m_pImagePreview->SetIsHistogram(true);
+}
+
+void HDRMainWindow::updateHistogram()
+{
+    if (!m_pExposureSeries)
+        return;
+    if (m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) {
+        updateDockHistogram(m_pSelectedExposure ? static_cast<IExposure*>(m_pSelectedExposure) : m_pExposureSeries,
+                            false);
+    } else {
+        if (!m_pCurrentPostProcessing)
+            return;
+        updateDockHistogram(nullptr, true);
+    }
+    if (m_pImagePreview && m_pImagePreview->IsHistogram())
+        showHistogram();
 }

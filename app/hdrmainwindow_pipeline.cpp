@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -403,8 +404,11 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
         m_pInfoDockWidgetStart->setVisible(false);
     if (m_pInfoDockWidget && showInfoAct) {
         showInfoAct->setEnabled(true);
+        m_pInfoDockWidget->EnableFixedSize(true);
         m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
     }
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->ScrollToCenter();
     if (frameColorAct)
         frameColorAct->setEnabled(true);
     if (saveProjectAsAct)
@@ -424,7 +428,7 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
     FitToScreenOnFirstCalculation();
 }
 
-void HDRMainWindow::updateExposureDisplay(bool /*showSelected*/, bool updatePreview, bool /*dockFlag*/)
+void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag)
 {
     QAction* const actions[] = {postProcessingAct,   saveResultImageAct,         printResultImageAct,
                                 clipboardResultImageAct, showExifAct,           showHistogramAct,
@@ -432,15 +436,46 @@ void HDRMainWindow::updateExposureDisplay(bool /*showSelected*/, bool updatePrev
                                 createExposureSeriesAct};
     const bool hasPictures = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
     if (hasPictures) {
-        if (updatePreview && m_pImagePreview) {
-            const SWorkingPicture w = workingPicture(m_pExposureSeries);
-            const QPixmap pm = CreateDisplayPixmap(w.buffer, w.width, w.height);
-            if (!pm.isNull())
-                m_pImagePreview->SetPixmap(pm);
+        if (showSelected && m_pSelectedExposure) {
+            if (updatePreview && m_pImagePreview) {
+                CExposure* e = m_pSelectedExposure;
+                QPixmap pm;
+                if (m_bSelectedExposureColour) {
+                    const bool preview = COptions::getInstance().m_bPreviewMode && e->m_pBufferPrev;
+                    pm = preview ? CreateDisplayPixmap(e->m_pBufferPrev, e->m_iWidthPrev, e->m_iHeightPrev)
+                                 : CreateDisplayPixmap(e->m_pBuffer, e->m_iWidth, e->m_iHeight);
+                } else {
+                    pm = CreateWeightmapPixmap(e);
+                    updateDockHistogram(e, false);
+                }
+                if (!pm.isNull())
+                    m_pImagePreview->SetPixmap(pm);
+            }
+        } else {
+            if (updatePreview && m_pImagePreview) {
+                const SWorkingPicture w = workingPicture(m_pExposureSeries);
+                const QPixmap pm = CreateDisplayPixmap(w.buffer, w.width, w.height);
+                if (!pm.isNull())
+                    m_pImagePreview->SetPixmap(pm);
+                updateDockHistogram(m_pExposureSeries, false);
+            }
+            m_pSelectedExposure = nullptr;
+            if (m_pExposureSeriesDock)
+                m_pExposureSeriesDock->resetLabelHighlights();
         }
-        m_pSelectedExposure = nullptr;
-    } else if (m_pImagePreview) {
-        m_pImagePreview->Clear();
+        if (m_pExifDock)
+            m_pExifDock->UpdateExif(m_pExposureSeries->m_pMaster);
+        if (m_pExposureSeriesDock)
+            m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, dockFlag);
+    } else {
+        if (m_pImagePreview)
+            m_pImagePreview->Clear();
+        if (m_pExposureSeriesDock) {
+            m_pExposureSeriesDock->UpdateDisplay(nullptr, dockFlag);
+            m_pExposureSeriesDock->resetLabelHighlights();
+        }
+        if (showHistogramAct)
+            showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
     }
     for (QAction* a : actions)
         if (a)
@@ -472,6 +507,7 @@ void HDRMainWindow::showChainResult()
     const QPixmap pm = CreateDisplayPixmap(CPostProcessing::GetBuffer(), size.width(), size.height());
     if (!pm.isNull())
         m_pImagePreview->SetPixmap(pm);
+    updateDockHistogram(nullptr, true);
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()
@@ -520,6 +556,8 @@ void HDRMainWindow::postProcessing()
     }
     if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (m_pExifDock)
+        m_pExifDock->UpdateExif(m_pExposureSeries->m_pMaster);
     updateDockWidgets(DOCK_PRESETS);
     UpdateCompareWindow();
 }

@@ -11,6 +11,7 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
+#include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdrimagepreview.h"
@@ -421,8 +422,16 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pHDROperatorDock->ResetDepthmap();
         break;
     case Step::ResetIntensity:
+        break;
     case Step::ResetExposurePreset:
+        if (m_pExposureSeriesDock)
+            m_pExposureSeriesDock->ResetPresetToIndex(1);
+        break;
     case Step::ResetSubWindows:
+        if (m_pExifDock) {
+            m_pExifDock->ClearExif();
+            m_pExifDock->ShowDefaultCategories();
+        }
         break;
     case Step::StartScreen:
         if (m_pTimelineDock) {

@@ -6,7 +6,15 @@
 
 HDRExposureLabel::HDRExposureLabel(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent, flags)
 {
-    resize(104, 60);
+    setFixedSize(104, 60);
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void HDRExposureLabel::SetFixedSize(int width, int height)
+{
+    setFixedSize(width, height);
 }
 
 void HDRExposureLabel::SetChecked(bool checked)
@@ -56,4 +64,16 @@ void HDRExposureLabel::leaveEvent(QEvent* event)
 {
     emit left();
     QLabel::leaveEvent(event);
+}
+
+HDRExposureLabelWeightColor::HDRExposureLabelWeightColor(QWidget* parent, Qt::WindowFlags flags)
+    : HDRExposureLabel(parent, flags)
+{
+    setFixedWidth(24);
+}
+
+void HDRExposureLabelWeightColor::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    emit clicked();
 }

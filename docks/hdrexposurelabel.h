@@ -15,6 +15,7 @@ public:
     // Sets the state and its look; nothing when the label is not checkable.
     void SetChecked(bool checked);
     void UpdateStyle(bool checked);
+    void SetFixedSize(int width, int height);
 
     bool m_bChecked = false;
     bool m_bCheckable = true;
@@ -35,4 +36,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+};
+
+// A narrow variant the program defines for weight colours: a press only
+// reports, without toggling or styling.
+class HDRExposureLabelWeightColor : public HDRExposureLabel
+{
+    Q_OBJECT
+public:
+    explicit HDRExposureLabelWeightColor(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -1,11 +1,13 @@
 // The information dock: context help of the docks and dialogs, and, as a
-// second instance without title bar, the start page.
+// second instance without title bar, the start page. Links in the texts open
+// in the user's web browser, web addresses only.
 #pragma once
 
 #include <QDockWidget>
 #include <QString>
 
 class QTextBrowser;
+class QUrl;
 
 class HDRInfoDockWidget : public QDockWidget
 {
@@ -15,20 +17,35 @@ public:
 
     // Stores the text as the current text and shows it as HTML.
     void UpdateText(const QString& html);
-    // The start page hides its scroll bars and centres its content.
+    // The start page hides its scroll bars and shows its text centred.
     void SetIsTitleScreen(bool titleScreen);
-    // true: the dock's fixed width; false: freely sized.
+    // On: the size rules of the dock's place apply at once; off: any size.
     void EnableFixedSize(bool fixed);
+    // The dock has no help text of its own.
+    void GetInfoText(QString& text) { Q_UNUSED(text); }
+    QSize sizeHint() const override { return QSize(1, 1); }
 
-    QString m_sCurrentText;
-    QString m_sRememberedText;
-    QTextBrowser* m_pTextEdit = nullptr;
+    QTextBrowser* m_pTextBrowser = nullptr;
+    QString m_sText;
+    // Parked by a window that shows its own help meanwhile; never read here.
+    QString m_sSavedText;
+    bool m_bFixedSize = false;
+    bool m_bIsTitleScreen = false;
 
 signals:
     void closeClicked();
 
+private slots:
+    void linkClicked(const QUrl& url);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    bool m_bIsTitleScreen = false;
+    void ApplySizeRules();
+    void CentreTitleScreen();
 };
 
 extern HDRInfoDockWidget* g_pInfoDockWidget;

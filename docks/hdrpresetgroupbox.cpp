@@ -55,11 +55,12 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool bEditable)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(8);
 
-    m_pLabel = new QLabel(this);
-    m_pLabel->setFixedSize(kLabelWidth, kLabelHeight);
-    m_pLabel->setAlignment(Qt::AlignCenter);
-    m_pLabel->installEventFilter(this);
+    m_pLabel = new HDRExposureLabel(this);
+    m_pLabel->SetFixedSize(kLabelWidth, kLabelHeight);
+    m_pLabel->m_bKeepChecked = true;
+    m_pLabel->m_iBorderWidth = 3;
     layout->addWidget(m_pLabel);
+    connect(m_pLabel, &HDRExposureLabel::clicked, this, qOverload<>(&HDRPresetGroupBox::labelClicked));
 
     auto* column = new QVBoxLayout;
     column->setAlignment(Qt::AlignTop);
@@ -100,8 +101,7 @@ void HDRPresetGroupBox::SetSettingsPath(const QString& path)
 void HDRPresetGroupBox::SetLabelHighlight(bool highlighted)
 {
     m_bHighlighted = highlighted;
-    m_pLabel->setStyleSheet(highlighted ? QStringLiteral("QLabel { border: 3px solid #e0a030; }")
-                                        : QStringLiteral("QLabel { border: 3px solid transparent; }"));
+    m_pLabel->SetChecked(highlighted);
 }
 
 bool HDRPresetGroupBox::UpdatePostProcessingInternal(const unsigned short* picture, QSize size, QSize fullSize)
@@ -157,7 +157,8 @@ void HDRPresetGroupBox::HideAllButtons()
     m_pFavouriteButton->hide();
     m_pCopyButton->hide();
     m_pResetButton->hide();
-    SetLabelHighlight(false);
+    m_bHighlighted = false;
+    m_pLabel->UpdateStyle(false);
 }
 
 QString HDRPresetGroupBox::FavouritesFilePath()
@@ -235,11 +236,4 @@ void HDRPresetGroupBox::moveDownClicked()
     emit movePresetDownClicked(this);
 }
 
-bool HDRPresetGroupBox::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pLabel && event->type() == QEvent::MouseButtonRelease) {
-        labelClicked();
-        return true;
-    }
-    return QGroupBox::eventFilter(watched, event);
-}
+

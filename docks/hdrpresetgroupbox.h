@@ -4,11 +4,12 @@
 // chain, read from the preset file.
 #pragma once
 
+#include "hdrexposurelabel.h"
+
 #include <QGroupBox>
 #include <QSize>
 
 class CPostProcessing;
-class QLabel;
 class QPushButton;
 
 class HDRPresetGroupBox : public QGroupBox
@@ -45,7 +46,7 @@ public:
     static QString FavouritesFilePath();
 
     CPostProcessing* m_pPostProcessing = nullptr;
-    QLabel* m_pLabel = nullptr;
+    HDRExposureLabel* m_pLabel = nullptr;
     QPushButton* m_pFavouriteButton = nullptr;
     QPushButton* m_pResetButton = nullptr;
     QPushButton* m_pCopyButton = nullptr;
@@ -73,9 +74,6 @@ public slots:
     void reloadClicked(bool bForceUpdate, bool askforreload);
     void moveUpClicked();
     void moveDownClicked();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_bHighlighted = false;

@@ -14,6 +14,7 @@
 // blocks (MP_malloc / free). A picture is used by one thread at a time.
 #pragma once
 
+#include <QImage>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -50,6 +51,20 @@ public:
     // (megapixels), truncated to whole pixels. Also stores the engine's
     // preview scaling factor.
     static void CalcPreviewSize(int width, int height, float megapixels, int& previewWidth, int& previewHeight);
+
+    // The histogram picture of an RGB48 picture at a target size, which is
+    // limited to the picture's size: curves of luminance, red, green and
+    // blue as switched on, counts summed when cumulative. A null image when
+    // there is nothing to draw or no memory. The image is turned into a
+    // pixmap on the GUI thread by the caller.
+    static QImage CreateHistogram(const unsigned short* buffer, unsigned width, unsigned height, unsigned targetWidth,
+                                  unsigned targetHeight, bool luminance, bool red, bool green, bool blue,
+                                  bool cumulative);
+    // This picture's histogram; both sizes negative: the current size. Sizes
+    // of at least 500 x 500 count the current picture, smaller ones the
+    // preview.
+    QImage CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,
+                           bool cumulative) const;
 
     int m_iWidth = -1;
     int m_iHeight = -1;

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Farbe und Tonwerte für Ihre Fotos und HDR-Belichtungsreihen.&lt;/p&gt;&lt;p&gt;Öffnen Sie ein Bild, eine Belichtungsreihe oder ein Projekt über das Menü &lt;b&gt;Datei&lt;/b&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Farbe und Tonwerte für Ihre Fotos und HDR-Belichtungsreihen.&lt;/p&gt;&lt;p&gt;So beginnen Sie:&lt;/p&gt;&lt;p&gt;&lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt; öffnet ein Foto oder eine Belichtungsreihe,&lt;br&gt;&lt;b&gt;Datei &amp;gt; Projekt öffnen&lt;/b&gt; setzt eine gespeicherte Arbeit fort.&lt;/p&gt;&lt;p&gt;Oder ziehen Sie ein Foto oder ein Projekt einfach in dieses Fenster.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -2143,6 +2143,109 @@
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Diesen Undo-Punkt löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Luminanzkurve zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Rotkanal zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Grünkanal zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Blaukanal zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Häufigkeiten von dunkel nach hell aufsummieren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>GPS-Position auf der Karte öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Öffnet den Aufnahmeort des Master-Bildes auf einer Webkarte im Browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR-Gewichtungsvorgaben</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Setzt die globalen Gewichte aller Bilder der Reihe nach einer Methode</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Nach Luminanz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Nach Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Nach Luminanz und Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Schaltet das Bild für die Fusion an oder aus</translation>
+    </message>
+    <message>
+        <source>info Belichtungsreihe</source>
+        <translation>&lt;h3&gt;Belichtungsreihe&lt;/h3&gt;&lt;p&gt;Das Fenster zeigt das erste Bild der geladenen Reihe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vorschaubilder:&lt;/b&gt; ein Klick auf das Bild zeigt es in der Vorschau, ein Klick auf sein Gewichtungsbild zeigt, wo es zur Fusion beiträgt; ein zweiter Klick kehrt zum Ergebnis zurück.&lt;/p&gt;&lt;p&gt;Das &lt;b&gt;globale Gewicht&lt;/b&gt; bestimmt, wie stark das Bild in die Fusion eingeht; der &lt;b&gt;Belichtungswert&lt;/b&gt; macht es dunkler oder heller.&lt;/p&gt;&lt;p&gt;Das Häkchen schaltet das Bild an oder aus; das letzte aktive Bild bleibt immer an.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Zeigt das Bild in der Vorschau; erneuter Klick zeigt das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Zeigt das Gewichtungsbild; erneuter Klick zeigt das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Erzeugt aus diesem Bild ein synthetisches Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Wie stark das Bild in die Fusion eingeht</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Macht das Bild dunkler oder heller</translation>
     </message>
 </context>
 </TS>

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Colour and tone work for your photographs and HDR series.&lt;/p&gt;&lt;p&gt;Open a picture, a series or a project from the &lt;b&gt;File&lt;/b&gt; menu to begin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Colour and tone work for your photographs and HDR series.&lt;/p&gt;&lt;p&gt;To begin:&lt;/p&gt;&lt;p&gt;&lt;b&gt;File &amp;gt; Open&lt;/b&gt; opens a photo or an exposure series,&lt;br&gt;&lt;b&gt;File &amp;gt; Open project&lt;/b&gt; continues saved work.&lt;/p&gt;&lt;p&gt;Or simply drop a photo or a project onto this window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -2602,6 +2602,169 @@
     <message>
         <source>verfügbar</source>
         <translation>available</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Show the luminance curve</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Show the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Show the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Show the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Sum the counts from dark to bright</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Open the GPS position on the map</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the position where the master picture was taken on a web map in your browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n picture</numerusform>
+            <numerusform>Exposure series with %n pictures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR weight presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Sets the global weights of all pictures of the series by one method</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>By luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>By congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>By luminance and congruence</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Switches the picture on or off for the fusion</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>info Belichtungsreihe</source>
+        <translation>&lt;h3&gt;Exposure series&lt;/h3&gt;&lt;p&gt;The dock shows the first picture of the loaded series.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Thumbnails:&lt;/b&gt; click the picture to show it in the preview, click its weight map to see where it contributes to the fusion; a second click returns to the result.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Global weight&lt;/b&gt; sets how strongly the picture enters the fusion; &lt;b&gt;exposure value&lt;/b&gt; makes it darker or brighter.&lt;/p&gt;&lt;p&gt;The check mark switches the picture on or off; the last active picture always stays on.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Shows the picture in the preview; click again for the result</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Shows the picture's weight map; click again for the result</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Creates a synthetic picture from this one</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How strongly the picture enters the fusion</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Makes the picture darker or brighter</translation>
     </message>
 </context>
 </TS>

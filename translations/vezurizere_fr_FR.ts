@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Couleurs et tons pour vos photos et séries HDR.&lt;/p&gt;&lt;p&gt;Ouvrez une image, une série ou un projet depuis le menu &lt;b&gt;Fichier&lt;/b&gt; pour commencer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Couleurs et tons pour vos photos et séries HDR.&lt;/p&gt;&lt;p&gt;Pour commencer :&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt; ouvre une photo ou une série d'expositions,&lt;br&gt;&lt;b&gt;Fichier &amp;gt; Ouvrir un projet&lt;/b&gt; reprend un travail enregistré.&lt;/p&gt;&lt;p&gt;Ou déposez simplement une photo ou un projet dans cette fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -2602,6 +2602,169 @@
     <message>
         <source>verfügbar</source>
         <translation>disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Afficher la courbe de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Afficher le canal rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Afficher le canal vert</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Afficher le canal bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Cumuler les valeurs du sombre au clair</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Ouvrir la position GPS sur la carte</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Ouvre dans le navigateur la position de prise de vue de l'image maître sur une carte web</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série d'expositions de %n image</numerusform>
+            <numerusform>Série d'expositions de %n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Préréglages de pondération HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Règle les poids globaux de toutes les images de la série selon une méthode</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Selon la luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Selon la concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Selon la luminance et la concordance</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Active ou désactive l'image pour la fusion</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d'expositions</translation>
+    </message>
+    <message>
+        <source>info Belichtungsreihe</source>
+        <translation>&lt;h3&gt;Série d'expositions&lt;/h3&gt;&lt;p&gt;Ce panneau montre la première image de la série chargée.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vignettes :&lt;/b&gt; cliquez sur l'image pour l'afficher dans l'aperçu, sur sa carte de pondération pour voir où elle contribue à la fusion ; un second clic revient au résultat.&lt;/p&gt;&lt;p&gt;Le &lt;b&gt;poids global&lt;/b&gt; règle l'importance de l'image dans la fusion ; la &lt;b&gt;valeur d'exposition&lt;/b&gt; l'assombrit ou l'éclaircit.&lt;/p&gt;&lt;p&gt;La coche active ou désactive l'image ; la dernière image active reste toujours active.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Affiche l'image dans l'aperçu ; cliquez à nouveau pour le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Affiche la carte de pondération de l'image ; cliquez à nouveau pour le résultat</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Crée une image synthétique à partir de celle-ci</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l'image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Importance de l'image dans la fusion</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d'exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Assombrit ou éclaircit l'image</translation>
     </message>
 </context>
 </TS>

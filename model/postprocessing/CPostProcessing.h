@@ -7,6 +7,7 @@
 // time; the callers keep to this.
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -52,6 +53,10 @@ public:
     static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
     // The size InitBuffer gives a buffer for a source and a wanted size.
     static QSize GetScaledSize(QSize sourceSize, QSize wantedSize);
+    // The histogram picture of the shared full-size result buffer, drawn like
+    // IExposure::CreateHistogram; a null image without result.
+    static QImage CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,
+                                  bool cumulative);
 
     // Processing (full size or thumbnail buffer).
     void Process(unsigned int fullWidth, unsigned int fullHeight, bool thumbnail);

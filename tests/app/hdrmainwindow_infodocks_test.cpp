@@ -1,0 +1,98 @@
+// The information docks in the main window: a photo loaded with the
+// exposure, histogram and EXIF docks open, and the exposure dock's weight
+// preset kept by a project. With LUMETRA_SCREENSHOT set, the window is saved
+// there while the three docks show the photo.
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
+
+#include "GUI_ComboBox.h"
+#include "exposureseries.h"
+#include "gui_test_support.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QElapsedTimer>
+
+namespace {
+
+const char* const kPhoneJpeg = "/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG";
+
+class InfoDocksWindowTest : public AppTest::WindowTest
+{
+protected:
+    QString photo()
+    {
+        if (QFile::exists(QString::fromLatin1(kPhoneJpeg)))
+            return QString::fromLatin1(kPhoneJpeg);
+        const QString path = QDir::home().filePath("rose.jpg");
+        return QProcess::execute("convert", {"rose:", "-resize", "900x600", path}) == 0 ? path : QString();
+    }
+};
+
+TEST_F(InfoDocksWindowTest, PhotoWithExposureHistogramAndExifDocks)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.resize(1600, 1000);
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    w.updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
+    w.updateExposureDisplay(false, true, false);
+    w.showExifAct->trigger();
+    w.showHistogramAct->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
+    EXPECT_TRUE(w.m_pExifDock->isVisible());
+    EXPECT_TRUE(w.m_pHistogramDock->isVisible());
+    EXPECT_EQ(w.m_pExposureSeriesDock->m_pGroupBox->m_pExposure, w.m_pExposureSeries->m_vecExposures.first());
+    EXPECT_FALSE(w.m_pExifDock->ShownTable(1).isEmpty());
+    w.updateHistogram();
+    EXPECT_FALSE(w.m_pHistogramDock->m_pHistogramLabel->pixmap().isNull());
+
+    // A changed switch redraws the dock's histogram.
+    const QImage before = w.m_pHistogramDock->m_pHistogramLabel->pixmap().toImage();
+    w.m_pHistogramDock->m_pLuminanceCheckBox->setChecked(false);
+    EXPECT_NE(w.m_pHistogramDock->m_pHistogramLabel->pixmap().toImage(), before);
+
+    const QString screenshot = qEnvironmentVariable("LUMETRA_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        w.m_pHistogramDock->m_pLuminanceCheckBox->setChecked(true);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(screenshot));
+    }
+}
+
+TEST_F(InfoDocksWindowTest, WeightPresetRoundTripsThroughAProject)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(path);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    w.m_pExposureSeriesDock->ResetPresetToIndex(2);
+    const QString project = QDir::homePath() + "/Preset.colorLumetra";
+    ASSERT_TRUE(w.SaveProjectFromFilePath(project));
+    const QJsonObject ini = TestSupport::readIniWithPython(project);
+    ASSERT_FALSE(ini.contains("error")) << ini.value("error").toString().toStdString();
+    EXPECT_EQ(ini.value("ExposureDock").toObject().value("Preset").toString(), "2");
+
+    w.m_pExposureSeriesDock->ResetPresetToIndex(1);
+    const float weight = w.m_pExposureSeries->m_vecExposures.first()->m_fGlobalWeight;
+    ASSERT_TRUE(w.openProject(project));
+    EXPECT_EQ(w.m_pExposureSeriesDock->m_pPresetComboBox->currentIndex(), 2);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_FLOAT_EQ(w.m_pExposureSeries->m_vecExposures.first()->m_fGlobalWeight, weight);
+}
+
+} // namespace
