@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -91,6 +92,25 @@ bool SaveRGB48Tiff(const std::string& path, unsigned width, unsigned height, con
             line[x].green = row[3 * x + 1];
             line[x].blue = row[3 * x + 2];
         }
+    }
+    if (!FreeImage_Save(FIF_TIFF, bitmap.p, path.c_str(), TIFF_DEFAULT)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool SaveGrey16Tiff(const std::string& path, unsigned width, unsigned height, const std::vector<unsigned short>& grey,
+                    std::string& error)
+{
+    SBitmap bitmap(FreeImage_AllocateT(FIT_UINT16, static_cast<int>(width), static_cast<int>(height)));
+    if (!bitmap.p) {
+        error = "out of memory for the output bitmap";
+        return false;
+    }
+    for (unsigned y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<unsigned short*>(FreeImage_GetScanLine(bitmap.p, height - 1 - y));
+        std::copy_n(grey.data() + static_cast<size_t>(y) * width, width, line);
     }
     if (!FreeImage_Save(FIF_TIFF, bitmap.p, path.c_str(), TIFF_DEFAULT)) {
         error = "cannot write " + path;

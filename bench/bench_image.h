@@ -21,6 +21,9 @@ bool LoadRGB48(const std::string& path, SImage& out, std::string& error);
 std::string LoadProblemText(CImageFileAccess::ELoadProblem problem);
 bool SaveRGB48Tiff(const std::string& path, unsigned width, unsigned height, const std::vector<unsigned short>& rgb,
                    std::string& error);
+// One channel of 16-bit values (a weight map) as a grey 16-bit TIFF.
+bool SaveGrey16Tiff(const std::string& path, unsigned width, unsigned height, const std::vector<unsigned short>& grey,
+                    std::string& error);
 // A deterministic photo-like test picture: smooth gradients with texture.
 SImage MakeTestPicture(unsigned width, unsigned height);
 

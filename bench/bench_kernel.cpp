@@ -158,10 +158,11 @@ void BeginKernel(const std::string& kernel, unsigned width, unsigned height)
 }
 
 int CallKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
-               MP_Params& params)
+               MP_Params& params, unsigned srcBpp, unsigned dstBpp)
 {
     return OpenCLManager::executeKernel(kernel.c_str(), width, height, reinterpret_cast<float*>(src),
-                                        reinterpret_cast<float*>(dst), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+                                        reinterpret_cast<float*>(dst), srcBpp, dstBpp, &params, -1, 0.0f, 0.0f, true,
+                                        true);
 }
 
 void EndKernel(const std::string& kernel)
@@ -170,11 +171,21 @@ void EndKernel(const std::string& kernel)
         MP_FXMaskBufferFree();
 }
 
+bool IsWeightKernel(const std::string& kernel)
+{
+    return kernel.rfind("MP_calcPixelHDR", 0) == 0 || kernel.rfind("MP_calcPixelFastHDR", 0) == 0;
+}
+
+unsigned WeightKernelSourceBpp(const std::string& kernel)
+{
+    return kernel == "MP_calcPixelHDRlinBlurHorVer" ? 2 : 6;
+}
+
 int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
-              MP_Params& params)
+              MP_Params& params, unsigned srcBpp, unsigned dstBpp)
 {
     BeginKernel(kernel, width, height);
-    const int result = CallKernel(kernel, width, height, src, dst, params);
+    const int result = CallKernel(kernel, width, height, src, dst, params, srcBpp, dstBpp);
     EndKernel(kernel);
     return result;
 }

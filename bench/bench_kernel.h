@@ -48,9 +48,15 @@ bool ReadsLuminanceRange(const std::string& kernel);
 
 // Runs `kernel` on an RGB48 picture from `src` into `dst` (may be the same);
 // returns the engine's result code. The same as BeginKernel, CallKernel and
-// EndKernel in a row.
+// EndKernel in a row; weight kernels take their own bytes per pixel.
 int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src,
-              unsigned short* dst, MP_Params& params);
+              unsigned short* dst, MP_Params& params, unsigned srcBpp = 6, unsigned dstBpp = 6);
+
+// HDR weight kernels write one 16-bit weight per pixel of an exposure: true
+// for them, with the bytes per pixel of their source (6; 2 for the linear
+// blur, which smooths a weight map) and destination (2).
+bool IsWeightKernel(const std::string& kernel);
+unsigned WeightKernelSourceBpp(const std::string& kernel);
 
 // What a chain run holds ready for a kernel: a mask kernel gets a fresh,
 // fully selected running mask of the picture's size, which EndKernel ends
@@ -58,7 +64,7 @@ int RunKernel(const std::string& kernel, unsigned width, unsigned height, unsign
 // CallKernel, as a chain sets the mask up once for all its operators.
 void BeginKernel(const std::string& kernel, unsigned width, unsigned height);
 int CallKernel(const std::string& kernel, unsigned width, unsigned height, unsigned short* src,
-               unsigned short* dst, MP_Params& params);
+               unsigned short* dst, MP_Params& params, unsigned srcBpp = 6, unsigned dstBpp = 6);
 void EndKernel(const std::string& kernel);
 
 // The median of a set of timings.

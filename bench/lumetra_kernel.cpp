@@ -9,6 +9,8 @@
 // default 0.5), which scales every window radius: 1 is the slowest case.
 // Operators marked readBWpoint and the black and white point get the input's
 // luminance range in `lummin` and `lummax`, as the operator chain gives it.
+// HDR weight kernels write a one-channel 16-bit weight map, saved as a grey
+// TIFF; the linear blur of a weight map gets the input's luminance as its map.
 #include "bench_image.h"
 #include "bench_kernel.h"
 
@@ -176,13 +178,29 @@ int main(int argc, char** argv)
         MP_UI_GetMinMaxLuminance(image.pixels.data(), &lummin, &lummax, static_cast<float>(image.width),
                                  static_cast<float>(image.height));
 
-    std::vector<unsigned short> work(image.pixels.size());
+    // A weight kernel turns the picture into a one-channel 16-bit map; the
+    // linear blur smooths a map, so it gets the picture's luminance as one.
+    const bool weights = Bench::IsWeightKernel(o.kernel);
+    const unsigned srcBpp = weights ? Bench::WeightKernelSourceBpp(o.kernel) : 6;
+    const size_t pixels = static_cast<size_t>(image.width) * image.height;
+    std::vector<unsigned short> input = image.pixels;
+    if (srcBpp == 2) {
+        input.resize(pixels);
+        float lr, lg, lb;
+        MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+        for (size_t i = 0; i < pixels; ++i) {
+            const float l = lr * image.pixels[i * 3] + lg * image.pixels[i * 3 + 1] + lb * image.pixels[i * 3 + 2];
+            input[i] = static_cast<unsigned short>(std::clamp(l, 0.0f, 65535.0f));
+        }
+    }
+    std::vector<unsigned short> work(input.size());
+    std::vector<unsigned short> map(weights ? pixels : 0);
     std::vector<double> times;
     int result = MP_SUCCESS;
     for (int k = 0; k < o.repeat && result == MP_SUCCESS; ++k) {
         // Each run starts from the input, in place as the operator chain runs
         // its kernels.
-        std::copy(image.pixels.begin(), image.pixels.end(), work.begin());
+        std::copy(input.begin(), input.end(), work.begin());
         MP_Params params;
         Bench::FillRecordHeader(params);
         Bench::ApplyCatalogueDefaults(o.kernel, params);
@@ -194,7 +212,9 @@ int main(int argc, char** argv)
             params.p[s.block][s.index] = s.value;
         Bench::BeginKernel(o.kernel, image.width, image.height);
         const auto t0 = std::chrono::steady_clock::now();
-        result = Bench::CallKernel(o.kernel, image.width, image.height, work.data(), work.data(), params);
+        result = weights ? Bench::CallKernel(o.kernel, image.width, image.height, work.data(), map.data(), params,
+                                             srcBpp, 2)
+                         : Bench::CallKernel(o.kernel, image.width, image.height, work.data(), work.data(), params);
         const auto t1 = std::chrono::steady_clock::now();
         Bench::EndKernel(o.kernel);
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -211,7 +231,9 @@ int main(int argc, char** argv)
 
     const double median = Bench::Median(times);
     const double megapixels = static_cast<double>(image.width) * image.height / 1e6;
-    if (!Bench::SaveRGB48Tiff(o.out, image.width, image.height, work, loadError)) {
+    const bool saved = weights ? Bench::SaveGrey16Tiff(o.out, image.width, image.height, map, loadError)
+                               : Bench::SaveRGB48Tiff(o.out, image.width, image.height, work, loadError);
+    if (!saved) {
         std::fprintf(stderr, "lumetra-kernel: %s\n", loadError.c_str());
         Bench::StopEngine();
         return 2;

@@ -49,6 +49,7 @@ struct KernelProperties
     int isOriginalBlend = 0;
     int isTonemapping = 0;
     int isMask = 0;
+    int isFocusStacking = 0;
     int needFullSize = 0;
     MP_ExecutionNeededRule needed = MP_ExecutionNeededRule::Always;
     MP_SlowGPURule slowGPU = MP_SlowGPURule::None;
@@ -78,6 +79,7 @@ public:
         setGroups(MP_catalogueIsOriginalBlend, &KernelProperties::isOriginalBlend);
         setGroups(MP_catalogueIsTonemapping, &KernelProperties::isTonemapping);
         setGroups(MP_catalogueIsMask, &KernelProperties::isMask);
+        setGroups(MP_catalogueIsFocusStacking, &KernelProperties::isFocusStacking);
         setGroups(MP_catalogueNeedFullSize, &KernelProperties::needFullSize);
         for (const char* name : MP_catalogueReducedMultiplier)
             m_byName[name].multiplier = kReducedMultiplier;
@@ -272,6 +274,11 @@ int MP_UI_checkKernelIsOriginalBlend(const char* name)
 int MP_UI_checkKernelIsTonemapping(const char* name)
 {
     return propertiesOf(name).isTonemapping;
+}
+
+int MP_UI_checkKernelIsFocusStacking(const char* name)
+{
+    return propertiesOf(name).isFocusStacking;
 }
 
 int MP_UI_checkKernelIsMask(const char* name)

@@ -27,6 +27,8 @@ int MP_UI_checkKernelAllowsScaling(const char* name);
 // 0 or 1; default 0.
 int MP_UI_checkKernelIsOriginalBlend(const char* name);
 int MP_UI_checkKernelIsTonemapping(const char* name);
+// True for the ten focus-stacking weight kernels.
+int MP_UI_checkKernelIsFocusStacking(const char* name);
 int MP_UI_checkKernelIsMask(const char* name);
 // 1 for kernels that must see the whole image at once; default 0.
 int MP_UI_checkKernelNeedFullSize(const char* name);

@@ -267,6 +267,15 @@ constexpr const char* s_mask1[] = {
 
 constexpr MP_CatalogueGroup s_mask[] = {{1, s_mask1}};
 
+constexpr const char* s_focusStacking1[] = {
+    "MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRfocusstacklum", "MP_calcPixelHDRfocusstackmce",
+    "MP_calcPixelHDRfocusstackmse", "MP_calcPixelHDRfocusstackvar", "MP_calcPixelHDRfocusstackrgb",
+    "MP_calcPixelHDRfocusstackpyramidmce", "MP_calcPixelHDRfocusstackpyramidmse",
+    "MP_calcPixelHDRfocusstackpyramidvar", "MP_calcPixelHDRfocusstackpyramidrgb",
+};
+
+constexpr MP_CatalogueGroup s_focusStacking[] = {{1, s_focusStacking1}};
+
 constexpr const char* s_fullSize1[] = {
     "MP_calcPixelRAWGeometry", "MP_calcPixelRotate", "MP_calcPixelChromaticZoom", "MP_calcPixelKaleidoskop",
     "MP_calcPixelAddFrame", "MP_calcPixelTrapez", "MP_calcPixelOffset", "MP_calcPixelPerspective",
@@ -640,6 +649,7 @@ extern const std::span<const MP_CatalogueGroup> MP_catalogueAllowsScaling{s_scal
 extern const std::span<const MP_CatalogueGroup> MP_catalogueIsOriginalBlend{s_originalBlend};
 extern const std::span<const MP_CatalogueGroup> MP_catalogueIsTonemapping{s_tonemapping};
 extern const std::span<const MP_CatalogueGroup> MP_catalogueIsMask{s_mask};
+extern const std::span<const MP_CatalogueGroup> MP_catalogueIsFocusStacking{s_focusStacking};
 extern const std::span<const MP_CatalogueGroup> MP_catalogueNeedFullSize{s_fullSize};
 extern const std::span<const char* const> MP_catalogueReducedMultiplier{s_reducedMultiplier};
 extern const std::span<const MP_KernelSizeGroup> MP_catalogueKernelSize{s_size};

@@ -95,6 +95,8 @@ extern const std::span<const MP_CatalogueGroup> MP_catalogueAllowsScaling;
 extern const std::span<const MP_CatalogueGroup> MP_catalogueIsOriginalBlend;
 extern const std::span<const MP_CatalogueGroup> MP_catalogueIsTonemapping;
 extern const std::span<const MP_CatalogueGroup> MP_catalogueIsMask;
+// The focus-stacking weight kernels.
+extern const std::span<const MP_CatalogueGroup> MP_catalogueIsFocusStacking;
 extern const std::span<const MP_CatalogueGroup> MP_catalogueNeedFullSize;
 // The tone-mapping kernels whose loop-step multiplier is reduced.
 extern const std::span<const char* const> MP_catalogueReducedMultiplier;

@@ -252,6 +252,17 @@ inline void MP_TMFullRows(const MP_TMLayerPass& pass, MP_Params* params, int fir
 }
 
 // Window sums and mapping of one pixel for the full and reduced workers.
+// An operator whose result may not need its window sums (edge protection
+// off, say) declares static bool WindowNeeded(const MP_TMVars&).
+template <class Op>
+inline bool MP_TMWindowNeeded(const MP_TMVars& v)
+{
+    if constexpr (requires { Op::WindowNeeded(v); })
+        return Op::WindowNeeded(v);
+    else
+        return true;
+}
+
 template <class Op>
 inline void MP_TMPixel(const MP_TMVars& v, const MP_Params* params, int col, int row, size_t pixel, const float* x,
                        float* y)
@@ -259,10 +270,11 @@ inline void MP_TMPixel(const MP_TMVars& v, const MP_Params* params, int col, int
     float lum0 = 0.0f;
     const int L = Op::Centre(v, pixel, x, lum0);
     typename Op::Sums sums{};
-    MP_TMForEachSample(v, params, col, row, [&](size_t sample, float spatial) {
-        const int N = v.lumpic[sample];
-        Op::Add(sums, v, sample, L, N, spatial * MP_temp_table[std::abs(L - N)]);
-    });
+    if (MP_TMWindowNeeded<Op>(v))
+        MP_TMForEachSample(v, params, col, row, [&](size_t sample, float spatial) {
+            const int N = v.lumpic[sample];
+            Op::Add(sums, v, sample, L, N, spatial * MP_temp_table[std::abs(L - N)]);
+        });
     Op::Map(v, params, x, L, lum0, sums, false, y);
 }
 
@@ -313,7 +325,7 @@ void MP_TMTaskSize1(TaskFuncParams t)
             const int L = v.lumpic[pixel];
             const float lum0 = static_cast<float>(L) * MP_INV65535;
             typename Op::Sums sums{};
-            for (int dy = -1; dy <= 1; ++dy) {
+            for (int dy = -1; dy <= 1 && MP_TMWindowNeeded<Op>(v); ++dy) {
                 int r = row + dy;
                 r = r < 0 ? 0 : (r >= v.height ? v.height - 1 : r);
                 for (int dx = -1; dx <= 1; ++dx) {

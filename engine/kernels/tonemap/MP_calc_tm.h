@@ -63,6 +63,22 @@ void MP_SetToneStyleParameters(void);
 // pixel are not read).
 int MP_calcPixelTMmeandiff(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                            unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelTMmeanlog(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelTMmeanlin(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelTMmeanexp(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelTMsigmoid(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelTMlummeangrad(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelTMconstgradlum(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelTMgradlum(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelTMintense(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 int MP_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                          unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 
@@ -77,8 +93,8 @@ int MP_ITER_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* s
 
 // Iterative tone mapping: several weak attenuation passes, each followed by
 // the corrections the style values ask for, then masking and the blend into
-// the destination. Base type 0 is the attenuation step; 1 and 2 (Retinex
-// steps) report MP_KERNELNOTBUILT while those steps are not part of the build.
+// the destination. Base type 0 is the attenuation step, 1 the luminance
+// Retinex and 2 the colour Retinex.
 int MP_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                        unsigned srcBpp, unsigned dstBpp, MP_Params* params, int brilliance, int contrast,
                        int basetype);
@@ -86,6 +102,47 @@ int MP_calcPixelTMitercontrast(unsigned width, unsigned height, unsigned short* 
                                unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 int MP_calcPixelTMiterbrillance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
                                 unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+
+// Retinex: multi-scale Retinex with colour restoration, per channel or from
+// the luminance. Controls: p[0][0] scales N = 1 + 4 p (1..5), p[1][0]
+// strength, p[2][0] spread of the stretch, p[5] curve over the mean
+// brightness, p[6] layer method and opacity, p[7] geometry. The ITER forms
+// keep their result (and the colour map) in buffers the caller lends:
+// MP_OUTOFMEMORY when one is null.
+int MP_calcPixelRetinex(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                        unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelLumRetinex(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                           unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_ITER_calcPixelRetinex(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                             unsigned srcBpp, unsigned dstBpp, MP_Params* params, unsigned short* result);
+int MP_ITER_calcPixelLumRetinex(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                unsigned srcBpp, unsigned dstBpp, MP_Params* params, unsigned short* result,
+                                unsigned short* colmap);
+// The multi-scale step into `result` (RGB48 of the stretched Retinex values).
+int MP_MultiscaleRetinex(const unsigned short* source, unsigned short* result, int width, int height, int channels,
+                         int scales, float spread, float progressStart, float progressStep, int category,
+                         const MP_Params* params);
+int MP_MultiscaleLumRetinex(const unsigned short* source, unsigned short* result, int width, int height, int channels,
+                            int scales, float spread, float progressStart, float progressStep, int category,
+                            const MP_Params* params, const unsigned short* colmap);
+// Gaussian sigmas of the run: 2 + (i / max(1, count - 1))^2 x scale / 2.
+extern float RetinexScales[8];
+void MP_RX_retinex_scales_distribution(float* sigmas, int count, int scale);
+// Recursive Gaussian (Young and van Vliet): coefficients of a sigma (at least
+// 2), and one line of n samples read and written with a stride, using two
+// line buffers of n + 3 floats.
+typedef struct MP_RXcoefs
+{
+    float B, b0, b1, b2, b3;
+} MP_RXcoefs;
+void MP_RX_compute_coefs3(MP_RXcoefs* coefs, float sigma);
+void MP_RX_gausssmooth(const float* in, float* out, float* forward, float* backward, int n, int stride,
+                       const MP_RXcoefs* coefs);
+void MP_RX_gausssmooth_hor(const float* in, float* out, float* forward, float* backward, int n,
+                           const MP_RXcoefs* coefs);
+// Mean of the first three floats of every stride-spaced element and their
+// deviation from it.
+void MP_RX_compute_mean_var(const float* values, float* mean, float* deviation, int count, int stride);
 
 // Frame services shared by the operators.
 // Fills localexp for offsets -radius..radius (both directions) with

@@ -168,8 +168,8 @@ extern "C" int MP_calcPixelTMiter(unsigned width, unsigned height, unsigned shor
     (void)brilliance;
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    // The Retinex base steps are not part of this build.
-    if (basetype != 0)
+    // Base types: 0 attenuation, 1 luminance Retinex, 2 colour Retinex.
+    if (basetype < 0 || basetype > 2)
         return MP_KERNELNOTBUILT;
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
@@ -220,7 +220,11 @@ extern "C" int MP_calcPixelTMiter(unsigned width, unsigned height, unsigned shor
         const float E = MP_min(1.0f, (contrast ? 1.6f : 1.0f) / AM);
         setCurve(Q, 5, E, E, E, E, E, E);
         setPlainLayer(Q, 6);
-        int r = step(MP_ITER_calcPixelTMfattal(width, height, k == 0 ? source : W, W, 6, 6, &Q, S3, buf.s2));
+        unsigned short* from = k == 0 ? source : W;
+        int r = basetype == 0   ? MP_ITER_calcPixelTMfattal(width, height, from, W, 6, 6, &Q, S3, buf.s2)
+                : basetype == 1 ? MP_ITER_calcPixelLumRetinex(width, height, from, W, 6, 6, &Q, buf.s1, buf.s2)
+                                : MP_ITER_calcPixelRetinex(width, height, from, W, 6, 6, &Q, buf.s1);
+        r = step(r);
         if (r != MP_SUCCESS)
             return r;
 

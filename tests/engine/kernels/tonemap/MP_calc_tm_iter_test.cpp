@@ -146,10 +146,17 @@ TEST_F(IterativeToneMapping, StepFailuresStopTheRun)
     EXPECT_EQ(result, MP_KERNELNOTBUILT);
     MP_SetKernelDriverForTest("MP_calcPixelGradationLagrange", old);
 
-    // The Retinex base steps are not built.
+    // The Retinex base steps (1 luminance, 2 colour) run; a base type the
+    // run does not know is refused.
+    for (int base : {1, 2}) {
+        Picture in = src, out = untouched;
+        MP_Params rec = iterRecord();
+        EXPECT_EQ(MP_calcPixelTMiter(w, h, in.data(), out.data(), 6, 6, &rec, 1, 0, base), MP_SUCCESS) << base;
+        EXPECT_NE(out, untouched) << base;
+    }
     Picture in = src, out = untouched;
     MP_Params rec = iterRecord();
-    EXPECT_EQ(MP_calcPixelTMiter(w, h, in.data(), out.data(), 6, 6, &rec, 1, 0, 2), MP_KERNELNOTBUILT);
+    EXPECT_EQ(MP_calcPixelTMiter(w, h, in.data(), out.data(), 6, 6, &rec, 1, 0, 3), MP_KERNELNOTBUILT);
     EXPECT_EQ(out, untouched);
 }
 

@@ -30,6 +30,14 @@ const Operator kOperators[] = {
     {"meandiff", MP_calcPixelTMmeandiff},
     {"fattal", MP_calcPixelTMfattal},
     {"iterfattal", iterFattal},
+    {"meanlog", MP_calcPixelTMmeanlog},
+    {"meanlin", MP_calcPixelTMmeanlin},
+    {"meanexp", MP_calcPixelTMmeanexp},
+    {"sigmoid", MP_calcPixelTMsigmoid},
+    {"lummeangrad", MP_calcPixelTMlummeangrad},
+    {"constgradlum", MP_calcPixelTMconstgradlum},
+    {"gradlum", MP_calcPixelTMgradlum},
+    {"intense", MP_calcPixelTMintense},
 };
 
 // A record of the tone-mapping operators: radius fraction, strength, light
@@ -133,6 +141,65 @@ TEST_F(ToneMapping, UniformPicturesFollowTheClosedForms)
                     EXPECT_LE(maxDifference(out, uniformPicture(w, h, out[0], out[0], out[0])), 1);
                 }
             }
+}
+
+// The window operators on a uniform picture: every sample equals the pixel,
+// so the mean is its luminance L, the signed and absolute differences 0.
+TEST_F(ToneMapping, UniformPicturesOfTheLuminanceOperators)
+{
+    const int w = 9, h = 7;
+    for (int v : {3000, 20000, 40000}) {
+        SCOPED_TRACE(v);
+        const Picture src = uniformPicture(w, h, v, v, v);
+        const float x = static_cast<float>(v) * MP_INV65535;
+        const float l = static_cast<float>(greyLum(v)) * MP_INV65535;
+        const float strength = 0.5f, e = strength + 0.001f;
+        const float c0b = toneCompressed(x, l, 0.0f);
+        const float len = std::sqrt(3.0f * c0b * c0b + 0.001f);
+        const struct
+        {
+            Driver driver;
+            float factor;
+        } cases[] = {
+            // constgradlum, flat window: (1 - e) + 0.75 e / (lumsum + 0.01)
+            {MP_calcPixelTMconstgradlum, (1.0f - e) + 0.75f * e / (l + 0.01f)},
+            // lummeangrad, pixel equal to its window: G = 1 / (lumsum + 0.01)
+            {MP_calcPixelTMlummeangrad, (1.0f - e) + e / (l + 0.01f)},
+            // gradlum: lumdist 0, gain (1 - tm) + 0.75 tm / (lum0 + 0.01)
+            {MP_calcPixelTMgradlum, (1.0f - 0.99f * e) + 0.75f * 0.99f * e / (l + 0.01f)},
+            // meanlin: lumdet 0, k = (l + 1) / |c| / (1 + l) e + (1 - e)
+            {MP_calcPixelTMmeanlin, (l + 1.0f) / len / (1.0f + l) * e + (1.0f - e)},
+            // meanexp: ((l + n) 0.75 / l)^(1.5 n)
+            {MP_calcPixelTMmeanexp, std::pow((l + 0.999f * e) * 0.75f / l, 1.5f * 0.999f * e)},
+        };
+        for (const auto& c : cases) {
+            const float ce = dampedDark(c0b, c.factor * c0b, l);
+            const Picture out = run(c.driver, src, w, h, tmRecord(0.02f, strength, 0.0f));
+            EXPECT_LE(std::abs(out[0] - stored(ce)), 2);
+            EXPECT_LE(maxDifference(out, uniformPicture(w, h, out[0], out[0], out[0])), 1);
+        }
+    }
+}
+
+// The full worker under a geometry set that covers everything (weight 1
+// everywhere) and a flat curve gives the reduced worker's result within one
+// step of the 16-bit store.
+TEST_F(ToneMapping, FullWorkerMatchesTheReducedOne)
+{
+    const int w = 20, h = 14;
+    const Picture src = testPicture(w, h, 31);
+    for (const Operator& op : kOperators) {
+        SCOPED_TRACE(op.name);
+        // The window form of both (the radius-1 worker replicates the
+        // edges, the window clips them).
+        for (float radius : {0.01f, 0.02f}) {
+            MP_Params rec = tmRecord(radius, 0.6f, 0.3f);
+            const Picture reduced = run(op.driver, src, w, h, rec);
+            setGeometryEllipse(rec.p[7], 4.0f, 4.0f, 0.5f, 0.5f);
+            const Picture full = run(op.driver, src, w, h, rec);
+            EXPECT_LE(maxDifference(full, reduced), 1);
+        }
+    }
 }
 
 // A masking curve at 0 keeps every pixel as it came in; the reduced store
