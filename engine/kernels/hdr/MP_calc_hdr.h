@@ -28,11 +28,64 @@ typedef struct MP_HDR_DATA
     float previewscaling;           // 1 at full size
     float sigmoid;                  // contrast-curve value 0..1
     struct FIBITMAP* bitmap;        // float RGB output of the 32-bit fusions
+    // The whole series for the detail weight operations, which compare the
+    // exposures at every pixel: n (picture, weight map) pairs, n passed
+    // beside the record. The fusion reads only the slot above.
+    struct MP_HDR_EXPOSURE* exposures;
 } MP_HDR_DATA;
+
+// One exposure of the series list: its RGB48 picture and its 16-bit weight
+// map, both of the record's size.
+typedef struct MP_HDR_EXPOSURE
+{
+    unsigned short* image;
+    unsigned short* weight;
+} MP_HDR_EXPOSURE;
 
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+// ---- Detail weights of a whole series ----
+// At every pixel the exposures' local means over a (2 radius + 1) square
+// (brightness, saturation or channel means, through the detail compression
+// curve of `compression`) are compared and the member's rule marks the
+// chosen exposures with 65,535 in their weight maps (0 elsewhere); the
+// median members and the rest then run `radius` majority passes over each
+// map. Form A: record, radius, n, progress category, spread (sigma only),
+// compression, progress start and span. Form B: record, tolerance p, radius,
+// n, category, compression, progress start and span.
+// Results: MP_SUCCESS; MP_ZEROPOINTER without record, list, picture or map;
+// MP_OUTOFMEMORY when the working memory cannot be had and MP_CANCELLED on a
+// pending cancel (the maps then untouched).
+int MP_calcPixelHDRDetailCreateSaturationMaximum(MP_HDR_DATA* data, int radius, int n, int category, float spread,
+                                                 float compression, float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailCreateBright(MP_HDR_DATA* data, int radius, int n, int category, float spread,
+                                      float compression, float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailCreateDark(MP_HDR_DATA* data, int radius, int n, int category, float spread,
+                                    float compression, float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailSimpleMedian(MP_HDR_DATA* data, int radius, int n, int category, float spread,
+                                      float compression, float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailSigma(MP_HDR_DATA* data, int radius, int n, int category, float spread, float compression,
+                               float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailLumBubble(MP_HDR_DATA* data, int p, int radius, int n, int category, float compression,
+                                   float progressStart, float progressSpan);
+// Consensus members: the largest run of exposures whose means agree within
+// p x 208 (widened up to p times while only single exposures agree).
+int MP_calcPixelHDRDetailMedian(MP_HDR_DATA* data, int p, int radius, int n, int category, float compression,
+                                float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailRGBMedian(MP_HDR_DATA* data, int p, int radius, int n, int category, float compression,
+                                   float progressStart, float progressSpan);
+int MP_calcPixelHDRDetailMultiMedian(MP_HDR_DATA* data, int p, int radius, int n, int category, float compression,
+                                     float progressStart, float progressSpan);
+// Weights grow with the square of the distance outside the band; no
+// majority pass.
+int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA* data, int p, int radius, int n, int category, float compression,
+                                   float progressStart, float progressSpan);
+// The compression curve into MP_itemp_table[0..65535]: strength 0 keeps the
+// level (some entries one lower), a positive strength pulls the levels
+// towards the middle.
+void MP_calcDetailCompressionTable(float strength);
 
 // Rows firstRow..endRow-1 of the output become a false-colour map of the
 // slot picture's luminance: the mean of R, G and B, shifted right by 8,

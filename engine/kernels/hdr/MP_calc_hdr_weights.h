@@ -141,3 +141,21 @@ void MP_Task_focuscalcweights(TaskFuncParams t);
 void MP_Task_focuscalcweights_lumweight(TaskFuncParams t);
 }
 #endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Earlier fusion metrics, on the calling thread: per pixel a bilateral mean
+// (spatial closeness over luminance difference) of a measure over the window
+// of radius 50 x p[0][0] (held to 500): luminance x (1 - luminance)^e,
+// channel differences, gradient to the centre, and entropy. No kernel name
+// reaches them.
+MP_HDR_WEIGHT_KERNEL(MP_calcPixelHDRdistance);
+MP_HDR_WEIGHT_KERNEL(MP_calcPixelHDRrgrbgb);
+MP_HDR_WEIGHT_KERNEL(MP_calcPixelHDRgradient);
+MP_HDR_WEIGHT_KERNEL(MP_calcPixelHDRentropy);
+
+#ifdef __cplusplus
+}
+#endif
