@@ -27,6 +27,7 @@
 #include "hdrstatisticwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "hdrtimelinedockwidget.h"
+#include "project/historystore.h"
 #include "project/undostore.h"
 #include "hdrtmstylewindow.h"
 #include "hdrwelcomewindow.h"
@@ -432,6 +433,7 @@ void HDRMainWindow::createDocksAndWindows()
     connectSelectivePainter();
     connectProject();
     connectUndo();
+    connectHistory();
 }
 
 void HDRMainWindow::handleRecoveryProject(const QString& startMessage)

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CCompareDockWidget;
 class CCropWindow;
@@ -41,6 +42,7 @@ struct SExposure;
 struct SImageWriterOptions;
 class CTextureSelector;
 class CUndoStore;
+class CHistoryStore;
 class ITimelineHost;
 class HDRAboutWindow;
 class HDRAlgorithmBrowser;
@@ -377,6 +379,21 @@ public:
     static std::function<void(const QString& title, const QString& text)> s_UndoMessage;
     static std::function<bool(const QString& title, const QString& text)> s_UndoQuestion;
 
+    // The history of past work (hdrmainwindow_history.cpp).
+    void HistoryCreateEntry(bool isProject);
+    QString GetHistoryPath();
+    int GetHistoryIndex();
+    void SetHistoryIndex(int index);
+    void CreateHistoryLists(QStringList* projectList, QStringList* pictureList, bool wantProjectEntries,
+                            bool wantPictureEntries, bool withProgress);
+    void HistoryClearAll();
+    void historyShow();
+    void LoadFromHistoryEntry(const QString& entryPath);
+    void LoadFromHistoryEntry(int index);
+    CHistoryStore& History();
+    // Tests run the browser in place of its modal loop.
+    static std::function<void(HDRHistoryView& browser)> s_HistoryBrowserRun;
+
     // Members read by other parts of the program.
     QString m_sSystemText;
     QString m_sOpenCLDeviceName;
@@ -698,6 +715,8 @@ private:
     CProjectManager* m_pProject = nullptr;
     CMainWindowProjectHost* m_pProjectHost = nullptr;
     void connectUndo();
+    void connectHistory();
+    std::unique_ptr<CHistoryStore> m_pHistoryStore;
     void releaseUndo();
     bool writeUndoPreview(const QString& folder, QByteArray& thumbnail);
     CUndoStore* m_pUndoStore = nullptr;

@@ -369,6 +369,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
               << (series->m_pMaster ? series->m_pMaster->m_strFilePath.toStdString() : std::string()) << "\" "
               << series->m_iWidth << "x" << series->m_iHeight << std::endl;
     postLoad(false, false);
+    HistoryCreateEntry(false);
 }
 
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)

@@ -162,6 +162,7 @@ public:
         m_pWindow->m_sProjectPath = m_pWindow->m_pProject->m_strProjectFile;
         m_pWindow->updateWindowTitle();
     }
+    void HistoryCreateEntry() override { m_pWindow->HistoryCreateEntry(true); }
     void CountUsage(const char* event) override { std::cout << "usage event " << event << std::endl; }
     void CloseToolWindows() override
     {

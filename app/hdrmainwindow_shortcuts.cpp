@@ -3,6 +3,7 @@
 // makes the window-wide shortcuts of the central preview.
 #include "hdrmainwindow.h"
 
+#include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "resourcefolders.h"
 #include "selectivepainter.h"
@@ -87,8 +88,10 @@ void HDRMainWindow::createShortcuts()
     // which has no lock yet: the shortcut stays unconnected.
     if (m_pSelectivePainter)
         m_pSelectivePainter->CreateShortcuts(&helper);
+    if (m_pHistoryView)
+        m_pHistoryView->CreateShortcuts(&helper);
     // The other tool windows that register their own keys (geometry and
-    // stencil painters, history, RAW module, variant browser, crop and compare
+    // stencil painters, RAW module, variant browser, crop and compare
     // windows) and the shortcut overview are not built.
     shortcutHelper = nullptr;
 }

@@ -2767,4 +2767,130 @@
         <translation>Makes the picture darker or brighter</translation>
     </message>
 </context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Updating history</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>History Viewer</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Shows only entries whose picture paths contain this text</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Shows the pictures that were loaded</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Shows the projects that were saved</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Shows only entries of this age</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Delete history</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Deletes every history entry</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Moves through the entries by itself</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Close history</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Closes the history browser</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Delete history?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete all history entries for good?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>no entries found</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "project/undostore.h"
 
+#include "project/atomicfile.h"
 #include "project/folderoperations.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QVariant>
 
@@ -266,36 +266,10 @@ QByteArray CUndoStore::ReadThumbnail(const QString& path)
 
 bool CUndoStore::WriteFileAtomically(const QString& path, const QByteArray& data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::Write(path, data);
 }
 
 bool CUndoStore::WriteIniValueAtomically(const QString& path, const QString& key, const QVariant& value)
 {
-    // QSettings writes in place; the file is built beside the target and
-    // renamed over it, so a cut-off write leaves the old file.
-    const QString staged = path + QStringLiteral(".new");
-    QFile::remove(staged);
-    {
-        if (QFileInfo::exists(path) && !QFile::copy(path, staged))
-            return false;
-        QSettings settings(staged, QSettings::IniFormat);
-        settings.setValue(key, value);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            QFile::remove(staged);
-            return false;
-        }
-    }
-    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(staged);
-        return false;
-    }
-    return true;
+    return AtomicFile::WriteIni(path, [&](QSettings& s) { s.setValue(key, value); }, true);
 }

@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.newProjectAct, "Startseite", true, false, false},   // resets to the start page
         {w.loadImageAct, "color Lumetra Einzelbild laden...", true, false, false}, // opens pictures
         {w.exposureSeriesBrowseAct, "Bilddaten-Browser...", false, false, false},
-        {w.historyShowAct, "History anzeigen...", false, false, false},
+        {w.historyShowAct, "History anzeigen...", true, false, false}, // opens the history browser
         {w.saveResultImageAct, "Ergebnisbild speichern...", false, false, false},
         {w.sendResultImageToAct, "Ergebnisbild extern öffnen", false, false, false},
         {w.createExposureSeriesAct, "Belichtungsreihe erzeugen...", false, false, false},

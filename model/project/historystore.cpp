@@ -1,0 +1,343 @@
+#include "project/historystore.h"
+
+#include "imagefilewriter.h"
+#include "project/atomicfile.h"
+
+#include "MP_calc.h"
+#include "MP_defs.h"
+#include "MP_settings.h"
+#include "MP_zoom.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+namespace {
+
+QString WithSlash(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString ImageKey(int i)
+{
+    return QStringLiteral("ImagePath_%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// An entry is whole or absent, and no key of an older file of its name
+// survives.
+bool WriteIniAfresh(const QString& path, const std::function<void(QSettings&)>& fill)
+{
+    return AtomicFile::WriteIni(path, fill, false);
+}
+
+struct SEntryKeys
+{
+    bool m_bProject = false;
+    int m_iImages = 0;
+    QString m_strProject;
+    QStringList m_Images;
+};
+
+SEntryKeys ReadKeys(const QString& path, int images)
+{
+    SEntryKeys keys;
+    if (!QFileInfo::exists(path))
+        return keys;
+    const QSettings s(path, QSettings::IniFormat);
+    keys.m_bProject = s.value(QStringLiteral("IsProject"), false).toBool();
+    keys.m_iImages = s.value(QStringLiteral("Images"), 0).toInt();
+    keys.m_strProject = s.value(QStringLiteral("ProjectPath")).toString();
+    for (int i = 0; i < images; ++i)
+        keys.m_Images << s.value(ImageKey(i)).toString();
+    return keys;
+}
+
+void Timing(const char* text)
+{
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::printf("%s\n", text);
+}
+
+} // namespace
+
+CHistoryStore::CHistoryStore(const QString& userDataPath)
+    : m_strPath(WithSlash(userDataPath) + QStringLiteral("History/"))
+{
+}
+
+int CHistoryStore::GetHistoryIndex() const
+{
+    return QSettings(m_strPath + QStringLiteral("index.ini"), QSettings::IniFormat)
+        .value(QStringLiteral("Index"), 0)
+        .toInt();
+}
+
+bool CHistoryStore::SetHistoryIndex(int index)
+{
+    return WriteIniAfresh(m_strPath + QStringLiteral("index.ini"),
+                          [&](QSettings& s) { s.setValue(QStringLiteral("Index"), index); });
+}
+
+QString CHistoryStore::EntryPath(int index) const
+{
+    return m_strPath + QStringLiteral("hist_%1.ini").arg(index, 9, 10, QLatin1Char('0'));
+}
+
+QString CHistoryStore::ThumbnailPath(const QString& entryPath)
+{
+    const int slash = int(entryPath.lastIndexOf(QLatin1Char('/')));
+    QString name = entryPath.mid(slash + 1);
+    name.replace(QStringLiteral("hist_"), QStringLiteral("image_"));
+    name.replace(QStringLiteral(".ini"), QStringLiteral(".png"));
+    return entryPath.left(slash + 1) + name;
+}
+
+int CHistoryStore::HighestEntryNumber() const
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^hist_(\d{9})\.ini$)"));
+    int highest = 0;
+    for (const QString& name : QDir(m_strPath).entryList({QStringLiteral("hist_*.ini")}, QDir::Files)) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (m.hasMatch())
+            highest = std::max(highest, m.captured(1).toInt());
+    }
+    return highest;
+}
+
+void CHistoryStore::ThumbnailSize(int w, int h, int* tw, int* th)
+{
+    const float s = std::sqrt(float(w) * float(h) / 50000.0f);
+    *tw = s > 0.0f ? std::max(1, int(float(w) / s)) : 0;
+    *th = s > 0.0f ? std::max(1, int(float(h) / s)) : 0;
+}
+
+int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const SHistoryWork& work)
+{
+    if (MP_UI_GetIsBatchMode() != 0 || MP_UI_GetCreateHistoryMode() != 1)
+        return -1;
+    if (!QDir().mkpath(m_strPath))
+        return -1;
+    // Without "index.ini" (deleted, unreadable) the numbers of the entries
+    // on disk go on; an old entry is never written over.
+    const int index = std::max(GetHistoryIndex(), HighestEntryNumber()) + 1;
+    if (!SetHistoryIndex(index))
+        return -1;
+    const QString entry = EntryPath(index);
+    const QDate today = QDate::currentDate();
+    const bool written = WriteIniAfresh(entry, [&](QSettings& s) {
+        s.setValue(QStringLiteral("IsProject"), isProject);
+        if (isProject)
+            s.setValue(QStringLiteral("ProjectPath"), projectPath);
+        s.setValue(QStringLiteral("Date"), QLocale::system().toString(today, QLocale::LongFormat));
+        s.setValue(QStringLiteral("Time"), QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+        s.setValue(QStringLiteral("NumberOfDay"), int(today.toJulianDay()));
+        s.setValue(QStringLiteral("ProductFamily"), 1);
+        if (work.m_bHasSeries) {
+            for (int i = 0; i < work.m_ImagePaths.size(); ++i)
+                s.setValue(ImageKey(i), work.m_ImagePaths[i]);
+            s.setValue(QStringLiteral("Images"), int(work.m_ImagePaths.size()));
+            if (work.m_bHasMaster) {
+                s.setValue(QStringLiteral("CameraData"), work.m_strCameraData);
+                s.setValue(QStringLiteral("Width"), work.m_uiWidth);
+                s.setValue(QStringLiteral("Height"), work.m_uiHeight);
+            }
+        }
+    });
+    if (!written)
+        return -1;
+    QFile::remove(ThumbnailPath(entry));
+    if (work.m_bHasSeries && work.m_pResult && work.m_iResultWidth > 0 && work.m_iResultHeight > 0) {
+        int tw = 0;
+        int th = 0;
+        ThumbnailSize(work.m_iResultWidth, work.m_iResultHeight, &tw, &th);
+        std::vector<unsigned short> thumbnail;
+        try {
+            thumbnail.resize(size_t(tw) * size_t(th) * 3);
+        } catch (const std::bad_alloc&) {
+            thumbnail.clear();
+        }
+        if (!thumbnail.empty()
+            && MP_MT_zoomPreviewPicture(work.m_pResult, thumbnail.data(), float(tw), float(th), float(tw),
+                                        float(work.m_iResultWidth), float(work.m_iResultHeight), 0.0f, 0.0f,
+                                        float(work.m_iResultWidth), float(work.m_iResultHeight))
+                   == MP_SUCCESS) {
+            CImageFileWriter::SaveImageFile(m_strPath + QStringLiteral("image_%1.pn8").arg(index, 9, 10, QLatin1Char('0')),
+                                            thumbnail.data(), 95, false, nullptr, tw, th, QString(),
+                                            SImageWriterOptions());
+        }
+    }
+    RemoveDoubleEntriesByIndex(index);
+    CleanupEntries();
+    return index;
+}
+
+bool CHistoryStore::IsEntryValid(const QString& entryPath)
+{
+    if (!QFileInfo::exists(entryPath))
+        return false;
+    const QSettings s(entryPath, QSettings::IniFormat);
+    if (!s.contains(QStringLiteral("IsProject")) || !s.contains(QStringLiteral("ProductFamily"))
+        || s.value(QStringLiteral("ProductFamily")).toInt() != 1)
+        return false;
+    if (s.value(QStringLiteral("IsProject")).toBool()) {
+        return s.contains(QStringLiteral("ProjectPath"))
+            && QFileInfo(s.value(QStringLiteral("ProjectPath")).toString()).isFile();
+    }
+    if (!s.contains(QStringLiteral("Images")))
+        return false;
+    const int images = s.value(QStringLiteral("Images")).toInt();
+    for (int i = 0; i < images; ++i) {
+        if (!s.contains(ImageKey(i)) || !QFileInfo(s.value(ImageKey(i)).toString()).isFile())
+            return false;
+    }
+    return true;
+}
+
+bool CHistoryStore::IsEntryProject(const QString& entryPath)
+{
+    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("IsProject"), false).toBool();
+}
+
+void CHistoryStore::RemoveDoubleEntriesByIndex(int k)
+{
+    const int n = GetHistoryIndex();
+    if (n < 0)
+        return;
+    const int images = std::max(0, ReadKeys(EntryPath(k), 0).m_iImages);
+    const SEntryKeys mine = ReadKeys(EntryPath(k), images);
+    for (int j = 0; j <= n; ++j) {
+        if (j == k)
+            continue;
+        const QString path = EntryPath(j);
+        if (!QFileInfo::exists(path))
+            continue; // a missing entry has nothing to delete
+        const SEntryKeys other = ReadKeys(path, images);
+        if (other.m_bProject != mine.m_bProject || other.m_iImages != mine.m_iImages
+            || other.m_strProject != mine.m_strProject || other.m_Images != mine.m_Images)
+            continue;
+        QFile::remove(path);
+        QFile::remove(ThumbnailPath(path));
+    }
+}
+
+void CHistoryStore::CreateLists(QStringList* projectList, QStringList* pictureList, bool wantProjectEntries,
+                                bool wantPictureEntries, const std::function<void(int, int)>& progress) const
+{
+    const int n = GetHistoryIndex();
+    for (int i = 1; i <= n; ++i) {
+        const QString path = EntryPath(i);
+        if (IsEntryValid(path)) {
+            if (IsEntryProject(path)) {
+                if (wantProjectEntries && projectList)
+                    projectList->append(path);
+            } else if (wantPictureEntries && pictureList) {
+                pictureList->append(path);
+            }
+        }
+        if (progress && (i % 64 == 0 || i == n))
+            progress(i, n);
+    }
+}
+
+void CHistoryStore::CreateList(QStringList* list, bool wantProjectEntries, bool wantPictureEntries) const
+{
+    if (!list)
+        return;
+    list->clear();
+    CreateLists(list, list, wantProjectEntries, wantPictureEntries);
+}
+
+void CHistoryStore::CleanupEntries()
+{
+    const char* dashes = "---------------------------------------------------------------";
+    Timing(dashes);
+    Timing("CleanupHistoryEntries");
+    QStringList projects;
+    QStringList pictures;
+    CreateLists(&projects, &pictures, true, true);
+    std::printf("Project entries found: %d - %d allowed\n", int(projects.size()), kMaxProjectEntries);
+    std::printf("Image entries found: %d - %d allowed\n", int(pictures.size()), kMaxPictureEntries);
+    const auto trim = [](const QStringList& list, int limit) {
+        for (int i = 0; i < int(list.size()) - limit; ++i) {
+            const QString thumbnail = ThumbnailPath(list[i]);
+            std::printf("Remove: %s\nRemove: %s\n", qPrintable(list[i]), qPrintable(thumbnail));
+            QFile::remove(list[i]);
+            QFile::remove(thumbnail);
+        }
+    };
+    trim(projects, kMaxProjectEntries);
+    trim(pictures, kMaxPictureEntries);
+    Timing(dashes);
+}
+
+void CHistoryStore::ClearAll()
+{
+    const QDir dir(m_strPath);
+    for (const QString& name : dir.entryList({QStringLiteral("*.*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(m_strPath + name);
+}
+
+int CHistoryStore::GetEntryProductFamily(const QString& entryPath)
+{
+    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("ProductFamily"), -1).toInt();
+}
+
+int CHistoryStore::GetEntryImages(const QString& entryPath)
+{
+    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Images"), 1).toInt();
+}
+
+QString CHistoryStore::GetEntryProjectPath(const QString& entryPath)
+{
+    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("ProjectPath")).toString();
+}
+
+int CHistoryStore::GetEntryJulianDay(const QString& entryPath)
+{
+    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("NumberOfDay"), kNoDay).toInt();
+}
+
+QString CHistoryStore::GetEntryCameraData(const QString& entryPath)
+{
+    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("CameraData")).toString();
+}
+
+int CHistoryStore::GetEntryWidth(const QString& entryPath)
+{
+    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Width"), -1).toInt();
+}
+
+int CHistoryStore::GetEntryHeight(const QString& entryPath)
+{
+    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Height"), -1).toInt();
+}
+
+QStringList CHistoryStore::GetEntryFilePaths(const QString& entryPath)
+{
+    const QSettings s(entryPath, QSettings::IniFormat);
+    QStringList paths;
+    if (!s.contains(QStringLiteral("Images")))
+        return paths;
+    const int images = s.value(QStringLiteral("Images")).toInt();
+    for (int i = 0; i < images; ++i)
+        paths << s.value(ImageKey(i)).toString();
+    return paths;
+}
+
+QString CHistoryStore::GetEntryTimeDate(const QString& entryPath)
+{
+    const QSettings s(entryPath, QSettings::IniFormat);
+    return s.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") + s.value(QStringLiteral("Time")).toString();
+}

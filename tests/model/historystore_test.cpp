@@ -1,0 +1,201 @@
+// The history store on a folder of its own: numbering, doubles, limits,
+// validity and the files read back by outside tools.
+#include "project/historystore.h"
+
+#include "model_test_support.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <vector>
+
+namespace {
+
+class HistoryStoreTest : public ModelTest
+{
+protected:
+    QString file(const QString& name)
+    {
+        const QString path = Path(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        return path;
+    }
+    SHistoryWork pictures(const QStringList& paths)
+    {
+        SHistoryWork w;
+        w.m_bHasSeries = true;
+        w.m_ImagePaths = paths;
+        return w;
+    }
+    static QJsonObject ini(const QString& path)
+    {
+        static const char* script = R"PY(
+import configparser, json, sys
+p = configparser.RawConfigParser(interpolation=None, strict=True)
+p.optionxform = str
+with open(sys.argv[1], encoding="utf-8") as f:
+    p.read_file(f)
+print(json.dumps({s: dict(p.items(s)) for s in p.sections()}))
+)PY";
+        QByteArray out;
+        Run("/usr/bin/python3", {"-c", script, path}, &out);
+        return QJsonDocument::fromJson(out).object()["General"].toObject();
+    }
+};
+
+TEST_F(HistoryStoreTest, EntriesAreNumberedFromOneWithTheirKeys)
+{
+    CHistoryStore store(m_Dir.path());
+    const QString a = file("a.jpg");
+    std::vector<unsigned short> result(size_t(600) * 400 * 3, 0x4000);
+    SHistoryWork work = pictures({a});
+    work.m_bHasMaster = true;
+    work.m_strCameraData = "Maker Camera";
+    work.m_uiWidth = 600;
+    work.m_uiHeight = 400;
+    work.m_pResult = result.data();
+    work.m_iResultWidth = 600;
+    work.m_iResultHeight = 400;
+    ASSERT_EQ(store.CreateEntry(false, QString(), work), 1);
+    EXPECT_TRUE(QFileInfo::exists(m_Dir.path() + "/History/hist_000000001.ini"));
+    EXPECT_EQ(ini(m_Dir.path() + "/History/index.ini").keys(), QStringList{"Index"});
+    EXPECT_EQ(ini(m_Dir.path() + "/History/index.ini")["Index"].toString(), "1");
+    const QJsonObject keys = ini(store.EntryPath(1));
+    EXPECT_EQ(keys.keys(), (QStringList{"CameraData", "Date", "Height", "ImagePath_00000", "Images", "IsProject",
+                                        "NumberOfDay", "ProductFamily", "Time", "Width"}));
+    EXPECT_EQ(keys["IsProject"].toString(), "false");
+    EXPECT_EQ(keys["ImagePath_00000"].toString(), a);
+    EXPECT_EQ(keys["NumberOfDay"].toString().toLongLong(), QDate::currentDate().toJulianDay());
+
+    // The thumbnail: an 8-bit PNG of about 50,000 pixels at the aspect 3:2.
+    QByteArray out;
+    ASSERT_TRUE(Run("/usr/bin/identify", {"-format", "%m %w %h %z", m_Dir.path() + "/History/image_000000001.png"},
+                    &out));
+    const QStringList f = QString::fromLatin1(out).split(' ');
+    ASSERT_EQ(f.size(), 4);
+    EXPECT_EQ(f[0], "PNG");
+    EXPECT_EQ(f[3], "8");
+    EXPECT_NEAR(f[1].toDouble() * f[2].toDouble(), 50000.0, 600.0);
+    EXPECT_NEAR(f[1].toDouble() / f[2].toDouble(), 1.5, 0.01);
+
+    const QString project = file("p.colorLumetra");
+    ASSERT_EQ(store.CreateEntry(true, project, SHistoryWork{}), 2);
+    EXPECT_EQ(ini(store.EntryPath(2)).keys(),
+              (QStringList{"Date", "IsProject", "NumberOfDay", "ProductFamily", "ProjectPath", "Time"}));
+    EXPECT_TRUE(CHistoryStore::GetEntryTimeDate(store.EntryPath(2)).contains(QString::number(QDate::currentDate().year())));
+    EXPECT_EQ(CHistoryStore::GetEntryWidth(store.EntryPath(2)), -1);
+    EXPECT_EQ(CHistoryStore::GetEntryJulianDay(Path("none.ini")), CHistoryStore::kNoDay);
+    EXPECT_EQ(CHistoryStore::GetEntryTimeDate(Path("none.ini")), ", ");
+}
+
+TEST_F(HistoryStoreTest, TheSameWorkLeavesOneEntryAnotherOrderTwo)
+{
+    CHistoryStore store(m_Dir.path());
+    const QStringList three = {file("1.jpg"), file("2.jpg"), file("3.jpg")};
+    store.CreateEntry(false, QString(), pictures(three));
+    store.CreateEntry(false, QString(), pictures(three));
+    QStringList list;
+    store.CreateList(&list, true, true);
+    EXPECT_EQ(list, QStringList{store.EntryPath(2)});
+    store.CreateEntry(false, QString(), pictures({three[1], three[0], three[2]}));
+    store.CreateList(&list, true, true);
+    EXPECT_EQ(list, (QStringList{store.EntryPath(2), store.EntryPath(3)}));
+
+    const QString project = file("p.colorLumetra");
+    store.CreateEntry(true, project, SHistoryWork{});
+    store.CreateEntry(true, project, SHistoryWork{});
+    store.CreateEntry(true, file("q.colorLumetra"), SHistoryWork{});
+    QStringList projects;
+    QStringList images;
+    store.CreateLists(&projects, &images, true, true);
+    EXPECT_EQ(projects, (QStringList{store.EntryPath(5), store.EntryPath(6)}));
+    EXPECT_EQ(images.size(), 2);
+}
+
+TEST_F(HistoryStoreTest, TheLimitRemovesTheOldestAndItsThumbnailButNoInvalidEntry)
+{
+    CHistoryStore store(m_Dir.path());
+    // Entry 1 names a project that goes away: invalid, not counted, kept.
+    const QString gone = file("gone.colorLumetra");
+    store.CreateEntry(true, gone, SHistoryWork{});
+    QFile::remove(gone);
+    for (int i = 0; i < 100; ++i)
+        store.CreateEntry(true, file(QString("p%1.colorLumetra").arg(i)), SHistoryWork{});
+    QFile(m_Dir.path() + "/History/image_000000002.png").open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QFileInfo::exists(store.EntryPath(2)));
+    // Entry 2 is the oldest valid one; the 101st valid entry removes it.
+    store.CreateEntry(true, file("last.colorLumetra"), SHistoryWork{});
+    QStringList projects;
+    store.CreateLists(&projects, nullptr, true, false);
+    EXPECT_EQ(projects.size(), 100);
+    EXPECT_FALSE(QFileInfo::exists(store.EntryPath(2)));
+    EXPECT_FALSE(QFileInfo::exists(m_Dir.path() + "/History/image_000000002.png"));
+    EXPECT_TRUE(QFileInfo::exists(store.EntryPath(1)));
+    EXPECT_FALSE(store.IsEntryValid(1));
+}
+
+TEST_F(HistoryStoreTest, ValidityFollowsTheKeysAndTheFiles)
+{
+    CHistoryStore store(m_Dir.path());
+    QDir().mkpath(store.GetHistoryPath());
+    const QString a = file("a.jpg");
+    struct Case
+    {
+        const char* name;
+        QStringList keys; // key=value
+        bool valid;
+    };
+    const Case cases[] = {
+        {"pictures", {"IsProject=false", "ProductFamily=1", "Images=1", "ImagePath_00000=" + a}, true},
+        {"no pictures", {"IsProject=false", "ProductFamily=1", "Images=0"}, true},
+        {"picture gone", {"IsProject=false", "ProductFamily=1", "Images=1", "ImagePath_00000=" + Path("x.jpg")}, false},
+        {"path missing", {"IsProject=false", "ProductFamily=1", "Images=1"}, false},
+        {"other family", {"IsProject=false", "ProductFamily=2", "Images=0"}, false},
+        {"no kind", {"ProductFamily=1", "Images=0"}, false},
+        {"project without path", {"IsProject=true", "ProductFamily=1"}, false},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString path = store.EntryPath(++i);
+        {
+            QSettings s(path, QSettings::IniFormat);
+            for (const QString& kv : c.keys)
+                s.setValue(kv.section('=', 0, 0), kv.section('=', 1));
+        }
+        EXPECT_EQ(CHistoryStore::IsEntryValid(path), c.valid) << c.name;
+    }
+}
+
+TEST_F(HistoryStoreTest, WithoutTheIndexNewEntriesFollowTheFilesAndAreWrittenAfresh)
+{
+    CHistoryStore store(m_Dir.path());
+    const QString project = file("p.colorLumetra");
+    store.CreateEntry(true, project, SHistoryWork{});
+    store.CreateEntry(false, QString(), pictures({file("a.jpg")}));
+    ASSERT_TRUE(QFile::remove(store.GetHistoryPath() + "index.ini"));
+    // Numbering from 1 again would write into entry 1 and keep its keys.
+    ASSERT_EQ(store.CreateEntry(false, QString(), pictures({file("b.jpg")})), 3);
+    EXPECT_TRUE(QFileInfo::exists(store.EntryPath(1)));
+    EXPECT_TRUE(QFileInfo::exists(store.EntryPath(2)));
+    EXPECT_FALSE(ini(store.EntryPath(3)).contains("ProjectPath"));
+    EXPECT_EQ(store.GetHistoryIndex(), 3);
+
+    store.ClearAll();
+    EXPECT_EQ(QDir(store.GetHistoryPath()).entryList(QDir::Files).size(), 0);
+    EXPECT_EQ(store.CreateEntry(true, project, SHistoryWork{}), 1);
+}
+
+TEST_F(HistoryStoreTest, NothingIsWrittenInBatchOrWhileAnEntryOpens)
+{
+    CHistoryStore store(m_Dir.path());
+    MP_UI_SetCreateHistoryMode(0);
+    EXPECT_EQ(store.CreateEntry(true, file("p.colorLumetra"), SHistoryWork{}), -1);
+    MP_UI_SetCreateHistoryMode(1);
+    EXPECT_EQ(store.GetHistoryIndex(), 0);
+    EXPECT_EQ(CHistoryStore::ThumbnailPath("/home/hist_x/History/hist_000000007.ini"),
+              "/home/hist_x/History/image_000000007.png");
+}
+
+} // namespace
