@@ -17,6 +17,14 @@
 //       project, writes the picture the preview shows to <dump> (PNG)
 //   lumetra-project-driver open-dump <project> <dump>
 //       opens the project and writes the picture the preview shows
+//   lumetra-project-driver undo-loop <picture>
+//       opens the picture, prints "folder <undo folder>", then makes undo
+//       points again and again in the states 1, 0, 1, ...; prints
+//       "point <level> <state>" after each point that was made
+//   lumetra-project-driver undo-hold <picture> <count>
+//       opens the picture, makes count undo points, prints "folder <undo
+//       folder>" and "ready", waits for a line on standard input, then
+//       closes the window as the user would
 //
 // A state is a change of the work that a participant writes to both parts of
 // the project: the picture's global weight in the project file (0.25 or
@@ -48,6 +56,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 #include <memory>
 
 namespace {
@@ -179,6 +188,34 @@ int Run(HDRMainWindow& w, const QStringList& args)
         std::cout << "opened chain "
                   << (w.m_pCurrentPostProcessing ? w.m_pCurrentPostProcessing->GetDisplayName().toStdString() : "-")
                   << std::endl;
+        return 0;
+    }
+    if (mode == QLatin1String("undo-loop") && args.size() == 3) {
+        if (!Load(w, args[2]))
+            return 2;
+        std::cout << "folder " << w.UndoFolder().toStdString() << std::endl;
+        for (int state = 1;; state = 1 - state) {
+            SetState(w, state);
+            if (!w.SaveUndo()) {
+                std::cout << "undo-failed" << std::endl;
+                return 3;
+            }
+            std::cout << "point " << w.m_iUndoLevel << " " << state << std::endl;
+        }
+    }
+    if (mode == QLatin1String("undo-hold") && args.size() == 4) {
+        if (!Load(w, args[2]))
+            return 2;
+        for (int i = 0; i < args[3].toInt(); ++i) {
+            SetState(w, i % 2);
+            if (!w.SaveUndo())
+                return 3;
+        }
+        std::cout << "folder " << w.UndoFolder().toStdString() << "\nready" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        w.close();
+        std::cout << "closed" << std::endl;
         return 0;
     }
     std::cerr << "usage: see the head of project_driver.cpp" << std::endl;
