@@ -12,11 +12,14 @@ opencl_pkgs=(ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo)
 icon_pkgs=(famfamfam-silk)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
            libimage-exiftool-perl netpbm python3 python3-opencv rawtran-doc forensics-samples-files poppler-utils)
+# clang and its libFuzzer runtime: the fuzz harnesses (scripts/fuzz.sh).
+fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 
 want=("${build_pkgs[@]}" "${qt_pkgs[@]}" "${image_pkgs[@]}" "${opencl_pkgs[@]}" "${icon_pkgs[@]}")
-if [[ "${1:-}" == "--tests" ]]; then
-    want+=("${test_pkgs[@]}")
-fi
+case "${1:-}" in
+    --tests) want+=("${test_pkgs[@]}") ;;
+    --fuzz) want+=("${fuzz_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do
