@@ -17,7 +17,8 @@
 # Environment:
 #   LUMETRA_BUILD_DIR       the normal build (default: build/)
 #   LUMETRA_FUZZ_BUILD_DIR  the fuzz build (default: build-fuzz/)
-#   LUMETRA_FUZZ_JOBS       compile jobs and harnesses running at once (default: nproc)
+#   LUMETRA_FUZZ_JOBS       compile jobs (default: nproc)
+#   LUMETRA_FUZZ_RUNS       harnesses running at once (default: LUMETRA_FUZZ_JOBS)
 #   LUMETRA_FUZZ_HARNESSES  run only harnesses matching this regular expression
 #   LUMETRA_FUZZ_NICE       niceness of the harness runs (default 10)
 set -euo pipefail
@@ -26,6 +27,7 @@ seconds="${1:-60}"
 build="${LUMETRA_BUILD_DIR:-$root/build}"
 fuzz_build="${LUMETRA_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${LUMETRA_FUZZ_JOBS:-$(nproc)}"
+runs="${LUMETRA_FUZZ_RUNS:-$jobs}"
 only="${LUMETRA_FUZZ_HARNESSES:-.}"
 niceness="${LUMETRA_FUZZ_NICE:-10}"
 
@@ -37,15 +39,18 @@ niceness="${LUMETRA_FUZZ_NICE:-10}"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --parallel "$jobs" --target lumetra_model lumetra_plugin
+cmake --build "$build" --parallel "$jobs" --target lumetra_model lumetra_plugin lumetra_config
 [[ -f "$build/lumetra-targets.cmake" ]] || cmake "$build" >/dev/null
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$fuzz_build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Fuzz -DLUMETRA_LIBRARY_BUILD="$build" >/dev/null
 cmake --build "$fuzz_build" --parallel "$jobs"
 
-# Leaks count as findings; a sanitizer report stops the harness.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Leaks count as findings; a sanitizer report stops the harness. Freed
+# memory is not handed back to the system while a harness runs: on a loaded
+# machine those calls alone have stalled an input past the hang limit.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export QT_QPA_PLATFORM=offscreen LUMETRA_FORCE_CPU=1
 # Every execution writes its input as a file: in memory, not on the disk.
@@ -86,7 +91,7 @@ running=0
 for name in "${harnesses[@]}"; do
     run_one "$name" &
     running=$((running + 1))
-    if [[ $running -ge $jobs ]]; then
+    if [[ $running -ge $runs ]]; then
         wait -n || true
         running=$((running - 1))
     fi
@@ -96,14 +101,14 @@ wait
 failed=0
 for name in "${harnesses[@]}"; do
     log="$fuzz_build/$name.log"
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     edges=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
     findings=$(find "$fuzz_build/artifacts/$name" -type f | wc -l)
-    printf '%-14s runs %10s  coverage %6s edges  findings %s\n' "$name" "${runs:-?}" "${edges:-?}" "$findings"
-    if [[ $findings -gt 0 || -z "$runs" ]]; then
+    printf '%-16s runs %10s  coverage %6s edges  findings %s\n' "$name" "${executions:-?}" "${edges:-?}" "$findings"
+    if [[ $findings -gt 0 || -z "$executions" ]]; then
         failed=1
         find "$fuzz_build/artifacts/$name" -type f -printf '    %p\n'
-        [[ -z "$runs" ]] && echo "    no final statistics: see $log"
+        [[ -z "$executions" ]] && echo "    no final statistics: see $log"
     fi
 done
 exit $failed
