@@ -12,9 +12,98 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <vector>
+
+namespace
+{
+// The image library reads a JPEG file's EXIF block by the offsets and counts
+// the block states without holding them against the block's length: a
+// directory that claims more entries than the block has makes it read past
+// its buffer and crash the program. The block is checked here first; a file
+// whose block does not hold together is a damaged picture.
+bool exifBlockHoldsTogether(const uchar* b, qint64 n)
+{
+    if (n < 8)
+        return false;
+    bool big = false;
+    if (b[0] == 'M' && b[1] == 'M')
+        big = true;
+    else if (!(b[0] == 'I' && b[1] == 'I'))
+        return false;
+    const auto u16 = [&](qint64 o) -> quint64 { return big ? (b[o] << 8) | b[o + 1] : b[o] | (b[o + 1] << 8); };
+    const auto u32 = [&](qint64 o) -> quint64 { return big ? (u16(o) << 16) | u16(o + 2) : u16(o) | (u16(o + 2) << 16); };
+    if (u16(2) != 42)
+        return false;
+    // Bytes per value of the TIFF field types 1 to 12.
+    static constexpr quint64 kTypeBytes[13] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+    std::vector<quint64> pending{u32(4)};
+    int directories = 0;
+    while (!pending.empty()) {
+        const quint64 at = pending.back();
+        pending.pop_back();
+        // A chain longer than any camera writes is a loop.
+        if (++directories > 64)
+            return false;
+        if (at + 2 > static_cast<quint64>(n))
+            return false;
+        const quint64 count = u16(static_cast<qint64>(at));
+        const quint64 end = at + 2 + 12 * count;
+        if (end > static_cast<quint64>(n))
+            return false;
+        quint64 thumbnail = 0, thumbnailBytes = 0;
+        for (quint64 k = 0; k < count; ++k) {
+            const auto entry = static_cast<qint64>(at + 2 + 12 * k);
+            const quint64 tag = u16(entry), type = u16(entry + 2), values = u32(entry + 4), value = u32(entry + 8);
+            const quint64 bytes = type <= 12 ? kTypeBytes[type] * values : 0;
+            if (bytes > 4 && (value > static_cast<quint64>(n) || bytes > static_cast<quint64>(n) - value))
+                return false;
+            // The EXIF, GPS and interoperability directories.
+            if (tag == 0x8769 || tag == 0x8825 || tag == 0xA005)
+                pending.push_back(value);
+            // The embedded preview picture, read by offset and length.
+            if (tag == 0x0201)
+                thumbnail = value;
+            if (tag == 0x0202)
+                thumbnailBytes = value;
+        }
+        if (thumbnailBytes != 0 && (thumbnail > static_cast<quint64>(n) || thumbnailBytes > static_cast<quint64>(n) - thumbnail))
+            return false;
+        if (end + 4 <= static_cast<quint64>(n)) {
+            const quint64 next = u32(static_cast<qint64>(end));
+            if (next != 0)
+                pending.push_back(next);
+        }
+    }
+    return true;
+}
+
+// Every APP1 EXIF segment ("FF E1", length, "Exif\0\0") of a JPEG file's
+// head. Entropy-coded data never holds "FF E1", so the pattern marks
+// segments only; the library keeps at most the bytes the file has.
+bool jpegExifHoldsTogether(const QString& path)
+{
+    QFile file(QFile::decodeName(CImageFileAccess::LibraryPath(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the library reports the file itself
+    const QByteArray head = file.read(4 << 20);
+    const auto* b = reinterpret_cast<const uchar*>(head.constData());
+    static const char kExif[] = {'E', 'x', 'i', 'f', 0, 0};
+    for (qsizetype at = head.indexOf(QByteArray("\xff\xe1", 2)); at >= 0 && at + 10 <= head.size();
+         at = head.indexOf(QByteArray("\xff\xe1", 2), at + 2)) {
+        if (std::memcmp(head.constData() + at + 4, kExif, sizeof kExif) != 0)
+            continue;
+        const qsizetype length = (b[at + 2] << 8) | b[at + 3];
+        const qsizetype end = std::min<qsizetype>(at + 2 + length, head.size());
+        if (end > at + 10 && !exifBlockHoldsTogether(b + at + 10, end - (at + 10)))
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 QByteArray CImageFileAccess::LibraryPath(const QString& path)
 {
@@ -39,6 +128,11 @@ FIBITMAP* CImageFileAccess::MP_FreeImage_Load(int format, const QString& path, i
         *damaged = false;
     if (format < 0)
         return nullptr;
+    if (format == FIF_JPEG && !jpegExifHoldsTogether(path)) {
+        if (damaged)
+            *damaged = true;
+        return nullptr;
+    }
     // A decoder that meets missing or broken data often returns a picture
     // all the same (grey or empty rows) and only says so in a message; such
     // a picture must not pass as the file's.
@@ -85,6 +179,8 @@ EHeader headerSize(int format, const QString& path, int* width, int* height)
         return gifScreenSize(path, width, height) ? EHeader::Read : EHeader::Unreadable;
     if (!FreeImage_FIFSupportsNoPixels(fif))
         return EHeader::NotTold;
+    if (fif == FIF_JPEG && !jpegExifHoldsTogether(path))
+        return EHeader::Unreadable;
     ImageLibraryMessages::BeginLoad();
     FIBITMAP* header = FreeImage_Load(fif, CImageFileAccess::LibraryPath(path).constData(), FIF_LOAD_NOPIXELS);
     if (!header)

@@ -240,4 +240,37 @@ TEST_F(ImageFileAccessTest, OrientationTagTurnsOnlyWhenAsked)
     EXPECT_EQ(FreeImage_GetWidth(b), 60u);
     FreeImage_Unload(b);
 }
+
+TEST_F(ImageFileAccessTest, AnExifDirectoryPastItsBlockIsADamagedPictureNotACrash)
+{
+    // A JPEG file whose EXIF directory claims 10240 entries in a 114-byte
+    // block (found by the fuzzer): the image library read past its buffer
+    // and the program died opening it.
+    QFile kept(QStringLiteral(LUMETRA_TEST_SOURCE_DIR "/fuzz/regressions/image/jpeg-exif-directory-past-block.bin"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray bytes = kept.readAll().mid(1); // the harness's name byte
+    const auto write = [this](const QString& name, const QByteArray& content) {
+        QFile file(Path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    ASSERT_TRUE(write("bad exif.jpg", bytes));
+    QString backslashed = Path("bad exif.jpg");
+    backslashed.replace('/', '\\');
+    for (const QString& path : {Path("bad exif.jpg"), backslashed}) {
+        EXPECT_EQ(IFA::CheckImageFile(path), IFA::ELoadProblem::Damaged);
+        IFA::ELoadProblem problem = IFA::ELoadProblem::None;
+        EXPECT_EQ(IFA::LoadPicture(path, nullptr, ModelSettings().m_Raw, &problem), nullptr);
+        EXPECT_EQ(problem, IFA::ELoadProblem::Damaged);
+        bool damaged = false;
+        EXPECT_EQ(IFA::MP_FreeImage_Load(FIF_JPEG, path, 0, &damaged), nullptr);
+        EXPECT_TRUE(damaged);
+    }
+
+    // The same file without its EXIF block is still read.
+    const qsizetype app1 = bytes.indexOf(QByteArray("\xff\xe1", 2));
+    ASSERT_GE(app1, 0);
+    const int length = (static_cast<uchar>(bytes[app1 + 2]) << 8) | static_cast<uchar>(bytes[app1 + 3]);
+    ASSERT_TRUE(write("no exif.jpg", bytes.left(app1) + bytes.mid(app1 + 2 + length)));
+    EXPECT_NE(IFA::CheckImageFile(Path("no exif.jpg")), IFA::ELoadProblem::Damaged);
+}
 } // namespace
