@@ -94,7 +94,8 @@ inline Picture testPicture(int w, int h, uint32_t seed)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) {
-                const int base = (x * 65535 / (w > 1 ? w - 1 : 1) + y * 30000 / (h > 1 ? h - 1 : 1) + c * 9000) % 65536;
+                const int base = static_cast<int>((int64_t{x} * 65535 / (w > 1 ? w - 1 : 1) +
+                                                   int64_t{y} * 30000 / (h > 1 ? h - 1 : 1) + c * 9000) % 65536);
                 const int v = base / 2 + static_cast<int>(noise.next() % 32768);
                 pic[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<unsigned short>(v > 65535 ? 65535 : v);
             }
