@@ -330,6 +330,10 @@ public:
     void displayExposureWeightmap(CExposure* pExposure) override;
     void globalWeightChanged(CExposure* pExposure, float fGlobalWeight) override;
     void synExposureValueChanged(CExposure* pExposure, float fExposureValue) override;
+    // After a change of the series' pictures: in real-time mode the series
+    // is fused again at once and shown (the flags as updateExposureDisplay's);
+    // otherwise the preview offers its refresh button.
+    void fuseNowOrOfferRefresh(bool showSelected, bool updatePreview, bool dockFlag);
     // The series' picture in the preview, its histogram and the master's
     // metadata; the selection is cleared.
     void showResultImage();

@@ -113,6 +113,12 @@ void HDRMainWindow::activateExposure(CExposure* e, bool active)
         return;
     m_pExposureSeries->RememberState();
     e->m_bActive = active;
+    fuseNowOrOfferRefresh(false, true, false);
+    updateDockWidgets(DOCK_EXPOSURE);
+}
+
+void HDRMainWindow::fuseNowOrOfferRefresh(bool showSelected, bool updatePreview, bool dockFlag)
+{
     if (realTimeMode()) {
         bool done = false;
         {
@@ -121,11 +127,10 @@ void HDRMainWindow::activateExposure(CExposure* e, bool active)
             done = m_pExposureSeries->HDR(false, true);
         }
         if (done)
-            updateExposureDisplay(false, true, false);
+            updateExposureDisplay(showSelected, updatePreview, dockFlag);
     } else if (m_pImagePreview) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
     }
-    updateDockWidgets(DOCK_EXPOSURE);
 }
 
 void HDRMainWindow::deleteExposure(CExposure* e)
@@ -154,20 +159,8 @@ void HDRMainWindow::globalWeightChanged(CExposure* e, float weight)
         m_pExposureSeriesDock->ResetPresetToIndex(0);
     m_pExposureSeries->RememberState();
     e->m_fGlobalWeight = weight;
-    if (m_pExposureSeries->HasStateChanged(false)) {
-        if (realTimeMode()) {
-            bool done = false;
-            {
-                QMutexLocker<QRecursiveMutex> lock(&EngineLock());
-                HDRProgressThread scope(1, 0);
-                done = m_pExposureSeries->HDR(false, true);
-            }
-            if (done)
-                updateExposureDisplay(true, true, true);
-        } else if (m_pImagePreview) {
-            m_pImagePreview->SetRefreshButtonEnabled(true);
-        }
-    }
+    if (m_pExposureSeries->HasStateChanged(false))
+        fuseNowOrOfferRefresh(true, true, true);
     updateDockWidgets(DOCK_EXPOSURE);
 }
 

@@ -89,13 +89,9 @@ bool HDRMainWindow::askSaveRecalculation(bool sendTo)
         return true;
     if (s_SaveRecalculationQuestion)
         return s_SaveRecalculationQuestion(sendTo);
-    HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
-                      sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
-                      tr("Ja"), tr("Nein"));
-    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-    box.SetYesIsStandardButton();
-    box.exec();
-    return box.YesClicked();
+    return HDRMessageBox::Ask(this, tr("Warnung"),
+                              sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
+                              tr("Ja"), tr("Nein"), true);
 }
 
 QString HDRMainWindow::DialogStartFolder(const QString& remembered) const

@@ -350,16 +350,8 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
         const QString title = tr("Undo-Speicherplatz");
         const QString text = tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
                                 "die Undo-Punkte automatisch bereinigen lassen?");
-        bool yes = false;
-        if (s_UndoQuestion) {
-            yes = s_UndoQuestion(title, text);
-        } else {
-            HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
-            box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-            box.SetYesIsStandardButton();
-            box.exec();
-            yes = box.YesClicked();
-        }
+        const bool yes = s_UndoQuestion ? s_UndoQuestion(title, text)
+                                        : HDRMessageBox::Ask(this, title, text, tr("Ja"), tr("Nein"), true);
         if (!yes)
             return;
     }

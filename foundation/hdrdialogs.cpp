@@ -26,6 +26,16 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
     setDefaultButton(m_pNoButton);
 }
 
+bool HDRMessageBox::Ask(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+                        const QString& noText, bool yesIsDefault)
+{
+    HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
+    if (yesIsDefault)
+        box.SetYesIsStandardButton();
+    box.exec();
+    return box.YesClicked();
+}
+
 bool HDRMessageBox::YesClicked() const
 {
     return m_pYesButton && clickedButton() == m_pYesButton;

@@ -26,6 +26,11 @@ public:
     HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                   const QString& yesText, const QString& noText);
 
+    // Asks a question with Yes and No buttons; true when Yes closed the box.
+    // With yesIsDefault Yes is the default button, else No.
+    static bool Ask(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+                    const QString& noText, bool yesIsDefault);
+
     // True when the Yes button closed the box.
     bool YesClicked() const;
     // Makes the Yes button the default button.

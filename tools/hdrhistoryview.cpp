@@ -388,16 +388,8 @@ void HDRHistoryView::clearClicked()
     if (GUI::IsSecurityQueryChecked()) {
         const QString title = tr("History löschen?");
         const QString text = tr("Wollen Sie alle History Einträge endgültig löschen?");
-        bool yes = false;
-        if (s_Question) {
-            yes = s_Question(title, text);
-        } else {
-            HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
-            box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-            box.SetYesIsStandardButton();
-            box.exec();
-            yes = box.YesClicked();
-        }
+        const bool yes =
+            s_Question ? s_Question(title, text) : HDRMessageBox::Ask(this, title, text, tr("Ja"), tr("Nein"), true);
         if (!yes)
             return;
     }

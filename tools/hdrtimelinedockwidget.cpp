@@ -31,7 +31,6 @@ std::function<bool(QString&)> HDRTimelineDockWidget::s_NoteInput;
 namespace {
 
 constexpr unsigned kCleanupCategory = 17;
-const char* const kButtonStyle = "QPushButton{min-width:50px; min-height: 20px}";
 
 QString RichTooltip(const QString& text)
 {
@@ -391,15 +390,8 @@ void HDRTimelineDockWidget::deleteButtonClicked()
     if (m_pHost->SafetyQuestionsOn()) {
         const QString title = tr("Löschen eines Undo-Punktes");
         const QString text = tr("Soll dieser Undo-Punkt wirklich gelöscht werden?");
-        bool yes = false;
-        if (s_Question) {
-            yes = s_Question(title, text);
-        } else {
-            HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
-            box.setStyleSheet(QLatin1String(kButtonStyle));
-            box.exec();
-            yes = box.YesClicked();
-        }
+        const bool yes =
+            s_Question ? s_Question(title, text) : HDRMessageBox::Ask(this, title, text, tr("Ja"), tr("Nein"), false);
         if (!yes)
             return;
     }

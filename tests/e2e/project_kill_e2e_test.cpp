@@ -3,7 +3,7 @@
 // never a mix of the two or nothing. The program is the main window driven
 // through its own save command (lumetra-project-driver), on a picture large
 // enough that a save takes a while.
-#include "gui_test_support.h"
+#include "driver_test_support.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,36 +19,13 @@
 
 namespace {
 
-const QString kDriver = QStringLiteral(LUMETRA_BUILD_DIR "/bin/lumetra-project-driver");
-
-class ProjectKill : public ::testing::Test
+class ProjectKill : public DriverProcessTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QFile::exists(kDriver)) << kDriver.toStdString();
-        QDir().mkpath(dir.path() + "/home");
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir.path() + "/home");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LUMETRA_FORCE_CPU", "1");
-        picture = dir.path() + "/photo.tif";
+        ASSERT_NO_FATAL_FAILURE(Prepare("1000x700"));
         project = dir.path() + "/Kill.colorLumetra";
-        ASSERT_EQ(QProcess::execute("convert", {"-size", "1000x700", "plasma:fractal", "-depth", "16", picture}), 0)
-            << "ImageMagick convert is needed";
-    }
-
-    // Runs the driver to its end; its standard output.
-    QString run(const QStringList& args, int* exitCode = nullptr)
-    {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kDriver, args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        if (exitCode)
-            *exitCode = p.exitCode();
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
     static QString line(const QString& output, const QString& prefix)
     {
@@ -69,9 +46,6 @@ protected:
             || QDir(dir.path() + "/Kill.colordata.old").exists();
     }
 
-    QTemporaryDir dir;
-    QProcessEnvironment env;
-    QString picture;
     QString project;
 };
 

@@ -2,7 +2,7 @@
 // save the project, quit; start again, open the project: the same picture
 // shows. Both runs are the main window driven through its own commands
 // (lumetra-project-driver), each writing the preview's pixels to a file.
-#include "gui_test_support.h"
+#include "driver_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-const QString kDriver = QStringLiteral(LUMETRA_BUILD_DIR "/bin/lumetra-project-driver");
-
-} // namespace
 
 TEST(ProjectReopen, UnderXvfbTheReopenedProjectShowsTheSamePicture)
 {

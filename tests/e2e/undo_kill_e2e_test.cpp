@@ -2,7 +2,7 @@
 // (SIGKILL) while it makes a point leaves every point it made before
 // whole, and two programs on one home keep their points apart, so closing
 // one never removes the other's.
-#include "gui_test_support.h"
+#include "driver_test_support.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,32 +19,10 @@
 
 namespace {
 
-const QString kDriver = QStringLiteral(LUMETRA_BUILD_DIR "/bin/lumetra-project-driver");
-
-class UndoProcesses : public ::testing::Test
+class UndoProcesses : public DriverProcessTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QFile::exists(kDriver)) << kDriver.toStdString();
-        QDir().mkpath(dir.path() + "/home");
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir.path() + "/home");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LUMETRA_FORCE_CPU", "1");
-        picture = dir.path() + "/photo.tif";
-        ASSERT_EQ(QProcess::execute("convert", {"-size", "800x560", "plasma:fractal", "-depth", "16", picture}), 0)
-            << "ImageMagick convert is needed";
-    }
-    QString run(const QStringList& args)
-    {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kDriver, args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Prepare("800x560")); }
     // Reads the process's output until it holds text.
     static QByteArray waitFor(QProcess& p, QByteArray& out, const char* text)
     {
@@ -61,10 +39,6 @@ protected:
         const QRegularExpressionMatch m = QRegularExpression("^folder (.+)$", QRegularExpression::MultilineOption).match(QString::fromLocal8Bit(out));
         return m.captured(1).trimmed();
     }
-
-    QTemporaryDir dir;
-    QProcessEnvironment env;
-    QString picture;
 };
 
 TEST_F(UndoProcesses, KilledWhileMakingAPointEveryEarlierPointRestores)
