@@ -121,11 +121,7 @@ private:
 class CWindowRawAdjust : public HDRMainWindow::IRawAdjust
 {
 public:
-    void SetUndoPoint(HDRMainWindow& /*window*/) override
-    {
-        // Undo points belong to the project history, which this build does
-        // not keep; nothing is stored.
-    }
+    void SetUndoPoint(HDRMainWindow& window) override { window.SetUndo(); }
     void Show(HDRMainWindow& window) override
     {
         if (window.m_pRawModule)

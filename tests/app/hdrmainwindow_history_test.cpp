@@ -5,6 +5,7 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrhistoryview.h"
+#include "hdrtimelinedockwidget.h"
 #include "options.h"
 #include "project/historystore.h"
 #include "project/projectmanager.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -128,6 +130,59 @@ TEST_F(HistoryTest, TheFilterModeRefusesTheBrowser)
     w.historyShow();
     EXPECT_FALSE(ran);
     EXPECT_EQ(messages.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The timeline with three points and the browser with twelve entries, as a
+// user sees them. With LUMETRA_SCREENSHOT_DIR set
+// (scripts/screenshot-timeline-history.sh) both are kept as pictures.
+TEST_F(HistoryTest, TheTimelineShowsThreePointsAndTheBrowserTwelveEntries)
+{
+    HDRMainWindow& w = *window;
+    const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+    QStringList pictures;
+    const char* const kinds[] = {"plasma:", "gradient:orange-navy", "radial-gradient:yellow-darkgreen",
+                                 "plasma:fractal"};
+    for (int i = 0; i < 12; ++i) {
+        const QString path = QDir(QDir::homePath()).filePath(QString("holiday_%1.jpg").arg(i, 2, 10, QChar('0')));
+        ASSERT_EQ(QProcess::execute("convert", {"-size", i % 3 ? "480x320" : "320x400", kinds[i % 4], path}), 0);
+        pictures << path;
+    }
+    for (const QString& p : pictures)
+        w.loadImage(p);
+    ASSERT_EQ(w.History().GetHistoryIndex(), 12);
+
+    w.show();
+    w.RotateRight();
+    ASSERT_TRUE(w.SaveUndo());
+    w.Mirror();
+    ASSERT_TRUE(w.SaveUndo());
+    w.RotateRight();
+    ASSERT_TRUE(w.SaveUndo());
+    EXPECT_EQ(w.m_pTimelineDock->GetEntryAmount(), 3);
+    EXPECT_TRUE(w.m_pTimelineDock->isVisible());
+    EXPECT_TRUE(w.m_pTimelineDock->IsSelected(2));
+    if (!shots.isEmpty()) {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(shots + "/timeline.png"));
+    }
+
+    HDRHistoryView& browser = *w.m_pHistoryView;
+    browser.show();
+    EXPECT_EQ(browser.m_lstImageEntries.size(), 12);
+    // The carousel glides onto the newest entry, which the pointer hovers.
+    browser.m_pViewArea->m_ptMouse = QPoint(browser.m_iViewWidth / 2, browser.m_iViewHeight / 2 + 20);
+    for (int i = 0; i < 80; ++i)
+        browser.calcView();
+    EXPECT_EQ(browser.m_strHoveredEntry, w.History().EntryPath(12));
+    if (!shots.isEmpty())
+        EXPECT_TRUE(browser.grab().save(shots + "/history-browser.png"));
+    std::printf("carousel frame: %.2f ms\n", double(browser.m_pViewLabel->m_fFrameTimeMs));
+    browser.done(0);
 }
 
 } // namespace

@@ -25,6 +25,10 @@
 //       opens the picture, makes count undo points, prints "folder <undo
 //       folder>" and "ready", waits for a line on standard input, then
 //       closes the window as the user would
+//   lumetra-project-driver undo-bench <picture> <project>
+//       opens the picture, adds three operators and prints the times of
+//       three undo points, three restores and a project save carrying ten
+//       points
 //
 // A state is a change of the work that a participant writes to both parts of
 // the project: the picture's global weight in the project file (0.25 or
@@ -44,6 +48,7 @@
 #include "options.h"
 #include "resourcefolders.h"
 #include "postprocessing/CPostProcessing.h"
+#include "postprocessing/COperatorCatalogue.h"
 #include "project/projectmanager.h"
 
 #include "MP_calc.h"
@@ -216,6 +221,34 @@ int Run(HDRMainWindow& w, const QStringList& args)
         std::getline(std::cin, line);
         w.close();
         std::cout << "closed" << std::endl;
+        return 0;
+    }
+    if (mode == QLatin1String("undo-bench") && args.size() == 4) {
+        if (!Load(w, args[2]))
+            return 2;
+        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+        const COperatorCatalogue& catalogue = dock->Catalogue();
+        int added = 0;
+        for (const char* kernel : {"MP_calcPixelSoftContrast", "MP_calcPixelNeonLight", "MP_calcPixelAddGrain"})
+            for (int i = 0; i < catalogue.Count(); ++i)
+                if (catalogue.Entry(i).record.Kernel == QLatin1String(kernel) && dock->addNewOperator(dock->m_vlOperatorItems[size_t(i)]))
+                    ++added;
+        QCoreApplication::processEvents();
+        std::cout << "picture " << FirstPicture(w)->m_iWidth << "x" << FirstPicture(w)->m_iHeight << ", operators added "
+                  << added << std::endl;
+        const auto timed = [](const char* what, auto&& work) {
+            const double start = MP_UI_GetActualTime();
+            const bool ok = work();
+            std::cout << what << " " << MP_UI_CalcTimeDifference(start) << " ms" << (ok ? "" : " FAILED") << std::endl;
+        };
+        for (int i = 0; i < 3; ++i)
+            timed("SaveUndo", [&] { return w.SaveUndo(); });
+        for (int i = 0; i < 3; ++i)
+            timed("RestoreTimeline", [&] { return w.RestoreTimeline(i); });
+        while (w.m_iUndoLevel < 9)
+            w.SaveUndo();
+        w.Project().m_strProjectFile = args[3];
+        timed("project save with ten points", [&] { return w.saveProject(); });
         return 0;
     }
     std::cerr << "usage: see the head of project_driver.cpp" << std::endl;
