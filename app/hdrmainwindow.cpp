@@ -188,7 +188,9 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
         StepTimer step(" ms - createOptionsWindow");
         m_pOptionsWindow = new HDROptionsWindow(this);
         m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
-        connect(m_pOptionsWindow, &HDROptionsWindow::externalNamesRestored, this,
+        SetButtonStyleCancel(m_pOptionsWindow->m_pCancelButton);
+        SetButtonStyleApply(m_pOptionsWindow->m_pApplyButton);
+        connect(m_pOptionsWindow, &HDROptionsWindow::externalNamesChanged, this,
                 &HDRMainWindow::SetExternalMenuEntriesTexts);
         connect(m_pOptionsWindow, &HDRInfoDialog::showInfo, this, &HDRMainWindow::showInfoClickedExternal);
     }

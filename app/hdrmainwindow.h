@@ -559,6 +559,17 @@ public:
     // Exists only while createShortcuts runs.
     CShortcutHelper* shortcutHelper = nullptr;
 
+    // Remembered dialog folder and image filter (hdrmainwindow_folders.cpp).
+    // The key's folder in "lastsaveformat.ini"; empty when there is none.
+    QString pathfromFolderSettings(const QString& key) const;
+    // Stores path under key, cut to its folder when asked.
+    void pathToFolderSettings(const QString& path, const QString& key, bool cutToFolder) const;
+    QString fileFilterFromSettings() const;
+    void fileFilterToSettings(const QString& filter) const;
+    // The folder part of a path: before its last "/", "/" for a file in the
+    // root, the path itself without any "/".
+    static QString FolderOfPath(const QString& path);
+
     // Keyboard shortcuts (hdrmainwindow_shortcuts.cpp).
     void createShortcuts();
     void setShortcut(QAction* action, const QString& name);
@@ -594,6 +605,7 @@ public slots:
     void OnTimelineWindowClosed();
     void showFullscreenClicked();
     void properties();
+    void shortcut();
     void exit();
     void resetWindowState();
     void frameColorClicked(bool checked);

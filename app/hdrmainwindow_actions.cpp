@@ -125,7 +125,8 @@ void HDRMainWindow::createActions()
     benchmarkAct = makeAction(tr("Benchmark"), QStringLiteral("Benchmark"), false);
     updateCheckAct = makeAction(tr("Updateprüfung"), QStringLiteral("UpdateCheck"), false);
     aboutAct = makeAction(tr("Über Zarod Lumetra..."), QStringLiteral("About"), false);
-    shortcutWindowAct = makeAction(tr("Shortcut Window..."), QStringLiteral("ShortCutWindow"), false);
+    shortcutWindowAct = makeAction(tr("Shortcut Window..."), QStringLiteral("ShortCutWindow"), true);
+    connect(shortcutWindowAct, &QAction::triggered, this, &HDRMainWindow::shortcut);
     rawformatWindowAct = makeAction(tr("Rawformat Window..."), QStringLiteral("RawFormatWindow"), false);
     showInfoAct = makeAction(tr("Informationsfenster"), QStringLiteral("help"), false, true);
     connect(showInfoAct, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);

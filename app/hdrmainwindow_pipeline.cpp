@@ -199,9 +199,14 @@ void HDRMainWindow::ShowFilterPluginModeInformation(int type)
 
 QString HDRMainWindow::ImageFileDialog()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath")));
+    QString filter = fileFilterFromSettings();
     const QString path = QFileDialog::getOpenFileName(this, tr("color lumetra Einzelbild laden"), folder,
-                                                      m_sLoadImageFilter);
+                                                      m_sLoadImageFilter, &filter);
+    if (!path.isEmpty()) {
+        pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
+        fileFilterToSettings(filter);
+    }
     return path;
 }
 
@@ -238,10 +243,16 @@ void HDRMainWindow::loadExposureLatitudeFromAction(QStringList paths, bool newPr
 
 void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
 {
-    if (paths.isEmpty())
+    if (paths.isEmpty()) {
+        QString filter = fileFilterFromSettings();
         paths = QFileDialog::getOpenFileNames(this, tr("Bildsequenz laden"),
-                                              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                              m_sLoadImageFilter);
+                                              DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath"))),
+                                              m_sLoadImageFilter, &filter);
+        if (!paths.isEmpty()) {
+            pathToFolderSettings(paths.first(), QStringLiteral("lastDialogPath"), true);
+            fileFilterToSettings(filter);
+        }
+    }
     if (paths.isEmpty())
         return;
     m_sLastLoadError.clear();

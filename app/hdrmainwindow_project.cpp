@@ -128,15 +128,11 @@ public:
     // file-system root.
     QString LastDialogPath() const override
     {
-        return m_pWindow->DialogStartFolder(
-            QSettings(m_pWindow->m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
-                .value(QStringLiteral("lastDialogPath"))
-                .toString());
+        return m_pWindow->DialogStartFolder(m_pWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath")));
     }
     void SetLastDialogPath(const QString& path) override
     {
-        QSettings(m_pWindow->m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
-            .setValue(QStringLiteral("lastDialogPath"), path);
+        m_pWindow->pathToFolderSettings(path, QStringLiteral("lastDialogPath"), false);
     }
     QString SuggestedProjectName() const override
     {

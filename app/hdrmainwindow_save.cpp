@@ -120,7 +120,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         const QString resultsFolder =
             m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS) : QString();
         const QString folder = resultsFolder.isEmpty()
-                                   ? DialogStartFolder(formats.value(QStringLiteral("lastDialogPath")).toString())
+                                   ? DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath")))
                                    : resultsFolder;
         const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
                                               "(*.png);;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
@@ -129,7 +129,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         if (path.isEmpty())
             return -1;
         if (!sendTo && resultsFolder.isEmpty())
-            formats.setValue(QStringLiteral("lastDialogPath"), path.left(path.lastIndexOf(QLatin1Char('/'))));
+            pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
     }
     const int index = SaveFormatIndex(path);
     if (!sendTo && index >= 0)

@@ -245,10 +245,9 @@ void HDRMainWindow::createExposureSeries(QString path)
     const int n = kCounts[countChoice];
 
     if (path.isEmpty()) {
-        QSettings formats(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
         const QString resultsFolder =
             m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS) : QString();
-        QString folder = formats.value(QStringLiteral("lastDialogPath")).toString();
+        QString folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         if (!resultsFolder.isEmpty())
             folder = resultsFolder;
         QString name = m_pExposureSeries->GetMergedFilename(30);
@@ -260,7 +259,7 @@ void HDRMainWindow::createExposureSeries(QString path)
         if (path.isEmpty())
             return;
         if (resultsFolder.isEmpty())
-            formats.setValue(QStringLiteral("lastDialogPath"), QFileInfo(path).absolutePath());
+            pathToFolderSettings(QFileInfo(path).absoluteFilePath(), QStringLiteral("lastDialogPath"), true);
     }
 
     // A destination without an extension is written as 16-bit TIFF files.

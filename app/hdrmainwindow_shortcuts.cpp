@@ -5,6 +5,7 @@
 
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
+#include "hdrshortcutwindow.h"
 #include "resourcefolders.h"
 #include "selectivepainter.h"
 #include "shortcuthelper.h"
@@ -92,6 +93,15 @@ void HDRMainWindow::createShortcuts()
         m_pHistoryView->CreateShortcuts(&helper);
     // The other tool windows that register their own keys (geometry and
     // stencil painters, RAW module, variant browser, crop and compare
-    // windows) and the shortcut overview are not built.
+    // windows) are not built; the overview lists what was handed out.
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->CreateText(&helper);
     shortcutHelper = nullptr;
+}
+
+void HDRMainWindow::shortcut()
+{
+    OnlineStatisticCallCounter(QStringLiteral("0507_ShowShortcutList"));
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->exec();
 }

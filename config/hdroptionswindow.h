@@ -10,6 +10,9 @@
 #include "hdrdialogs.h"
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -36,7 +39,15 @@ public:
     bool IsSecurityQueryChecked() const override;
 
     QString GetPath(int kind) const;
+    // The program of a slot: the text of its field.
     QString GetExternal(int slot) const;
+    // Why a text cannot serve as an external program: empty when it is the
+    // absolute path of an existing, executable regular file other than this
+    // program itself; else the (translated) reason.
+    static QString ExternalProgramProblem(const QString& path);
+    // Prefix and suffix keep only letters A-Z and a-z, digits and "-+()_ #";
+    // every other character becomes "_".
+    static QString CleanExportNamePart(const QString& text);
     void SetExternalCheckboxByIndex(unsigned slot);
     void SetLuminanceRGBBySliderValues();
     void SetLuminanceRGBSliderValues(float r, float g, float b);
@@ -52,6 +63,7 @@ public:
 
     // Program
     QLineEdit* m_pPathLineEdit[PATH_COUNT] = {};
+    QPushButton* m_pPathButton[PATH_COUNT] = {};
     QComboBox* m_pLanguageComboBox = nullptr;
     QCheckBox* m_pGPUAccelerationCheckBox = nullptr;
     QDoubleSpinBox* m_pGammaSpinBox = nullptr;
@@ -71,6 +83,8 @@ public:
     QComboBox* m_pSaveFormatComboBox = nullptr;
     QLineEdit* m_pExternalLineEdit[EXTERNAL_COUNT] = {};
     QCheckBox* m_pExternalCheckBox[EXTERNAL_COUNT] = {};
+    QPushButton* m_pExternalRenameButton[EXTERNAL_COUNT] = {};
+    QPushButton* m_pExternalSelectButton[EXTERNAL_COUNT] = {};
     QString m_sExternalNames[EXTERNAL_COUNT];
     int m_iExternalIndex = 0;
     QLabel* m_pExportPrefixLabel = nullptr;
@@ -91,6 +105,13 @@ public:
     HDRSlider* m_pLuminanceRSlider = nullptr;
     HDRSlider* m_pLuminanceGSlider = nullptr;
     HDRSlider* m_pLuminanceBSlider = nullptr;
+    QLabel* m_pQualityLabel = nullptr;
+    QLabel* m_pOptimizeLabel = nullptr;
+    QLabel* m_pLuminanceColorLabel = nullptr;
+    QLabel* m_pLuminanceArrowLabel = nullptr;
+    QLabel* m_pLuminanceGrayLabel = nullptr;
+    // The colour circle, painted once at its first use.
+    std::vector<unsigned int> m_pLuminanceColorCircleBuffer;
     // File formats
     HDRSlider* m_pFFjpgQualitySlider = nullptr;
     QCheckBox* m_pFFjpgProgressiveCheckBox = nullptr;
@@ -124,13 +145,24 @@ public:
     QWidget* m_pAutomaticsPage = nullptr;
     QPushButton* m_pDefaultButton = nullptr;
     QPushButton* m_pApplyButton = nullptr;
+    QPushButton* m_pOkButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
 
     bool m_bApplied = false;
 
+    // Stand-ins for the dialogs the options ask; unset: the real ones.
+    // A warning or notice (title, text).
+    static std::function<void(const QString& title, const QString& text)> s_Notice;
+    // A folder or a program chosen from start; empty when cancelled.
+    static std::function<QString(const QString& start)> s_ChooseFolder;
+    static std::function<QString(const QString& start)> s_ChooseProgram;
+    // A new slot name starting from the current one; false when cancelled.
+    static std::function<bool(const QString& current, QString* name)> s_RenameExternal;
+
 signals:
-    // The display names of the external programs were restored by a cancel:
-    // the send-to menu takes them over.
-    void externalNamesRestored();
+    // The display names of the external programs changed (a rename, or a
+    // cancel restored them): the send-to menu takes them over.
+    void externalNamesChanged();
 
 public slots:
     void applyClicked();
@@ -145,6 +177,17 @@ public slots:
     void luminancePresetSelected();
     void luminanceSliderUpdated();
     void anythingChanged();
+    void selectPathClicked();
+    void selectExternalCheckboxClicked();
+    void selectRenameExternalClicked();
+    void selectExternalClicked();
+    void previewSizeClicked();
+    void qualityChanged();
+    void optimizeChanged();
+    void TM3dChanged();
+    void luminanceUpdated();
+    void tabChanged(int index);
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -156,6 +199,10 @@ private:
     QWidget* createFileFormatPage();
     QWidget* createAutomaticsPage();
     void updateExportNameFields();
+    void notice(const QString& title, const QString& text);
+    // Shows display words in a label.
+    static void showPixels(QLabel* label, const unsigned int* pixels, int width, int height);
+    QString m_sRememberedInfoText;
     void setPerPixelModeFromCheckBox();
     void updateModelSettings();
 };

@@ -139,6 +139,10 @@ QKeySequence CShortcutHelper::GetShortcut(const QString& action, EModifier modif
             static_cast<QKeySequence::StandardKey>(TranslateStandardKey(value.mid(kStandardPrefix.size()))));
     } else if (value.startsWith(kKeyPrefix)) {
         int code = TranslateKey(value.mid(kKeyPrefix.size()));
+        // An unknown key name binds nothing: with a modifier added it would
+        // become a shortcut of the modifier key alone.
+        if (code == 0)
+            return {};
         if (modifier == eSHIFT)
             code += Qt::SHIFT;
         else if (modifier == eCTRL)

@@ -916,6 +916,234 @@
         <source>Russian</source>
         <translation>Russisch</translation>
     </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Einstellungen übernehmen und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Änderungen verwerfen und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Einstellungen übernehmen und speichern</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Ordner, in dem Projekte zuerst gesucht und gespeichert werden</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Ordner für Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Ordner, in dem Einzelbilder zuerst gesucht werden</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Ordner, in dem Ergebnisbilder gespeichert werden</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Ordner für Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma-Wert für Fließkomma-Bildformate</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>HDR-Gamma auch in der Bildanzeige verwenden</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Hilfetexte</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Wann das Fortschrittsfenster erscheint</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompression der Projektdaten: höher spart Platz und kostet Zeit</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Alle Prozessorkerne für die Kompression verwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Undo-Punkte mit dem Projekt speichern</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der Undo-Punkte</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo-Punkte werden nur gespeichert, solange so viel Platz frei bleibt</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Die Vorschau in voller Auflösung berechnen</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Die Vorschau klein und schnell berechnen</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschau in Megapixeln</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Dateiformat der an andere Programme übergebenen Bilder</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Die übergebene Datei neben dem Quellbild speichern</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Text vor dem Dateinamen</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Text nach dem Dateinamen</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Gibt es die Datei schon, werden Datum und Uhrzeit angehängt</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Dieser Eintrag kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Eintrag umbenennen</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Vollständiger Pfad eines ausführbaren Programms</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Höhere Qualität und Abtastrate verlängern die Berechnung deutlich.</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Berechnungsqualität der Nachbarschaftsfilter</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form des Filterkerns, von eckig bis rund</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Form und Größe des Filterkerns</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Wie dicht die Filter das Bild abtasten</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Art der Glättung</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Verlauf der Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Zahl der Tonemapping-Durchläufe</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Gewichte der Helligkeit aus dem Bild bestimmen</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Gewichte für jeden Bildpunkt bestimmen</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Gewichte von Rot, Grün und Blau für die Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Anteil von Rot an der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Anteil von Grün an der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Anteil von Blau an der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Farbkreis</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Der Farbkreis als Helligkeit mit diesen Gewichten</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Dieses Programm selbst kann kein externes Programm sein; der Eintrag wurde geleert.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm color</source>
+        <translation>&lt;h3&gt;Programm&lt;/h3&gt;&lt;p&gt;Standardordner, Sprache und allgemeine Einstellungen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hilfetexte&lt;/b&gt; erscheinen, wenn der Mauszeiger auf einem Element ruht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kompression&lt;/b&gt; verkleinert Projekte auf Kosten der Zeit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;: wie viele Undo-Punkte bleiben und wie viel Platz frei bleiben muss.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Vorschau&lt;/b&gt;: Größe der Bilder, an denen gearbeitet wird.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung color</source>
+        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Qualität, Filterform, Abtastrate und die Gewichte der Helligkeit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;Speicherformate&lt;/h3&gt;&lt;p&gt;Optionen für JPEG, TIFF und PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatiken&lt;/h3&gt;&lt;p&gt;Sicherheitsabfragen, automatische Undo-Punkte und Abläufe beim Laden und Speichern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2246,6 +2474,117 @@
     <message>
         <source>tooltip EV slider</source>
         <translation>Macht das Bild dunkler oder heller</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Bildanzeige</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Raw Adjust</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selektives Zeichnen</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Die Übersicht im Webbrowser öffnen, etwa zum Drucken</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Übersicht schließen</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Pfeil auf</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Pfeil ab</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 </TS>

@@ -1026,6 +1026,414 @@
         <source>Russian</source>
         <translation>Russian</translation>
     </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Apply the settings and close the window</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discard the changes and close the window</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply and store the settings</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Folder where projects are opened and saved first</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Folder for exposure series</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Folder where single pictures are looked for first</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Folder where result pictures are saved</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Folder for presets</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma value for floating-point picture formats</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Use the HDR gamma in the picture display too</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used for floating-point picture formats only.</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Takes effect after a restart of the program.</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Switch OpenCL on or off</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tool tips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Switch tool tips on or off</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>When the progress window appears</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression of project data: higher saves space and takes time</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Use every processor core for compression</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Storing undo points</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Save the undo points with the project</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Largest number of undo points</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo points are stored only while this much space stays free</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Calculate the preview at full resolution</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Calculate a small, fast preview</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the preview in megapixels</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>File format of pictures handed to other programs</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Save the handed-over file next to the source picture</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Text before the file name</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Text after the file name</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>When the file exists, date and time are added</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>This entry cannot be renamed</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Rename the entry</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Full path of an executable program</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Higher quality and sample rates make calculations take much longer.</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Calculation quality of the neighbourhood filters</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the filter kernel, from square to round</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Shape and size of the filter kernel</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>How densely the filters sample the picture</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Kind of smoothing</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Course of the exposure curve</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone-mapping options</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Number of tone-mapping passes</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Derive the brightness weights from the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Derive the weights for every pixel</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Weights of red, green and blue for brightness</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Share of red in brightness</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Share of green in brightness</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Share of blue in brightness</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Colour circle</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>The colour circle as brightness with these weights</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>First display</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Safety questions</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Picture preparation</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Saving pictures</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Picture browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Der Programmpfad muss vollständig angegeben werden.</source>
+        <translation>The program must be given with its full path.</translation>
+    </message>
+    <message>
+        <source>Das Programm existiert nicht.</source>
+        <translation>The program does not exist.</translation>
+    </message>
+    <message>
+        <source>Der Pfad ist ein Ordner, kein Programm.</source>
+        <translation>The path is a folder, not a program.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht ausführbar.</source>
+        <translation>The file is not executable.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>This program itself cannot be an external program; the entry was cleared.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sampling level 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sampling level 6</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export entry</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm color</source>
+        <translation>&lt;h3&gt;Program&lt;/h3&gt;&lt;p&gt;Default folders, language and general settings.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tool tips&lt;/b&gt; appear while the pointer rests on a control.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Compression&lt;/b&gt; makes projects smaller at the cost of time.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;: how many undo points stay and how much space must stay free.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Preview&lt;/b&gt;: size of the pictures worked on.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung color</source>
+        <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;Quality, filter shape, sample rate and the brightness weights.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;File formats&lt;/h3&gt;&lt;p&gt;Options for JPEG, TIFF and PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatics&lt;/h3&gt;&lt;p&gt;Safety questions, automatic undo points and what happens when loading and saving.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language takes effect after a restart of the program.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching the safety questions off is dangerous.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>filename</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2891,6 +3299,125 @@
     <message>
         <source>keine Einträge gefunden</source>
         <translation>no entries found</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Picture display</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Raw adjust</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Variant browser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selective painting</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Sensor spot correction</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Open the overview in the web browser, for instance to print it</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Close the overview</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Keyboard shortcuts</translation>
     </message>
 </context>
 </TS>

@@ -1026,6 +1026,414 @@
         <source>Russian</source>
         <translation>Russe</translation>
     </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Appliquer les réglages et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Abandonner les modifications et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer et enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier où les projets sont ouverts et enregistrés d&apos;abord</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Dossier des séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier où les images seules sont cherchées d&apos;abord</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Dossier où les images résultat sont enregistrées</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Dossier des préréglages</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valeur gamma des formats d&apos;image à virgule flottante</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Utiliser aussi le gamma HDR dans l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé seulement pour les formats à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Prend effet au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponible</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver les infobulles</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Affichage de la progression</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Quand la fenêtre de progression apparaît</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression des données du projet : plus élevée, elle économise de la place et prend du temps</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Utiliser tous les cœurs pour la compression</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Enregistrement des points d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistrer les points d&apos;annulation avec le projet</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal de points d&apos;annulation</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Les points d&apos;annulation ne sont enregistrés que tant que cet espace reste libre</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Calculer l&apos;aperçu en pleine résolution</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Calculer un aperçu petit et rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Taille de l&apos;aperçu en mégapixels</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format des images transmises à d&apos;autres programmes</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Enregistrer le fichier transmis à côté de l&apos;image source</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Texte avant le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Texte après le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Si le fichier existe, la date et l&apos;heure sont ajoutées</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Cette entrée ne peut pas être renommée</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Renommer l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir le programme</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Chemin complet d&apos;un programme exécutable</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Une qualité et un échantillonnage plus élevés allongent nettement les calculs.</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Qualité de calcul des filtres de voisinage</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme du noyau de filtre, du carré au rond</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Forme et taille du noyau de filtre</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densité d&apos;échantillonnage des filtres</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Options HDR</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Mode de lissage</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Type de lissage</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Courbe d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Tracé de la courbe d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Options de mappage des tons</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Nombre de passes du mappage des tons</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Déduire les poids de luminosité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Déduire les poids pour chaque pixel</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Poids du rouge, du vert et du bleu pour la luminosité</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Part du rouge dans la luminosité</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Part du vert dans la luminosité</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Part du bleu dans la luminosité</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Cercle chromatique</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Le cercle chromatique en luminosité avec ces poids</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Premier affichage</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Questions de sécurité</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Points d&apos;annulation automatiques</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>Der Programmpfad muss vollständig angegeben werden.</source>
+        <translation>Le programme doit être indiqué par son chemin complet.</translation>
+    </message>
+    <message>
+        <source>Das Programm existiert nicht.</source>
+        <translation>Le programme n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Der Pfad ist ein Ordner, kein Programm.</source>
+        <translation>Le chemin est un dossier, pas un programme.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht ausführbar.</source>
+        <translation>Le fichier n&apos;est pas exécutable.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Ce programme lui-même ne peut pas être un programme externe ; l&apos;entrée a été vidée.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : échantillonnage niveau 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : échantillonnage niveau 6</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l&apos;entrée d&apos;export</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm color</source>
+        <translation>&lt;h3&gt;Programme&lt;/h3&gt;&lt;p&gt;Dossiers par défaut, langue et réglages généraux.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Les &lt;b&gt;infobulles&lt;/b&gt; apparaissent quand le pointeur reste sur un élément.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;La &lt;b&gt;compression&lt;/b&gt; réduit les projets au prix du temps.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Annulation&lt;/b&gt; : combien de points restent et quel espace doit rester libre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Aperçu&lt;/b&gt; : taille des images de travail.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung color</source>
+        <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;Qualité, forme des filtres, échantillonnage et poids de luminosité.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;Formats de fichier&lt;/h3&gt;&lt;p&gt;Options pour JPEG, TIFF et PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatismes&lt;/h3&gt;&lt;p&gt;Questions de sécurité, points d&apos;annulation automatiques et actions au chargement et à l&apos;enregistrement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nouvelle langue prend effet au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les questions de sécurité est dangereux.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>nomfichier</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2891,6 +3299,125 @@
     <message>
         <source>keine Einträge gefunden</source>
         <translation>aucune entrée trouvée</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Affichage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Réglage RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Peinture sélective</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Correction des taches du capteur</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Ouvrir l&apos;aperçu dans le navigateur, par exemple pour l&apos;imprimer</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Fermer l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Raccourcis clavier</translation>
     </message>
 </context>
 </TS>

@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.removeAddonAct, "Addon entfernen", false, false, false},
         {w.infoAddonAct, "Addon Informationen", false, false, false},
         {w.homepageAct, "Zarod Lumetra Homepage", false, false, false},
-        {w.shortcutWindowAct, "Shortcut Window...", false, false, false},
+        {w.shortcutWindowAct, "Shortcut Window...", true, false, false},
         {w.rawformatWindowAct, "Rawformat Window...", false, false, false},
         {w.updateCheckAct, "Updateprüfung", false, false, false},
         {w.aboutAct, "Über Zarod Lumetra...", false, false, false},
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
     }
     // Keys come from the shipped shortcut file.
     EXPECT_EQ(w.loadImageAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-    EXPECT_TRUE(w.timelineWindowAct->shortcut().isEmpty());
+    EXPECT_EQ(w.timelineWindowAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
     EXPECT_EQ(w.sendResultImageToAct->menu(), w.sendResultImageToMenu);
     EXPECT_EQ(w.sendResultImageToMenu->actions().size(), 12);
     EXPECT_EQ(w.sendResultImageToNoAct[0]->text().toStdString(), "Bildbearbeiter");

@@ -29,10 +29,13 @@ protected:
     {
         TemporaryHomeTest::SetUp();
         MP_ResetSettingsToStaticValues();
+        // Notices are recorded instead of shown as modal boxes.
+        HDROptionsWindow::s_Notice = [this](const QString&, const QString& text) { notices << text; };
     }
     void TearDown() override
     {
         window.reset();
+        HDROptionsWindow::s_Notice = nullptr;
         COptions::destroy();
         MP_ResetSettingsToStaticValues();
         TemporaryHomeTest::TearDown();
@@ -51,6 +54,7 @@ protected:
         return *window;
     }
     std::unique_ptr<HDROptionsWindow> window;
+    QStringList notices;
 };
 
 TEST_F(OptionsFileTest, FirstStartWritesAllKeysWithFactoryDefaults)

@@ -1,0 +1,162 @@
+// The shipped shortcut file, the overview built from it and the remembered
+// dialog folder.
+#include "hdrmainwindow.h"
+#include "hdrshortcutwindow.h"
+#include "urlopener.h"
+
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QFile>
+#include <QJsonObject>
+#include <QKeySequence>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QSet>
+#include <QSettings>
+
+namespace {
+
+using ShortcutTest = AppTest::WindowTest;
+
+// Every group and key the program asks for.
+const struct
+{
+    const char* group;
+    QStringList keys;
+} kAsked[] = {
+    {"Menu",
+     {"newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct", "loadImageAct", "saveResultImageAct",
+      "sendResultImageToAct", "createExposureSeriesAct", "setUndoAct", "timelineWindowAct", "printResultImageAct",
+      "clipboardResultImageAct", "exitAct", "rawModuleAct", "postProcessingAct", "rawDevelopmentAct",
+      "restoreDefaultWindowStateAct", "propertiesAct", "batchProcessingAct", "homepageAct", "aboutAct",
+      "showInfoAct", "showExifAct", "showHistogramMenuAct", "showFullscreenAct", "frameColorAct"}},
+    {"Other", {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize", "realtimeMode", "magnifierLock"}},
+    {"GeometryPainter",
+     {"moveLeft", "moveRight", "moveUp", "moveDown", "deleteSelected", "selectPrevious", "selectNext", "displayNone",
+      "displaySelected", "displayAll"}},
+    {"StencilPainter",
+     {"zoomIn", "zoomOut", "enableStencils", "newStencil", "deleteSelected", "sizePlus", "sizeMinus",
+      "selectPrevious", "selectNext", "moveLeft", "moveRight", "moveUp", "moveDown"}},
+    {"HistoryViewer", {"previousPage", "nextPage", "toStart", "toEnd", "toPrev", "toNext"}},
+    {"RawModule", {"zoomIn", "zoomOut"}},
+    {"SelectivePainter",
+     {"toggleMaskOpacity", "zoomIn", "zoomOut", "zoom1To1", "paintModeAdd", "paintModeAddClip", "paintModeSubtract",
+      "paintModeSubtractClip", "paintModeSmooth", "paintModePick", "paintModeFill", "brushModeFill",
+      "brushModeRaycast", "brushSizePlusA", "brushSizeMinusA", "brushSizePlusB", "brushSizeMinusB",
+      "brushOpacityPlus", "brushOpacityMinus", "brushEdgeDetectPlus", "brushEdgeDetectMinus", "brushSoftnessPlus",
+      "brushSoftnessMinus", "undo"}},
+    {"HDRAlgorithmBrowser",
+     {"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "toStart", "toCenter", "select", "delete",
+      "compress", "reset"}},
+    {"CropWindow", {"moveLeft", "moveRight", "moveUp", "moveDown"}},
+    {"SRCompareWindow", {"toggleZoom"}},
+};
+
+// The sequence a value stands for, with the modifiers a key name gets.
+QList<QKeySequence> sequences(const QString& value)
+{
+    if (value.startsWith("QKeySequence::")) {
+        const QMetaEnum e = QMetaEnum::fromType<QKeySequence::StandardKey>();
+        return {QKeySequence(QKeySequence::StandardKey(e.keyToValue(value.mid(14).toLatin1().constData())))};
+    }
+    if (value.startsWith("Qt::")) {
+        const QMetaEnum e = QMetaEnum::fromType<Qt::Key>();
+        const int key = e.keyToValue(value.mid(4).toLatin1().constData());
+        return {QKeySequence(key), QKeySequence(Qt::SHIFT | key), QKeySequence(Qt::CTRL | key)};
+    }
+    return {QKeySequence(value)};
+}
+
+TEST_F(ShortcutTest, ShippedFileBindsEveryKeyWithoutClashesInOneWindow)
+{
+    const QString path = HDRMainWindow::ShortcutFilePath();
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    const QJsonObject ini = TestSupport::readIniWithPython(path);
+    ASSERT_FALSE(ini.contains("error")) << ini.value("error").toString().toStdString();
+    QSettings settings(path, QSettings::IniFormat);
+
+    // The menu and the window-wide keys both act in the main window.
+    QHash<QString, QString> windowOf = {{"Menu", "main"}, {"Other", "main"}};
+    QHash<QString, QHash<QKeySequence, QString>> used;
+    for (const auto& group : kAsked) {
+        const QJsonObject keys = ini.value(group.group).toObject();
+        EXPECT_EQ(keys.size(), group.keys.size()) << group.group;
+        const QString window = windowOf.value(group.group, group.group);
+        for (const QString& key : group.keys) {
+            const QString value = keys.value(key).toString();
+            ASSERT_FALSE(value.isEmpty()) << group.group << "/" << key.toStdString();
+            // The program's own reader gets the same text.
+            EXPECT_EQ(settings.value(QString(group.group) + "/" + key).toString(), value) << key.toStdString();
+            for (const QKeySequence& s : sequences(value)) {
+                ASSERT_FALSE(s.isEmpty()) << value.toStdString();
+                const QString other = used[window].value(s);
+                EXPECT_TRUE(other.isEmpty()) << group.group << "/" << key.toStdString() << " and "
+                                             << other.toStdString() << " share " << s.toString().toStdString();
+                used[window].insert(s, QString(group.group) + "/" + key);
+            }
+        }
+    }
+}
+
+TEST_F(ShortcutTest, OverviewListsTheHandedOutKeysAndOpensInTheBrowser)
+{
+    HDRMainWindow& w = *window;
+    EXPECT_EQ(w.loadImageAct->shortcut(), QKeySequence("Ctrl+L"));
+    const QString text = w.m_pShortcutWindow->Text();
+    for (const char* heading :
+         {"Category [Menu]", "Category [Other]", "Category [RawModule]", "Category [HistoryViewer]",
+          "Category [HDRAlgorithmBrowser]", "Category [SelectivePainter]", "Category [StencilPainter]",
+          "Category [GeometryPainter]", "Category [CropWindow]"})
+        EXPECT_TRUE(text.contains(QString("<u>") + heading + "</u>")) << heading;
+    EXPECT_EQ(text.count("<u>"), 9);
+    // Keys of actions the building pass asks for are listed, others not.
+    EXPECT_TRUE(text.contains("[Menu]loadImageAct</font><br><font size=4><b>KEY_Ctrl L</b>"));
+    EXPECT_FALSE(text.contains("[Menu]helpAct"));
+    EXPECT_FALSE(text.contains("SRCompareWindow"));
+    // Page keys are not taken for arrow keys.
+    EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::Key_PageUp)), "KEY_PgU");
+    EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::SHIFT | Qt::Key_Left)), "KEY_Shift KEY_Left");
+
+    Platform::RecordingUrlOpener opener;
+    Platform::SetUrlOpener(&opener);
+    w.shortcutWindowAct->setEnabled(true);
+    w.m_pShortcutWindow->BrowserButton()->click();
+    w.m_pShortcutWindow->BrowserButton()->click();
+    Platform::SetUrlOpener(nullptr);
+    const QString file = userFolder() + "shortcuts.html";
+    ASSERT_EQ(opener.m_Opened.size(), 2);
+    EXPECT_EQ(QUrl(opener.m_Opened.first()).toLocalFile(), file);
+    QFile html(file);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().startsWith("<font face=Arial,Verdana><center>"));
+}
+
+TEST_F(ShortcutTest, RememberedFolderKeepsLinuxPaths)
+{
+    const struct
+    {
+        const char* path;
+        const char* folder;
+    } cases[] = {
+        {"/Users/u/a.jpg", "/Users/u"},
+        {"/a.jpg", "/"},
+        {"a.jpg", "a.jpg"},
+        {"/home/u/back\\slash/a.jpg", "/home/u/back\\slash"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HDRMainWindow::FolderOfPath(c.path).toStdString(), c.folder);
+
+    HDRMainWindow& w = *window;
+    EXPECT_TRUE(w.pathfromFolderSettings("lastDialogPath").isEmpty());
+    EXPECT_FALSE(QFile::exists(userFolder() + "lastsaveformat.ini")) << "reading creates no file";
+    w.pathToFolderSettings("/srv/Stapel", "lastDialogPath", false);
+    EXPECT_EQ(w.pathfromFolderSettings("lastDialogPath"), "/srv/Stapel");
+    w.pathToFolderSettings("/srv/pictures/b.tif", "lastDialogPath", true);
+    const QJsonObject ini = TestSupport::readIniWithPython(userFolder() + "lastsaveformat.ini");
+    EXPECT_EQ(ini.value("General").toObject().value("lastDialogPath").toString(), "/srv/pictures");
+    w.fileFilterToSettings("Jpeg 8-Bit (*.jpg)");
+    EXPECT_EQ(w.fileFilterFromSettings(), "Jpeg 8-Bit (*.jpg)");
+}
+
+} // namespace
