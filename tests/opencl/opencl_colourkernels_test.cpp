@@ -152,35 +152,7 @@ protected:
     // The kernel over `rows` rows of `in` from row `first`.
     static Picture launch(const Picture& in, unsigned w, unsigned first, unsigned rows, MP_Params& params)
     {
-        OpenCLManager* m = OpenCLManager::getInstance();
-        cl_int status = CL_SUCCESS;
-        cl_kernel kernel = clCreateKernel(m->cpu_program, "MP_calcPixelbwpoint", &status);
-        EXPECT_EQ(status, CL_SUCCESS);
-        const size_t bytes = static_cast<size_t>(w) * rows * 6;
-        Picture out(static_cast<size_t>(w) * rows * 3, 0);
-        cl_mem src = clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                    const_cast<unsigned short*>(in.data()) + static_cast<size_t>(first) * w * 3,
-                                    &status);
-        cl_mem dst = clCreateBuffer(m->cpu_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &status);
-        params.y_offset = static_cast<int>(first);
-        cl_mem rec = clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
-                                    &params, &status);
-        const cl_uint sizex = w, sizey = rows;
-        clSetKernelArg(kernel, 0, sizeof sizex, &sizex);
-        clSetKernelArg(kernel, 1, sizeof sizey, &sizey);
-        clSetKernelArg(kernel, 2, sizeof src, &src);
-        clSetKernelArg(kernel, 3, sizeof dst, &dst);
-        clSetKernelArg(kernel, 4, sizeof rec, &rec);
-        const size_t global[2] = {w, rows};
-        EXPECT_EQ(clEnqueueNDRangeKernel(m->cpu_queue, kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr),
-                  CL_SUCCESS);
-        EXPECT_EQ(clEnqueueReadBuffer(m->cpu_queue, dst, CL_TRUE, 0, bytes, out.data(), 0, nullptr, nullptr),
-                  CL_SUCCESS);
-        clReleaseMemObject(rec);
-        clReleaseMemObject(dst);
-        clReleaseMemObject(src);
-        clReleaseKernel(kernel);
-        return out;
+        return launchProgramKernel("MP_calcPixelbwpoint", in, w, first, rows, 6, params);
     }
 };
 

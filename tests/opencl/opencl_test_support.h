@@ -5,6 +5,7 @@
 #pragma once
 
 #include "MP_defs.h"
+#include "MP_params.h"
 #include "MP_settings.h"
 #include "engine_settings_fixture.h"
 #include "openclmanager.h"
@@ -60,6 +61,45 @@ inline std::vector<unsigned short> runThroughKernelRunner(const char* kernel, un
     MP_UI_SetShowExecuteKernelOutput(0);
     EXPECT_EQ(result, MP_SUCCESS);
     return work;
+}
+
+// Launches the program's kernel `name` straight on the CPU device (no
+// runner, no catalogue) over `rows` rows of the RGB48 picture `in` of width
+// w from row `first`, as a stripe window with y_offset `first`; returns the
+// window's output of `outBpp` bytes per pixel (6: RGB48, 2: a weight map).
+inline std::vector<unsigned short> launchProgramKernel(const char* name, const std::vector<unsigned short>& in,
+                                                       unsigned w, unsigned first, unsigned rows, unsigned outBpp,
+                                                       MP_Params& params)
+{
+    OpenCLManager* m = OpenCLManager::getInstance();
+    cl_int status = CL_SUCCESS;
+    cl_kernel kernel = clCreateKernel(m->cpu_program, name, &status);
+    EXPECT_EQ(status, CL_SUCCESS) << name;
+    const size_t inBytes = static_cast<size_t>(w) * rows * 6;
+    const size_t outBytes = static_cast<size_t>(w) * rows * outBpp;
+    std::vector<unsigned short> out(outBytes / sizeof(unsigned short), 0);
+    cl_mem src = clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, inBytes,
+                                const_cast<unsigned short*>(in.data()) + static_cast<size_t>(first) * w * 3, &status);
+    cl_mem dst = clCreateBuffer(m->cpu_context, CL_MEM_WRITE_ONLY, outBytes, nullptr, &status);
+    params.y_offset = static_cast<int>(first);
+    cl_mem rec = clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params), &params,
+                                &status);
+    const cl_uint sizex = w, sizey = rows;
+    clSetKernelArg(kernel, 0, sizeof sizex, &sizex);
+    clSetKernelArg(kernel, 1, sizeof sizey, &sizey);
+    clSetKernelArg(kernel, 2, sizeof src, &src);
+    clSetKernelArg(kernel, 3, sizeof dst, &dst);
+    clSetKernelArg(kernel, 4, sizeof rec, &rec);
+    const size_t global[2] = {w, rows};
+    EXPECT_EQ(clEnqueueNDRangeKernel(m->cpu_queue, kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr),
+              CL_SUCCESS);
+    EXPECT_EQ(clEnqueueReadBuffer(m->cpu_queue, dst, CL_TRUE, 0, outBytes, out.data(), 0, nullptr, nullptr),
+              CL_SUCCESS);
+    clReleaseMemObject(rec);
+    clReleaseMemObject(dst);
+    clReleaseMemObject(src);
+    clReleaseKernel(kernel);
+    return out;
 }
 
 // Cases that run kernels on the CPU device; skipped when the machine has no

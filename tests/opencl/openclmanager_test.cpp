@@ -40,6 +40,7 @@ const std::set<std::string> kDeviceKernels = {
     "MP_calcPixelImageSmooth",
     "MP_calcPixelColorClouds",
     "MP_calcPixelSkySmooth",
+    "MP_calcPixelHDRaverage",
 };
 
 // The kernels the program may ever hold: those the start-up switches leave
