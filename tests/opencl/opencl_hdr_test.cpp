@@ -102,13 +102,7 @@ TEST_P(OpenCLToneMappingOnTheCpu, IntenseRunsOnTheCpuWithTheCpuResult)
             std::clamp(static_cast<int>(3000 + 700 * (i % 97)) + static_cast<int>(noise.next() % 3001) - 1500, 0,
                        65535));
     const auto record = [] {
-        auto p = std::make_unique<MP_Params>();
-        p->loopstep = 1;
-        p->lumr = 0.3333f;
-        p->lumg = 0.3334f;
-        p->lumb = 0.3333f;
-        p->previewscalingfactor = 1.0f;
-        p->kernel_exponent = 2.0f;
+        auto p = deviceTestRecord(0.3333f, 0.3334f, 0.3333f);
         p->p[0][0] = 0.02f; // radius 10
         p->p[1][0] = 0.7f;
         p->p[2][0] = 0.4f;

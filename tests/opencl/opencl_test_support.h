@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,20 @@ inline std::vector<unsigned short> runThroughKernelRunner(const char* kernel, un
     MP_UI_SetShowExecuteKernelOutput(0);
     EXPECT_EQ(result, MP_SUCCESS);
     return work;
+}
+
+// A kernel record as the chain starts it for a run at full size: loop step
+// 1, the given luminance weights, exponent 2; every block zero.
+inline std::unique_ptr<MP_Params> deviceTestRecord(float lumr, float lumg, float lumb)
+{
+    auto p = std::make_unique<MP_Params>();
+    p->loopstep = 1;
+    p->lumr = lumr;
+    p->lumg = lumg;
+    p->lumb = lumb;
+    p->previewscalingfactor = 1.0f;
+    p->kernel_exponent = 2.0f;
+    return p;
 }
 
 // Launches the program's kernel `name` straight on the CPU device (no

@@ -40,6 +40,8 @@ const std::set<std::string> kDeviceKernels = {
     "MP_calcPixelImageSmooth",
     "MP_calcPixelColorClouds",
     "MP_calcPixelSkySmooth",
+    "MP_calcPixelPlastics",
+    "MP_calcPixelWarp",
     "MP_calcPixelHDRaverage",
 };
 
