@@ -14,6 +14,7 @@
 #include "MP_calc_artworkfx_relief.h"
 #include "MP_calc_artworkfx_tone.h"
 #include "MP_calc_artworkfx_warp.h"
+#include "MP_calc_paintingfx.h"
 #include "MP_calc_geometricfx.h"
 #include "MP_calccl_blur.h"
 #include "MP_calccl_bokeh.h"
@@ -264,11 +265,11 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen},
 
     // Artwork and painting effect kernels (42)
-    {"MP_calcPixelOilpaint", nullptr},
-    {"MP_calcPixelLightPaint", nullptr},
-    {"MP_calcPixelComicPaint", nullptr},
-    {"MP_calcPixelPencilPaint", nullptr},
-    {"MP_calcPixelColorPencilPaint", nullptr},
+    {"MP_calcPixelOilpaint", MP_calcPixelOilpaint},
+    {"MP_calcPixelLightPaint", MP_calcPixelLightPaint},
+    {"MP_calcPixelComicPaint", MP_calcPixelComicPaint},
+    {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
+    {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
     {"MP_calcPixelKirlian", nullptr},
@@ -276,17 +277,17 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelSmoke", nullptr},
     {"MP_calcPixelSoftKirlian", nullptr},
     {"MP_calcPixelFluidKirlian", nullptr},
-    {"MP_calcPixelOelbild", nullptr},
-    {"MP_calcPixelPaintbrush", nullptr},
-    {"MP_calcPixelAquaPaintbrush", nullptr},
-    {"MP_calcPixelChalkPaint", nullptr},
+    {"MP_calcPixelOelbild", MP_calcPixelOelbild},
+    {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush},
+    {"MP_calcPixelAquaPaintbrush", MP_calcPixelAquaPaintbrush},
+    {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics},
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
     {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
     {"MP_calcPixelC64", MP_calcPixelC64},
     {"MP_calcPixelHalftone", MP_calcPixelHalftone},
-    {"MP_calcPixelPainting", nullptr},
+    {"MP_calcPixelPainting", MP_calcPixelPainting},
     {"MP_calcPixelBubble", MP_calcPixelBubble},
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
     {"MP_calcPixelPointilize", MP_calcPixelPointilize},
@@ -298,7 +299,7 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelMotiv", MP_calcPixelMotiv},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
-    {"MP_calcPixelHatching", nullptr},
+    {"MP_calcPixelHatching", MP_calcPixelHatching},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles},
     {"MP_calcPixelPopart", MP_calcPixelPopart},

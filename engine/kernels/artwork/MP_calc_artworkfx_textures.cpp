@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -124,6 +125,69 @@ unsigned short* theme(int slot, int& w, int& h)
     return p;
 }
 
+// Chalk grain (slots 510..513, 8-bit RGB, the green channel sampled): value
+// noise of two octaves, coarser for the higher slots, tiling seamlessly.
+unsigned char* chalk(int slot, int& w, int& h)
+{
+    w = h = 64;
+    auto* p = static_cast<unsigned char*>(MP_malloc(static_cast<size_t>(w) * h * 3));
+    if (!p)
+        return nullptr;
+    auto lattice = [slot](int x, int y) {
+        // Unsigned: the hash wraps round on purpose.
+        uint32_t v = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+                     static_cast<uint32_t>(slot) * 83492791u;
+        v ^= v >> 13;
+        v *= 0x5bd1e995u;
+        v ^= v >> 15;
+        return static_cast<float>(v & 0xFFFF) / 65535.0f;
+    };
+    auto noise = [&](int x, int y, int cell) {
+        const int n = w / cell;
+        const float fx = static_cast<float>(x % cell) / static_cast<float>(cell);
+        const float fy = static_cast<float>(y % cell) / static_cast<float>(cell);
+        const int x0 = x / cell, y0 = y / cell, x1 = (x0 + 1) % n, y1 = (y0 + 1) % n;
+        const float top = lattice(x0, y0) * (1 - fx) + lattice(x1, y0) * fx;
+        const float bottom = lattice(x0, y1) * (1 - fx) + lattice(x1, y1) * fx;
+        return top * (1 - fy) + bottom * fy;
+    };
+    const int coarse = 4 << (slot - 510 > 1 ? 1 : 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const float v = 0.35f + 0.45f * noise(x, y, coarse) + 0.2f * noise(x, y, 2);
+            unsigned char* t = p + (static_cast<size_t>(y) * w + x) * 3;
+            t[0] = t[1] = t[2] = static_cast<unsigned char>(std::min(255.0f, v * 255.0f));
+        }
+    return p;
+}
+
+// Brush stamps (slots 440..471 and 770..785, RGB48, the stamp's mask in the
+// high byte of green): a disc with a soft edge, and for every other slot
+// bristle streaks across it.
+unsigned short* stamp(int slot, int& w, int& h)
+{
+    w = h = 48;
+    auto* p = static_cast<unsigned short*>(MP_calloc(static_cast<size_t>(w) * h * 3, 2));
+    if (!p)
+        return nullptr;
+    const bool bristled = slot % 2 == 1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const float dx = (static_cast<float>(x) - 23.5f) / 23.5f;
+            const float dy = (static_cast<float>(y) - 23.5f) / 23.5f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            float m = std::clamp((1.0f - r) * 4.0f, 0.0f, 1.0f);
+            if (bristled)
+                m *= 0.55f + 0.45f * std::fabs(std::sin(static_cast<float>(y) * 1.7f + static_cast<float>(slot)));
+            const auto v = static_cast<unsigned short>(m * 65535.0f);
+            unsigned short* t = p + (static_cast<size_t>(y) * w + x) * 3;
+            t[0] = t[1] = t[2] = v;
+        }
+    return p;
+}
+
 bool fill(int slot, int& filled)
 {
     if (MP_UI_GetTexturePointer(slot))
@@ -136,6 +200,13 @@ bool fill(int slot, int& filled)
         pixels = bubble(w, h);
     else if (slot >= 540 && slot <= 542)
         pixels = theme(slot, w, h);
+    else if ((slot >= 440 && slot <= 471) || (slot >= 770 && slot <= 785))
+        pixels = stamp(slot, w, h);
+    else if (slot >= 510 && slot <= 513)
+    {
+        pixels = chalk(slot, w, h);
+        item = 3;
+    }
     else
     {
         pixels = overlay(slot, slot >= 360 && slot <= 391, w, h);
@@ -153,7 +224,7 @@ bool fill(int slot, int& filled)
 extern "C" int MP_FillEmptyArtworkSlots(void)
 {
     int filled = 0;
-    const int ranges[][2] = {{3, 3}, {40, 45}, {360, 391}, {420, 429}, {480, 497}, {540, 542}};
+    const int ranges[][2] = {{3, 3}, {40, 45}, {360, 391}, {420, 429}, {440, 471}, {480, 497}, {510, 513}, {540, 542}, {770, 785}};
     for (const auto& range : ranges)
         for (int slot = range[0]; slot <= range[1]; ++slot)
             if (!fill(slot, filled))
