@@ -24,6 +24,7 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrrawformatwindow.h"
 #include "hdrshortcutwindow.h"
+#include "hdrstatistic.h"
 #include "hdrstatisticwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "hdrtimelinedockwidget.h"
@@ -172,6 +173,9 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 
     {
         StepTimer step(" ms - Create m_pHDRStatistic");
+        m_pHDRStatistic = std::make_unique<HDRStatistic>(m_sUserFolder);
+        Helper::SetUsageCounter(this);
+        HandleValue(QStringLiteral("m_iProgramStarted"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0001_Start"));
         recordStartTime();
     }
@@ -226,6 +230,8 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
+    // The layout the window starts with is no reset by the user.
+    HandleValue(QStringLiteral("m_iWindowsResetted"), -1);
     persistentWindowState(false);
     hideAllSubWindows();
     TonemappingStyleModeFromSettings();
@@ -249,6 +255,8 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    if (Helper::UsageCounter() == this)
+        Helper::SetUsageCounter(nullptr);
     if (GUI::MainWindowServices() == this)
         GUI::SetMainWindowServices(nullptr);
     releasePostProcessing();
@@ -403,6 +411,7 @@ void HDRMainWindow::createDocksAndWindows()
     m_pTextureSelector =
         window(" ms - createTextureSelector", new CTextureSelector(this), "texture_selector_window");
     m_pStatisticWindow = window(" ms - createStatisticWindow", new HDRStatisticWindow(this), "statistic_window");
+    m_pStatisticWindow->SetStatistic(m_pHDRStatistic.get());
     m_pBenchmarkWindow = window(" ms - createBenchmarkWindow", new HDRBenchmarkWindow(this), "benchmark_window");
     m_pCropWindow = window(" ms - createCropWindow", new CCropWindow(this), "crop_window");
     m_pBatchWindow = window(" ms - createBatchWindow",

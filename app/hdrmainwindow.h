@@ -10,6 +10,7 @@
 #include "imagefileaccess.h"
 #include "rawadjustdata.h"
 #include "stylesheetcodes.h"
+#include "usagecounter.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -66,6 +67,7 @@ class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRRawformatWindow;
 class HDRShortcutWindow;
+class HDRStatistic;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -96,7 +98,10 @@ struct HDRPixmapCreator
     QPixmap m_Pixmap;
 };
 
-class HDRMainWindow : public QMainWindow, public GUI::IMainWindowServices, public IExposureDockHost
+class HDRMainWindow : public QMainWindow,
+                      public GUI::IMainWindowServices,
+                      public IExposureDockHost,
+                      public Helper::IUsageCounter
 {
     Q_OBJECT
 public:
@@ -169,6 +174,13 @@ public:
     static double GetAverageWeightFromExposure(const unsigned short* values, int width, int height);
     void TonemappingStyleModeFromSettings();
     void OnlineStatisticCallCounter(const QString&) {}
+    // Counts a usage event in the local statistics; skipped while they do
+    // not exist. Any thread.
+    void HandleValue(const QString& name, int amount) override;
+    HDRStatistic* Statistic() const { return m_pHDRStatistic.get(); }
+    // Tool windows of the statistics and the benchmark.
+    void statistic();
+    void benchmark();
     void SetExternalMenuEntriesTexts();
 
     // Hand-over messages, command line and drops (hdrmainwindow_handover.cpp).
@@ -401,6 +413,7 @@ public:
     // Members read by other parts of the program.
     QString m_sSystemText;
     QString m_sOpenCLDeviceName;
+    std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     std::uint32_t m_uiStartTime = 0;
     std::uint32_t m_uiCloseTime = 0;
     QString m_sUserFolder;

@@ -12,6 +12,8 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrstatistic.h"
+#include "hdrstatisticwindow.h"
 #include "hdrtimelinedockwidget.h"
 #include "inifile.h"
 
@@ -121,7 +123,8 @@ void HDRMainWindow::createActions()
     resetGfxCalcSettingsAct = makeAction(tr("Berechnungseinstellungen"), QStringLiteral("GlobalReset_Calc"), false);
     batchProcessingAct = makeAction(tr("Stapelverarbeitung..."), QStringLiteral("batch"), false);
     homepageAct = makeAction(tr("Zarod Lumetra Homepage"), QStringLiteral("Web"), false);
-    statisticAct = makeAction(tr("Statistik"), QStringLiteral("Statistic"), false);
+    statisticAct = makeAction(tr("Statistik"), QStringLiteral("Statistic"), true);
+    connect(statisticAct, &QAction::triggered, this, &HDRMainWindow::statistic);
     benchmarkAct = makeAction(tr("Benchmark"), QStringLiteral("Benchmark"), false);
     updateCheckAct = makeAction(tr("Updateprüfung"), QStringLiteral("UpdateCheck"), false);
     aboutAct = makeAction(tr("Über Zarod Lumetra..."), QStringLiteral("About"), false);
@@ -347,6 +350,7 @@ void HDRMainWindow::updateWindowTitle()
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
+    HandleValue(QStringLiteral("m_iWindowsResetted"), 1);
     addToolBar(Qt::TopToolBarArea, toolBar);
     addToolBar(Qt::TopToolBarArea, toolBarImage);
     addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
@@ -373,6 +377,17 @@ void HDRMainWindow::restoreDefaultWindowState()
     // The default layout shows the grey-card frame.
     frameColorAct->setChecked(false);
     resize(1280, 800);
+}
+
+void HDRMainWindow::HandleValue(const QString& name, int amount)
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(name, amount);
+}
+
+void HDRMainWindow::statistic()
+{
+    m_pStatisticWindow->exec();
 }
 
 void HDRMainWindow::resetWindowState()

@@ -151,8 +151,10 @@ void HDRMainWindow::infoDockClosed()
 
 void HDRMainWindow::showExifClicked()
 {
-    if (showExifAct->isChecked())
+    if (showExifAct->isChecked()) {
+        HandleValue(QStringLiteral("m_iExifViewed"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0205_ExifWindow"));
+    }
     m_pExifDock->setVisible(showExifAct->isChecked());
 }
 
@@ -173,8 +175,10 @@ void HDRMainWindow::showHistogramClicked()
     } else {
         return;
     }
-    if (m_pHistogramDock->isVisible())
+    if (m_pHistogramDock->isVisible()) {
+        HandleValue(QStringLiteral("m_iHistogramViewed"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0208_Histogram"));
+    }
 }
 
 void HDRMainWindow::histogramDockClosed()
@@ -186,8 +190,10 @@ void HDRMainWindow::histogramDockClosed()
 void HDRMainWindow::OnCompareWindowAct()
 {
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
-    if (m_pCompareDock->isVisible())
+    if (m_pCompareDock->isVisible()) {
+        HandleValue(QStringLiteral("m_iCompareWindowViewed"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0207_CompareWindow"));
+    }
 }
 
 void HDRMainWindow::OnCompareWindowClosed()
@@ -229,6 +235,7 @@ void HDRMainWindow::GetTimeLineImageSize(int* width, int* height) const
 
 void HDRMainWindow::properties()
 {
+    HandleValue(QStringLiteral("m_iOptionsOpened"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0501_Settings"));
     m_pOptionsWindow->exec();
     // Without a picture series nothing has to be recalculated.

@@ -132,6 +132,7 @@ void HDRMainWindow::OnImageCrop()
         ShowFilterPluginModeInformation(0);
         return;
     }
+    HandleValue(QStringLiteral("m_iOriginalImageCropOpened"), 1);
     if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty() || !m_pCropWindow)
         return;
     const bool postView = IsPostProcessingView();
@@ -172,6 +173,9 @@ void HDRMainWindow::runSeriesGeometry(EGeometryCommand command)
         return;
     if (IsPostProcessingView() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
+    static constexpr const char* counters[] = {"m_iRotateRightClicked", "m_iRotateLeftClicked", "m_iVMirrorClicked",
+                                               "m_iHMirrorClicked"};
+    HandleValue(QString::fromLatin1(counters[static_cast<int>(command)]), 1);
     const unsigned category = rotation ? 25 : 26;
     int status = 0;
     {

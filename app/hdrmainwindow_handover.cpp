@@ -155,6 +155,8 @@ bool HDRMainWindow::interpretHandOverFile(const QString& lifPath, bool atStart)
         return false;
     }
     m_bWelcomeWindowShown = true;
+    HandleValue(QStringLiteral("m_iLIFImports"), 1);
+    HandleValue(QStringLiteral("m_iLIFImagesLoaded"), int(file.imagePaths.size()));
     m_sPluginType = file.pluginType;
     if (m_sPluginType == QLatin1String("FILTER"))
         OnlineStatisticCallCounter(QStringLiteral("0002_StartAsFilterPlugin"));
@@ -186,7 +188,12 @@ bool HDRMainWindow::loadImagesFromMessage(const QString& message)
             reportMissingFile(images.paths.front());
             return false;
         }
-        loadImage(QFileInfo(images.paths.front()).absoluteFilePath(), true);
+        const QFileInfo picture(images.paths.front());
+        loadImage(picture.absoluteFilePath(), true);
+        // The filter plug-in hands its pictures over in these two formats.
+        const QString suffix = picture.suffix().toLower();
+        if (suffix == QLatin1String("ppm") || suffix == QLatin1String("pfm"))
+            HandleValue(QStringLiteral("m_iImagesFromPlugin"), 1);
     } else {
         loadExposureLatitude(images.paths, true);
     }
@@ -235,6 +242,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     if (isProjectPath(path)) {
+        HandleValue(QStringLiteral("m_iDragDropLoadProject"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0115_DragDropLoadProject"));
         openProjectFromMessage(path);
     } else if (path.endsWith(QLatin1String(".lmaddon"))) {
@@ -245,10 +253,12 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     } else if (QFileInfo(path).isDir()) {
         // The batch window and the image-data browser are not part of this
         // build; a dropped folder opens nothing.
+        HandleValue(QStringLiteral("m_iDragDropLoadFolder"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0114_DragDropLoadFolder"));
         std::cout << "HDRMainWindow::dropEvent() -> folders open in the image-data browser, which is not in this build"
                   << std::endl;
     } else {
+        HandleValue(QStringLiteral("m_iDragDropLoadImage"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0112_DragDropLoadImage"));
         loadImage(path, true);
     }

@@ -115,7 +115,7 @@ void HDRMainWindow::historyShow()
         ShowFilterPluginModeInformation(3);
         return;
     }
-    std::cout << "usage event m_iHistoryBrowserOpened" << std::endl;
+    HandleValue(QStringLiteral("m_iHistoryBrowserOpened"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0201_HistoryBrowser"));
     const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
     if (postProcessing && m_pPresetsDockWidget)

@@ -229,6 +229,7 @@ void HDRMainWindow::loadImage(QString path, bool newProject)
         path = ImageFileDialog();
     if (path.isEmpty())
         return;
+    HandleValue(QStringLiteral("m_iSingleImagesLoaded"), 1);
     loadExposureLatitude(QStringList{path}, newProject);
 }
 
@@ -251,6 +252,9 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
         if (!paths.isEmpty()) {
             pathToFolderSettings(paths.first(), QStringLiteral("lastDialogPath"), true);
             fileFilterToSettings(filter);
+            HandleValue(QStringLiteral("m_iExposureSeriesLoaded"), 1);
+            HandleValue(QStringLiteral("m_iExposureSeriesImagesLoaded"), int(paths.size()));
+            HandleValue(QStringLiteral("m_iSeriesHighestImageAmount"), int(paths.size()));
         }
     }
     if (paths.isEmpty())
@@ -379,6 +383,9 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
     std::cout << "HDRMainWindow::loadExposureLatitudeVecSExp() -> loaded \""
               << (series->m_pMaster ? series->m_pMaster->m_strFilePath.toStdString() : std::string()) << "\" "
               << series->m_iWidth << "x" << series->m_iHeight << std::endl;
+    // The RAW loading options offer no image type yet, so every load counts
+    // under type 0, "none chosen".
+    HandleValue(QStringLiteral("m_iRawDevMotiv0"), 1);
     postLoad(false, false);
     HistoryCreateEntry(false);
 }

@@ -159,7 +159,7 @@ public:
         m_pWindow->updateWindowTitle();
     }
     void HistoryCreateEntry() override { m_pWindow->HistoryCreateEntry(true); }
-    void CountUsage(const char* event) override { std::cout << "usage event " << event << std::endl; }
+    void CountUsage(const char* event) override { m_pWindow->HandleValue(QString::fromLatin1(event), 1); }
     void CloseToolWindows() override
     {
         if (m_pWindow->m_pOptionsWindow && m_pWindow->m_pOptionsWindow->isVisible())

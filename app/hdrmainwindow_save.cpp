@@ -193,5 +193,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         return static_cast<int>(status);
     }
     std::cout << "HDRMainWindow::saveResultImage() -> saved \"" << path.toStdString() << "\"" << std::endl;
+    HandleValue(QStringLiteral("m_iImagesSaved"), 1);
+    OnlineStatisticCallCounter(QStringLiteral("0103_SaveImage"));
     return 0;
 }

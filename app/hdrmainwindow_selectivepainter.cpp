@@ -89,6 +89,7 @@ void HDRMainWindow::openSelectivePainter()
 {
     if (!m_pSelectivePainter)
         return;
+    HandleValue(QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     const int selective = MP_UI_GetPPSelectiveCalcMode();
     const int stencil = MP_UI_GetPPStencilCopyMode();

@@ -374,6 +374,7 @@ bool HDRMainWindow::saveResultImageAndSendTo(QString program, bool masterFolderF
     // A failed save has been reported by the saver; nothing is handed on.
     if (status != 0)
         return false;
+    HandleValue(QStringLiteral("m_iImagesExported"), 1);
 
     if (filterMode) {
         const QFileInfo written(path);

@@ -327,7 +327,7 @@ void HDRMainWindow::createExposureSeries(QString path)
     if (!asker.YesNo(tr("Automatisch öffnen"),
                      tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?")))
         return;
-    OnlineStatisticCallCounter(QStringLiteral("m_iExposureSeriesExported"));
+    HandleValue(QStringLiteral("m_iExposureSeriesExported"), 1);
     const QString editor =
         m_pOptionsWindow ? m_pOptionsWindow->GetExternal(m_pOptionsWindow->m_iExternalIndex) : QString();
     startExternalProgram(QDir::toNativeSeparators(editor), written);
@@ -734,6 +734,7 @@ void HDRMainWindow::rawModule()
     if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoRAWCheckBox
         && m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
         rawAdjust().SetUndoPoint(*this);
+    HandleValue(QStringLiteral("m_iRawWindowOpened"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0401_RawModule"));
     MP_ClearBuffer();
     const bool postView = IsPostProcessingView();

@@ -244,7 +244,7 @@ bool HDRMainWindow::SaveUndo()
         if (preview)
             m_pTimelineDock->AddItem(reinterpret_cast<const unsigned short*>(thumbnail.constData()),
                                      CUndoStore::kThumbnailWidth, CUndoStore::kThumbnailHeight, n, text, true);
-        std::cout << "usage event m_iUndoSaved" << std::endl;
+        HandleValue(QStringLiteral("m_iUndoSaved"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0109_SaveUndo"));
     }
     updateWindowTitle();
@@ -309,7 +309,7 @@ bool HDRMainWindow::RestoreTimeline(int n)
     // it must offer to save.
     saveProjectAct->setEnabled(ok);
     if (ok) {
-        std::cout << "usage event m_iUndoLoaded" << std::endl;
+        HandleValue(QStringLiteral("m_iUndoLoaded"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0108_LoadUndo"));
     }
     project.m_strProjectFile = projectFile;

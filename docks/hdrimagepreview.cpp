@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "MP_settings.h"
+#include "usagecounter.h"
 
 HDRImagePreview* g_pHDRImagePreview = nullptr;
 IImagePreviewHost* HDRImagePreview::s_pHost = nullptr;
@@ -545,6 +546,8 @@ void HDRImagePreview::updateDisplayQuality()
 void HDRImagePreview::updateShowLimits()
 {
     MP_UI_SetLimitPixelMode(m_pBorderPixelButton->isChecked() ? 1 : 0);
+    if (m_pBorderPixelButton->isChecked())
+        Helper::CountUsage(QStringLiteral("m_iBorderPixelViewed"));
     emit showLimitsClicked();
 }
 

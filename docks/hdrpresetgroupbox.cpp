@@ -14,6 +14,7 @@
 
 #include "userfolders.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -228,11 +229,13 @@ void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool /*askforreload*/)
 
 void HDRPresetGroupBox::moveUpClicked()
 {
+    Helper::CountUsage(QStringLiteral("m_iPresetResorted"));
     emit movePresetUpClicked(this);
 }
 
 void HDRPresetGroupBox::moveDownClicked()
 {
+    Helper::CountUsage(QStringLiteral("m_iPresetResorted"));
     emit movePresetDownClicked(this);
 }
 

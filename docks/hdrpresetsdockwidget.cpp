@@ -14,6 +14,7 @@
 #include "hdrpresetgroupbox.h"
 #include "postprocessing/CPostProcessing.h"
 #include "userfolders.h"
+#include "usagecounter.h"
 
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 unsigned int HDRPresetTimerStopHelper::m_uiRefCnt = 0;
@@ -351,6 +352,7 @@ void HDRPresetsDockWidget::reportWriteFailure(const QString& message)
 
 void HDRPresetsDockWidget::combineButtonClicked()
 {
+    Helper::CountUsage(QStringLiteral("m_iPresetCombinerOpened"));
     emit combineClicked();
 }
 

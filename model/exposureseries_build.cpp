@@ -12,12 +12,14 @@
 #include "MP_params.h"
 #include "MP_settings.h"
 #include "openclmanager.h"
+#include "usagecounter.h"
 
 #include <FreeImage.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 
@@ -156,6 +158,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         Sort();
         ClearDummyBuffer();
         HDR(false, true);
+        Helper::CountUsage(QStringLiteral("m_iLargestImageLoaded"),
+                           int(std::min<qint64>(qint64(m_iWidth) * m_iHeight, std::numeric_limits<int>::max())));
     }
     ClearDummyBuffer();
 }

@@ -2587,4 +2587,19 @@
         <translation>Tastenkürzel</translation>
     </message>
 </context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Statistikfenster verlassen</translation>
+    </message>
+</context>
 </TS>

@@ -19,6 +19,7 @@
 #include "MP_tmcolormap.h"
 #include "postprocessing/CPostProcessing_run.h"
 #include "progress/HDRProgressThread.h"
+#include "usagecounter.h"
 
 
 namespace {
@@ -311,7 +312,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     const double dt = MP_UI_CalcTimeDifference(t0);
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
         timingLine(dt, "Process()");
-    host->HandleStatistic(QStringLiteral("m_iHighestPPCalcTime"), static_cast<int>(dt));
+    Helper::CountUsage(QStringLiteral("m_iHighestPPCalcTime"), static_cast<int>(dt));
 
     if (full) {
         MP_UI_SetIsCalculatingMode(0);

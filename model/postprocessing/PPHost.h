@@ -101,7 +101,6 @@ public:
     // A full-size run ended with a pending cancel request: let the user
     // start the calculation again.
     virtual void CancelledRunEnded() {}
-    virtual void HandleStatistic(const QString&, int) {}
     // The program's locale name for display names ("de_DE" shows stored names).
     virtual QString Locale() const { return QStringLiteral("de_DE"); }
 };

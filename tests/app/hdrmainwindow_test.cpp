@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.example1Act, "Beispiel laden", false, false, false},
         {w.getUndoAct, "Undopunkt holen", false, false, false},
         {w.sequencePlayerAct, "Bildsequenz Player", false, false, false},
-        {w.statisticAct, "Statistik", false, false, false},
+        {w.statisticAct, "Statistik", true, false, false},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.action, nullptr) << c.text;

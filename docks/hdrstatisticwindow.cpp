@@ -1,6 +1,0 @@
-#include "hdrstatisticwindow.h"
-
-HDRStatisticWindow::HDRStatisticWindow(QWidget* parent)
-    : QDialog(parent)
-{
-}

@@ -1,0 +1,90 @@
+// The usage counters of real starts: a start with a photo counts the start,
+// the single picture and its pixels in "statistic.ini", read back by
+// Python's configparser, and a second start adds to the first's counts.
+#include "gui_test_support.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+const QString kProgram = QStringLiteral(LUMETRA_BUILD_DIR "/bin/ColorLumetra");
+
+class StatisticStarts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QFile::exists(kProgram)) << kProgram.toStdString();
+        photo = home.path() + "/photo.png";
+        ASSERT_EQ(QProcess::execute("convert", {"-size", "800x600", "plasma:fractal", "-seed", "7", photo}), 0)
+            << "ImageMagick convert is needed";
+    }
+
+    // Starts the program on the photo, waits until the picture is loaded
+    // and the window runs, and ends it as the desktop would.
+    void startAndEnd()
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LUMETRA_SPLASH_DELAY_MS", "0");
+        env.insert("LUMETRA_FORCE_CPU", "1");
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(kProgram, {photo});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray output;
+        while (!output.contains("Startup-Time:") && clock.elapsed() < 60000
+               && process.state() == QProcess::Running) {
+            process.waitForReadyRead(200);
+            output += process.readAll();
+        }
+        ASSERT_TRUE(output.contains("Startup-Time:")) << output.toStdString();
+        QThread::msleep(300);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+
+    QJsonObject counters() const
+    {
+        return TestSupport::readIniWithPython(home.path() + "/Zarod Lumetra 6 Pro/statistic.ini")
+            .value("General")
+            .toObject();
+    }
+
+    QTemporaryDir home;
+    QString photo;
+};
+
+TEST_F(StatisticStarts, AStartWithAPhotoIsCountedAndASecondStartAddsToIt)
+{
+    startAndEnd();
+    QJsonObject keys = counters();
+    ASSERT_EQ(keys.size(), 105) << QJsonDocument(keys).toJson().toStdString();
+    EXPECT_EQ(keys.value("m_iProgramStarted").toString(), "1");
+    EXPECT_EQ(keys.value("m_iSingleImagesLoaded").toString(), "1");
+    EXPECT_EQ(keys.value("m_iLargestImageLoaded").toString(), "480000");
+    EXPECT_EQ(keys.value("m_iWindowsResetted").toString(), "0") << "the start-up layout is no reset";
+    EXPECT_EQ(keys.value("m_iRawDevMotiv0").toString(), "1");
+
+    startAndEnd();
+    keys = counters();
+    EXPECT_EQ(keys.value("m_iProgramStarted").toString(), "2");
+    EXPECT_EQ(keys.value("m_iSingleImagesLoaded").toString(), "2");
+    EXPECT_EQ(keys.value("m_iLargestImageLoaded").toString(), "480000") << "a maximum, not a sum";
+    EXPECT_EQ(keys.value("m_iWindowsResetted").toString(), "0");
+}
+
+} // namespace
