@@ -27,6 +27,27 @@
 //                             vertical "Frequenz", 2, 3 "Amplitude", 4 "Zoom",
 //                             5 "Wellenreflektion" curve, 6 combo, 7 geometry
 //
+// Beside them (MP_calc_geometricfx_move.cpp), kernels that move pixels
+// without a coordinate mapping of the whole picture:
+//   "Spiegelung links-rechts" MP_calcPixelHorMirror: 0 "Richtung",
+//                             1 "Position", 2 combo, 3 geometry
+//   "Spiegelung oben-unten"   MP_calcPixelVerMirror: as the left-right mirror
+//   "Offset"                  MP_calcPixelOffset: 0 "Horizontal",
+//                             1 "Vertikal", 2 combo, 3 geometry
+//   "Chromatische Verschiebung" MP_calcPixelChromaticMove: 0 "Beugung",
+//                             1..3 "Rot", "Grün", "Blau", 4 "Position",
+//                             5 combo, 6 geometry
+//   "Glasscheibe"             MP_calcPixelGlasStruct: 0 "Struktur",
+//                             1 "Brechung", 2 "Lichtquelle", 3 combo,
+//                             4 geometry; texture slot 2 (RGB48 slopes in
+//                             red and blue, 0.5 flat); MP_EMPTYTEXTURE when
+//                             the slot holds no 16-bit picture
+//   "Aufloesen"               MP_calcPixelDissolve: 0 "Radius", 1 "Zufall",
+//                             2 "Glättung", 3 combo, 4 geometry; two buffers
+//                             of its own, 16 fixed stripes with a random
+//                             stream each, so the pattern never depends on
+//                             the thread count
+//
 // Results as the effect frame's: MP_SUCCESS, MP_ZEROPOINTER, MP_BADSIZE,
 // MP_OUTOFMEMORY (no scratch buffer), MP_CANCELLED; every result but
 // MP_SUCCESS leaves `out` untouched. `in` and `out` may be one buffer.
@@ -54,6 +75,23 @@ struct MP_GeometricParamBlock
     float wx, wy, ax, ay, t, kx, ky; // wave
 };
 
+// Task values of the mirrors, offset, chromatic shift, glass pane and
+// dissolve.
+struct MP_GeometricMoveBlock
+{
+    MP_FxBlock fx;
+    float W, H;
+    float d;             // mirror direction -1..1
+    int m;               // mirror column or row
+    float ox, oy;        // offset as fractions of the size
+    float r8, sc[3];     // chromatic: diffraction, channel strengths
+    float px, py;        // chromatic position
+    float scale, b, lx, ly; // glass: texture scale, refraction, light
+    int tw, th;
+    const unsigned short* texture;
+    int g;               // dissolve smoothing 0..64
+};
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -78,6 +116,18 @@ int MP_calcPixelLensCorrection(unsigned width, unsigned height, unsigned short* 
                                unsigned srcBpp, unsigned dstBpp, MP_Params* params);
 int MP_calcPixelWaveDistort(unsigned width, unsigned height, unsigned short* in, unsigned short* out,
                             unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelHorMirror(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned srcBpp,
+                          unsigned dstBpp, MP_Params* params);
+int MP_calcPixelVerMirror(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned srcBpp,
+                          unsigned dstBpp, MP_Params* params);
+int MP_calcPixelOffset(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned srcBpp,
+                       unsigned dstBpp, MP_Params* params);
+int MP_calcPixelChromaticMove(unsigned width, unsigned height, unsigned short* in, unsigned short* out,
+                              unsigned srcBpp, unsigned dstBpp, MP_Params* params);
+int MP_calcPixelGlasStruct(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned srcBpp,
+                           unsigned dstBpp, MP_Params* params);
+int MP_calcPixelDissolve(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned srcBpp,
+                         unsigned dstBpp, MP_Params* params);
 
 // Table pre-passes over indices y_start..y_end - 1.
 void MP_TaskPre1_calcPixelRotate(TaskFuncParams task);     // sine table into MP_temp_table
@@ -105,6 +155,20 @@ void MP_Task_calcPixelLensCorrection(TaskFuncParams task);
 void MP_Task_calcPixelLensCorrectionReduced(TaskFuncParams task);
 void MP_Task_calcPixelWaveDistort(TaskFuncParams task);
 void MP_Task_calcPixelWaveDistortReduced(TaskFuncParams task);
+void MP_Task_calcPixelHorMirror(TaskFuncParams task);
+void MP_Task_calcPixelHorMirrorReduced(TaskFuncParams task);
+void MP_Task_calcPixelVerMirror(TaskFuncParams task);
+void MP_Task_calcPixelVerMirrorReduced(TaskFuncParams task);
+void MP_Task_calcPixelOffset(TaskFuncParams task);
+void MP_Task_calcPixelOffsetReduced(TaskFuncParams task);
+void MP_Task_calcPixelChromaticMove(TaskFuncParams task);
+void MP_Task_calcPixelChromaticMoveReduced(TaskFuncParams task);
+void MP_Task_calcPixelGlasStruct(TaskFuncParams task);
+void MP_Task_calcPixelGlasStructReduced(TaskFuncParams task);
+// One effect pass of the dissolve over a stripe; the stripe's random stream
+// is entry thread_index of MP_arrayrandomseed.
+void MP_Task_calcPixelDissolve(TaskFuncParams task);
+void MP_Taskblend_calcPixelDissolve(TaskFuncParams task);
 
 #ifdef __cplusplus
 }
