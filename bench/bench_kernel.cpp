@@ -1,5 +1,7 @@
 #include "bench_kernel.h"
 
+#include "bench_image.h"
+
 #include "MP_aperture.h"
 #include "MP_calc_artworkfx_textures.h"
 #include "MP_calc.h"
@@ -23,6 +25,46 @@
 #include <cstring>
 
 namespace Bench {
+
+int TextureItemSize(int slot)
+{
+    // The slot ranges the texture catalogue converts to RGB888.
+    static constexpr int kRgb888[][2] = {
+        {1, 1},     {4, 31},    {33, 39},   {46, 52},   {200, 227}, {240, 260}, {280, 291}, {300, 329},
+        {340, 345}, {360, 391}, {400, 403}, {420, 429}, {480, 497}, {510, 513}, {520, 527}, {600, 623},
+        {630, 653}, {680, 689}, {720, 737}, {740, 763},
+    };
+    for (const auto& range : kRgb888)
+        if (slot >= range[0] && slot <= range[1])
+            return 3;
+    return 6;
+}
+
+bool LoadTexture(int slot, const std::string& path, std::string& error)
+{
+    if (slot < 0 || slot >= MP_MAX_TEXTURES) {
+        error = "texture slot " + std::to_string(slot) + " is outside 0..1023";
+        return false;
+    }
+    SImage image;
+    if (!LoadRGB48(path, image, error))
+        return false;
+    const int itemSize = TextureItemSize(slot);
+    MP_UI_AllocTextureData(slot, static_cast<int>(image.width), static_cast<int>(image.height), itemSize, 0);
+    void* data = MP_UI_GetTexturePointer(slot);
+    if (!data) {
+        error = "no memory for texture slot " + std::to_string(slot);
+        return false;
+    }
+    if (itemSize == 6) {
+        std::memcpy(data, image.pixels.data(), image.pixels.size() * sizeof(unsigned short));
+    } else {
+        auto* bytes = static_cast<unsigned char*>(data);
+        for (size_t i = 0; i < image.pixels.size(); ++i)
+            bytes[i] = static_cast<unsigned char>(image.pixels[i] >> 8);
+    }
+    return true;
+}
 
 CStdoutRedirect::CStdoutRedirect(int fd)
 {

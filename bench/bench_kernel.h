@@ -67,6 +67,14 @@ int CallKernel(const std::string& kernel, unsigned width, unsigned height, unsig
                unsigned short* dst, MP_Params& params, unsigned srcBpp = 6, unsigned dstBpp = 6);
 void EndKernel(const std::string& kernel);
 
+// Bytes per texel of a texture slot as the texture catalogue stores it: 3
+// for the families the kernels sample as 8-bit RGB, 6 for the others.
+int TextureItemSize(int slot);
+// Loads a picture file into texture slot 0..1023 in the slot's form
+// (RGB888 keeps the high byte of each channel); false with a message when
+// the slot or the file is not usable.
+bool LoadTexture(int slot, const std::string& path, std::string& error);
+
 // The median of a set of timings.
 double Median(std::vector<double> times);
 

@@ -3,7 +3,11 @@
 //
 //   lumetra-kernel --list
 //   lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]
-//                  [--quality Q] [--repeat K] IN OUT
+//                  [--quality Q] [--repeat K] [--texture SLOT=FILE]... IN OUT
+//
+// --texture loads a picture into a slot of the engine's texture table (the
+// runner loads no texture library of its own), in the form the slot's
+// kernels read: 8-bit for the families the program stores so, else 16-bit.
 //
 // --quality sets the engine's calculation quality (0 < Q <= 1, the options'
 // default 0.5), which scales every window radius: 1 is the slowest case.
@@ -42,8 +46,15 @@ struct SParamSetting
     float value;
 };
 
+struct STextureSetting
+{
+    int slot;
+    std::string file;
+};
+
 struct SOptions
 {
+    std::vector<STextureSetting> textures;
     bool list = false;
     std::string kernel;
     std::vector<SParamSetting> params;
@@ -62,7 +73,7 @@ int usage(const char* message)
     std::fprintf(stderr,
                  "usage: lumetra-kernel --list\n"
                  "       lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]\n"
-                 "                      [--quality Q] [--repeat K] IN OUT\n");
+                 "                      [--quality Q] [--repeat K] [--texture SLOT=FILE]... IN OUT\n");
     return 2;
 }
 
@@ -110,6 +121,14 @@ bool parseArgs(int argc, char** argv, SOptions& o, const char*& error)
             o.quality = v ? static_cast<float>(std::atof(v)) : 0.0f;
             if (!(o.quality > 0.0f && o.quality <= 1.0f))
                 return error = "--quality needs a value above 0 and at most 1", false;
+        } else if (a == "--texture") {
+            const char* v = value();
+            const char* eq = v ? std::strchr(v, '=') : nullptr;
+            char* end = nullptr;
+            const long slot = v ? std::strtol(v, &end, 10) : -1;
+            if (!eq || end != eq || eq == v || eq[1] == 0 || slot < 0 || slot >= MP_MAX_TEXTURES)
+                return error = "--texture needs SLOT=FILE with a slot 0..1023", false;
+            o.textures.push_back({static_cast<int>(slot), std::string(eq + 1)});
         } else if (a == "--repeat") {
             const char* v = value();
             if (!v || (o.repeat = std::atoi(v)) < 1)
@@ -160,6 +179,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumetra-kernel: %s: %s (%d)\n", o.kernel.c_str(), Bench::ResultName(code), code);
         Bench::StopEngine();
         return 2;
+    }
+
+    for (const STextureSetting& t : o.textures) {
+        std::string textureError;
+        if (!Bench::LoadTexture(t.slot, t.file, textureError)) {
+            std::fprintf(stderr, "lumetra-kernel: %s\n", textureError.c_str());
+            Bench::StopEngine();
+            return 2;
+        }
     }
 
     Bench::SImage image;
@@ -222,7 +250,7 @@ int main(int argc, char** argv)
     if (result != MP_SUCCESS) {
         std::fprintf(stderr, "lumetra-kernel: %s failed: %s (%d)\n", o.kernel.c_str(), Bench::ResultName(result),
                      result);
-        // The runner loads no textures: a kernel that reads one says which.
+        // A kernel that reads a slot nobody filled says which.
         if (result == MP_EMPTYTEXTURE)
             std::fprintf(stderr, "lumetra-kernel: texture slot %d is empty\n", MP_UI_GetEmptyTextureSlot());
         Bench::StopEngine();

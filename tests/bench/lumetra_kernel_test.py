@@ -17,9 +17,11 @@ RUNNER = os.environ.get("LUMETRA_KERNEL", "lumetra-kernel")
 
 # Kernels that cannot run in the bare runner, with the one failure allowed:
 # the analogue grain draws its grain shapes from a texture the program's
-# texture library loads (the runner loads none and names the empty slot).
+# texture library loads (the runner loads none and names the empty slot);
+# the glass pane likewise reads its slope map.
 EXPECTED_FAILURES = {
     "MP_calcPixelAnalogGrain": "MP_EMPTYTEXTURE",
+    "MP_calcPixelGlasStruct": "MP_EMPTYTEXTURE",
 }
 # A kernel that leaves the picture alone at its catalogue defaults.
 NEUTRAL = "MP_calcPixelColorTemperature"
@@ -221,6 +223,20 @@ class KernelRunnerTest(unittest.TestCase):
         self.assertEqual(r.returncode, 2)
         self.assertIn("MP_EMPTYTEXTURE", r.stderr)
         self.assertIn("texture slot 900 is empty", r.stderr)
+
+    def test_textures_given_on_the_command_line(self):
+        d = self.dir.name
+        slopes, small = os.path.join(d, "slopes.png"), os.path.join(d, "small.png")
+        subprocess.run(["convert", "-size", "64x64", "-seed", "7", "plasma:grey50-grey50", "-depth", "16", slopes],
+                       check=True)
+        subprocess.run(["convert", "-size", "8x8", "xc:grey", small], check=True)
+        out = os.path.join(d, "glass.tif")
+        r = run("--kernel", "MP_calcPixelGlasStruct", "--texture", "2=" + slopes, self.src, out)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertNotEqual(self.compare("AE", self.src, out), 0.0)
+        for bad in ("1024=" + small, "x=" + small, "2=", "2=" + os.path.join(d, "missing.png")):
+            r = run("--kernel", "MP_calcPixelGlasStruct", "--texture", bad, self.src, os.path.join(d, "bad.tif"))
+            self.assertEqual(r.returncode, 2, bad)
 
     def test_pictures_load_as_the_program_opens_them(self):
         # A float map whose top row is white over a black picture: it stays on
