@@ -12,7 +12,8 @@
 #   LUMETRA_SAN_BUILD_DIR  build folder (default: build-sanitizers/ beside build/)
 #   LUMETRA_SAN_JOBS       compile and test jobs (default: nproc)
 #   LUMETRA_SAN_LABELS     test labels, a ctest regular expression
-#                          (default: engine|runtime|model|plugin)
+#                          (default: engine|runtime|model|plugin; docks runs
+#                          the docks' widget tests offscreen)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${LUMETRA_SAN_BUILD_DIR:-$root/build-sanitizers}"
@@ -35,9 +36,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 # Only what the chosen labels' tests run: their test programs, the kernel
 # runner (an engine test), the plug-in library the stand-in host loads. The
-# program and its docks are not built.
+# program is not built; the docks' widget tests only when asked for by name.
 targets=()
-for label in engine runtime model plugin; do
+for label in engine runtime model plugin docks; do
     [[ "$label" =~ $labels ]] || continue
     targets+=("test_$label")
     case $label in
@@ -46,7 +47,7 @@ for label in engine runtime model plugin; do
     esac
 done
 if [[ ${#targets[@]} -eq 0 ]]; then
-    echo "test-sanitizers: LUMETRA_SAN_LABELS='$labels' names none of engine, runtime, model, plugin" >&2
+    echo "test-sanitizers: LUMETRA_SAN_LABELS='$labels' names none of engine, runtime, model, plugin, docks" >&2
     exit 2
 fi
 cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
@@ -55,5 +56,8 @@ cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
 # purpose: the allocator must answer with a null pointer, as the C library does.
 export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:abort_on_error=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# The widget tests load the font configuration library, whose caches live as
+# long as the process; the fuzz harnesses suppress the same.
+export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$build"
 ctest --output-on-failure --parallel "$jobs" -L "$labels" "$@"
