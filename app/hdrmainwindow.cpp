@@ -413,6 +413,9 @@ void HDRMainWindow::createDocksAndWindows()
     m_pStatisticWindow = window(" ms - createStatisticWindow", new HDRStatisticWindow(this), "statistic_window");
     m_pStatisticWindow->SetStatistic(m_pHDRStatistic.get());
     m_pBenchmarkWindow = window(" ms - createBenchmarkWindow", new HDRBenchmarkWindow(this), "benchmark_window");
+    m_pBenchmarkWindow->SetDeviceText(m_sOpenCLDeviceName);
+    connect(m_pBenchmarkWindow, &HDRBenchmarkWindow::SigUsageEvent, this,
+            [this](const QString& name) { OnlineStatisticCallCounter(name); });
     m_pCropWindow = window(" ms - createCropWindow", new CCropWindow(this), "crop_window");
     m_pBatchWindow = window(" ms - createBatchWindow",
                             new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget), "batch_window");

@@ -11,6 +11,7 @@
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrstatistic.h"
 #include "hdrstatisticwindow.h"
@@ -125,7 +126,8 @@ void HDRMainWindow::createActions()
     homepageAct = makeAction(tr("Zarod Lumetra Homepage"), QStringLiteral("Web"), false);
     statisticAct = makeAction(tr("Statistik"), QStringLiteral("Statistic"), true);
     connect(statisticAct, &QAction::triggered, this, &HDRMainWindow::statistic);
-    benchmarkAct = makeAction(tr("Benchmark"), QStringLiteral("Benchmark"), false);
+    benchmarkAct = makeAction(tr("Benchmark"), QStringLiteral("Benchmark"), true);
+    connect(benchmarkAct, &QAction::triggered, this, &HDRMainWindow::benchmark);
     updateCheckAct = makeAction(tr("Updateprüfung"), QStringLiteral("UpdateCheck"), false);
     aboutAct = makeAction(tr("Über Zarod Lumetra..."), QStringLiteral("About"), false);
     shortcutWindowAct = makeAction(tr("Shortcut Window..."), QStringLiteral("ShortCutWindow"), true);
@@ -388,6 +390,20 @@ void HDRMainWindow::HandleValue(const QString& name, int amount)
 void HDRMainWindow::statistic()
 {
     m_pStatisticWindow->exec();
+}
+
+void HDRMainWindow::benchmark()
+{
+    HandleValue(QStringLiteral("m_iBenchmarkOpened"), 1);
+    OnlineStatisticCallCounter(QStringLiteral("0580_Benchmark"));
+    // No preset preview may share the engine with a measurement.
+    const bool previews = postProcessingAct && postProcessingAct->isChecked();
+    std::cout << "IsPostProcessingModeActive(): " << (previews ? 1 : 0) << std::endl;
+    if (previews && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+    m_pBenchmarkWindow->exec();
+    if (previews && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
 void HDRMainWindow::resetWindowState()

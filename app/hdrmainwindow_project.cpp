@@ -4,6 +4,8 @@
 // the series and the docks. The project commands of the menus end here.
 #include "hdrmainwindow.h"
 
+#include "hdrbenchmarkwindow.h"
+
 #include "modelsettings.h"
 #include "selectivepainter.h"
 
@@ -164,6 +166,8 @@ public:
     {
         if (m_pWindow->m_pOptionsWindow && m_pWindow->m_pOptionsWindow->isVisible())
             m_pWindow->m_pOptionsWindow->CloseControlled();
+        if (m_pWindow->m_pBenchmarkWindow && m_pWindow->m_pBenchmarkWindow->isVisible())
+            m_pWindow->m_pBenchmarkWindow->CloseControlled();
         if (m_pWindow->showFullscreenAct && m_pWindow->showFullscreenAct->isChecked())
             m_pWindow->showFullscreenAct->trigger();
     }

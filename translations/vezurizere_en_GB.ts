@@ -3423,6 +3423,10 @@
 <context>
     <name>Statistic</name>
     <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
+    <message>
         <source>Statistik</source>
         <translation>Statistics</translation>
     </message>
@@ -3640,6 +3644,88 @@
     <message>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Close the statistics window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Size of the result text</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>End the benchmark and close its window</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Structure lighting</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extracting details</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Hues</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Der Benchmark kann nicht starten: für seine Bilder fehlt der Arbeitsspeicher.</source>
+        <translation>The benchmark cannot start: there is not enough memory for its pictures.</translation>
+    </message>
+    <message>
+        <source>Rechenkern %1 fehlgeschlagen (Fehler %2)</source>
+        <translation>Kernel %1 failed (error %2)</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnis: nicht jeder Rechenkern lief.</source>
+        <translation>No result: not every kernel ran.</translation>
     </message>
 </context>
 </TS>

@@ -3423,6 +3423,10 @@
 <context>
     <name>Statistic</name>
     <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
+    <message>
         <source>Statistik</source>
         <translation>Statistiques</translation>
     </message>
@@ -3640,6 +3644,88 @@
     <message>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Fermer la fenêtre des statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Banc d'essai</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Taille du texte des résultats</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Terminer le banc d'essai et fermer sa fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Banc d'essai</translation>
+    </message>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Éclairage de structure</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extraction des détails</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Esquisse</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Der Benchmark kann nicht starten: für seine Bilder fehlt der Arbeitsspeicher.</source>
+        <translation>Le banc d'essai ne peut pas démarrer : la mémoire manque pour ses images.</translation>
+    </message>
+    <message>
+        <source>Rechenkern %1 fehlgeschlagen (Fehler %2)</source>
+        <translation>Échec du noyau de calcul %1 (erreur %2)</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnis: nicht jeder Rechenkern lief.</source>
+        <translation>Aucun résultat : tous les noyaux de calcul n'ont pas fonctionné.</translation>
     </message>
 </context>
 </TS>

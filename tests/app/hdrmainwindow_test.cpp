@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.restoreDefaultWindowStateAct, "Fenster zurücksetzen", true, false, false},
         {w.batchProcessingAct, "Stapelverarbeitung...", false, false, false},
         {w.rawDevelopmentAct, "RAW-Entwicklung color...", false, false, false},
-        {w.benchmarkAct, "Benchmark", false, false, false},
+        {w.benchmarkAct, "Benchmark", true, false, false},
         {w.propertiesAct, "Einstellungen...", true, false, false},
         {w.resetInterfaceSettingsAct, "Interface", false, false, false},
         {w.resetGfxCalcSettingsAct, "Berechnungseinstellungen", false, false, false},

@@ -1,6 +1,8 @@
 // The usage counters of real starts: a start with a photo counts the start,
 // the single picture and its pixels in "statistic.ini", read back by
-// Python's configparser, and a second start adds to the first's counts.
+// Python's configparser, and a second start adds to the first's counts. The
+// main window driven through its benchmark command (lumetra-project-driver)
+// counts the opening.
 #include "gui_test_support.h"
 
 #include <QElapsedTimer>
@@ -85,6 +87,20 @@ TEST_F(StatisticStarts, AStartWithAPhotoIsCountedAndASecondStartAddsToIt)
     EXPECT_EQ(keys.value("m_iSingleImagesLoaded").toString(), "2");
     EXPECT_EQ(keys.value("m_iLargestImageLoaded").toString(), "480000") << "a maximum, not a sum";
     EXPECT_EQ(keys.value("m_iWindowsResetted").toString(), "0");
+    EXPECT_EQ(keys.value("m_iBenchmarkOpened").toString(), "0");
+
+    QProcess driver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LUMETRA_FORCE_CPU", "1");
+    driver.setProcessEnvironment(env);
+    driver.start(QStringLiteral(LUMETRA_BUILD_DIR "/bin/lumetra-project-driver"), {"benchmark", "1500"});
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    EXPECT_TRUE(driver.readAllStandardOutput().contains("benchmark closed cancelled"));
+    keys = counters();
+    EXPECT_EQ(keys.value("m_iBenchmarkOpened").toString(), "1");
+    EXPECT_EQ(keys.value("m_iProgramStarted").toString(), "3") << "the driver builds the main window as a start does";
 }
 
 } // namespace

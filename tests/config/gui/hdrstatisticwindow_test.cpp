@@ -1,5 +1,6 @@
 // The statistics window shows the report of the current counters each time
-// it opens, and its exit button ends the modal run.
+// it opens, and its exit button ends the modal run. With
+// LUMETRA_SCREENSHOT_STATISTIC set, the window is saved there.
 #include "hdrstatisticwindow.h"
 
 #include "hdrstatistic.h"
@@ -54,6 +55,12 @@ TEST_F(StatisticWindowTest, EachOpeningShowsTheCurrentCounters)
     window.hide();
     window.show();
     EXPECT_TRUE(window.Browser()->toPlainText().contains("Ergebnisbilder gespeichert: 2"));
+    // scripts/screenshot-benchmark.sh keeps the window as the docs show it.
+    const QString screenshot = qEnvironmentVariable("LUMETRA_SCREENSHOT_STATISTIC");
+    if (!screenshot.isEmpty()) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(screenshot));
+    }
     window.hide();
 }
 

@@ -21,6 +21,10 @@
 //       opens the picture, prints "folder <undo folder>", then makes undo
 //       points again and again in the states 1, 0, 1, ...; prints
 //       "point <level> <state>" after each point that was made
+//   lumetra-project-driver benchmark <milliseconds>
+//       opens the benchmark from its menu command and closes it with its exit
+//       button after the given time; prints "benchmark closed finished" or
+//       "benchmark closed cancelled"
 //   lumetra-project-driver undo-hold <picture> <count>
 //       opens the picture, makes count undo points, prints "folder <undo
 //       folder>" and "ready", waits for a line on standard input, then
@@ -40,6 +44,7 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrapplication.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
@@ -58,6 +63,8 @@
 #include <QFile>
 #include <QImage>
 #include <QThread>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <iostream>
@@ -249,6 +256,16 @@ int Run(HDRMainWindow& w, const QStringList& args)
             w.SaveUndo();
         w.Project().m_strProjectFile = args[3];
         timed("project save with ten points", [&] { return w.saveProject(); });
+        return 0;
+    }
+    if (mode == QLatin1String("benchmark") && args.size() == 3) {
+        // The benchmark from its menu command, closed by its exit button.
+        auto* bench = w.findChild<HDRBenchmarkWindow*>(QStringLiteral("benchmark_window"));
+        if (!bench)
+            return 2;
+        QTimer::singleShot(args[2].toInt(), bench, [bench] { bench->ExitButton()->click(); });
+        w.benchmarkAct->trigger();
+        std::cout << "benchmark closed " << (bench->IsFinished() ? "finished" : "cancelled") << std::endl;
         return 0;
     }
     std::cerr << "usage: see the head of project_driver.cpp" << std::endl;
