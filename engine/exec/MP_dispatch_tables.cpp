@@ -14,6 +14,7 @@
 #include "MP_calc_artworkfx_relief.h"
 #include "MP_calc_artworkfx_tone.h"
 #include "MP_calc_artworkfx_warp.h"
+#include "MP_calc_kirlianfx.h"
 #include "MP_calc_paintingfx.h"
 #include "MP_calc_geometricfx.h"
 #include "MP_calccl_blur.h"
@@ -273,11 +274,11 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
-    {"MP_calcPixelKirlian", nullptr},
-    {"MP_calcPixelFire", nullptr},
-    {"MP_calcPixelSmoke", nullptr},
-    {"MP_calcPixelSoftKirlian", nullptr},
-    {"MP_calcPixelFluidKirlian", nullptr},
+    {"MP_calcPixelKirlian", MP_calcPixelKirlian},
+    {"MP_calcPixelFire", MP_calcPixelFire},
+    {"MP_calcPixelSmoke", MP_calcPixelSmoke},
+    {"MP_calcPixelSoftKirlian", MP_calcPixelSoftKirlian},
+    {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian},
     {"MP_calcPixelOelbild", MP_calcPixelOelbild},
     {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush},
     {"MP_calcPixelAquaPaintbrush", MP_calcPixelAquaPaintbrush},

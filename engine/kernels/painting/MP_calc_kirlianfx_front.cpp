@@ -1,0 +1,459 @@
+// The streak front end (luminance layer, distance weights, gradient data
+// map) and the Kirlian glow: streaks from the pixels that stand out run
+// along the field and fade from the pixel's colour towards a target colour
+// into a glow layer, which is normalised and added to the smoothed picture.
+#include "MP_calc_kirlianfx_front.h"
+
+#include "MP_alloc.h"
+#include "MP_blur.h"
+#include "MP_calc.h"
+#include "MP_calc_artworkfx_relief.h"
+#include "MP_calc_nbfx.h"
+#include "MP_geometry.h"
+#include "MP_localexp.h"
+#include "MP_math.h"
+#include "MP_settings.h"
+#include "MP_spline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+MP_KirlianFront& frontOf(const TaskFuncParams& task) { return *static_cast<MP_KirlianFront*>(task.variables); }
+
+void luminanceTask(TaskFuncParams task)
+{
+    const MP_KirlianFront& f = frontOf(task);
+    MP_ReliefLuminanceRows(f.image, f.luminance, f.width, task.y_start, task.y_end, f.params);
+}
+
+unsigned short toLevel(float v)
+{
+    return v < 0.0f ? 0 : (v > 1.0f ? 65535 : static_cast<unsigned short>(static_cast<int>(v * 65535.0f)));
+}
+
+void dataTask(TaskFuncParams task)
+{
+    const MP_KirlianFront& f = frontOf(task);
+    const MP_Params* p = f.params;
+    const int w = f.width;
+    const int h = f.height;
+    const int R = f.radius;
+    // Signed weights A and absolute weights W at offset d + 50.
+    const float* A = localexp + MP_RELIEF_MAX_RADIUS;
+    const float* W = localexp + MP_LOCALEXP_SIDE + MP_RELIEF_MAX_RADIUS;
+    for (int y = task.y_start; y < task.y_end; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const unsigned short* c = f.image + (static_cast<size_t>(y) * w + x) * 3;
+            const float D = (c[0] * p->lumr + c[1] * p->lumg + c[2] * p->lumb) * MP_INV65535;
+            float Sx = 0.0f, Tx = 0.0f, Sy = 0.0f, Ty = 0.0f, C = 0.0f;
+            int N = 0;
+            const int last = std::min(R, h - 1 - y);
+            for (int m = std::max(-R, -y); m <= last; ++m)
+            {
+                // The runtime makes window widths odd, so a row may reach R + 1.
+                const int hw = std::clamp<int>(p->lx[m + 500], 0, R + 1);
+                const int j0 = std::max(-hw, -x);
+                const int j1 = std::min(hw, w - 1 - x);
+                const float* row = f.luminance + static_cast<size_t>(y + m) * w + x;
+                float sm = 0.0f;
+                for (int j = j0; j <= j1; ++j)
+                {
+                    const float diff = D - row[j];
+                    Sx += diff * A[j];
+                    Tx += W[j];
+                    sm += diff;
+                }
+                const int columns = j1 - j0 + 1;
+                C += sm;
+                Sy += sm * A[m];
+                N += columns;
+                Ty += static_cast<float>(columns) * W[m];
+            }
+            const float gx = Tx > 0.0f ? 10.0f * Sx / Tx + 0.5f : 0.5f;
+            const float gy = Ty > 0.0f ? 10.0f * Sy / Ty + 0.5f : 0.5f;
+            const float rel = C / (D + 0.001f) * (1.0f / static_cast<float>(N)) * 0.5f + 0.5f;
+            unsigned short* out = f.map + (static_cast<size_t>(y) * w + x) * 3;
+            out[0] = toLevel(gx);
+            out[1] = toLevel(rel);
+            out[2] = toLevel(gy);
+        }
+}
+
+// ---------------------------------------------------------------------------
+// Kirlian glow
+
+struct KirlianBlock
+{
+    MP_FrameBlock frame;        // source: `in`; destination: `out`
+    const unsigned short* smoothed;
+    const unsigned short* map;
+    const short* field;         // random vector per pixel
+    int64_t* glow;              // fixed-point sums, later floats
+    const float* glowFloat;
+    float target[3];
+    float w0, q, cohesion, direction, unrest, original;
+    int stepLimit;
+    float length;               // Lambda
+};
+
+KirlianBlock& kirlianOf(const TaskFuncParams& task) { return *static_cast<KirlianBlock*>(task.variables); }
+
+void kirlianStreaks(TaskFuncParams task)
+{
+    const KirlianBlock& b = kirlianOf(task);
+    const int w = b.frame.width;
+    const int h = b.frame.height;
+    const bool straight = MP_fabs(b.cohesion) < 0.001f && b.unrest < 0.001f;
+    for (int y = task.y_start; y < task.y_end; ++y)
+        for (int x = task.thread_index; x < w; x += task.thread_count)
+        {
+            const size_t at = static_cast<size_t>(y) * w + x;
+            const unsigned short* g = b.map + at * 3;
+            const float c = g[1] * MP_INV65535;
+            const float K = (MP_fabs(c - 0.5f) * 2.0f - 0.005f) * b.length * 5000.0f;
+            if (K < 1.0f)
+                continue;
+            const float Kc = MP_min(static_cast<float>(b.stepLimit), K);
+            const int n = static_cast<int>(Kc);
+            if (n < 1)
+                continue;
+            float dx = (g[0] * MP_INV65535 - 0.5f) * b.direction;
+            float dy = (g[2] * MP_INV65535 - 0.5f) * b.direction;
+            const unsigned short* c0 = b.smoothed + at * 3;
+            float colour[3], delta[3];
+            for (int k = 0; k < 3; ++k)
+            {
+                colour[k] = c0[k] * MP_INV65535;
+                delta[k] = (b.target[k] - colour[k]) / Kc;
+            }
+            float v = b.w0;
+            float px = static_cast<float>(x), py = static_cast<float>(y);
+            for (int i = 0; i < n; ++i)
+            {
+                const int cx = static_cast<int>(px), cy = static_cast<int>(py);
+                const size_t cell = static_cast<size_t>(cy) * w + cx;
+                int64_t* out = b.glow + cell * 3;
+                for (int k = 0; k < 3; ++k)
+                    MP_KirlianAdd(out + k, v * colour[k]);
+                v *= b.q;
+                for (int k = 0; k < 3; ++k)
+                    colour[k] += delta[k];
+                if (i + 1 == n)
+                    break;
+                if (straight)
+                {
+                    px += dx;
+                    py += dy;
+                    if (!(px >= 0.0f && px < static_cast<float>(w) && py >= 0.0f && py < static_cast<float>(h)))
+                        break;
+                    continue;
+                }
+                const unsigned short* fm = b.map + cell * 3;
+                const short* r = b.field + cell * 2;
+                dx += b.cohesion * (static_cast<float>(fm[0]) - 32767.0f) / 65535.0f + b.unrest * r[0] / 65535.0f;
+                px += dx;
+                if (!(px >= 0.0f && px < static_cast<float>(w)))
+                    break;
+                dy += b.cohesion * (static_cast<float>(fm[2]) - 32767.0f) / 65535.0f + b.unrest * r[1] / 65535.0f;
+                py += dy;
+                if (!(py >= 0.0f && py < static_cast<float>(h)))
+                    break;
+            }
+        }
+}
+
+float effectChannel(const KirlianBlock& b, size_t at, int k)
+{
+    return b.smoothed[at * 3 + k] * MP_INV65535 * b.original + b.glowFloat[at * 3 + k];
+}
+
+void kirlianMergeReduced(TaskFuncParams task)
+{
+    const KirlianBlock& b = kirlianOf(task);
+    const int w = b.frame.width;
+    for (int y = task.y_start; y < task.y_end; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const size_t at = static_cast<size_t>(y) * w + x;
+            for (int k = 0; k < 3; ++k)
+                b.frame.destination[at * 3 + k] = toLevel(effectChannel(b, at, k));
+        }
+}
+
+void kirlianMergeFull(TaskFuncParams task)
+{
+    const KirlianBlock& b = kirlianOf(task);
+    MP_FrameFullRows(b.frame, task.params, task.y_start, task.y_end,
+                     [&](int x, int y, const unsigned short*, const float*, float* e) {
+                         const size_t at = static_cast<size_t>(y) * b.frame.width + x;
+                         for (int k = 0; k < 3; ++k)
+                             e[k] = MP_min(1.0f, effectChannel(b, at, k));
+                     });
+}
+
+// The buffers of one Kirlian call.
+struct KirlianBuffers
+{
+    unsigned short* smoothed = nullptr;
+    unsigned short* map = nullptr;
+    int64_t* glow = nullptr;
+    ~KirlianBuffers()
+    {
+        std::free(smoothed);
+        std::free(map);
+        std::free(glow);
+    }
+};
+
+} // namespace
+
+int MP_KirlianRadius(const MP_Params* params)
+{
+    const int R = MP_FrameTruncControl(25.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0,
+                                       MP_KIRLIAN_MAX_RADIUS);
+    return std::max(1, R);
+}
+
+void MP_KirlianStage(const char* what, double& stage)
+{
+    // With the engine's kernel output, as the dispatcher's own lines.
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::printf("%8.2f ms %s\r\n", static_cast<double>(static_cast<float>(MP_UI_CalcTimeDifference(stage))),
+                    what);
+    stage = MP_UI_GetActualTime();
+}
+
+void MP_KirlianNormalizeStage(float factor, double& stage)
+{
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::printf("%8.2f ms normalize glow - %f\r\n",
+                    static_cast<double>(static_cast<float>(MP_UI_CalcTimeDifference(stage))),
+                    static_cast<double>(factor));
+    stage = MP_UI_GetActualTime();
+}
+
+int MP_KirlianFrontEnd(MP_KirlianFront& front, int blur, double& stage)
+{
+    front.map = nullptr;
+    const size_t pixels = static_cast<size_t>(front.width) * front.height;
+    front.luminance = static_cast<float*>(MP_UpdateBuffer(MP_FrameBufferBytes(pixels, sizeof(float), 1)));
+    if (!front.luminance)
+        return MP_OUTOFMEMORY;
+    auto* map = static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(pixels, 6, 1)));
+    if (!map)
+        return MP_OUTOFMEMORY;
+    front.map = map;
+    TaskFuncParams record{};
+    record.params = const_cast<MP_Params*>(front.params);
+    record.variables = &front;
+    int r = MP_FrameRunRowSlices(luminanceTask, record, front.height, MP_FrameSliceCount(), MP_FramePass::Cancellable);
+    if (r == MP_SUCCESS)
+    {
+        MP_ReliefOffsetWeights(front.radius);
+        MP_KirlianStage("create tables", stage);
+        r = MP_FrameMainPass(dataTask, record, front.height, 0, MP_FramePass::Cancellable);
+    }
+    if (r == MP_SUCCESS)
+    {
+        MP_KirlianStage("create gradient data", stage);
+        if (blur > 0)
+            r = MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * blur, 5, front.width, front.height, map, map, 6, 6);
+        if (r == MP_SUCCESS && MP_UI_GetIsCalculatingCancelRequest())
+            r = MP_CANCELLED;
+        MP_KirlianStage("smooth gradient data", stage);
+    }
+    if (r != MP_SUCCESS)
+    {
+        std::free(map);
+        front.map = nullptr;
+    }
+    return r;
+}
+
+float MP_KirlianLargest(const int64_t* layer, size_t count)
+{
+    int64_t top = 0;
+    for (size_t i = 0; i < count; ++i)
+        top = std::max(top, layer[i]);
+    return static_cast<float>(top) / MP_KIRLIAN_FIXED;
+}
+
+float* MP_KirlianToFloat(int64_t* layer, size_t count, float factor)
+{
+    // Front to back: float i lands on bytes 4i, never past the sums not yet read.
+    auto* bytes = reinterpret_cast<unsigned char*>(layer);
+    for (size_t i = 0; i < count; ++i)
+    {
+        int64_t v;
+        std::memcpy(&v, bytes + 8 * i, sizeof v);
+        const float f = static_cast<float>(v) / MP_KIRLIAN_FIXED * factor;
+        std::memcpy(bytes + 4 * i, &f, sizeof f);
+    }
+    return reinterpret_cast<float*>(layer);
+}
+
+int MP_KirlianStreakBands(TaskFunc task, TaskFuncParams record, int rows, int bands, int slices, int indexStep,
+                          int count)
+{
+    if (bands < 1)
+        bands = 1;
+    int first = 0;
+    for (int j = 1; j <= bands; ++j)
+    {
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            return MP_CANCELLED;
+        const int end = std::min(rows, static_cast<int>(static_cast<float>(j) / static_cast<float>(bands) *
+                                                        static_cast<float>(rows)));
+        const int bandEnd = j == bands ? rows : end;
+        if (bandEnd > first)
+        {
+            for (int i = 0; i < slices; ++i)
+            {
+                record.y_start = first;
+                record.y_end = bandEnd;
+                record.thread_index = i * indexStep;
+                record.thread_count = count;
+                C_AddTask(task, record);
+            }
+            C_WaitTasks();
+            if (MP_UI_GetIsCalculatingCancelRequest())
+                return MP_CANCELLED;
+            first = bandEnd;
+        }
+        C_AddMessage(_category, _progressstart + static_cast<float>(bandEnd) / static_cast<float>(rows) * _progressdelta);
+    }
+    return MP_SUCCESS;
+}
+
+int MP_KirlianStepLimit(float w0, float q, int cap)
+{
+    int n = 0;
+    for (float v = w0; v >= 0.0001f && n < cap; v *= q)
+        ++n;
+    return n;
+}
+
+void MP_KirlianTargetColour(const float* rgb, float* t)
+{
+    const float l = MP_sqrt(MP_max(rgb[0] * rgb[0] + rgb[1] * rgb[1] + rgb[2] * rgb[2], 0.001f));
+    for (int k = 0; k < 3; ++k)
+        t[k] = rgb[k] / l;
+}
+
+extern "C" {
+
+void MP_TaskPre2_calcPixelKirlian(TaskFuncParams task) { luminanceTask(task); }
+void MP_Task_calcPixelKirlianData(TaskFuncParams task) { dataTask(task); }
+void MP_Task_calcPixelKirlianStreaks(TaskFuncParams task) { kirlianStreaks(task); }
+void MP_Task_calcPixelKirlianMergeAdditive(TaskFuncParams task) { kirlianMergeFull(task); }
+void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams task) { kirlianMergeReduced(task); }
+
+int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                        unsigned srcBpp, unsigned dstBpp, MP_Params* params)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, source, dest, params); r != MP_SUCCESS)
+        return r;
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    const float psf = params->previewscalingfactor;
+    const float G = params->p[0][0];
+    const float E = params->p[2][0];
+    const float basis = 1.0f - 2.0f * params->p[4][0];
+
+    auto smoothing = std::make_unique<MP_Params>(*params);
+    MP_Params& s = *smoothing;
+    s.p[0][0] = 0.1f;
+    s.p[1][0] = G;
+    for (int k = 0; k < 6; ++k)
+    {
+        s.p[2][2 * k] = 0.2f * static_cast<float>(k);
+        s.p[2][2 * k + 1] = 1.0f;
+    }
+    s.p[3][0] = 0.0f;
+    s.p[3][1] = 100.0f;
+    std::memset(s.p[4], 0, sizeof s.p[4]);
+    s.geometry_needed = 0;
+    MP_setKernelSuperquadricTable(MP_FrameTruncControl(50.0f * psf * params->unit_kernel_multiplier, 0, 500), &s);
+    double stage = MP_UI_GetActualTime();
+
+    const size_t pixels = MP_FrameBufferBytes(width, height, 1);
+    KirlianBuffers buf;
+    buf.smoothed = static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(pixels, 6, 1)));
+    if (!buf.smoothed)
+        return MP_OUTOFMEMORY;
+    _progressdelta *= 0.1f;
+    // The streaks and the merge read the smoothed picture: without it there
+    // is nothing to draw.
+    if (const int r = MP_calcPixelImageSmooth(width, height, source, buf.smoothed, srcBpp, dstBpp, &s); r != MP_SUCCESS)
+        return r;
+    _progressstart += _progressdelta;
+    _progressdelta *= 9.0f;
+    MP_KirlianStage("reduce LocalContrast", stage);
+
+    buf.glow = static_cast<int64_t*>(MP_calloc(MP_FrameBufferBytes(pixels, 3, 1), sizeof(int64_t)));
+    if (!buf.glow)
+        return MP_OUTOFMEMORY;
+    if (const int r = MP_calcPrepareGeometry(w, h, 9, params); r != MP_SUCCESS)
+        return r;
+    MP_KirlianFront front{w, h, MP_KirlianRadius(params), buf.smoothed, nullptr, nullptr, params};
+    if (const int r = MP_KirlianFrontEnd(front, MP_FrameTruncControl(25.0f * MP_sqrt(psf) * G, 0, 1 << 20), stage);
+        r != MP_SUCCESS)
+        return r;
+    buf.map = front.map;
+
+    auto* field = static_cast<short*>(MP_UpdateBuffer(MP_FrameBufferBytes(pixels, 2 * sizeof(short), 1)));
+    if (!field)
+        return MP_OUTOFMEMORY;
+    MP_UI_SetRandomSeed(305419896);
+    for (size_t i = 0; i < 2 * pixels; ++i)
+        field[i] = static_cast<short>(2 * MP_rand() - 32767);
+    MP_KirlianStage("create random vector field", stage);
+
+    KirlianBlock b{};
+    b.frame = MP_FrameBlock{w, h, source, dest, 0, 1.0f, 9};
+    b.smoothed = buf.smoothed;
+    b.map = buf.map;
+    b.field = field;
+    b.glow = buf.glow;
+    MP_KirlianTargetColour(&params->p[7][2], b.target);
+    b.w0 = 0.012f * E / MP_sqrt(psf) + 0.001f;
+    b.q = 0.989f + 0.01f * MP_sqrt(params->p[1][0]) * MP_sqrt(psf);
+    b.direction = 5.0f * basis;
+    b.cohesion = 0.05f * (2.0f * params->p[5][0] - 1.0f) * -MP_sign(basis);
+    b.unrest = 0.02f * params->p[6][0];
+    b.original = params->p[3][0];
+    b.stepLimit = MP_KirlianStepLimit(b.w0, b.q, 5000);
+    b.length = 0.5f * MP_sqrt(MP_sqrt(static_cast<float>(w) * static_cast<float>(h)));
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &b;
+    const int T = MP_FrameThreadCount();
+    const int S = MP_FrameSliceCount();
+    if (const int r = MP_KirlianStreakBands(kirlianStreaks, record, h, h / (2 * T), S, 1, S); r != MP_SUCCESS)
+        return r;
+    std::free(buf.map);
+    buf.map = nullptr;
+    MP_KirlianStage("calc streaks", stage);
+
+    const float top = MP_KirlianLargest(buf.glow, 3 * pixels);
+    const float f = top > 0.0f ? (12.0f * E * E * (1.0f + psf) + 0.25f) / top : 0.0f;
+    b.glowFloat = MP_KirlianToFloat(buf.glow, 3 * pixels, f);
+    MP_KirlianNormalizeStage(f, stage);
+
+    const bool isFull = MP_FrameSetLayer(b.frame, params, 8);
+    if (const int r = MP_FrameRunRowSlices(isFull ? kirlianMergeFull : kirlianMergeReduced, record, h, S,
+                                           MP_FramePass::Committed);
+        r != MP_SUCCESS)
+        return r;
+    MP_KirlianStage("merge", stage);
+    return MP_SUCCESS;
+}
+
+} // extern "C"

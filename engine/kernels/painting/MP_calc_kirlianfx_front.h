@@ -1,0 +1,62 @@
+// The front end shared by the streak effects, and their exact streak layer.
+#pragma once
+
+#include "MP_calc_kirlianfx.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Largest radius of the gradient data pass: window rows may be one wider
+// than the radius, and the weight tables hold offsets -50..50.
+#define MP_KIRLIAN_MAX_RADIUS 49
+
+struct MP_KirlianFront
+{
+    int width, height;
+    int radius;                 // R
+    const unsigned short* image; // the picture the map is made of (RGB48)
+    float* luminance;           // w x h, the scratch buffer
+    unsigned short* map;        // gradient data map: gx, relief c, gy
+    const MP_Params* params;
+};
+
+// R = max(1, trunc(25 psf unit_kernel_multiplier)), held to the tables.
+int MP_KirlianRadius(const MP_Params* params);
+
+// The front end over front.image: luminance layer (scratch buffer), distance
+// weights, gradient data map (allocated here into front.map; the caller
+// frees it), blur of its field channels with radius blur (none below 1).
+// Prints the stage times from `stage`. MP_OUTOFMEMORY, MP_CANCELLED or
+// MP_SUCCESS; on failure front.map is null.
+int MP_KirlianFrontEnd(MP_KirlianFront& front, int blur, double& stage);
+
+// Prints one stage line ("%8.2f ms <what>") when the engine shows its
+// kernel output, and starts the next stage; the normalisation's line also
+// gives the factor.
+void MP_KirlianStage(const char* what, double& stage);
+void MP_KirlianNormalizeStage(float factor, double& stage);
+
+// A layer of fixed-point sums, 2^28 units to 1, added atomically.
+#define MP_KIRLIAN_FIXED 268435456.0f
+inline void MP_KirlianAdd(int64_t* cell, float value)
+{
+    __atomic_fetch_add(cell, static_cast<int64_t>(value * MP_KIRLIAN_FIXED), __ATOMIC_RELAXED);
+}
+
+// Turns `count` fixed-point sums into floats in place (the floats fill the
+// first half of the block) times `factor`, and returns the largest sum as a
+// float before the factor (0 when none is above 0).
+float MP_KirlianLargest(const int64_t* layer, size_t count);
+float* MP_KirlianToFloat(int64_t* layer, size_t count, float factor);
+
+// The streak passes: rows [0, rows) in bands; each band's rows go to
+// `slices` tasks at once, task i taking stripe index `index(i)` and stripe
+// count `count` of the record. Waits after every band and reports progress.
+int MP_KirlianStreakBands(TaskFunc task, TaskFuncParams record, int rows, int bands, int slices, int indexStep,
+                          int count);
+
+// Steps n of multiplying w0 by q until it falls below 0.0001, at most cap.
+int MP_KirlianStepLimit(float w0, float q, int cap);
+
+// Target colour (r, g, b) / sqrt(max(r^2 + g^2 + b^2, 0.001)).
+void MP_KirlianTargetColour(const float* rgb, float* t);

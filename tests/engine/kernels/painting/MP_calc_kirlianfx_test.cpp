@@ -1,0 +1,189 @@
+#include "MP_calc_kirlianfx.h"
+
+#include "MP_alloc.h"
+#include "MP_calc.h"
+#include "MP_settings.h"
+#include "painting_test_support.h"
+
+using namespace paintingtest;
+
+namespace {
+
+void colour(MP_Params& p, int block, float r, float g, float b)
+{
+    p.p[block][2] = r;
+    p.p[block][3] = g;
+    p.p[block][4] = b;
+}
+
+// Small radii (psf 0.2) keep the pictures of the tests small.
+const KernelCase kKirlian{"MP_calcPixelKirlian", 8, 9, true, [](MP_Params& p) {
+                              p.previewscalingfactor = 0.2f;
+                              p.p[0][0] = 0.4f;
+                              p.p[1][0] = 0.5f;
+                              p.p[2][0] = 0.35f;
+                              p.p[3][0] = 1.0f;
+                              p.p[4][0] = 1.0f;
+                              p.p[5][0] = 0.7f;
+                              p.p[6][0] = 0.3f;
+                              colour(p, 7, 1.0f, 1.0f, 1.0f);
+                          }};
+const KernelCase kSoft{"MP_calcPixelSoftKirlian", 3, 4, true, [](MP_Params& p) {
+                           p.previewscalingfactor = 0.2f;
+                           p.p[0][0] = 0.4f;
+                           p.p[1][0] = 0.495f;
+                           p.p[2][0] = 0.25f;
+                       }};
+const KernelCase kFluid{"MP_calcPixelFluidKirlian", 3, 4, true, [](MP_Params& p) {
+                            p.previewscalingfactor = 0.2f;
+                            p.p[0][0] = 0.35f;
+                            p.p[1][0] = 0.748f;
+                            p.p[2][0] = 0.95f;
+                        }};
+const KernelCase kFire{"MP_calcPixelFire", 8, 9, true, [](MP_Params& p) {
+                           p.previewscalingfactor = 0.2f;
+                           p.p[0][0] = 0.25f;
+                           p.p[1][0] = 0.5f;
+                           p.p[2][0] = 0.4f;
+                           p.p[3][0] = 0.5f;
+                           p.p[4][0] = 0.5f;
+                           p.p[5][0] = 0.5f;
+                           colour(p, 7, 0.7f, 0.22f, 0.05f);
+                       }};
+const KernelCase kSmoke{"MP_calcPixelSmoke", 8, 9, true, [](MP_Params& p) {
+                            p.previewscalingfactor = 0.2f;
+                            p.p[0][0] = 0.25f;
+                            p.p[2][0] = 0.75f;
+                            p.p[3][0] = 0.5f;
+                            p.p[4][0] = 0.4f;
+                            p.p[5][0] = 0.7f;
+                            colour(p, 7, 0.1f, 0.1f, 0.1f);
+                        }};
+
+class StreakKernels : public PaintingKernelTest
+{
+protected:
+    // The stage times go to standard output with the engine's kernel output.
+    void SetUp() override
+    {
+        PaintingKernelTest::SetUp();
+        MP_UI_SetShowExecuteKernelOutput(0);
+    }
+};
+
+TEST_F(StreakKernels, FrameRules)
+{
+    for (const KernelCase& k : {kKirlian, kSoft, kFluid, kFire})
+        checkFrameRules(k, *withWindow(k, 5));
+}
+
+// Smoke starts streaks on every second column counted from each band's
+// first, so its picture follows the thread count; at one count it is the
+// same on every run, in place or not.
+TEST_F(StreakKernels, SmokeIsRepeatableAtFixedThreads)
+{
+    const int w = 61, h = 47;
+    const Picture source = rampPicture(w, h, 12);
+    for (int threads : {1, 8})
+    {
+        auto p = withWindow(kSmoke, 5);
+        const Picture a = runAtThreads(kSmoke.name, source, w, h, *p, threads);
+        EXPECT_NE(a, source);
+        EXPECT_EQ(runAtThreads(kSmoke.name, source, w, h, *p, threads), a);
+        MP_UI_SetIdealThreadCount(threads);
+        EXPECT_EQ(runInPlace(kSmoke.name, source, w, h, *p), a);
+        MP_UI_SetIdealThreadCount(8);
+    }
+}
+
+// A flat picture has no relief: no streak starts, and the Kirlian result is
+// "Original" times the (flat) smoothed picture.
+TEST_F(StreakKernels, FlatKirlianIsOriginalTimesSmoothed)
+{
+    const int w = 30, h = 22;
+    const unsigned short level = 40000;
+    const Picture flat = flatPicture(w, h, level, level, level);
+    for (float original : {1.0f, 0.5f, 0.0f})
+    {
+        auto p = withWindow(kKirlian, 5);
+        p->p[3][0] = original;
+        const Picture out = run(kKirlian.name, flat, w, h, *p);
+        const float e = static_cast<float>(level) * MP_INV65535 * original;
+        for (size_t i = 0; i < out.size(); i += 7)
+            EXPECT_NEAR(out[i], static_cast<int>(e * 65535.0f), 1) << original;
+    }
+}
+
+// "Basis" 0.5 gives a streak no direction and no cohesion (and "Unruhe" 0
+// no random push): every streak stays on its start pixel, so pixels far
+// from the one that stands out get no glow. "Basis" 1 sends the streaks
+// away.
+TEST_F(StreakKernels, BasisHalfKeepsStreaksOnTheirPixel)
+{
+    const int w = 60, h = 60;
+    const Picture spot = lonePixel(w, h, 20000, 60000, 30, 30);
+    auto still = withWindow(kKirlian, 5);
+    still->previewscalingfactor = 0.04f;
+    still->p[4][0] = 0.5f;
+    still->p[6][0] = 0.0f;
+    auto moving = std::make_unique<MP_Params>(*still);
+    moving->p[4][0] = 1.0f;
+    const Picture a = run(kKirlian.name, spot, w, h, *still);
+    const Picture b = run(kKirlian.name, spot, w, h, *moving);
+    int farChanged = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (std::max(std::abs(x - 30), std::abs(y - 30)) > 8)
+            {
+                EXPECT_NEAR(pixel(a, w, x, y)[0], 20000, 1) << x << "," << y;
+                farChanged += std::abs(pixel(b, w, x, y)[0] - 20000) > 1;
+            }
+    EXPECT_GT(farChanged, 0);
+}
+
+// Liquify and fire never touch the caller's source: after a run, a failed
+// allocation and a cancel, out of place, `in` is bit-identical.
+TEST_F(StreakKernels, SourceStaysOnSuccessFailureAndCancel)
+{
+    const int w = 37, h = 29;
+    const Picture source = rampPicture(w, h, 6);
+    for (const KernelCase& k : {kFluid, kFire})
+    {
+        SCOPED_TRACE(k.name);
+        const MP_KernelDriver driver = MP_UI_getKernelDriver(k.name);
+        for (int failAfter : {-1, 0, 1, 2, 3, 4, 5})
+        {
+            Picture in = source;
+            Picture out(source.size(), 7);
+            auto p = withWindow(k, 5);
+            MP_SetAllocationFailureAfter(failAfter);
+            const int r = driver(w, h, in.data(), out.data(), 6, 6, p.get());
+            MP_SetAllocationFailureAfter(-1);
+            EXPECT_EQ(in, source) << failAfter;
+            if (r != MP_SUCCESS)
+            {
+                EXPECT_EQ(out, Picture(source.size(), 7)) << failAfter;
+            }
+        }
+        Picture in = source;
+        Picture out(source.size(), 7);
+        auto p = withWindow(k, 5);
+        MP_UI_SetIsCalculatingCancelRequest(1);
+        EXPECT_EQ(driver(w, h, in.data(), out.data(), 6, 6, p.get()), MP_CANCELLED);
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        EXPECT_EQ(in, source);
+        EXPECT_EQ(out, Picture(source.size(), 7));
+    }
+}
+
+// "Kohäsion" 0.5 stops the soft paths on their pixel: the source comes back.
+TEST_F(StreakKernels, SoftKirlianWithoutCohesionReturnsTheSource)
+{
+    const int w = 25, h = 19;
+    const Picture source = rampPicture(w, h, 2);
+    auto p = withWindow(kSoft, 5);
+    p->p[2][0] = 0.5f;
+    EXPECT_LE(maxDifference(run(kSoft.name, source, w, h, *p), source), 1);
+}
+
+} // namespace
