@@ -1455,3 +1455,164 @@ __kernel void MP_calcPixelHDRaverage(const uint sizex, const uint sizey, __globa
     const float v = params->p[2][0];
     dest[(long)y * sizex + x] = MP_HDRWeight(v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v));
 }
+
+// ---------------------------------------------------------------------------
+// Pencil and comic drawings: the mean over the window of |neighbour
+// luminance - own luminance|^power. Luminances are the host's 14-bit plane
+// values, so that the differences are the host's; the powers, the curve and
+// the comic's tables are evaluated here where the host reads tables. Window
+// rows are clipped to the picture and to the stripe's window.
+
+// Column x + dx taken round the picture (panorama mode).
+int MP_wrapColumn(int c, int W)
+{
+    c %= W;
+    return c < 0 ? c + W : c;
+}
+
+typedef struct
+{
+    float S;   // sum of the difference powers
+    float3 C;  // sum of the colours (comic), 16-bit units
+    int N;     // samples
+} MP_DrawingSums;
+
+// The window of window pixel (x, y) around plane level l0, every `step`-th
+// row and column from the first inside.
+MP_DrawingSums MP_drawingWindow(__global const ushort* source, int W, int sizey, int x, int y, int r, int step,
+                                float power, int l0, int colour, STRUCTTYPE Params* params)
+{
+    MP_DrawingSums s;
+    s.S = 0.0f;
+    s.C = (float3)(0.0f, 0.0f, 0.0f);
+    s.N = 0;
+    const int Y = y + params->y_offset;
+    const int panorama = params->panoramamode;
+    const int lastRow = min(min(r, params->height - 1 - Y), sizey - 1 - y);
+    int dy = max(-r, -Y);
+    // A stripe's window may start below the first row the host reads; keep
+    // to the host's grid.
+    while (y + dy < 0)
+        dy += step;
+    for (; dy <= lastRow; dy += step) {
+        const int h = MP_windowHalfWidth(dy, params);
+        const long row = (long)(y + dy) * W;
+        const int first = panorama ? -h : max(-h, -x);
+        const int last = panorama ? h : min(h, W - 1 - x);
+        for (int dx = first; dx <= last; dx += step) {
+            const int col = panorama ? MP_wrapColumn(x + dx, W) : x + dx;
+            const long i = (row + col) * 3;
+            const int d = abs(MP_planeLum(source, i, params) - l0);
+            s.S += pow((float)d * MP_INV65535, power + 0.001f);
+            if (colour)
+                s.C += (float3)(source[i], source[i + 1], source[i + 2]);
+            s.N += 1;
+        }
+    }
+    return s;
+}
+
+// Radius of a drawing window from its scale: trunc(scale x psf x unit
+// multiplier), held to 500, at least `least`.
+int MP_drawingRadius(float scale, int least, STRUCTTYPE Params* params)
+{
+    const int r = MP_truncControl(scale * params->previewscalingfactor * params->unit_kernel_multiplier, 0, 500);
+    return r < least ? least : r;
+}
+
+#ifndef CL_DISABLE_PixelPencilPaint
+// Pencil drawing ("Linienstärke" block 0, "Linienhärte" block 1, curve
+// block 2, combo block 3, geometry block 4). The colour pencil stays on the
+// host.
+__kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const long d = ((long)y * W + x) * 3;
+    int type, full;
+    float opacity, weight;
+    if (!MP_bilateralPixel(source, dest, W, x, y, 3, params, &type, &opacity, &full, &weight))
+        return;
+    int r = MP_drawingRadius(25.0f, 0, params);
+    if (r <= 1)
+        r = 2;
+    const float power = 1.0f - (0.16f * params->p[0][0] + 0.74f);
+    const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+    const int l0 = MP_planeLum(source, d, params);
+    const MP_DrawingSums s = MP_drawingWindow(source, W, (int)sizey, x, y, r, 1, power, l0, 0, params);
+    const float a = (s.S / (float)s.N - 0.4f) * 1.66666f;
+    const float v = a < 0.0f ? 1.0f : 1.0f - pow(a, strength);
+    const float m = MP_cubicSplineAt(l0, params);
+    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    const float3 res = c0 * (1.0f - m) + (float3)(v, v, v) * m;
+    if (full) {
+        MP_layerAndWriteBack(dest, d, type, c0, res, opacity, weight);
+        return;
+    }
+    dest[d] = MP_writeBack(MP_clamp01(res.x));
+    dest[d + 1] = MP_writeBack(MP_clamp01(res.y));
+    dest[d + 2] = MP_writeBack(MP_clamp01(res.z));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelComicPaint
+// Comic style ("Radius" block 0, "Linienstärke" 1, "Solarisierung" 2,
+// "Abstufungen" 3, ink colour 4, combo 5, geometry 6). The posterisation
+// divides by the luminance with the host's 0.001 floor, so a black pixel
+// stays finite.
+__kernel void MP_calcPixelComicPaint(const uint sizex, const uint sizey, __global const ushort* source,
+                                     __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int W = (int)sizex;
+    const long d = ((long)y * W + x) * 3;
+    int type, full;
+    float opacity, weight;
+    if (!MP_bilateralPixel(source, dest, W, x, y, 5, params, &type, &opacity, &full, &weight))
+        return;
+    const int r = MP_drawingRadius(50.0f * params->p[0][0], 1, params);
+    const float power = 1.0f - (0.08f * params->p[1][0] + 0.82f);
+    const float strength = 1.0f + 2.0f * params->p[2][0];
+    const float steps = fmax((0.3f - 0.3f * params->p[3][0]) * 0.99f + 0.005f, 0.001f);
+    const float3 ink = (float3)(params->p[4][2], params->p[4][3], params->p[4][4]);
+    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    int l0;
+    float l0f;
+    if (full) {
+        l0f = c0.x * params->lumr + c0.y * params->lumg + c0.z * params->lumb;
+        l0 = MP_truncControl(l0f * 65535.0f, 0, 65535);
+    } else {
+        l0 = MP_planeLum(source, d, params);
+        l0f = (float)l0 * MP_INV65535;
+    }
+    const MP_DrawingSums s = MP_drawingWindow(source, W, (int)sizey, x, y, r, 2, power, l0, 1, params);
+    float3 A = s.C / (float)s.N * MP_INV65535;
+    const float e = (s.S / (float)s.N - 0.5f) * 2.0f;
+    const float v = (float)l0 * MP_INV65535;
+    const float t = fmod(v * strength, 2.0f);
+    const float J = t <= 1.0f ? t : 1.0f - (t - 1.0f);
+    if (J > 0.0f && l0f > 0.0f) {
+        const float len = length(A);
+        A = len > 0.0f ? A / len : (float3)(0.57735f, 0.57735f, 0.57735f);
+        A = A * (1.0f / fmax(A.x, fmax(A.y, A.z))) * J;
+    }
+    float K = 1.0f;
+    if (e >= 0.0f) {
+        const float q = 1.0f - sqrt(sqrt(e));
+        K = q * q;
+    }
+    const float poster = fmax(0.001f, v - fmod(v, steps)) / fmax(0.001f, v);
+    const float3 lg = (float3)(log2(1.0f + A.x), log2(1.0f + A.y), log2(1.0f + A.z));
+    const float3 res = (ink * (1.0f - K) + K * lg) * poster;
+    if (full) {
+        MP_layerAndWriteBack(dest, d, type, c0, res, opacity, weight);
+        return;
+    }
+    dest[d] = MP_writeBack(MP_clamp01(res.x));
+    dest[d + 1] = MP_writeBack(MP_clamp01(res.y));
+    dest[d + 2] = MP_writeBack(MP_clamp01(res.z));
+}
+#endif

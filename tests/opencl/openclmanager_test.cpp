@@ -26,6 +26,8 @@ namespace {
 // CPU form built too, so that the comparison tests can run it both ways.
 const std::set<std::string> kDeviceKernels = {
     "MP_calcPixelColorSpaceConversion",
+    "MP_calcPixelComicPaint",
+    "MP_calcPixelPencilPaint",
     "MP_calcPixelDeNoiseLumHD",
     "MP_calcPixelDeNoiseLumUHD",
     "MP_calcPixelDeNoiseLumU2HD",
