@@ -163,6 +163,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     }
     {
         StepTimer step(" ms - LoadAllLinkIniInformation");
+        LoadAllLinkIniInformation();
     }
     {
         StepTimer step(" ms - AddonLoadAllInformation");
@@ -183,6 +184,10 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     if (QScreen* screen = QGuiApplication::primaryScreen())
         OnlineStatisticCallCounter(QString::fromLatin1(screenEventForHeight(screen->geometry().height())));
 
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    m_iStyleColor = StyleColorFromFolderSettings();
+    m_bStyleBorder = StyleBorderFromFolderSettings();
+    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
     {
         StepTimer step(" ms - setStyleSheetFromCSS");
         setStyleSheetFromCSS();
@@ -246,8 +251,8 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     // was offered, the folders of ended runs are of no use.
     CUndoStore::RemoveStaleRuns(m_sUserFolder);
 
-    // The update server's address is a setting that is empty until the user
-    // sets one, so no download starts here.
+    // Only with an update server configured (empty by default).
+    startVersionDownloads();
     OnlineStatisticCallCounter(QString::fromLatin1(openCLStatus == 0 ? "0012_GPU_Available" : "0013_GPU_NotAvailable"));
     qApp->installEventFilter(this);
 }
@@ -354,8 +359,10 @@ void HDRMainWindow::createDocksAndWindows()
         m_sWelcomeText = tr("Zarod Lumetra Start");
         m_sWelcomeText.replace(QStringLiteral("startup.png"), QStringLiteral("colorstartuppro.png"), Qt::CaseInsensitive);
         m_sWelcomeText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_sHomepageURL);
-        m_pWelcomeWindow = new HDRWelcomeWindow(m_sWelcomeText, m_sUserFolder, this);
+        startWelcomeDownload();
+        m_pWelcomeWindow = new HDRWelcomeWindow(m_sWelcomeText, m_sUserFolder, true, this);
         m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
+        setDefaultWelcomeTextWithBackground();
     }
     {
         StepTimer step(" ms - createInfoDock");
@@ -381,7 +388,7 @@ void HDRMainWindow::createDocksAndWindows()
         return widget;
     };
     m_pRAWDevelopmentWindow = window(" ms - createRAWDevelopmentWindow", new HDRRAWDevelopmentWindow(this), nullptr);
-    m_pAboutWindow = window(" ms - createAboutWindow", new HDRAboutWindow(this), "about_window");
+    m_pAboutWindow = window(" ms - createAboutWindow", new HDRAboutWindow(this, m_sHomepageURL), "about_window");
     m_pShortcutWindow = window(" ms - createShortcutWindow", new HDRShortcutWindow(this), "shortcut_window");
     m_pRawformatWindow = window(" ms - createRawformatWindow", new HDRRawformatWindow(this), "Rawformat window");
     m_pTMStyleWindow = window(" ms - createTMStyleWindow", new HDRTMStyleWindow(this), "tmstyle_window");

@@ -42,6 +42,7 @@ struct SCropData;
 struct SExposure;
 struct SImageWriterOptions;
 class CTextureSelector;
+class FileDownloader;
 class CUndoStore;
 class CHistoryStore;
 class ITimelineHost;
@@ -77,6 +78,7 @@ class QAction;
 class QClipboard;
 class QComboBox;
 class QImage;
+class QLabel;
 class QMenu;
 class QPrinter;
 class QPushButton;
@@ -116,6 +118,20 @@ public:
     static QString RGBToHexString(int r, int g, int b, float factor);
     static QString RGBToString(int r, int g, int b, float factor);
     void setStyleSheetFromCSS();
+    // The user's style in "stylecode.ini" (hdrmainwindow_style.cpp): each
+    // reader gives its key, the default without a file, 0 without the key.
+    int StyleCodeFromFolderSettings() const;
+    int StyleColorFromFolderSettings() const;
+    bool StyleBorderFromFolderSettings() const;
+    int StyleFontSizeFromFolderSettings() const;
+    void StyleCodeToFolderSettings(int code, int colour, bool rounded, int fontSize);
+    void setStyleCodeMenuActTextIcon();
+    void setStyleFontSizeMenuActTextIcon();
+    void SetStylesheetSendResultImageToMenu();
+    static void SetLabelFontData(QLabel* label, int pointSize, bool italic);
+    static void SetButtonFontSize(QPushButton* button, int pointSize);
+    // Runs the style picker for the free style; a test stands in for exec.
+    static std::function<void(HDRStyleSelectWindow& picker)> s_StyleSelectRun;
     void SetButtonStyleCancel(QPushButton* button) const;
     void SetButtonStyleApply(QPushButton* button) const;
     void SetButtonStyleRed(QPushButton* button) const;
@@ -583,6 +599,25 @@ public:
     // root, the path itself without any "/".
     static QString FolderOfPath(const QString& path);
 
+    // Downloads, version check, links, help (hdrmainwindow_links.cpp).
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
+    FileDownloader* m_pWelcomeDownloader = nullptr;
+    QString m_sNewsText;
+    // Whether (major, minor, build) is newer than this program's 6.63.3376.
+    static bool IsNewerVersion(int major, int minor, int build);
+    // Milliseconds since the window's construction ended, on s_Clock when
+    // set (tests), else on the engine's clock.
+    double MillisecondsSinceInit() const;
+    static std::function<double()> s_Clock;
+    // The update notice and the news box; a test stands in.
+    static std::function<void(const QString& title, const QString& text)> s_InformationBox;
+    void ShowUpdateDialog(bool fromMenu);
+    void LoadAllLinkIniInformation();
+    static QString WelcomeTextWithBackground(int background);
+    void setDefaultWelcomeTextWithBackground();
+    QString HelpFilePath() const;
+
     // Keyboard shortcuts (hdrmainwindow_shortcuts.cpp).
     void createShortcuts();
     void setShortcut(QAction* action, const QString& name);
@@ -619,9 +654,18 @@ public slots:
     void showFullscreenClicked();
     void properties();
     void shortcut();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+    void getDownloadedWelcomeText();
+    void updateCheckOnMenu();
+    void kestrowLogo();
+    void homepage();
+    void help();
+    void about();
     void exit();
     void resetWindowState();
     void frameColorClicked(bool checked);
+    void styleSheetActClicked();
     void showWelcomeWindow();
     void updateCurrentPostProcessing();
     // The presets dock's requests: a tile was clicked, or (with the preview
@@ -698,6 +742,10 @@ private:
     void runSeriesGeometry(EGeometryCommand command);
     void cropSelectivePainter(int L, int T, int R, int B, int seriesWidth, int seriesHeight);
     void showWarning(const QString& text);
+    void informationBox(const QString& title, const QString& text);
+    void applyStyleEverywhere();
+    void startWelcomeDownload();
+    void startVersionDownloads();
     void connectSendTo();
     void showHandOverBox(const QString& title, const QString& text);
     void showSendToBox(const QString& title, const QString& text);

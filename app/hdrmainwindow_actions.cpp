@@ -16,7 +16,13 @@
 #include "hdrstatistic.h"
 #include "hdrstatisticwindow.h"
 #include "hdrtimelinedockwidget.h"
+#include "exposure.h"
+#include "exposureseries.h"
+#include "hdrtmstylewindow.h"
+#include "hdrwelcomewindow.h"
 #include "inifile.h"
+#include "progress/HDRProgressThread.h"
+#include "project/projectmanager.h"
 
 #include "MP_settings.h"
 
@@ -25,6 +31,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -32,10 +41,25 @@
 
 #include <iostream>
 
+const char* const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
+
 namespace {
-const char* const kWindowStateVersionKey = "WindowStateVersion";
-// Raised when the set of docks changes, so an old layout is not applied.
-constexpr int kWindowStateVersion = 1;
+const char* durationEvent(std::uint32_t seconds)
+{
+    if (seconds <= 59)
+        return "0030_Duration001Min";
+    if (seconds <= 119)
+        return "0031_Duration002Min";
+    if (seconds <= 299)
+        return "0032_Duration005Min";
+    if (seconds <= 599)
+        return "0033_Duration010Min";
+    if (seconds <= 1799)
+        return "0034_Duration030Min";
+    if (seconds <= 3599)
+        return "0035_Duration060Min";
+    return "0036_DurationMoreMin";
+}
 } // namespace
 
 QAction* HDRMainWindow::makeAction(const QString& text, const QString& icon, bool enabled, bool checkable)
@@ -51,9 +75,8 @@ void HDRMainWindow::createActions()
     kestrowLogoButton = new QPushButton(QIcon::fromTheme(QStringLiteral("Kestrow")), QString(), this);
     kestrowLogoButton->setFixedSize(68, 38);
     kestrowLogoButton->setIconSize(QSize(32, 32));
-    // The logo leads to the maker's page, which the link settings name; those
-    // are not read in this build.
-    kestrowLogoButton->setEnabled(false);
+    // The logo shows the news of the version file, else the maker's page.
+    connect(kestrowLogoButton, &QPushButton::clicked, this, &HDRMainWindow::kestrowLogo);
 
     // Commands whose work belongs to subsystems that are not part of this
     // build are created with their text and icon but stay disabled and
@@ -96,8 +119,7 @@ void HDRMainWindow::createActions()
                                                QStringLiteral("sendResultImageTo_menu"), false);
         sendResultImageToMenu->addAction(sendResultImageToNoAct[i]);
     }
-    sendResultImageToMenu->setStyleSheet(ReplaceStyleSheetCodes(
-        QStringLiteral("QMenu { font-size: STYLE_FONTSIZEMENU; }"), StyleSheetCodes::GROUP_ALL));
+    SetStylesheetSendResultImageToMenu();
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 
     createExposureSeriesAct =
@@ -123,13 +145,16 @@ void HDRMainWindow::createActions()
     resetInterfaceSettingsAct = makeAction(tr("Interface"), QStringLiteral("GlobalReset_Interface"), false);
     resetGfxCalcSettingsAct = makeAction(tr("Berechnungseinstellungen"), QStringLiteral("GlobalReset_Calc"), false);
     batchProcessingAct = makeAction(tr("Stapelverarbeitung..."), QStringLiteral("batch"), false);
-    homepageAct = makeAction(tr("Zarod Lumetra Homepage"), QStringLiteral("Web"), false);
+    homepageAct = makeAction(tr("Zarod Lumetra Homepage"), QStringLiteral("Web"), true);
+    connect(homepageAct, &QAction::triggered, this, &HDRMainWindow::homepage);
     statisticAct = makeAction(tr("Statistik"), QStringLiteral("Statistic"), true);
     connect(statisticAct, &QAction::triggered, this, &HDRMainWindow::statistic);
     benchmarkAct = makeAction(tr("Benchmark"), QStringLiteral("Benchmark"), true);
     connect(benchmarkAct, &QAction::triggered, this, &HDRMainWindow::benchmark);
-    updateCheckAct = makeAction(tr("Updateprüfung"), QStringLiteral("UpdateCheck"), false);
-    aboutAct = makeAction(tr("Über Zarod Lumetra..."), QStringLiteral("About"), false);
+    updateCheckAct = makeAction(tr("Updateprüfung"), QStringLiteral("UpdateCheck"), true);
+    connect(updateCheckAct, &QAction::triggered, this, &HDRMainWindow::updateCheckOnMenu);
+    aboutAct = makeAction(tr("Über Zarod Lumetra..."), QStringLiteral("About"), true);
+    connect(aboutAct, &QAction::triggered, this, &HDRMainWindow::about);
     shortcutWindowAct = makeAction(tr("Shortcut Window..."), QStringLiteral("ShortCutWindow"), true);
     connect(shortcutWindowAct, &QAction::triggered, this, &HDRMainWindow::shortcut);
     rawformatWindowAct = makeAction(tr("Rawformat Window..."), QStringLiteral("RawFormatWindow"), false);
@@ -143,12 +168,19 @@ void HDRMainWindow::createActions()
     connect(showFullscreenAct, &QAction::triggered, this, &HDRMainWindow::showFullscreenClicked);
     showHistogramAct = makeAction(tr("Histogramm"), QStringLiteral("histogramm"), false, true);
     connect(showHistogramAct, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);
-    for (int i = 0; i < 7; ++i)
-        styleSheetAct[i] = makeAction(tr("StyleSheet %1").arg(i + 1), QStringLiteral("StyleSheet%1").arg(i + 1),
-                                      false, true);
-    styleSheetFreeAct = makeAction(tr("StyleSheet free"), QStringLiteral("StyleSheetFree"), false, true);
-    for (int i = 0; i < 3; ++i)
-        fontSizeAct[i] = makeAction(tr("Fontsize %1").arg(i + 1), QStringLiteral("FontSize%1").arg(i + 1), false, true);
+    const QString styleNames[7] = {tr("StyleSheet 1"), tr("StyleSheet 2"), tr("StyleSheet 3"), tr("StyleSheet 4"),
+                                   tr("StyleSheet 5"), tr("StyleSheet 6"), tr("StyleSheet 7")};
+    for (int i = 0; i < 7; ++i) {
+        styleSheetAct[i] = makeAction(styleNames[i], QStringLiteral("StyleSheet%1").arg(i + 1), true, true);
+        connect(styleSheetAct[i], &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
+    }
+    styleSheetFreeAct = makeAction(tr("StyleSheet free"), QStringLiteral("StyleSheetFree"), true, true);
+    connect(styleSheetFreeAct, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
+    const QString sizeNames[3] = {tr("Fontsize 1"), tr("Fontsize 2"), tr("Fontsize 3")};
+    for (int i = 0; i < 3; ++i) {
+        fontSizeAct[i] = makeAction(sizeNames[i], QStringLiteral("FontSize%1").arg(i + 1), true, true);
+        connect(fontSizeAct[i], &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
+    }
     frameColorAct = makeAction(QString(), QStringLiteral("FrameColor"), false, true);
     // Checked before the handler is connected, so creating it runs none.
     frameColorAct->setChecked(true);
@@ -206,9 +238,11 @@ void HDRMainWindow::createMenus()
     styleMenu->addAction(styleSheetFreeAct);
     for (QAction* a : styleSheetAct)
         styleMenu->addAction(a);
+    setStyleCodeMenuActTextIcon();
     fontSizeMenu = viewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontMenu")), tr("Fontsize..."));
     for (QAction* a : fontSizeAct)
         fontSizeMenu->addAction(a);
+    setStyleFontSizeMenuActTextIcon();
     viewMenu->addSeparator();
     viewMenu->addAction(frameColorAct);
     viewMenu->addSeparator();
@@ -337,9 +371,20 @@ void HDRMainWindow::updateWindowTitle()
     if (MP_UI_GetIsBatchMode() != 0)
         return;
     QString document;
-    if (m_sPluginType != QLatin1String("FILTER") && !m_sProjectPath.isEmpty())
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        // The filter's picture belongs to the host: no document is named.
+    } else if (!m_sProjectPath.isEmpty()) {
         document = QStringLiteral(" - ") + (saveProjectAct && saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) +
                    m_sProjectPath;
+    } else if (m_pExposureSeries) {
+        document = QStringLiteral(" - ");
+        if (m_pExposureSeries->m_pMaster)
+            document += m_pExposureSeries->m_pMaster->m_strFilePath;
+        const int pictures = int(m_pExposureSeries->m_vecExposures.size());
+        if (pictures != 1)
+            document += QStringLiteral(" (+%1)").arg(pictures - 1);
+    }
+    // All arguments at once, so that a "%" in a path is never substituted.
     QString title = QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
                         .arg(QCoreApplication::translate("Program", "VERSION_NAME ZAROD"),
                              QCoreApplication::translate("Program", "ZAROD VERSION_PRO"),
@@ -353,32 +398,64 @@ void HDRMainWindow::updateWindowTitle()
 void HDRMainWindow::restoreDefaultWindowState()
 {
     HandleValue(QStringLiteral("m_iWindowsResetted"), 1);
+    toolBar->setVisible(true);
     addToolBar(Qt::TopToolBarArea, toolBar);
     addToolBar(Qt::TopToolBarArea, toolBarImage);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
-    addDockWidget(Qt::RightDockWidgetArea, m_pExposureSeriesDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pHDROperatorDock);
-    tabifyDockWidget(m_pExposureSeriesDock, m_pHDROperatorDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPresetsDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
-    tabifyDockWidget(m_pPresetsDockWidget, m_pPostProcessingDockWidget);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidget);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pCompareDock);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
-    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pExposureSeriesDock),
-                              static_cast<QDockWidget*>(m_pHDROperatorDock),
-                              static_cast<QDockWidget*>(m_pPresetsDockWidget),
-                              static_cast<QDockWidget*>(m_pPostProcessingDockWidget),
-                              static_cast<QDockWidget*>(m_pInfoDockWidget), static_cast<QDockWidget*>(m_pExifDock),
-                              static_cast<QDockWidget*>(m_pHistogramDock), static_cast<QDockWidget*>(m_pCompareDock),
-                              static_cast<QDockWidget*>(m_pTimelineDock)})
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pHDROperatorDock),
+                              static_cast<QDockWidget*>(m_pExposureSeriesDock),
+                              static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
         dock->setFloating(false);
-    m_pInfoDockWidgetStart->setVisible(true);
-    // The default layout shows the grey-card frame.
-    frameColorAct->setChecked(false);
-    resize(1280, 800);
+        addDockWidget(Qt::LeftDockWidgetArea, dock);
+    }
+    m_pPostProcessingDockWidget->setFloating(false);
+    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
+
+    m_pExifDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    m_pExifDock->resize(0, 0);
+    m_pHistogramDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+
+    m_pInfoDockWidget->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    showInfoAct->setChecked(false);
+    m_pInfoDockWidget->setVisible(false);
+    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+    m_pInfoDockWidgetStart->setFloating(false);
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+
+    if (frameColorAct->isChecked())
+        frameColorAct->toggle();
+    if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
+        m_pImagePreview->m_pAdditionalButton->setChecked(false);
+
+    // 80 % of the screen, centred in its available area.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect full = screen->geometry();
+        resize(int(float(full.width()) * 0.8f), int(float(full.height()) * 0.8f));
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    const int x = pos().x();
+    const int y = pos().y();
+    const int W = width();
+    m_pExifDock->move(x + W - m_pExifDock->width() - 40, y + 120);
+    m_pHistogramDock->move(x + W - m_pHistogramDock->width() - 40, y + m_pExifDock->height() + 170);
+
+    m_pCompareDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    m_pCompareDock->move(x + 40, y + 120);
+    m_pTimelineDock->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+    m_pTimelineDock->move(x + 40, y + 120);
+    m_pTimelineDock->SetDefaultSizing(true);
+    tabifyDockWidget(m_pTimelineDock, m_pInfoDockWidget);
 }
 
 void HDRMainWindow::HandleValue(const QString& name, int amount)
@@ -408,29 +485,68 @@ void HDRMainWindow::benchmark()
 
 void HDRMainWindow::resetWindowState()
 {
-    OnlineStatisticCallCounter(QStringLiteral("0511_ResetWindowPosition"));
     restoreDefaultWindowState();
+    OnlineStatisticCallCounter(QStringLiteral("0511_ResetWindowPosition"));
+    if (m_pWelcomeWindow)
+        m_pWelcomeWindow->Reset();
 }
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
     const QString path = m_sUserFolder + QStringLiteral("window.ini");
     if (save) {
+        // Keys of older files that are not written here stay.
         QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(QLatin1String(kWindowStateVersionKey), kWindowStateVersion);
-        settings.setValue(QStringLiteral("geometry"), saveGeometry());
-        settings.setValue(QStringLiteral("windowState"), saveState(kWindowStateVersion));
-        settings.setValue(QStringLiteral("maximized"), isMaximized());
+        settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+        settings.setValue(QStringLiteral("window/state"), saveState(0));
+        settings.setValue(QStringLiteral("presetsdock/width"), m_pPresetsDockWidget->width());
+        settings.setValue(QStringLiteral("presetsdock/height"), m_pPresetsDockWidget->height());
+        settings.setValue(QStringLiteral("infoact/checked"), showInfoAct->isChecked());
+        settings.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget->width());
+        settings.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget->height());
+        settings.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
+        settings.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
+        settings.setValue(QStringLiteral("framecoloract/checked"), frameColorAct->isChecked());
+        settings.setValue(QStringLiteral("imagepreview/additional/checked"),
+                          m_pImagePreview && m_pImagePreview->m_pAdditionalButton
+                              && m_pImagePreview->m_pAdditionalButton->isChecked());
+        settings.setValue(QLatin1String(pcCOMPARE_WINDOW_CHECKED_ID), compareWindowAct->isChecked());
+        settings.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
         settings.sync();
         return;
     }
-    if (!Config::CheckIniFile(path))
+    if (!QFile::exists(path) || !Config::CheckIniFile(path))
         return;
     QSettings settings(path, QSettings::IniFormat);
-    if (settings.value(QLatin1String(kWindowStateVersionKey)).toInt() != kWindowStateVersion)
-        return;
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
-    restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), kWindowStateVersion);
+    auto has = [&settings](const char* key) { return settings.contains(QLatin1String(key)); };
+    auto value = [&settings](const char* key) { return settings.value(QLatin1String(key)); };
+    if (has("window/geometry"))
+        restoreGeometry(value("window/geometry").toByteArray());
+    if (has("window/state"))
+        restoreState(value("window/state").toByteArray(), 0);
+    if (has("presetsdock/width") && has("presetsdock/height"))
+        m_pPresetsDockWidget->resize(int(value("presetsdock/width").toUInt()), int(value("presetsdock/height").toUInt()));
+    if (has("infoact/checked"))
+        showInfoAct->setChecked(value("infoact/checked").toBool());
+    if (has("infodock/width") && has("infodock/height"))
+        m_pInfoDockWidget->resize(int(value("infodock/width").toUInt()), int(value("infodock/height").toUInt()));
+    if (has("exifact/checked"))
+        showExifAct->setChecked(value("exifact/checked").toBool());
+    if (has("histogramact/checked")) {
+        showHistogramAct->setChecked(value("histogramact/checked").toBool());
+        showHistogramMenuAct->setChecked(value("histogramact/checked").toBool());
+    }
+    if (has("framecoloract/checked") && value("framecoloract/checked").toBool() != frameColorAct->isChecked())
+        frameColorAct->toggle();
+    if (has("imagepreview/additional/checked") && m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
+        m_pImagePreview->m_pAdditionalButton->setChecked(value("imagepreview/additional/checked").toBool());
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    if (has(pcCOMPARE_WINDOW_CHECKED_ID))
+        compareWindowAct->setChecked(value(pcCOMPARE_WINDOW_CHECKED_ID).toBool());
+    if (has("timelinewindowact/checked"))
+        timelineWindowAct->setChecked(value("timelinewindowact/checked").toBool());
+    SetTimelineVisibleByEntryAmount();
 }
 
 void HDRMainWindow::closeEvent(QCloseEvent* event)
@@ -439,19 +555,35 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Unsaved work is not lost silently: Save, Discard or Cancel. Cancel, or
+    // a save that did not happen, keeps the window with its undo points. A
+    // delivered filter hand-over has switched the question off.
+    if (m_pExposureSeries && m_pProject && MP_UI_GetAskForSaveProjectMode() && Project().HasUnsavedChanges()
+        && askToSaveProject(true) == -1) {
+        event->ignore();
+        return;
+    }
     m_uiCloseTime = std::uint32_t(QDateTime::currentSecsSinceEpoch());
     const std::uint32_t duration = m_uiStartTime < m_uiCloseTime ? m_uiCloseTime - m_uiStartTime : 0;
     std::cout << "Starting Time: " << m_uiStartTime << "\n"
               << "Closing  Time: " << m_uiCloseTime << "\n"
               << "Difference   : " << duration << " sec" << std::endl;
+    OnlineStatisticCallCounter(QString::fromLatin1(durationEvent(duration)));
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->CollapsiblesToSettings();
     if (showFullscreenAct->isChecked())
         showFullscreenAct->activate(QAction::Trigger);
-    event->accept();
-    persistentWindowState(true);
     // Undo points belong to this run only.
     clearUndo();
+    HDRProgressThread::ForcedQuit();
+    if (m_pTMStyleWindow) {
+        delete m_pTMStyleWindow;
+        m_pTMStyleWindow = nullptr;
+    }
+    event->accept();
+    persistentWindowState(true);
     QMainWindow::closeEvent(event);
 }
 

@@ -2,8 +2,20 @@
 // window itself and the fixed push-button styles.
 #include "hdrmainwindow.h"
 
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrstyleselectwindow.h"
+
+#include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+
+#include <cstdio>
 
 StyleSheetCodes::Style HDRMainWindow::currentStyle() const
 {
@@ -142,4 +154,200 @@ void HDRMainWindow::SetButtonStyleRGBChecked(QPushButton* button, int checkedR, 
         rgb(hoverR, hoverG, hoverB), "#STYLE_MAINCOLOR+1", rgb(hoverCheckedR, hoverCheckedG, hoverCheckedB),
         "#STYLE_MAINCOLOR+1", rgb(checkedR, checkedG, checkedB), "#STYLE_MAINCOLOR",
         gradient("#STYLE_MAINCOLOR-2", "#STYLE_MAINCOLOR-1"), gradient("#STYLE_MAINCOLOR-2", "#STYLE_MAINCOLOR-1")));
+}
+
+std::function<void(HDRStyleSelectWindow&)> HDRMainWindow::s_StyleSelectRun;
+
+// --- The user's style choice ("stylecode.ini") and the style menus ----------------
+
+namespace {
+
+const QString kStyleFile = QStringLiteral("stylecode.ini");
+
+// The preset entries: code, the colour and rounded flag stored with them
+// (what the free style starts from next time).
+struct SPresetStyle
+{
+    int code;
+    int colour;
+    bool rounded;
+};
+constexpr SPresetStyle kPresetStyles[7] = {{0, 0x635F67, true},  {1, 0x67675F, false}, {2, 0x676767, true},
+                                           {3, 0xBFBFBF, false}, {4, 0x5F5F67, true},  {5, 0x6F5F5F, false},
+                                           {6, 0x6F675F, true}};
+
+} // namespace
+
+int HDRMainWindow::StyleCodeFromFolderSettings() const
+{
+    const QString path = m_sUserFolder + kStyleFile;
+    const int code = QFile::exists(path) ? QSettings(path, QSettings::IniFormat).value(QStringLiteral("stylecode"), 0).toInt() : 2;
+    std::printf("StyleCodeFromFolderSettings: %d\n", code);
+    return code;
+}
+
+int HDRMainWindow::StyleColorFromFolderSettings() const
+{
+    const QString path = m_sUserFolder + kStyleFile;
+    const int colour =
+        QFile::exists(path) ? QSettings(path, QSettings::IniFormat).value(QStringLiteral("stylecolor"), 0).toInt() : 0x5F5F5F;
+    std::printf("StyleColorFromFolderSettings: %x\n", unsigned(colour));
+    return colour;
+}
+
+bool HDRMainWindow::StyleBorderFromFolderSettings() const
+{
+    const QString path = m_sUserFolder + kStyleFile;
+    const bool border =
+        QFile::exists(path) && QSettings(path, QSettings::IniFormat).value(QStringLiteral("styleborder"), false).toBool();
+    std::printf("StyleBorderFromFolderSettings: %d\n", border ? 1 : 0);
+    return border;
+}
+
+int HDRMainWindow::StyleFontSizeFromFolderSettings() const
+{
+    const QString path = m_sUserFolder + kStyleFile;
+    const int size =
+        QFile::exists(path) ? QSettings(path, QSettings::IniFormat).value(QStringLiteral("stylefontsize"), 0).toInt() : 1;
+    std::printf("StyleFontSizeFromFolderSettings: %d\n", size);
+    std::fflush(stdout);
+    return size;
+}
+
+void HDRMainWindow::StyleCodeToFolderSettings(int code, int colour, bool rounded, int fontSize)
+{
+    QSettings settings(m_sUserFolder + kStyleFile, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("stylecode"), code);
+    settings.setValue(QStringLiteral("stylecolor"), colour);
+    settings.setValue(QStringLiteral("styleborder"), rounded);
+    settings.setValue(QStringLiteral("stylefontsize"), fontSize);
+    settings.sync();
+    m_iStyleCode = code;
+    m_iStyleColor = colour;
+    m_bStyleBorder = rounded;
+    m_iStyleFontSize = fontSize;
+}
+
+void HDRMainWindow::setStyleCodeMenuActTextIcon()
+{
+    if (!styleMenu)
+        return;
+    if (m_iStyleCode >= 0 && m_iStyleCode <= 6) {
+        styleMenu->setTitle(tr("Styles...") + QStringLiteral(" (") + styleSheetAct[m_iStyleCode]->text() +
+                            QStringLiteral(")"));
+        styleMenu->setIcon(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(m_iStyleCode + 1)));
+    } else if (m_iStyleCode == 99) {
+        styleMenu->setTitle(tr("Styles...") + QStringLiteral(" (") + tr("StyleSheet free") + QStringLiteral(")"));
+        styleMenu->setIcon(QIcon::fromTheme(QStringLiteral("StyleSheetFree")));
+    }
+    for (int i = 0; i < 7; ++i)
+        styleSheetAct[i]->setChecked(m_iStyleCode == i);
+    styleSheetFreeAct->setChecked(m_iStyleCode == 99);
+}
+
+void HDRMainWindow::setStyleFontSizeMenuActTextIcon()
+{
+    if (!fontSizeMenu)
+        return;
+    if (m_iStyleFontSize >= 0 && m_iStyleFontSize <= 2)
+        fontSizeMenu->setIcon(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(m_iStyleFontSize + 1)));
+    for (int i = 0; i < 3; ++i)
+        fontSizeAct[i]->setChecked(m_iStyleFontSize == i);
+}
+
+void HDRMainWindow::styleSheetActClicked()
+{
+    const int storedCode = StyleCodeFromFolderSettings();
+    const int storedColour = StyleColorFromFolderSettings();
+    const bool storedRounded = StyleBorderFromFolderSettings();
+    const int storedSize = StyleFontSizeFromFolderSettings();
+    int code = storedCode;
+    int colour = storedColour;
+    bool rounded = storedRounded;
+    int size = storedSize;
+    QObject* from = sender();
+    for (int i = 0; i < 7; ++i) {
+        if (from == styleSheetAct[i]) {
+            code = kPresetStyles[i].code;
+            colour = kPresetStyles[i].colour;
+            rounded = kPresetStyles[i].rounded;
+        }
+    }
+    if (from == styleSheetFreeAct && m_pStyleSelectWindow) {
+        m_pStyleSelectWindow->SetData(storedColour, storedRounded);
+        if (s_StyleSelectRun)
+            s_StyleSelectRun(*m_pStyleSelectWindow);
+        else
+            m_pStyleSelectWindow->exec();
+        colour = m_pStyleSelectWindow->m_iStyleColor;
+        rounded = m_pStyleSelectWindow->m_bStyleBorder;
+        if (colour != storedColour || rounded != storedRounded)
+            code = 99;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (from == fontSizeAct[i])
+            size = i;
+    }
+    StyleCodeToFolderSettings(code, colour, rounded, size);
+    if (code == storedCode && colour == storedColour && rounded == storedRounded && size == storedSize) {
+        // A click on the current entry unchecks it; the menus show the style.
+        setStyleCodeMenuActTextIcon();
+        setStyleFontSizeMenuActTextIcon();
+        return;
+    }
+    applyStyleEverywhere();
+}
+
+void HDRMainWindow::applyStyleEverywhere()
+{
+    setStyleCodeMenuActTextIcon();
+    setStyleFontSizeMenuActTextIcon();
+    setStyleSheetFromCSS();
+    if (m_pImagePreview)
+        m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
+    SetStylesheetSendResultImageToMenu();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetOperatorStackedWidgetStylesheet();
+    if (m_pPresetsDockWidget) {
+        if (m_pPresetsDockWidget->isHidden() && m_pExposureSeries)
+            updateExposureDisplay(false, true, false);
+        m_pPresetsDockWidget->SetDynamicStyleSheets();
+    }
+    UpdateCompareWindow();
+    setDefaultWelcomeTextWithBackground();
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->UpdateText(m_sWelcomeText);
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->UpdateText(m_sWelcomeText);
+    if (m_pImagePreview && m_pExposureSeries)
+        m_pImagePreview->OnSwapImage(false);
+}
+
+void HDRMainWindow::SetStylesheetSendResultImageToMenu()
+{
+    if (!sendResultImageToMenu)
+        return;
+    sendResultImageToMenu->setStyleSheet(ReplaceStyleSheetCodes(
+        QStringLiteral(
+            "QMenu { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop: 1 "
+            "#STYLE_BACKGROUND+2); font: bold 11px; border: 1px solid #STYLE_BORDERCOLOR; color: #STYLE_TEXTCOLOR; } "
+            "QMenu::item { spacing: 25px; padding: 8px 40px 8px 40px; border: 1px solid transparent; color: "
+            "#STYLE_TEXTCOLOR; } QMenu::item:selected { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+            "0 #STYLE_MAINCOLOR-1, stop: 1 #STYLE_MAINCOLOR); color: #STYLE_TEXTCOLOR; }"),
+        0x7fffffff));
+}
+
+void HDRMainWindow::SetLabelFontData(QLabel* label, int pointSize, bool italic)
+{
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    label->setFont(font);
+}
+
+void HDRMainWindow::SetButtonFontSize(QPushButton* button, int pointSize)
+{
+    QFont font = button->font();
+    font.setPointSize(pointSize);
+    button->setFont(font);
 }

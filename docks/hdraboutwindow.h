@@ -1,12 +1,32 @@
-// The about window. Its subsystem fills it; until then the
-// main window creates it with its object name and shows nothing in it.
+// The about window: program, edition and version with the copyright and
+// links, the credits and the licences of the parts the program is built on.
 #pragma once
 
-#include <QDialog>
+#include "hdrdialogs.h"
 
-class HDRAboutWindow : public QDialog
+class QPushButton;
+class QTextBrowser;
+
+class HDRAboutWindow : public HDRInfoDialog
 {
     Q_OBJECT
 public:
-    explicit HDRAboutWindow(QWidget* parent);
+    // homepage replaces every "CODE_HOMEPAGEURL" of the copyright text.
+    HDRAboutWindow(QWidget* parent, const QString& homepage);
+
+    void CloseControlled() { reject(); }
+    QTextBrowser* VersionBrowser() const { return m_pVersionBrowser; }
+    QTextBrowser* LicenseBrowser() const { return m_pLicenseBrowser; }
+
+public slots:
+    void confirmClicked();
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* m_pOkButton = nullptr;
+    QTextBrowser* m_pVersionBrowser = nullptr;
+    QTextBrowser* m_pLicenseBrowser = nullptr;
 };

@@ -465,6 +465,30 @@
         <source>Das Ergebnisbild hat nicht die Größe des Bildes aus dem Filter-Plugin und kann nicht zurückgegeben werden.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Schriftgröße 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Schriftgröße 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Schriftgröße 3</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Sie benutzen die aktuelle Version</translation>
+    </message>
+    <message>
+        <source>HomepageURL ZAROD PRO</source>
+        <translation>https://www.zarod-lumetra.example/</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2626,6 +2650,75 @@
     <message>
         <source>Marks</source>
         <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>About Copyright Text</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;© Zarod. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Danksagung</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Entwicklung, Bildverarbeitung und Gestaltung: das Zarod-Team.&lt;/p&gt;&lt;p&gt;Dank an alle, die Fehler gemeldet und Bilder für Tests beigesteuert haben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – The Qt Company Ltd. und andere, unter der GNU LGPL Version 3 (https://www.qt.io/licensing/).&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage&lt;/b&gt; – unter der FreeImage Public License 1.0 (https://freeimage.sourceforge.io/license.html).&lt;/p&gt;&lt;p&gt;&lt;b&gt;LibRaw&lt;/b&gt; – Copyright LibRaw LLC, unter der GNU LGPL 2.1 oder der CDDL 1.0 (https://www.libraw.org/).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Silk Icons&lt;/b&gt; – von Mark James (http://www.famfamfam.com/lab/icons/silk/), unter der Creative Commons Attribution 2.5 License.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Grundfarbe wählen: klicken oder ziehen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Helle Variante des Farbfelds</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Abgerundete Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Farbe übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Änderung verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Dieses Fenster bei jedem Start zeigen</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 </TS>

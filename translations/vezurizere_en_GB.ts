@@ -74,6 +74,74 @@
         <source>Die Datei ist beschädigt</source>
         <translation>The file is damaged</translation>
     </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Font size 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Font size 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Font size 3</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Click the link to download it</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the current version</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>HomepageURL ZAROD PRO</source>
+        <translation>https://www.zarod-lumetra.example/</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -3726,6 +3794,119 @@
     <message>
         <source>Kein Ergebnis: nicht jeder Rechenkern lief.</source>
         <translation>No result: not every kernel ran.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Zarod Lumetra</source>
+        <translation>About Zarod Lumetra</translation>
+    </message>
+    <message>
+        <source>About Copyright Text</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;© Zarod. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Development, image processing and design: the Zarod team.&lt;/p&gt;&lt;p&gt;Thanks to everyone who reported faults and contributed pictures for testing.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – The Qt Company Ltd. and others, under the GNU LGPL version 3 (https://www.qt.io/licensing/).&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage&lt;/b&gt; – under the FreeImage Public License 1.0 (https://freeimage.sourceforge.io/license.html).&lt;/p&gt;&lt;p&gt;&lt;b&gt;LibRaw&lt;/b&gt; – copyright LibRaw LLC, under the GNU LGPL 2.1 or the CDDL 1.0 (https://www.libraw.org/).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Silk icons&lt;/b&gt; – by Mark James (http://www.famfamfam.com/lab/icons/silk/), under the Creative Commons Attribution 2.5 License.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Adjust the interface style</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Adjust style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choose the base colour: click or drag</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>The chosen colour</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Bright design</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Rounded design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Bright variant of the colour field</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Rounded corners</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Apply the colour</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Discard the change</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Show this window at every start</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 </TS>

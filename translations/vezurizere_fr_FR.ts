@@ -74,6 +74,74 @@
         <source>Die Datei ist beschädigt</source>
         <translation>Le fichier est endommagé</translation>
     </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Taille de police 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Taille de police 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Taille de police 3</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Cliquez sur le lien pour la télécharger</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Vous utilisez la version actuelle</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>HomepageURL ZAROD PRO</source>
+        <translation>https://www.zarod-lumetra.example/</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -3726,6 +3794,119 @@
     <message>
         <source>Kein Ergebnis: nicht jeder Rechenkern lief.</source>
         <translation>Aucun résultat : tous les noyaux de calcul n'ont pas fonctionné.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Zarod Lumetra</source>
+        <translation>À propos de Zarod Lumetra</translation>
+    </message>
+    <message>
+        <source>About Copyright Text</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;© Zarod. Tous droits réservés.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Développement, traitement d&apos;image et conception : l&apos;équipe Zarod.&lt;/p&gt;&lt;p&gt;Merci à toutes celles et ceux qui ont signalé des erreurs et fourni des images de test.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – The Qt Company Ltd. et autres, sous la GNU LGPL version 3 (https://www.qt.io/licensing/).&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage&lt;/b&gt; – sous la FreeImage Public License 1.0 (https://freeimage.sourceforge.io/license.html).&lt;/p&gt;&lt;p&gt;&lt;b&gt;LibRaw&lt;/b&gt; – copyright LibRaw LLC, sous la GNU LGPL 2.1 ou la CDDL 1.0 (https://www.libraw.org/).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; – de Mark James (http://www.famfamfam.com/lab/icons/silk/), sous la licence Creative Commons Attribution 2.5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Adapter le style de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Adapter le style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choisir la couleur de base : cliquer ou glisser</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>La couleur choisie</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Design clair</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Design arrondi</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Variante claire du champ de couleurs</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Coins arrondis</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Appliquer la couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Abandonner la modification</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Afficher cette fenêtre à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
 </context>
 </TS>

@@ -135,10 +135,10 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.showExifAct, "Exif", false, true, false},
         {w.showHistogramMenuAct, "Histogramm", false, true, false},
         {w.showFullscreenAct, "Interface ein/ausblenden", false, true, false},
-        {w.styleSheetFreeAct, "StyleSheet free", false, true, false},
-        {w.styleSheetAct[0], "StyleSheet 1", false, true, false},
-        {w.styleSheetAct[6], "StyleSheet 7", false, true, false},
-        {w.fontSizeAct[2], "Fontsize 3", false, true, false},
+        {w.styleSheetFreeAct, "StyleSheet free", true, true, false},
+        {w.styleSheetAct[0], "StyleSheet 1", true, true, false},
+        {w.styleSheetAct[6], "StyleSheet 7", true, true, false},
+        {w.fontSizeAct[2], "Fontsize 3", true, true, false},
         {w.frameColorAct, "Rahmenfarbe: Graukarte", false, true, false},
         {w.restoreDefaultWindowStateAct, "Fenster zurücksetzen", true, false, false},
         {w.batchProcessingAct, "Stapelverarbeitung...", false, false, false},
@@ -152,11 +152,11 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.importAddonAct, "Addon importieren", false, false, false},
         {w.removeAddonAct, "Addon entfernen", false, false, false},
         {w.infoAddonAct, "Addon Informationen", false, false, false},
-        {w.homepageAct, "Zarod Lumetra Homepage", false, false, false},
+        {w.homepageAct, "Zarod Lumetra Homepage", true, false, false},
         {w.shortcutWindowAct, "Shortcut Window...", true, false, false},
         {w.rawformatWindowAct, "Rawformat Window...", false, false, false},
-        {w.updateCheckAct, "Updateprüfung", false, false, false},
-        {w.aboutAct, "Über Zarod Lumetra...", false, false, false},
+        {w.updateCheckAct, "Updateprüfung", true, false, false},
+        {w.aboutAct, "Über Zarod Lumetra...", true, false, false},
         {w.panoramaViewAct, "Panorama Viewer", false, false, false},
         {w.compareWindowAct, "Compare Window", false, true, false},
         {w.showHistogramAct, "Histogramm", false, true, false},
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, MenusAndToolBarInTheirOrder)
               "Projekt öffnen...,Projekt speichern,Projekt speichern unter...");
     EXPECT_EQ(entries(w.editMenu).join(',').toStdString(), "Raw Adjust Window,Tonemapping/Post-Processing");
     EXPECT_EQ(entries(w.viewMenu).join(',').toStdString(),
-              "Informationsfenster,Exif,Histogramm,Interface ein/ausblenden,|,[Styles...],[Fontsize...],|,"
+              "Informationsfenster,Exif,Histogramm,Interface ein/ausblenden,|,[Styles... (StyleSheet 3)],[Fontsize...],|,"
               "Rahmenfarbe: Graukarte,|,Fenster zurücksetzen");
     EXPECT_EQ(entries(w.extrasMenu).join(',').toStdString(),
               "Stapelverarbeitung...,RAW-Entwicklung color...,|,Benchmark,|,Einstellungen...,[Zurücksetzen],|,"

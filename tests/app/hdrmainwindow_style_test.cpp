@@ -1,0 +1,146 @@
+// The style and font-size menus with "stylecode.ini", the free style's
+// picker, and the remembered window layout.
+#include "hdrmainwindow.h"
+#include "hdrinfodockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrstyleselectwindow.h"
+
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+using StyleTest = AppTest::WindowTest;
+
+QJsonObject styleFile(const QString& folder)
+{
+    return TestSupport::readIniWithPython(folder + "stylecode.ini").value("General").toObject();
+}
+
+TEST_F(StyleTest, FirstStartShowsStyleThreeAndFontSizeTwo)
+{
+    HDRMainWindow& w = *window;
+    EXPECT_FALSE(QFile::exists(userFolder() + "stylecode.ini"));
+    EXPECT_EQ(w.styleMenu->title().toStdString(), "Styles... (StyleSheet 3)");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(w.styleSheetAct[i]->isChecked(), i == 2) << i;
+    EXPECT_FALSE(w.styleSheetFreeAct->isChecked());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.fontSizeAct[i]->isChecked(), i == 1) << i;
+    EXPECT_EQ(w.m_iStyleColor, 0x5F5F5F);
+    EXPECT_FALSE(w.m_bStyleBorder);
+}
+
+TEST_F(StyleTest, PresetAndFontSizeEntriesAreStoredAndApplied)
+{
+    HDRMainWindow& w = *window;
+    const QString before = w.styleSheet();
+    w.styleSheetAct[3]->trigger();
+    QJsonObject ini = styleFile(userFolder());
+    EXPECT_EQ(ini.value("stylecode").toString(), "3");
+    EXPECT_EQ(ini.value("stylecolor").toString(), "12566463");
+    EXPECT_EQ(ini.value("styleborder").toString(), "false");
+    EXPECT_EQ(ini.value("stylefontsize").toString(), "1");
+    EXPECT_EQ(w.styleMenu->title().toStdString(), "Styles... (StyleSheet 4)");
+    EXPECT_TRUE(w.styleSheetAct[3]->isChecked());
+    EXPECT_FALSE(w.styleSheetAct[2]->isChecked());
+    EXPECT_NE(w.styleSheet(), before) << "the bright scheme is applied";
+
+    // Clicking the current entry again keeps it checked and changes nothing.
+    const QString bright = w.styleSheet();
+    w.styleSheetAct[3]->trigger();
+    EXPECT_TRUE(w.styleSheetAct[3]->isChecked());
+    EXPECT_EQ(w.styleSheet(), bright);
+
+    // A font size keeps the style.
+    w.fontSizeAct[2]->trigger();
+    ini = styleFile(userFolder());
+    EXPECT_EQ(ini.value("stylecode").toString(), "3");
+    EXPECT_EQ(ini.value("stylefontsize").toString(), "2");
+    EXPECT_TRUE(w.fontSizeAct[2]->isChecked());
+    EXPECT_FALSE(w.fontSizeAct[1]->isChecked());
+}
+
+TEST_F(StyleTest, FreeStylePickerConfirmsOrDiscards)
+{
+    HDRMainWindow& w = *window;
+    // Discarded: nothing changes.
+    HDRMainWindow::s_StyleSelectRun = [](HDRStyleSelectWindow& picker) {
+        picker.show();
+        picker.styleColorSelected(0.2f, 0.3f);
+        picker.m_pDiscardButton->click();
+    };
+    w.styleSheetFreeAct->trigger();
+    EXPECT_EQ(w.m_iStyleCode, 2);
+    EXPECT_EQ(w.m_iStyleColor, 0x5F5F5F);
+    EXPECT_FALSE(w.styleSheetFreeAct->isChecked());
+
+    // Confirmed with a picked colour: the free style with that colour.
+    int picked = 0;
+    HDRMainWindow::s_StyleSelectRun = [&picked](HDRStyleSelectWindow& picker) {
+        picker.show();
+        picker.styleColorSelected(0.2f, 0.3f);
+        picked = picker.m_iCurrentColor;
+        picker.m_pBorderCheckBox->click();
+        picker.m_pConfirmButton->click();
+    };
+    w.styleSheetFreeAct->trigger();
+    HDRMainWindow::s_StyleSelectRun = nullptr;
+    EXPECT_EQ(w.m_iStyleCode, 99);
+    EXPECT_EQ(w.m_iStyleColor, picked);
+    EXPECT_NE(picked, 0x5F5F5F);
+    EXPECT_TRUE(w.m_bStyleBorder);
+    EXPECT_EQ(w.styleMenu->title().toStdString(), "Styles... (StyleSheet free)");
+    EXPECT_TRUE(w.styleSheetFreeAct->isChecked());
+    const QJsonObject ini = styleFile(userFolder());
+    EXPECT_EQ(ini.value("stylecode").toString(), "99");
+    EXPECT_EQ(ini.value("stylecolor").toString().toInt(), picked);
+}
+
+TEST_F(StyleTest, PickerStartsFromTheColourItIsGiven)
+{
+    HDRStyleSelectWindow picker(nullptr);
+    // A byte sum of 383 is dark, 384 bright.
+    picker.SetData(0x7F7F81, false);
+    picker.show();
+    EXPECT_FALSE(picker.m_pBrightCheckBox->isChecked());
+    picker.close();
+    picker.SetData(0x7F7F82, true);
+    picker.show();
+    EXPECT_TRUE(picker.m_pBrightCheckBox->isChecked());
+    EXPECT_TRUE(picker.m_pBorderCheckBox->isChecked());
+    picker.close();
+    EXPECT_EQ(picker.m_iStyleColor, 0x7F7F82) << "closed without confirming";
+}
+
+TEST_F(StyleTest, DefaultLayoutAndTheThirteenRememberedKeys)
+{
+    HDRMainWindow& w = *window;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w.size(), QSize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f)));
+    EXPECT_EQ(w.frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    EXPECT_EQ(w.dockWidgetArea(w.m_pPostProcessingDockWidget), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(w.m_pInfoDockWidgetStart->isHidden());
+    w.show();
+    ASSERT_TRUE(w.close());
+    const QJsonObject ini = TestSupport::readIniWithPython(userFolder() + "window.ini");
+    ASSERT_FALSE(ini.contains("error"));
+    QStringList keys;
+    for (const QString& section : ini.keys())
+        for (const QString& key : ini.value(section).toObject().keys())
+            keys << section + "/" + key;
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"comparewindowact/checked", "exifact/checked", "framecoloract/checked",
+                                 "histogramact/checked", "imagepreview/additional\\checked", "infoact/checked",
+                                 "infodock/height", "infodock/width", "presetsdock/height", "presetsdock/width",
+                                 "timelinewindowact/checked", "window/geometry", "window/state"}));
+}
+
+} // namespace
