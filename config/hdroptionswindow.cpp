@@ -126,7 +126,8 @@ QGroupBox* makeGroup(const QString& title, QWidget* page)
     auto* group = new QGroupBox(title, page);
     group->setFixedWidth(kPageWidth);
     auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(12, 1, 12, 1);
+    // Room below the title, which the style draws inside the frame.
+    layout->setContentsMargins(12, 22, 12, 8);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return group;
 }
@@ -282,7 +283,7 @@ QWidget* HDROptionsWindow::createProgramPage()
         m_pPathLineEdit[i]->setContextMenuPolicy(Qt::NoContextMenu);
         m_pPathLineEdit[i]->setToolTip(tip(pathTips[i]));
         connect(m_pPathLineEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
-        m_pPathButton[i] = new QPushButton(QStringLiteral("..."), this);
+        m_pPathButton[i] = new QPushButton(QStringLiteral("..."), page);
         m_pPathButton[i]->setFlat(true);
         m_pPathButton[i]->setFixedSize(64, 24);
         m_pPathButton[i]->setToolTip(tip(tr("Pfad auswählen")));
@@ -609,7 +610,7 @@ QWidget* HDROptionsWindow::createExportPage()
         const bool fixedName = i >= 1 && i <= 3;
         m_pExternalRenameButton[i] = new QPushButton(
             QIcon::fromTheme(fixedName ? QStringLiteral("RenameExternalEditorNo") : QStringLiteral("RenameExternalEditor")),
-            QString(), this);
+            QString(), page);
         m_pExternalRenameButton[i]->setFixedSize(24, 24);
         m_pExternalRenameButton[i]->setEnabled(!fixedName);
         m_pExternalRenameButton[i]->setToolTip(tip(fixedName ? tr("tooltip Externe Anwendung kann nicht umbenannt werden")
@@ -619,7 +620,7 @@ QWidget* HDROptionsWindow::createExportPage()
         m_pExternalLineEdit[i]->setFixedSize(342, 24);
         m_pExternalLineEdit[i]->setContextMenuPolicy(Qt::NoContextMenu);
         connect(m_pExternalLineEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
-        m_pExternalSelectButton[i] = new QPushButton(QStringLiteral("..."), this);
+        m_pExternalSelectButton[i] = new QPushButton(QStringLiteral("..."), page);
         m_pExternalSelectButton[i]->setFixedSize(64, 24);
         m_pExternalSelectButton[i]->setToolTip(tip(tr("Programm auswählen")));
         connect(m_pExternalSelectButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectExternalClicked);
