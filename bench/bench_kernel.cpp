@@ -20,6 +20,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +41,70 @@ int TextureItemSize(int slot)
         if (slot >= range[0] && slot <= range[1])
             return 3;
     return 6;
+}
+
+namespace {
+
+// The step timer: every driver of the table wrapped in a shim that times
+// the calls made from inside another kernel (depth 1), so that a
+// composition's steps add up to the time they take alone.
+constexpr size_t kMaxShims = 512;
+MP_KernelDriver g_wrapped[kMaxShims];
+int g_depth = 0;
+double g_stepMs = 0.0;
+int g_stepCalls = 0;
+
+template <size_t I>
+int stepShim(unsigned w, unsigned h, unsigned short* src, unsigned short* dst, unsigned sb, unsigned db,
+             MP_Params* p)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    ++g_depth;
+    const int r = g_wrapped[I](w, h, src, dst, sb, db, p);
+    --g_depth;
+    if (g_depth == 1) {
+        g_stepMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++g_stepCalls;
+    }
+    return r;
+}
+
+template <size_t... I>
+constexpr std::array<MP_KernelDriver, kMaxShims> stepShims(std::index_sequence<I...>)
+{
+    return {stepShim<I>...};
+}
+
+} // namespace
+
+bool EnableStepTiming()
+{
+    static const auto shims = stepShims(std::make_index_sequence<kMaxShims>{});
+    const int count = MP_UI_getKernelCount();
+    if (count > static_cast<int>(kMaxShims))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const char* name = MP_UI_getKernelName(i);
+        const MP_KernelDriver driver = MP_UI_getKernelDriver(name);
+        if (!driver)
+            continue;
+        g_wrapped[i] = driver;
+        MP_SetKernelDriverForTest(name, shims[static_cast<size_t>(i)]);
+    }
+    return true;
+}
+
+void ResetStepTime()
+{
+    g_stepMs = 0.0;
+    g_stepCalls = 0;
+}
+
+double StepTime(int* calls)
+{
+    if (calls)
+        *calls = g_stepCalls;
+    return g_stepMs;
 }
 
 bool LoadTexture(int slot, const std::string& path, std::string& error)

@@ -75,6 +75,14 @@ int TextureItemSize(int slot);
 // the slot or the file is not usable.
 bool LoadTexture(int slot, const std::string& path, std::string& error);
 
+// Times the steps of compositions: wraps every driver of the table, so that
+// a kernel run from inside another (a photo style's steps) adds its time to
+// the step time. For the benchmarks only: the table stays wrapped.
+bool EnableStepTiming();
+void ResetStepTime();
+// Milliseconds spent in steps since the last reset, and their number.
+double StepTime(int* calls);
+
 // The median of a set of timings.
 double Median(std::vector<double> times);
 

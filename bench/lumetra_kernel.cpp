@@ -3,8 +3,10 @@
 //
 //   lumetra-kernel --list
 //   lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]
-//                  [--quality Q] [--repeat K] [--texture SLOT=FILE]... IN OUT
+//                  [--quality Q] [--repeat K] [--texture SLOT=FILE]... [--time-steps] IN OUT
 //
+// --time-steps also prints the time the kernel spent in the kernels it ran
+// as its steps (a photo style's), "steps: T ms in N calls" over all repeats.
 // --texture loads a picture into a slot of the engine's texture table (the
 // runner loads no texture library of its own), in the form the slot's
 // kernels read: 8-bit for the families the program stores so, else 16-bit.
@@ -55,6 +57,7 @@ struct STextureSetting
 struct SOptions
 {
     std::vector<STextureSetting> textures;
+    bool timeSteps = false;
     bool list = false;
     std::string kernel;
     std::vector<SParamSetting> params;
@@ -73,7 +76,7 @@ int usage(const char* message)
     std::fprintf(stderr,
                  "usage: lumetra-kernel --list\n"
                  "       lumetra-kernel --kernel NAME [--p B,I=V]... [--threads N] [--device cpu|opencl]\n"
-                 "                      [--quality Q] [--repeat K] [--texture SLOT=FILE]... IN OUT\n");
+                 "                      [--quality Q] [--repeat K] [--texture SLOT=FILE]... [--time-steps] IN OUT\n");
     return 2;
 }
 
@@ -121,6 +124,8 @@ bool parseArgs(int argc, char** argv, SOptions& o, const char*& error)
             o.quality = v ? static_cast<float>(std::atof(v)) : 0.0f;
             if (!(o.quality > 0.0f && o.quality <= 1.0f))
                 return error = "--quality needs a value above 0 and at most 1", false;
+        } else if (a == "--time-steps") {
+            o.timeSteps = true;
         } else if (a == "--texture") {
             const char* v = value();
             const char* eq = v ? std::strchr(v, '=') : nullptr;
@@ -189,6 +194,9 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+
+    if (o.timeSteps)
+        Bench::EnableStepTiming();
 
     Bench::SImage image;
     std::string loadError;
@@ -265,6 +273,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumetra-kernel: %s\n", loadError.c_str());
         Bench::StopEngine();
         return 2;
+    }
+    if (o.timeSteps) {
+        int calls = 0;
+        const double ms = Bench::StepTime(&calls);
+        std::printf("steps: %.3f ms in %d calls\n", ms, calls);
     }
     std::printf("%s %ux%u: %.3f ms median, %.2f MP/s\n", o.kernel.c_str(), image.width, image.height, median,
                 median > 0 ? megapixels / (median / 1000.0) : 0.0);

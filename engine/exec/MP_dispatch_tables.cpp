@@ -25,6 +25,7 @@
 #include "MP_calc_mask_kernels.h"
 #include "MP_calc_nb.h"
 #include "MP_calc_nbfx.h"
+#include "MP_calc_fotostyle.h"
 #include "MP_calc_naturefx.h"
 #include "MP_calc_nlmdenoise.h"
 #include "MP_calc_tm.h"
@@ -311,12 +312,12 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik},
 
     // Texture, nature, photo-style and geometric effect kernels (60)
-    {"MP_calcPixelDaytime", nullptr},
-    {"MP_calcPixelYeartime", nullptr},
+    {"MP_calcPixelDaytime", MP_calcPixelDaytime},
+    {"MP_calcPixelYeartime", MP_calcPixelYeartime},
     {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
     {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove},
-    {"MP_calcPixelTiltFog", nullptr},
-    {"MP_calcPixelFlash", nullptr},
+    {"MP_calcPixelTiltFog", MP_calcPixelTiltFog},
+    {"MP_calcPixelFlash", MP_calcPixelFlash},
     {"MP_calcPixelAirbag", MP_calcPixelAirbag},
     {"MP_calcPixelRotate", MP_calcPixelRotate},
     {"MP_calcPixelAddFrame", MP_calcPixelAddFrame},
@@ -330,9 +331,9 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelTwirl", MP_calcPixelTwirl},
     {"MP_calcPixelMagnet", MP_calcPixelMagnet},
     {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
-    {"MP_calcPixelStars", nullptr},
+    {"MP_calcPixelStars", MP_calcPixelStars},
     {"MP_calcPixelReflection", MP_calcPixelReflection},
-    {"MP_calcPixelMoon", nullptr},
+    {"MP_calcPixelMoon", MP_calcPixelMoon},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelLightBorder", nullptr},
     {"MP_calcPixelFaultExposure", nullptr},
@@ -356,21 +357,21 @@ constexpr MP_KernelEntry s_kernelTable[] = {
     {"MP_calcPixelStructurePuzzle", nullptr},
     {"MP_calcPixelLensFlare", MP_calcPixelLensFlare},
     {"MP_calcPixelLensGlow", MP_calcPixelLensGlow},
-    {"MP_calcPixelRain", nullptr},
-    {"MP_calcPixelSnow", nullptr},
+    {"MP_calcPixelRain", MP_calcPixelRain},
+    {"MP_calcPixelSnow", MP_calcPixelSnow},
     {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen},
-    {"MP_calcPixelPolarLight", nullptr},
-    {"MP_calcPixelStyleIndianSummer", nullptr},
-    {"MP_calcPixelStyleButtercream", nullptr},
-    {"MP_calcPixelStyleHolga", nullptr},
-    {"MP_calcPixelStyleOrton", nullptr},
-    {"MP_calcPixelStyleLomo", nullptr},
-    {"MP_calcPixelStyleDragan", nullptr},
-    {"MP_calcPixelStyleLithPrint", nullptr},
-    {"MP_calcPixelStyleInfrared", nullptr},
-    {"MP_calcPixelStyleHighKey", nullptr},
-    {"MP_calcPixelStyleLowKey", nullptr},
-    {"MP_calcPixelStyleCross", nullptr},
+    {"MP_calcPixelPolarLight", MP_calcPixelPolarLight},
+    {"MP_calcPixelStyleIndianSummer", MP_calcPixelStyleIndianSummer},
+    {"MP_calcPixelStyleButtercream", MP_calcPixelStyleButtercream},
+    {"MP_calcPixelStyleHolga", MP_calcPixelStyleHolga},
+    {"MP_calcPixelStyleOrton", MP_calcPixelStyleOrton},
+    {"MP_calcPixelStyleLomo", MP_calcPixelStyleLomo},
+    {"MP_calcPixelStyleDragan", MP_calcPixelStyleDragan},
+    {"MP_calcPixelStyleLithPrint", MP_calcPixelStyleLithPrint},
+    {"MP_calcPixelStyleInfrared", MP_calcPixelStyleInfrared},
+    {"MP_calcPixelStyleHighKey", MP_calcPixelStyleHighKey},
+    {"MP_calcPixelStyleLowKey", MP_calcPixelStyleLowKey},
+    {"MP_calcPixelStyleCross", MP_calcPixelStyleCross},
 };
 
 } // namespace

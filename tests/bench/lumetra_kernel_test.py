@@ -18,10 +18,11 @@ RUNNER = os.environ.get("LUMETRA_KERNEL", "lumetra-kernel")
 # Kernels that cannot run in the bare runner, with the one failure allowed:
 # the analogue grain draws its grain shapes from a texture the program's
 # texture library loads (the runner loads none and names the empty slot);
-# the glass pane likewise reads its slope map.
+# the glass pane and the moon likewise read their slope map and their face.
 EXPECTED_FAILURES = {
     "MP_calcPixelAnalogGrain": "MP_EMPTYTEXTURE",
     "MP_calcPixelGlasStruct": "MP_EMPTYTEXTURE",
+    "MP_calcPixelMoon": "MP_EMPTYTEXTURE",
 }
 # A kernel that leaves the picture alone at its catalogue defaults.
 NEUTRAL = "MP_calcPixelColorTemperature"
@@ -226,15 +227,28 @@ class KernelRunnerTest(unittest.TestCase):
 
     def test_textures_given_on_the_command_line(self):
         d = self.dir.name
-        slopes, small = os.path.join(d, "slopes.png"), os.path.join(d, "small.png")
+        slopes, moon, snow = (os.path.join(d, n) for n in ("slopes.png", "moon.png", "snow.png"))
         subprocess.run(["convert", "-size", "64x64", "-seed", "7", "plasma:grey50-grey50", "-depth", "16", slopes],
                        check=True)
-        subprocess.run(["convert", "-size", "8x8", "xc:grey", small], check=True)
-        out = os.path.join(d, "glass.tif")
-        r = run("--kernel", "MP_calcPixelGlasStruct", "--texture", "2=" + slopes, self.src, out)
-        self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertNotEqual(self.compare("AE", self.src, out), 0.0)
-        for bad in ("1024=" + small, "x=" + small, "2=", "2=" + os.path.join(d, "missing.png")):
+        subprocess.run(["convert", "-size", "40x40", "radial-gradient:white-grey30", moon], check=True)
+        # The flake tiles: 576 x 640, a soft disc in every 64 x 64 tile.
+        subprocess.run(["convert", "-size", "64x64", "radial-gradient:white-black", "-write", "mpr:tile", "+delete",
+                        "-size", "576x640", "tile:mpr:tile", "-depth", "16", snow], check=True)
+        for kernel, texture in (("MP_calcPixelGlasStruct", "2=" + slopes), ("MP_calcPixelMoon", "1=" + moon),
+                                ("MP_calcPixelSnow", "32=" + snow)):
+            with self.subTest(kernel=kernel):
+                out = os.path.join(d, kernel + "-textured.tif")
+                r = run("--kernel", kernel, "--texture", texture, self.src, out)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertNotEqual(self.compare("AE", self.src, out), 0.0)
+        # Snow without its texture, or with one too small for its tiles,
+        # leaves the picture as it is.
+        for extra in ((), ("--texture", "32=" + moon)):
+            out = os.path.join(d, "snowless.tif")
+            r = run("--kernel", "MP_calcPixelSnow", *extra, self.src, out)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            self.assertEqual(self.compare("AE", self.src, out), 0.0)
+        for bad in ("1024=" + moon, "x=" + moon, "2=", "2=" + os.path.join(d, "missing.png")):
             r = run("--kernel", "MP_calcPixelGlasStruct", "--texture", bad, self.src, os.path.join(d, "bad.tif"))
             self.assertEqual(r.returncode, 2, bad)
 
