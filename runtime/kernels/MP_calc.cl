@@ -813,6 +813,21 @@ void MP_layerAndWriteBack(__global ushort* dest, long d, int type, float3 c, flo
     dest[d + 2] = MP_writeBack(r.z);
 }
 
+// The last step of an effect kernel with a reduced path: the full path
+// blends and mixes the result r with the source c, the reduced one writes r
+// clamped to 0..1.
+void MP_finishPixel(__global ushort* dest, long d, int full, int type, float3 c, float3 r, float opacity,
+                    float weight)
+{
+    if (full) {
+        MP_layerAndWriteBack(dest, d, type, c, r, opacity, weight);
+        return;
+    }
+    dest[d] = MP_writeBack(MP_clamp01(r.x));
+    dest[d + 1] = MP_writeBack(MP_clamp01(r.y));
+    dest[d + 2] = MP_writeBack(MP_clamp01(r.z));
+}
+
 // The luminance plane value of the host: 14-bit integer weights.
 int MP_planeLum(__global const ushort* src, long i, STRUCTTYPE Params* params)
 {
@@ -1349,13 +1364,7 @@ __kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global 
 
     const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
     const float3 lit = (float3)(fmax(c0.x, f), fmax(c0.y, f), fmax(c0.z, f));
-    if (full) {
-        MP_layerAndWriteBack(dest, d, type, c0, lit, opacity, weight);
-        return;
-    }
-    dest[d] = MP_writeBack(MP_clamp01(lit.x));
-    dest[d + 1] = MP_writeBack(MP_clamp01(lit.y));
-    dest[d + 2] = MP_writeBack(MP_clamp01(lit.z));
+    MP_finishPixel(dest, d, full, type, c0, lit, opacity, weight);
 }
 #endif
 
@@ -1417,13 +1426,7 @@ __kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global cons
     const float3 g = fmin(1.0f, (s * s + avg * avg) * 0.707f);
     const float3 e = avg * (1.0f - G) + g * G;
     const float3 out = s * (1.0f - m) + e * m;
-    if (full) {
-        MP_layerAndWriteBack(dest, d, type, s, out, opacity, weight);
-        return;
-    }
-    dest[d] = MP_writeBack(MP_clamp01(out.x));
-    dest[d + 1] = MP_writeBack(MP_clamp01(out.y));
-    dest[d + 2] = MP_writeBack(MP_clamp01(out.z));
+    MP_finishPixel(dest, d, full, type, s, out, opacity, weight);
 }
 #endif
 
@@ -1547,13 +1550,7 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
     const float m = MP_cubicSplineAt(l0, params);
     const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
     const float3 res = c0 * (1.0f - m) + (float3)(v, v, v) * m;
-    if (full) {
-        MP_layerAndWriteBack(dest, d, type, c0, res, opacity, weight);
-        return;
-    }
-    dest[d] = MP_writeBack(MP_clamp01(res.x));
-    dest[d + 1] = MP_writeBack(MP_clamp01(res.y));
-    dest[d + 2] = MP_writeBack(MP_clamp01(res.z));
+    MP_finishPixel(dest, d, full, type, c0, res, opacity, weight);
 }
 #endif
 
@@ -1607,12 +1604,6 @@ __kernel void MP_calcPixelComicPaint(const uint sizex, const uint sizey, __globa
     const float poster = fmax(0.001f, v - fmod(v, steps)) / fmax(0.001f, v);
     const float3 lg = (float3)(log2(1.0f + A.x), log2(1.0f + A.y), log2(1.0f + A.z));
     const float3 res = (ink * (1.0f - K) + K * lg) * poster;
-    if (full) {
-        MP_layerAndWriteBack(dest, d, type, c0, res, opacity, weight);
-        return;
-    }
-    dest[d] = MP_writeBack(MP_clamp01(res.x));
-    dest[d + 1] = MP_writeBack(MP_clamp01(res.y));
-    dest[d + 2] = MP_writeBack(MP_clamp01(res.z));
+    MP_finishPixel(dest, d, full, type, c0, res, opacity, weight);
 }
 #endif

@@ -37,4 +37,33 @@ const void* usableTexture(int slot, int itemSize, int minWidth, int minHeight, i
 int finishCanvas(MP_FxBlock& block, const unsigned short* in, unsigned short* out, const unsigned short* canvas,
                  MP_Params* params, int width, int height, int comboBlock, int geometryBlock, int progressEvery);
 
+// Resets a file's task values for a pass from `in` into `dest`. Every block
+// of these effects starts with the frame's MP_FxBlock `fx` and the picture's
+// size W x H as floats.
+template <class Block>
+Block& freshBlock(Block& v, unsigned width, unsigned height, const unsigned short* in, unsigned short* dest,
+                  MP_Params* params, int geometryBlock)
+{
+    v = Block{};
+    v.W = static_cast<float>(width);
+    v.H = static_cast<float>(height);
+    v.fx.frame.width = static_cast<int>(width);
+    v.fx.frame.height = static_cast<int>(height);
+    v.fx.frame.source = in;
+    v.fx.frame.destination = dest;
+    v.fx.frame.geometryblock = geometryBlock;
+    v.fx.params = params;
+    return v;
+}
+
+// The task record that hands a block to the workers.
+template <class Block>
+TaskFuncParams recordOf(Block& v, MP_Params* params)
+{
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &v;
+    return record;
+}
+
 } // namespace nature

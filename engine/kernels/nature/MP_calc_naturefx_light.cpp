@@ -1,6 +1,7 @@
 // Light seen in the picture: rainbow, lens flare, lens glow and the water
 // reflection below a horizon.
 #include "MP_calc_naturefx.h"
+#include "MP_calc_naturefx_common.h"
 
 #include "MP_calc.h"
 #include "MP_geometry.h"
@@ -11,6 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+
+using nature::clamp01;
+using nature::pixelIndex;
+using nature::recordOf;
 
 namespace {
 
@@ -37,44 +42,9 @@ const MP_LightParamBlock& blockOf(const TaskFuncParams& task)
     return *static_cast<const MP_LightParamBlock*>(task.variables);
 }
 
-size_t pixelIndex(int width, int x, int y)
-{
-    return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-}
-
-float clamp01(float v)
-{
-    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-}
-
 int tableIndex(float v)
 {
     return v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0;
-}
-
-// Sets up a block for a pass from `in` into `dest`.
-MP_LightParamBlock& freshBlock(unsigned width, unsigned height, const unsigned short* in, unsigned short* dest,
-                               MP_Params* params, int geometryBlock)
-{
-    MP_LightParamBlock& v = TaskParamsV;
-    v = MP_LightParamBlock{};
-    v.W = static_cast<float>(width);
-    v.H = static_cast<float>(height);
-    v.fx.frame.width = static_cast<int>(width);
-    v.fx.frame.height = static_cast<int>(height);
-    v.fx.frame.source = in;
-    v.fx.frame.destination = dest;
-    v.fx.frame.geometryblock = geometryBlock;
-    v.fx.params = params;
-    return v;
-}
-
-TaskFuncParams recordOf(MP_LightParamBlock& v, MP_Params* params)
-{
-    TaskFuncParams record{};
-    record.params = params;
-    record.variables = &v;
-    return record;
 }
 
 // ---------------------------------------------------------------------------
@@ -307,7 +277,7 @@ int runLens(unsigned width, unsigned height, unsigned short* in, unsigned short*
     const int h = static_cast<int>(height);
     if (const int r = MP_calcPrepareGeometry(w, h, 8, params); r != MP_SUCCESS)
         return r;
-    MP_LightParamBlock& v = freshBlock(width, height, in, out, params, 8);
+    MP_LightParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, out, params, 8);
     v.flare = flare;
     const float* p[7];
     for (int k = 0; k < 7; ++k)
@@ -473,7 +443,7 @@ int MP_calcPixelRegenbogen(unsigned width, unsigned height, unsigned short* in, 
     const int h = static_cast<int>(height);
     if (const int r = MP_calcPrepareGeometry(static_cast<int>(width), h, 7, params); r != MP_SUCCESS)
         return r;
-    MP_LightParamBlock& v = freshBlock(width, height, in, out, params, 7);
+    MP_LightParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, out, params, 7);
     v.I = params->p[0][0];
     v.rho = params->p[1][0];
     v.inner = 1.0f - (0.01f + 0.24f * params->p[2][0]);
@@ -515,7 +485,7 @@ int MP_calcPixelReflection(unsigned width, unsigned height, unsigned short* in, 
         return r;
     // The workers read `in` at any row and write only the scratch buffer,
     // which is the result.
-    MP_LightParamBlock& v = freshBlock(width, height, in, scratch, params, 5);
+    MP_LightParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, scratch, params, 5);
     v.I = params->p[0][0];
     v.k = 2.0f * params->p[1][0] + 0.5f;
     v.b = params->p[2][0];

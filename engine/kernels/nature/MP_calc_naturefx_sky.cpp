@@ -17,6 +17,7 @@
 
 using nature::clamp01;
 using nature::pixelIndex;
+using nature::recordOf;
 using nature::wrap;
 
 namespace {
@@ -43,30 +44,6 @@ MP_SkyParamBlock TaskParamsV;
 const MP_SkyParamBlock& blockOf(const TaskFuncParams& task)
 {
     return *static_cast<const MP_SkyParamBlock*>(task.variables);
-}
-
-MP_SkyParamBlock& freshBlock(unsigned width, unsigned height, const unsigned short* in, unsigned short* dest,
-                             MP_Params* params, int geometryBlock)
-{
-    MP_SkyParamBlock& v = TaskParamsV;
-    v = MP_SkyParamBlock{};
-    v.W = static_cast<float>(width);
-    v.H = static_cast<float>(height);
-    v.fx.frame.width = static_cast<int>(width);
-    v.fx.frame.height = static_cast<int>(height);
-    v.fx.frame.source = in;
-    v.fx.frame.destination = dest;
-    v.fx.frame.geometryblock = geometryBlock;
-    v.fx.params = params;
-    return v;
-}
-
-TaskFuncParams recordOf(MP_SkyParamBlock& v, MP_Params* params)
-{
-    TaskFuncParams record{};
-    record.params = params;
-    record.variables = &v;
-    return record;
 }
 
 // ---------------------------------------------------------------------------
@@ -455,7 +432,7 @@ int MP_calcPixelStars(unsigned width, unsigned height, unsigned short* in, unsig
     const int h = static_cast<int>(height);
     if (const int r = MP_calcPrepareGeometry(w, h, 6, params); r != MP_SUCCESS)
         return r;
-    MP_SkyParamBlock& v = freshBlock(width, height, in, out, params, 6);
+    MP_SkyParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, out, params, 6);
     TaskFuncParams record = recordOf(v, params);
     if (const int r = MP_FrameTablePass(MP_TaskPre1_calcPixelStars, record); r != MP_SUCCESS)
         return r;
@@ -489,7 +466,7 @@ int MP_calcPixelMoon(unsigned width, unsigned height, unsigned short* in, unsign
     if (const int r = MP_calcPrepareGeometry(w, h, 7, params); r != MP_SUCCESS)
         return r;
     std::memset(layer, 0, MP_FrameBufferBytes(width, height, 6));
-    MP_SkyParamBlock& v = freshBlock(width, height, in, out, params, 7);
+    MP_SkyParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, out, params, 7);
     v.fx.layer = layer;
     v.texture = texture;
     v.tw = tw;
@@ -554,7 +531,7 @@ int MP_calcPixelPolarLight(unsigned width, unsigned height, unsigned short* in, 
         return r;
     if (const int r = MP_FrameCopyResult(canvas, in, w, h); r != MP_SUCCESS)
         return r;
-    MP_SkyParamBlock& v = freshBlock(width, height, in, canvas, params, 7);
+    MP_SkyParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, canvas, params, 7);
     v.strength = 25.0f * clamp01(params->p[0][0]);
     v.hc = params->p[1][0] * v.H;
     v.span = 0.7f * params->p[2][0];

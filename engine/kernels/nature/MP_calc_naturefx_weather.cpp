@@ -20,6 +20,7 @@
 
 using nature::clamp01;
 using nature::pixelIndex;
+using nature::recordOf;
 using nature::wrap;
 
 namespace {
@@ -54,30 +55,6 @@ MP_WeatherParamBlock TaskParamsV;
 const MP_WeatherParamBlock& blockOf(const TaskFuncParams& task)
 {
     return *static_cast<const MP_WeatherParamBlock*>(task.variables);
-}
-
-MP_WeatherParamBlock& freshBlock(unsigned width, unsigned height, const unsigned short* in, unsigned short* dest,
-                                 MP_Params* params, int geometryBlock)
-{
-    MP_WeatherParamBlock& v = TaskParamsV;
-    v = MP_WeatherParamBlock{};
-    v.W = static_cast<float>(width);
-    v.H = static_cast<float>(height);
-    v.fx.frame.width = static_cast<int>(width);
-    v.fx.frame.height = static_cast<int>(height);
-    v.fx.frame.source = in;
-    v.fx.frame.destination = dest;
-    v.fx.frame.geometryblock = geometryBlock;
-    v.fx.params = params;
-    return v;
-}
-
-TaskFuncParams recordOf(MP_WeatherParamBlock& v, MP_Params* params)
-{
-    TaskFuncParams record{};
-    record.params = params;
-    record.variables = &v;
-    return record;
 }
 
 // The canvas: the engine's scratch buffer with a copy of `in`, which the
@@ -420,7 +397,7 @@ int MP_calcPixelTiltFog(unsigned width, unsigned height, unsigned short* in, uns
         return in == out ? MP_SUCCESS : MP_FrameCopyResult(out, in, w, h);
     if (const int r = MP_calcPrepareGeometry(w, h, 7, params); r != MP_SUCCESS)
         return r;
-    MP_WeatherParamBlock& v = freshBlock(width, height, in, out, params, 7);
+    MP_WeatherParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, out, params, 7);
     v.fogTexture = texture;
     v.tw = tw;
     v.th = th;
@@ -473,7 +450,7 @@ int MP_calcPixelRain(unsigned width, unsigned height, unsigned short* in, unsign
         length[i] = std::max(1.0f, (static_cast<float>(MP_rand()) / 32768.0f * 0.5f + 0.5f) * lambda);
         group[i] = rainGroup(column[i], length[i], w);
     }
-    MP_WeatherParamBlock& v = freshBlock(width, height, in, canvas, params, 5);
+    MP_WeatherParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, canvas, params, 5);
     v.drops = drops;
     // At most one column per row, so a drop stays within its group's columns.
     v.slope = (clamp01(params->p[2][0]) - 0.5f) * 2.0f;
@@ -519,7 +496,7 @@ int MP_calcPixelSnow(unsigned width, unsigned height, unsigned short* in, unsign
     unsigned short* canvas = canvasOf(width, height, in);
     if (!canvas)
         return release(MP_OUTOFMEMORY);
-    MP_WeatherParamBlock& v = freshBlock(width, height, in, canvas, params, 4);
+    MP_WeatherParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, canvas, params, 4);
     MP_UI_SetRandomSeed(kSeed);
     if (texture)
     {
@@ -603,7 +580,7 @@ int MP_calcPixelFlash(unsigned width, unsigned height, unsigned short* in, unsig
     C_AddMessage(_category, _progressstart + 0.1f * _progressdelta);
 
     stamp = MP_UI_GetActualTime();
-    MP_WeatherParamBlock& v = freshBlock(width, height, in, streak, params, 9);
+    MP_WeatherParamBlock& v = nature::freshBlock(TaskParamsV, width, height, in, streak, params, 9);
     v.light = light;
     v.glow = 1.0f;
     TaskFuncParams record = recordOf(v, params);
