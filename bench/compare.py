@@ -64,6 +64,14 @@ BILATERAL = ("cv2", "cv2.bilateralFilter(imgf, 9, 0.1, 4.5)")
 GMIC_BILATERAL = ("cmd", "gmic -v -1 -input {src} -bilateral 4.5,6553.5 -output {out},ushort",
                   "gmic -v -1 -input {src} -output {out},ushort")
 PAIRS = [
+    # The drawings and the oil painting at their operators' defaults; OpenCV's
+    # stylisation filters take 8-bit pictures only.
+    ("pencil drawing", ("kernel", "MP_calcPixelPencilPaint", []),
+     "OpenCV pencilSketch (8-bit)", ("cv2", "cv2.pencilSketch(img8)")),
+    ("comic style", ("kernel", "MP_calcPixelComicPaint", []),
+     "OpenCV stylization (8-bit)", ("cv2", "cv2.stylization(img8)")),
+    ("oil painting", ("kernel", "MP_calcPixelOilpaint", []),
+     "ImageMagick -paint 4", ("cmd", "convert {src} -paint 4 {out}", "convert {src} {out}")),
     ("box blur, radius 50", ("bench", "BoxBlurRGB48/radius:50"),
      "OpenCV boxFilter 101x101", ("cv2", "cv2.boxFilter(img, -1, (101, 101))")),
     # Two passes of the 3 x 3 window (9 x 0.12 + 1.01 passes) reach as far
