@@ -84,6 +84,7 @@ TEST_F(ClosingTest, UnsavedWorkIsSavedDiscardedOrKept)
     } cases[] = {
         {"cancel", -1, "", false},
         {"save, but the name dialog was cancelled", 1, "", false},
+        {"save, but the file cannot be written", 1, "no such folder/Closing", false},
         {"discard", 0, "", true},
         {"save", 1, "Closing", true},
     };
@@ -92,12 +93,15 @@ TEST_F(ClosingTest, UnsavedWorkIsSavedDiscardedOrKept)
         HDRMainWindow& w = openWithWork();
         w.show();
         questions.clear();
+        messages.clear();
         answer = c.answer;
         dialogAnswer = *c.saveAs ? home() + "/" + c.saveAs : QString();
         EXPECT_EQ(w.close(), c.closes);
         EXPECT_EQ(questions, QList<bool>{true}) << "Save, Discard or Cancel";
         EXPECT_EQ(w.isVisible(), !c.closes);
         EXPECT_EQ(undoPointExists(), !c.closes) << "undo points go only with the window";
+        // A failed write is said, not passed over.
+        EXPECT_EQ(messages.size(), QString(c.saveAs).contains('/') ? 1 : 0) << messages.join("; ").toStdString();
         if (!c.closes) {
             w.saveProjectAct->setEnabled(false);
             w.Project().SetUnsavedChanges(false);

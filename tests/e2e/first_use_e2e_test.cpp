@@ -2,8 +2,8 @@
 // relative to the shell's folder, paths that name no file, a broken
 // hand-over file, a picture far too large to work on, a hand-over whose
 // files are links, SIGTERM while a start-up message box waits, and the
-// language of a second start. The interface is English (an English system
-// locale on a fresh home folder).
+// language a second start keeps under three system languages. Otherwise the
+// interface is English (an English system locale on a fresh home folder).
 #include "png_header_fixture.h"
 #include "xvfb_test_support.h"
 
@@ -159,14 +159,31 @@ TEST_F(FirstUse, AHandOverWhoseFilesAreLinksIsRefusedAndTheLinkedFilesStay)
 
 TEST_F(FirstUse, ASecondStartKeepsTheSystemLanguage)
 {
+    // The system's language as LANG gives it, each on a fresh home folder:
+    // a locale without a country of its own falls back to British English.
+    const struct
+    {
+        const char* lang;
+        const char* locale;
+    } cases[] = {{"en_GB.UTF-8", "en_GB"}, {"C.UTF-8", "en_GB"}, {"fr_FR.UTF-8", "fr_FR"}};
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
+        env.remove(variable);
     const QString languageFile = home.path() + "/Zarod Lumetra 6 Pro/language.ini";
-    for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE(run);
-        start({});
-        ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
-        EXPECT_TRUE(consoleAndLog().contains("Selected Locale: en_GB")) << consoleAndLog().toStdString();
-        // While the window is open, too: its options were applied at start.
-        EXPECT_EQ(TestSupport::readIniWithPython(languageFile)["General"].toObject()["locale"].toString(), "en_GB");
-        EXPECT_TRUE(terminate()) << output.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ASSERT_TRUE(QDir(home.path()).removeRecursively() && QDir().mkpath(home.path()));
+        env.insert("LANG", c.lang);
+        const QByteArray selected = QByteArray("Selected Locale: ") + c.locale;
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            start({});
+            ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
+            // The second start reads language.ini, which the first wrote.
+            EXPECT_TRUE(consoleAndLog().contains(selected)) << consoleAndLog().toStdString();
+            // While the window is open, too: its options were applied at start.
+            EXPECT_EQ(TestSupport::readIniWithPython(languageFile)["General"].toObject()["locale"].toString(),
+                      c.locale);
+            EXPECT_TRUE(terminate()) << output.toStdString();
+        }
     }
 }

@@ -40,7 +40,7 @@ protected:
                 break;
             }
         ASSERT_GT(display, 0);
-        server.start(xvfb, {QStringLiteral(":%1").arg(display), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+        server.start(xvfb, {QStringLiteral(":%1").arg(display), "-screen", "0", screenSize, "-nolisten", "tcp"});
         ASSERT_TRUE(server.waitForStarted(10000));
         QElapsedTimer clock;
         clock.start();
@@ -158,6 +158,9 @@ protected:
         return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
     }
 
+    // Width x height x depth of the server's screen; a fixture may set it in
+    // its constructor.
+    QString screenSize = QStringLiteral("1600x1000x24");
     QTemporaryDir home;
     QProcess server;
     QProcess program;
