@@ -649,7 +649,7 @@ QWidget* HDROptionsWindow::createCalcPage()
         outer->addSpacing(131);
         auto* warning = new QLabel(tr("Warnung CalcOptions"), page);
         warning->setWordWrap(true);
-        column->addWidget(warning, 0, Qt::AlignLeft);
+        column->addWidget(warning);
         auto* row = new QHBoxLayout;
         column->addLayout(row);
         auto* sliders = new QVBoxLayout;

@@ -5,8 +5,7 @@ set(lumetra_silk_icons
     ErgebnisbildDrucken=printer Clipboard=page_paste openProject=folder saveProject=disk
     saveProjectAs=disk_multiple ProgramQuit=door_out RAWadjust=camera_edit postProcessing=color_wheel
     help=help showExifInfo=information histogramm=chart_bar HideInterface=application
-    StyleSheetFree=palette StyleSheet1=color_swatch StyleSheet2=color_swatch StyleSheet3=color_swatch
-    StyleSheet4=color_swatch StyleSheet5=color_swatch StyleSheet6=color_swatch StyleSheet7=color_swatch
+    StyleSheetFree=palette
     FontSize1=font FontSize2=font FontSize3=font FrameColor=shape_square
     ResetWindowPositions=application_cascade batch=cog rawdevelopment=camera Benchmark=chart_curve
     properties=wrench GlobalReset_Interface=arrow_refresh GlobalReset_Calc=calculator UndoSpeichern=bullet_disk
@@ -23,5 +22,8 @@ set(lumetra_silk_icons
     TimelineLoad=folder_go TimelineEdit=pencil TimelineDelete=cross LineeditSearch=magnifier
     HistoryDays_1=calendar_view_day HistoryDays_7=calendar_view_week HistoryDays_30=calendar_view_month
     HistoryDays_90=calendar HistoryDays_365=date HistoryDays_all=time)
+# The style menu's entries "StyleSheet1" .. "StyleSheet7": swatches of each
+# preset's base colour, drawn at build time.
+set(lumetra_style_swatches 585565 64614b 656565 bfbfbf 4f4f64 644545 645446)
 # The undo action's level icons: the number of points drawn on this icon.
 set(lumetra_undo_level_icon arrow_undo)

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -36,6 +37,17 @@ TEST_F(StyleTest, FirstStartShowsStyleThreeAndFontSizeTwo)
         EXPECT_EQ(w.fontSizeAct[i]->isChecked(), i == 1) << i;
     EXPECT_EQ(w.m_iStyleColor, 0x5F5F5F);
     EXPECT_FALSE(w.m_bStyleBorder);
+}
+
+TEST_F(StyleTest, EachPresetEntryShowsASwatchOfItsOwnColour)
+{
+    HDRMainWindow& w = *window;
+    const QRgb base[7] = {0x585565, 0x64614b, 0x656565, 0xbfbfbf, 0x4f4f64, 0x644545, 0x645446};
+    for (int i = 0; i < 7; ++i) {
+        const QImage icon = w.styleSheetAct[i]->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(icon.isNull()) << i;
+        EXPECT_EQ(icon.pixel(8, 8) & 0xffffff, base[i]) << i;
+    }
 }
 
 TEST_F(StyleTest, PresetAndFontSizeEntriesAreStoredAndApplied)
