@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -42,6 +43,22 @@ bool WriteIniAfresh(const QString& path, const std::function<void(QSettings&)>& 
     return AtomicFile::WriteIni(path, fill, false);
 }
 
+// The highest i whose key ImageKey(i) the entry holds, -1 for none. No
+// picture lies past it, however large "Images" is.
+int LastImageKey(const QSettings& s)
+{
+    int last = -1;
+    for (const QString& key : s.childKeys()) {
+        if (!key.startsWith(QLatin1String("ImagePath_")))
+            continue;
+        bool ok = false;
+        const int i = key.mid(10).toInt(&ok);
+        if (ok && i > last && ImageKey(i) == key)
+            last = i;
+    }
+    return last;
+}
+
 struct SEntryKeys
 {
     bool m_bProject = false;
@@ -59,8 +76,15 @@ SEntryKeys ReadKeys(const QString& path, int images)
     keys.m_bProject = s.value(QStringLiteral("IsProject"), false).toBool();
     keys.m_iImages = s.value(QStringLiteral("Images"), 0).toInt();
     keys.m_strProject = s.value(QStringLiteral("ProjectPath")).toString();
-    for (int i = 0; i < images; ++i)
+    // A missing key reads as empty: the list ends at its last picture, so
+    // two entries that differ only in missing against empty keys compare
+    // equal, and a damaged "Images" of billions costs no more than the keys
+    // the file holds.
+    const int count = std::min(images, LastImageKey(s) + 1);
+    for (int i = 0; i < count; ++i)
         keys.m_Images << s.value(ImageKey(i)).toString();
+    while (!keys.m_Images.isEmpty() && keys.m_Images.last().isEmpty())
+        keys.m_Images.removeLast();
     return keys;
 }
 
@@ -116,6 +140,22 @@ int CHistoryStore::HighestEntryNumber() const
     return highest;
 }
 
+std::vector<int> CHistoryStore::EntryNumbers(int first, int last) const
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^hist_(\d+)\.ini$)"));
+    std::vector<int> numbers;
+    for (const QString& name : QDir(m_strPath).entryList({QStringLiteral("hist_*.ini")}, QDir::Files)) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        bool ok = false;
+        const int i = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
+        // Only the names EntryPath gives: "hist_7.ini" is no entry 7.
+        if (ok && i >= first && i <= last && EntryPath(i).endsWith(QLatin1Char('/') + name))
+            numbers.push_back(i);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 void CHistoryStore::ThumbnailSize(int w, int h, int* tw, int* th)
 {
     const float s = std::sqrt(float(w) * float(h) / 50000.0f);
@@ -131,7 +171,11 @@ int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const
         return -1;
     // Without "index.ini" (deleted, unreadable) the numbers of the entries
     // on disk go on; an old entry is never written over.
-    const int index = std::max(GetHistoryIndex(), HighestEntryNumber()) + 1;
+    // An index at the end of the int range (a damaged file) cannot go on;
+    // the numbers of the entries on disk can.
+    const int stored = GetHistoryIndex();
+    const int highest = HighestEntryNumber();
+    const int index = (stored < std::numeric_limits<int>::max() ? std::max(stored, highest) : highest) + 1;
     if (!SetHistoryIndex(index))
         return -1;
     const QString entry = EntryPath(index);
@@ -217,12 +261,12 @@ void CHistoryStore::RemoveDoubleEntriesByIndex(int k)
         return;
     const int images = std::max(0, ReadKeys(EntryPath(k), 0).m_iImages);
     const SEntryKeys mine = ReadKeys(EntryPath(k), images);
-    for (int j = 0; j <= n; ++j) {
+    // A missing entry has nothing to delete: only the files on disk are
+    // looked at, so a damaged index of billions costs no more than they.
+    for (const int j : EntryNumbers(0, n)) {
         if (j == k)
             continue;
         const QString path = EntryPath(j);
-        if (!QFileInfo::exists(path))
-            continue; // a missing entry has nothing to delete
         const SEntryKeys other = ReadKeys(path, images);
         if (other.m_bProject != mine.m_bProject || other.m_iImages != mine.m_iImages
             || other.m_strProject != mine.m_strProject || other.m_Images != mine.m_Images)
@@ -236,7 +280,11 @@ void CHistoryStore::CreateLists(QStringList* projectList, QStringList* pictureLi
                                 bool wantPictureEntries, const std::function<void(int, int)>& progress) const
 {
     const int n = GetHistoryIndex();
-    for (int i = 1; i <= n; ++i) {
+    // A number without a file is no valid entry: only the files on disk are
+    // looked at, so a damaged index (up to 2^31) cannot stall the browser on
+    // billions of look-ups.
+    int reported = 0;
+    for (const int i : EntryNumbers(1, n)) {
         const QString path = EntryPath(i);
         if (IsEntryValid(path)) {
             if (IsEntryProject(path)) {
@@ -246,9 +294,13 @@ void CHistoryStore::CreateLists(QStringList* projectList, QStringList* pictureLi
                 pictureList->append(path);
             }
         }
-        if (progress && (i % 64 == 0 || i == n))
+        if (progress && i / 64 != reported / 64 && i != n) {
             progress(i, n);
+            reported = i;
+        }
     }
+    if (progress && n >= 1)
+        progress(n, n);
 }
 
 void CHistoryStore::CreateList(QStringList* list, bool wantProjectEntries, bool wantPictureEntries) const
@@ -330,7 +382,9 @@ QStringList CHistoryStore::GetEntryFilePaths(const QString& entryPath)
     QStringList paths;
     if (!s.contains(QStringLiteral("Images")))
         return paths;
-    const int images = s.value(QStringLiteral("Images")).toInt();
+    // Nothing past the last picture key the entry holds: a damaged
+    // "Images" of billions would fill the memory with empty paths.
+    const int images = std::min(s.value(QStringLiteral("Images")).toInt(), LastImageKey(s) + 1);
     for (int i = 0; i < images; ++i)
         paths << s.value(ImageKey(i)).toString();
     return paths;

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // What an entry records of the current work.
 struct SHistoryWork
@@ -85,5 +86,7 @@ public:
 
 private:
     int HighestEntryNumber() const;
+    // The numbers from first to last that have an entry file, ascending.
+    std::vector<int> EntryNumbers(int first, int last) const;
     QString m_strPath;
 };

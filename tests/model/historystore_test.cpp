@@ -4,10 +4,12 @@
 
 #include "model_test_support.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -196,6 +198,68 @@ TEST_F(HistoryStoreTest, NothingIsWrittenInBatchOrWhileAnEntryOpens)
     EXPECT_EQ(store.GetHistoryIndex(), 0);
     EXPECT_EQ(CHistoryStore::ThumbnailPath("/home/hist_x/History/hist_000000007.ini"),
               "/home/hist_x/History/image_000000007.png");
+}
+
+// A damaged index or picture count (up to 2^31) used to mean billions of
+// look-ups or empty paths: listing, the doubles and a new entry cost no more
+// than the files on disk.
+TEST_F(HistoryStoreTest, DamagedCountsCostNoMoreThanTheFilesHold)
+{
+    CHistoryStore store(m_Dir.path());
+    QDir().mkpath(store.GetHistoryPath());
+    const QString a = file("a.jpg");
+    const QString c = file("c.jpg");
+    const auto write = [&](const QString& path, const QStringList& keys) {
+        QSettings s(path, QSettings::IniFormat);
+        for (const QString& kv : keys)
+            s.setValue(kv.section('=', 0, 0), kv.section('=', 1));
+    };
+    const QStringList base = {"IsProject=false", "ProductFamily=1"};
+    write(store.GetHistoryPath() + "index.ini", {"Index=2147483647"});
+    write(store.EntryPath(1), base + QStringList{"Images=2000000000", "ImagePath_00000=" + a});
+    write(store.EntryPath(2), base + QStringList{"Images=1", "ImagePath_00000=" + a});
+    write(store.EntryPath(3), base + QStringList{"Images=3", "ImagePath_00000=" + a, "ImagePath_00002=" + c});
+
+    QElapsedTimer timer;
+    timer.start();
+    QStringList projects;
+    QStringList pictures;
+    std::vector<std::pair<int, int>> reported;
+    store.CreateLists(&projects, &pictures, true, true, [&](int i, int n) { reported.emplace_back(i, n); });
+    EXPECT_TRUE(projects.isEmpty());
+    EXPECT_EQ(pictures, QStringList{store.EntryPath(2)});
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), std::make_pair(2147483647, 2147483647));
+
+    struct Case
+    {
+        int entry;
+        QStringList paths;
+    };
+    const Case cases[] = {{1, {a}}, {2, {a}}, {3, {a, QString(), c}}};
+    for (const Case& k : cases)
+        EXPECT_EQ(CHistoryStore::GetEntryFilePaths(store.EntryPath(k.entry)), k.paths) << k.entry;
+
+    // Entry 4 holds the same pictures as entry 1, one of them written empty
+    // instead of missing: a double, and entry 1 goes.
+    write(store.EntryPath(4), base + QStringList{"Images=2000000000", "ImagePath_00000=" + a, "ImagePath_00001="});
+    store.RemoveDoubleEntriesByIndex(4);
+    EXPECT_FALSE(QFileInfo::exists(store.EntryPath(1)));
+    EXPECT_TRUE(QFileInfo::exists(store.EntryPath(2)));
+    EXPECT_TRUE(QFileInfo::exists(store.EntryPath(3)));
+
+    // The index cannot count on past the int range; the entries on disk go on.
+    EXPECT_EQ(store.CreateEntry(true, file("p.colorLumetra"), SHistoryWork{}), 5);
+    EXPECT_EQ(store.GetHistoryIndex(), 5);
+
+    // A damaged index below the limit goes on as it stands, and its entry
+    // far above the others is listed as quickly as they are.
+    write(store.GetHistoryPath() + "index.ini", {"Index=200000000"});
+    EXPECT_EQ(store.CreateEntry(true, file("q.colorLumetra"), SHistoryWork{}), 200000001);
+    QStringList list;
+    store.CreateList(&list, true, false);
+    EXPECT_EQ(list, (QStringList{store.EntryPath(5), store.EntryPath(200000001)}));
+    EXPECT_LT(timer.elapsed(), 5000);
 }
 
 } // namespace
