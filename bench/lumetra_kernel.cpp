@@ -258,8 +258,9 @@ int main(int argc, char** argv)
     if (result != MP_SUCCESS) {
         std::fprintf(stderr, "lumetra-kernel: %s failed: %s (%d)\n", o.kernel.c_str(), Bench::ResultName(result),
                      result);
-        // A kernel that reads a slot nobody filled says which.
-        if (result == MP_EMPTYTEXTURE)
+        // A kernel that reads a slot nobody filled says which (the texture
+        // overlays report it as missing memory, as the table has none there).
+        if (result == MP_EMPTYTEXTURE || (result == MP_OUTOFMEMORY && MP_UI_GetEmptyTextureSlot() >= 0))
             std::fprintf(stderr, "lumetra-kernel: texture slot %d is empty\n", MP_UI_GetEmptyTextureSlot());
         Bench::StopEngine();
         return 2;

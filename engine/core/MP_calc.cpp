@@ -302,6 +302,20 @@ int MP_UnusableTextureSlot(int slot)
     return MP_EMPTYTEXTURE;
 }
 
+const void* MP_UsableTexture(int slot, int itemSize, int minWidth, int minHeight, int* width, int* height)
+{
+    *width = MP_UI_GetTextureSizeX(slot);
+    *height = MP_UI_GetTextureSizeY(slot);
+    const void* texels = MP_UI_GetTexturePointer(slot);
+    if (!texels || MP_UI_GetTextureItemsize(slot) != itemSize || *width < (minWidth > 1 ? minWidth : 1) ||
+        *height < (minHeight > 1 ? minHeight : 1))
+    {
+        MP_UnusableTextureSlot(slot);
+        return nullptr;
+    }
+    return texels;
+}
+
 int MP_UI_GetEmptyTextureSlot(void)
 {
     return MP_emptyTextureSlot;

@@ -61,6 +61,11 @@ int MP_CheckTextureSlot(int slot);
 int MP_UnusableTextureSlot(int slot);
 // The slot last found empty or unusable by a kernel; -1 for none.
 int MP_UI_GetEmptyTextureSlot(void);
+// The texels of a slot that a kernel can sample: a picture of `itemSize`
+// bytes a texel (3 RGB888, 6 RGB48) and of at least minWidth x minHeight
+// texels (at least one). Its size goes to *width and *height; anything else
+// gives null and the slot is remembered as with MP_UnusableTextureSlot.
+const void* MP_UsableTexture(int slot, int itemSize, int minWidth, int minHeight, int* width, int* height);
 
 // FX mask buffer set: the picture of the mask operators (RGB48) with its mask
 // and a work buffer (Grey16 each). Width and height are 0 while it is freed.

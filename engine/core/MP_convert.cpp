@@ -1,4 +1,6 @@
 #include "MP_convert.h"
+
+#include "MP_alloc.h"
 #include "MP_calc.h"
 #include "MP_defs.h"
 #include "MP_interpol.h"
@@ -452,7 +454,9 @@ int MP_UI_RotateBuffer(int width, int height, const unsigned short* src, unsigne
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 6;
     // The stripes write into a work buffer that is copied at the end: source
     // and destination may be one buffer, and a cancelled run changes nothing.
-    unsigned short* work = static_cast<unsigned short*>(std::malloc(bytes));
+    // Through the engine's allocation hook, so that callers can prove what a
+    // failed turn leaves behind.
+    unsigned short* work = static_cast<unsigned short*>(MP_malloc(bytes));
     if (!work)
         return MP_OUTOFMEMORY;
 

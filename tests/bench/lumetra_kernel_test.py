@@ -24,6 +24,25 @@ EXPECTED_FAILURES = {
     "MP_calcPixelGlasStruct": "MP_EMPTYTEXTURE",
     "MP_calcPixelMoon": "MP_EMPTYTEXTURE",
 }
+# The texture overlays, each with the first slot of its range and the
+# texture size it is tried with (the dust sheet must hold its 4 x 4 tiles of
+# 128 texels). Without a texture they fail as out of memory and name the
+# slot; the double exposure at its first "Typ" takes the picture itself.
+TEXTURE_OVERLAYS = {
+    "MP_calcPixelStructurePuzzle": (33, 64), "MP_calcPixelStructureWave": (400, 64),
+    "MP_calcPixelStructureMetal": (25, 64), "MP_calcPixelStructurePaper": (18, 64),
+    "MP_calcPixelStructureCrack": (11, 64), "MP_calcPixelStructureLinen": (46, 64),
+    "MP_calcPixelStructureCloth": (4, 64), "MP_calcPixelStructureStone": (200, 64),
+    "MP_calcPixelStructureProjection": (340, 64), "MP_calcPixelFaultExposure": (680, 64),
+    "MP_calcPixelLightBorder": (630, 64), "MP_calcPixelStructureGlow": (600, 64),
+    "MP_calcPixelStructureFirework": (720, 64), "MP_calcPixelStructureTone": (140, 32),
+    "MP_calcPixelStructureDouble": (281, 64), "MP_calcPixelStructureSpot": (740, 64),
+    "MP_calcPixelStructureLight": (110, 64), "MP_calcPixelStructureDust": (61, 512),
+    "MP_calcPixelStructureVignette": (240, 64), "MP_calcPixelStructureFilmframe": (300, 64),
+}
+EXPECTED_FAILURES.update({k: "MP_OUTOFMEMORY" for k in TEXTURE_OVERLAYS if k != "MP_calcPixelStructureDouble"})
+# "Typ" of the double exposure that picks slot 281, the first of the table.
+DOUBLE_TYP = "0,0=0.1"
 # A kernel that leaves the picture alone at its catalogue defaults.
 NEUTRAL = "MP_calcPixelColorTemperature"
 
@@ -251,6 +270,45 @@ class KernelRunnerTest(unittest.TestCase):
         for bad in ("1024=" + moon, "x=" + moon, "2=", "2=" + os.path.join(d, "missing.png")):
             r = run("--kernel", "MP_calcPixelGlasStruct", "--texture", bad, self.src, os.path.join(d, "bad.tif"))
             self.assertEqual(r.returncode, 2, bad)
+
+    def test_texture_overlays_run_with_their_textures_and_name_empty_slots(self):
+        d = self.dir.name
+        for name, (slot, size) in sorted(TEXTURE_OVERLAYS.items()):
+            with self.subTest(kernel=name):
+                texture = os.path.join(d, "tex%d.png" % size)
+                if not os.path.exists(texture):
+                    subprocess.run(["convert", "-size", "%dx%d" % (size, size), "-seed", "26", "plasma:",
+                                    "-depth", "16", texture], check=True)
+                extra = ("--p", DOUBLE_TYP) if name == "MP_calcPixelStructureDouble" else ()
+                out = os.path.join(d, name + "-overlay.tif")
+                r = run("--kernel", name, *extra, "--texture", "%d=%s" % (slot, texture), self.src, out)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                info = subprocess.run(["identify", "-format", "%w %h %z", out], capture_output=True, text=True,
+                                      check=True).stdout.split()
+                self.assertEqual(info, ["48", "32", "16"])
+                empty = os.path.join(d, name + "-empty.tif")
+                r = run("--kernel", name, *extra, self.src, empty)
+                self.assertEqual(r.returncode, 2)
+                self.assertIn("MP_OUTOFMEMORY", r.stderr)
+                self.assertIn("texture slot %d is empty" % slot, r.stderr)
+                self.assertFalse(os.path.exists(empty))
+
+    def test_film_frame_at_full_intensity_multiplies_as_imagemagick_does(self):
+        # A texture of the picture's size whose 8-bit texels count as value x
+        # 256: ImageMagick multiplies by the same fractions.
+        d = self.dir.name
+        frame8 = os.path.join(d, "frame8.png")
+        subprocess.run(["convert", "-size", "48x32", "-seed", "5", "plasma:", "-depth", "8", frame8], check=True)
+        frame16 = os.path.join(d, "frame16.png")
+        subprocess.run(["convert", frame8, "-depth", "16", "-fx", "u*255*256/65535", frame16], check=True)
+        ours = os.path.join(d, "framed.tif")
+        r = run("--kernel", "MP_calcPixelStructureFilmframe", "--p", "1,0=1", "--texture", "300=" + frame8,
+                self.src, ours)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        theirs = os.path.join(d, "framed-im.tif")
+        subprocess.run(["convert", self.src, frame16, "-compose", "Multiply", "-composite", "-depth", "16", theirs],
+                       check=True)
+        self.assertGreaterEqual(self.compare("PSNR", ours, theirs), 45.0)
 
     def test_pictures_load_as_the_program_opens_them(self):
         # A float map whose top row is white over a black picture: it stays on

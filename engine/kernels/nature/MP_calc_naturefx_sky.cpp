@@ -201,16 +201,7 @@ namespace nature {
 
 const void* usableTexture(int slot, int itemSize, int minWidth, int minHeight, int& width, int& height)
 {
-    width = MP_UI_GetTextureSizeX(slot);
-    height = MP_UI_GetTextureSizeY(slot);
-    const void* texels = MP_UI_GetTexturePointer(slot);
-    if (!texels || MP_UI_GetTextureItemsize(slot) != itemSize || width < std::max(1, minWidth) ||
-        height < std::max(1, minHeight))
-    {
-        MP_UnusableTextureSlot(slot);
-        return nullptr;
-    }
-    return texels;
+    return MP_UsableTexture(slot, itemSize, minWidth, minHeight, &width, &height);
 }
 
 int finishCanvas(MP_FxBlock& block, const unsigned short* in, unsigned short* out, const unsigned short* canvas,
