@@ -9,6 +9,7 @@
 #include "hdrbenchmarkwindow.h"
 #include "hdrdialogs.h"
 #include "hdrexifdockwidget.h"
+#include "exposure.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrgradientwindow.h"
 #include "hdrhistogramdockwidget.h"
@@ -151,6 +152,11 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     m_bTexturesLoaded = false;
     g_pHDRMainWindow = this;
     GUI::SetMainWindowServices(this);
+    // Pictures rendered on a worker thread become pixmaps on this thread.
+    IExposure::SetPixmapMaker([](const QImage& image) {
+        QImage copy = image;
+        return HDRPixmapCreator(&copy).m_Pixmap;
+    });
 
     m_sUpdateText.clear();
     m_sUserFolder = Platform::userDataFolder();
@@ -269,8 +275,10 @@ HDRMainWindow::~HDRMainWindow()
     releasePipeline();
     releaseUndo();
     releaseProject();
-    if (g_pHDRMainWindow == this)
+    if (g_pHDRMainWindow == this) {
         g_pHDRMainWindow = nullptr;
+        IExposure::SetPixmapMaker(nullptr);
+    }
     if (g_pInfoDockWidget == m_pInfoDockWidget)
         g_pInfoDockWidget = nullptr;
     // The docks are children, deleted by QWidget's destructor once this

@@ -261,8 +261,6 @@ public:
     QString ImageFileDialog();
     void ShowFilterPluginModeInformation(int type);
     void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
-    // The display pixmap of an RGB48 picture, at the engine's display size.
-    QPixmap CreateDisplayPixmap(const unsigned short* rgb48, int width, int height) const;
     // Opens an image file named by a hand-over message; true when it became
     // the current series.
     bool OpenPictureFromMessage(const QString& path);
@@ -365,8 +363,9 @@ public:
     // The series' picture in the preview, its histogram and the master's
     // metadata; the selection is cleared.
     void showResultImage();
-    // The current weight map of a picture as grey levels, at the current size.
-    QPixmap CreateWeightmapPixmap(const CExposure* picture) const;
+    // One picture of the series (colour or weight map) in the preview, or
+    // back to the result when it is shown so already.
+    void displayExposure(CExposure* e, bool colour);
 
     // Geometry commands (hdrmainwindow_geometry.cpp). The pixel rectangle of
     // crop settings on a w x h picture; every out-pointer may be null.

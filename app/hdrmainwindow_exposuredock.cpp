@@ -23,34 +23,11 @@ bool realTimeMode()
 }
 } // namespace
 
-QPixmap HDRMainWindow::CreateWeightmapPixmap(const CExposure* picture) const
-{
-    if (!picture)
-        return QPixmap();
-    const bool preview = COptions::getInstance().m_bPreviewMode;
-    const unsigned short* weights = preview ? picture->m_pAWeightBufferPrev : picture->m_pAWeightBuffer;
-    const int w = preview ? picture->m_iWidthPrev : picture->m_iWidth;
-    const int h = preview ? picture->m_iHeightPrev : picture->m_iHeight;
-    if (!weights || w <= 0 || h <= 0)
-        return QPixmap();
-    QImage image(w, h, QImage::Format_Grayscale16);
-    if (image.isNull())
-        return QPixmap();
-    for (int y = 0; y < h; ++y)
-        std::copy_n(weights + static_cast<qsizetype>(y) * w, w, reinterpret_cast<quint16*>(image.scanLine(y)));
-    return QPixmap::fromImage(image);
-}
-
 void HDRMainWindow::showResultImage()
 {
     if (m_pExposureSeries) {
         if (m_pImagePreview) {
-            const bool preview = COptions::getInstance().m_bPreviewMode && m_pExposureSeries->m_pBufferPrev;
-            const QPixmap pm = preview ? CreateDisplayPixmap(m_pExposureSeries->m_pBufferPrev,
-                                                             m_pExposureSeries->m_iWidthPrev,
-                                                             m_pExposureSeries->m_iHeightPrev)
-                                       : CreateDisplayPixmap(m_pExposureSeries->m_pBuffer, m_pExposureSeries->m_iWidth,
-                                                             m_pExposureSeries->m_iHeight);
+            const QPixmap pm = m_pExposureSeries->CreatePixmap(-1, -1);
             if (!pm.isNull())
                 m_pImagePreview->SetPixmap(pm);
         }
@@ -67,44 +44,32 @@ void HDRMainWindow::showResultImage()
 
 void HDRMainWindow::displayExposureColour(CExposure* e)
 {
-    if (e && m_pSelectedExposure == e && m_bSelectedExposureColour) {
-        showResultImage();
-        return;
-    }
-    if (!e)
-        return;
-    if (m_pImagePreview) {
-        const bool preview = COptions::getInstance().m_bPreviewMode && e->m_pBufferPrev;
-        const QPixmap pm = preview ? CreateDisplayPixmap(e->m_pBufferPrev, e->m_iWidthPrev, e->m_iHeightPrev)
-                                   : CreateDisplayPixmap(e->m_pBuffer, e->m_iWidth, e->m_iHeight);
-        if (!pm.isNull())
-            m_pImagePreview->SetPixmap(pm);
-    }
-    updateDockHistogram(e, false);
-    m_pSelectedExposure = e;
-    m_bSelectedExposureColour = true;
-    if (m_pExifDock)
-        m_pExifDock->UpdateExif(e);
+    displayExposure(e, true);
 }
 
 void HDRMainWindow::displayExposureWeightmap(CExposure* e)
 {
-    if (e && m_pSelectedExposure == e && !m_bSelectedExposureColour) {
+    displayExposure(e, false);
+}
+
+void HDRMainWindow::displayExposure(CExposure* e, bool colour)
+{
+    if (e && m_pSelectedExposure == e && m_bSelectedExposureColour == colour) {
+        // The same view asked for again returns to the result.
         showResultImage();
-        return;
+    } else if (e) {
+        if (m_pImagePreview) {
+            const QPixmap pm = colour ? e->CreatePixmap(-1, -1) : e->CreatePixmapFromWeightmap(-1, -1);
+            if (!pm.isNull())
+                m_pImagePreview->SetPixmap(pm);
+        }
+        updateDockHistogram(e, false);
+        m_pSelectedExposure = e;
+        m_bSelectedExposureColour = colour;
+        if (m_pExifDock)
+            m_pExifDock->UpdateExif(e);
     }
-    if (!e)
-        return;
-    if (m_pImagePreview) {
-        const QPixmap pm = CreateWeightmapPixmap(e);
-        if (!pm.isNull())
-            m_pImagePreview->SetPixmap(pm);
-    }
-    updateDockHistogram(e, false);
-    m_pSelectedExposure = e;
-    m_bSelectedExposureColour = false;
-    if (m_pExifDock)
-        m_pExifDock->UpdateExif(e);
+    updateDockWidgets(DOCK_EXPOSURE);
 }
 
 void HDRMainWindow::activateExposure(CExposure* e, bool active)

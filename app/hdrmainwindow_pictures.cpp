@@ -60,15 +60,11 @@ void HDRMainWindow::CreatePixmap(QPixmap& pixmap, const unsigned short* rgb48, i
 {
     if (!rgb48 || width <= 0 || height <= 0)
         return;
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return;
-    // 32-bit rows carry no padding, so the engine's packed conversion fills
-    // the image in place.
-    if (MP_UI_ConvertRGB48toARGB8888(width, height, rgb48, reinterpret_cast<unsigned int*>(image.bits())) !=
-        MP_SUCCESS)
-        return;
-    pixmap = QPixmap::fromImage(image);
+    const QPixmap rendered = IExposure::CreatePixmap(rgb48, static_cast<unsigned>(width),
+                                                     static_cast<unsigned>(height), static_cast<unsigned>(width),
+                                                     static_cast<unsigned>(height));
+    if (!rendered.isNull())
+        pixmap = rendered;
 }
 
 namespace {
@@ -145,6 +141,9 @@ QPixmap HDRMainWindow::GetResultImage()
     unsigned short* buffer = nullptr;
     if (postProcessingAct && postProcessingAct->isChecked())
         buffer = GetActualPPBuffer(&w, &h);
+    else if (m_pSelectedExposure)
+        return m_bSelectedExposureColour ? m_pSelectedExposure->CreatePixmap(-1, -1)
+                                         : m_pSelectedExposure->CreatePixmapFromWeightmap(-1, -1);
     else if (g_pExposureSeries && m_pExposureSeriesDock)
         buffer = GetActualHDRBuffer(&w, &h);
     QPixmap pixmap;

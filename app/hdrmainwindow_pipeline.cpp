@@ -149,26 +149,6 @@ void HDRMainWindow::releasePipeline()
     m_pCurrentPostProcessing = nullptr;
 }
 
-QPixmap HDRMainWindow::CreateDisplayPixmap(const unsigned short* rgb48, int width, int height) const
-{
-    if (!rgb48 || width <= 0 || height <= 0)
-        return QPixmap();
-    unsigned dw = 0, dh = 0;
-    MP_UI_CalcImageSize(width, height, &dw, &dh);
-    QImage image(static_cast<int>(dw), static_cast<int>(dh), QImage::Format_ARGB32);
-    if (image.isNull())
-        return QPixmap();
-    {
-        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
-        MP_UI_previewColor(rgb48, reinterpret_cast<unsigned int*>(image.bits()), MP_UI_GetDisplayGammaHDRMode(),
-                           static_cast<float>(dw), static_cast<float>(dh),
-                           static_cast<float>(image.bytesPerLine() / 4), static_cast<float>(width),
-                           static_cast<float>(height), 0.0f, 0.0f, static_cast<float>(width),
-                           static_cast<float>(height));
-    }
-    return QPixmap::fromImage(image);
-}
-
 void HDRMainWindow::reportLoadError(const QString& text)
 {
     m_sLastLoadError = text;
@@ -460,11 +440,9 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview,
                 CExposure* e = m_pSelectedExposure;
                 QPixmap pm;
                 if (m_bSelectedExposureColour) {
-                    const bool preview = COptions::getInstance().m_bPreviewMode && e->m_pBufferPrev;
-                    pm = preview ? CreateDisplayPixmap(e->m_pBufferPrev, e->m_iWidthPrev, e->m_iHeightPrev)
-                                 : CreateDisplayPixmap(e->m_pBuffer, e->m_iWidth, e->m_iHeight);
+                    pm = e->CreatePixmap(-1, -1);
                 } else {
-                    pm = CreateWeightmapPixmap(e);
+                    pm = e->CreatePixmapFromWeightmap(-1, -1);
                     updateDockHistogram(e, false);
                 }
                 if (!pm.isNull())
@@ -472,8 +450,7 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview,
             }
         } else {
             if (updatePreview && m_pImagePreview) {
-                const SWorkingPicture w = workingPicture(m_pExposureSeries);
-                const QPixmap pm = CreateDisplayPixmap(w.buffer, w.width, w.height);
+                const QPixmap pm = m_pExposureSeries->CreatePixmap(-1, -1);
                 if (!pm.isNull())
                     m_pImagePreview->SetPixmap(pm);
                 updateDockHistogram(m_pExposureSeries, false);
@@ -522,8 +499,7 @@ void HDRMainWindow::showChainResult()
 {
     if (!m_pImagePreview)
         return;
-    const QSize size = CPostProcessing::GetBufferSize();
-    const QPixmap pm = CreateDisplayPixmap(CPostProcessing::GetBuffer(), size.width(), size.height());
+    const QPixmap pm = CPostProcessing::CreatePixmap(true, false);
     if (!pm.isNull())
         m_pImagePreview->SetPixmap(pm);
     updateDockHistogram(nullptr, true);

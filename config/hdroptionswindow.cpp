@@ -1343,6 +1343,7 @@ void HDROptionsWindow::updateModelSettings()
     model.m_fLuminanceR = m_pLuminanceRSlider->GetValueF();
     model.m_fLuminanceG = m_pLuminanceGSlider->GetValueF();
     model.m_fLuminanceB = m_pLuminanceBSlider->GetValueF();
+    model.m_bViewGamma = m_pGammaViewCheckBox->isChecked();
 }
 
 void HDROptionsWindow::anythingChanged()

@@ -12,50 +12,24 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-#include "MP_convert.h"
-#include "MP_defs.h"
+#include <utility>
 
 namespace {
 
-QPixmap fitted(const QImage& image, QSize size)
-{
-    if (image.isNull())
-        return QPixmap();
-    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-// The picture's preview as a thumbnail of the label's size.
+// The thumbnails are drawn by the picture at the label's size.
 QPixmap pictureThumbnail(const CExposure& e, QSize size)
 {
-    if (!e.m_pBufferPrev || e.m_iWidthPrev <= 0 || e.m_iHeightPrev <= 0)
-        return QPixmap();
-    QImage image(e.m_iWidthPrev, e.m_iHeightPrev, QImage::Format_RGB32);
-    if (image.isNull() || MP_UI_ConvertRGB48toARGB8888(e.m_iWidthPrev, e.m_iHeightPrev, e.m_pBufferPrev,
-                                                       reinterpret_cast<unsigned int*>(image.bits())) != MP_SUCCESS)
-        return QPixmap();
-    return fitted(image, size);
+    return e.CreatePixmap(size.width(), size.height());
 }
 
-// The automatic weight map of the preview as grey levels.
 QPixmap weightThumbnail(const CExposure& e, QSize size)
 {
-    if (!e.m_pAWeightBufferPrev || e.m_iWidthPrev <= 0 || e.m_iHeightPrev <= 0)
-        return QPixmap();
-    QImage image(e.m_iWidthPrev, e.m_iHeightPrev, QImage::Format_Grayscale16);
-    if (image.isNull())
-        return QPixmap();
-    for (int y = 0; y < e.m_iHeightPrev; ++y)
-        std::copy_n(e.m_pAWeightBufferPrev + static_cast<qsizetype>(y) * e.m_iWidthPrev, e.m_iWidthPrev,
-                    reinterpret_cast<quint16*>(image.scanLine(y)));
-    return fitted(image, size);
+    return e.CreatePixmapFromWeightmap(size.width(), size.height());
 }
 
 } // namespace

@@ -120,19 +120,9 @@ bool HDRPresetGroupBox::UpdatePostProcessingInternal(const unsigned short* pictu
 
 void HDRPresetGroupBox::UpdateLabelPixmap()
 {
-    const unsigned short* buffer = CPostProcessing::GetPreviewBuffer();
-    const QSize size = CPostProcessing::GetPreviewBufferSize();
-    if (buffer == nullptr || size.isEmpty())
-        return;
-    // The display needs 8 bits per channel: the high byte of each sample.
-    QImage image(size, QImage::Format_RGB888);
-    for (int y = 0; y < size.height(); ++y) {
-        uchar* row = image.scanLine(y);
-        const unsigned short* src = buffer + static_cast<qint64>(y) * size.width() * 3;
-        for (qint64 i = 0; i < static_cast<qint64>(size.width()) * 3; ++i)
-            row[i] = static_cast<uchar>(src[i] >> 8);
-    }
-    m_pLabel->setPixmap(QPixmap::fromImage(image));
+    const QPixmap pixmap = CPostProcessing::CreatePixmap(false, true);
+    if (!pixmap.isNull())
+        m_pLabel->setPixmap(pixmap);
 }
 
 void HDRPresetGroupBox::ClearLabel()

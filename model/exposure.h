@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QPixmap>
 #include <QString>
 #include <QVector>
 
@@ -51,6 +52,32 @@ public:
     // (megapixels), truncated to whole pixels. Also stores the engine's
     // preview scaling factor.
     static void CalcPreviewSize(int width, int height, float megapixels, int& previewWidth, int& previewHeight);
+
+    // Display pixmaps are made on the GUI thread only. The application
+    // registers a maker that hands a worker's image to that thread; without
+    // one a worker gets a null pixmap.
+    using PixmapMaker = QPixmap (*)(const QImage& image);
+    static void SetPixmapMaker(PixmapMaker maker);
+    static QPixmap MakePixmap(const QImage& image);
+
+    // An RGB48 picture for display, scaled as a whole to the target size
+    // (halved until it fits the display limits), with the view gamma when
+    // the options and the engine both ask for it. Null for an empty picture
+    // or target.
+    static QPixmap CreatePixmap(const unsigned short* buffer, unsigned width, unsigned height, unsigned targetWidth,
+                                unsigned targetHeight);
+    // This picture fitted into the requested size with its aspect ratio;
+    // sizes of at least 500 x 500 come from the current buffer, smaller ones
+    // from the preview. Without a requested size (both sides not positive)
+    // it is the current size, and the display background takes the colour
+    // of the picture's border.
+    QPixmap CreatePixmap(int width, int height) const;
+
+    // The picture rendered into a new 32-bit image of the fitted target size.
+    static QImage RenderPicture(const unsigned short* buffer, int width, int height, int targetWidth,
+                                int targetHeight);
+    // The display background becomes the mean colour of the image's border.
+    static void TakeBackgroundFromBorder(const QImage& image);
 
     // The histogram picture of an RGB48 picture at a target size, which is
     // limited to the picture's size: curves of luminance, red, green and
@@ -116,6 +143,9 @@ public:
                                              bool updateEngine = true);
 
     void RecalcPreview();
+    // The automatic and manual weight maps of the current size together as
+    // grey levels, fitted like CreatePixmap; null while a map is missing.
+    QPixmap CreatePixmapFromWeightmap(int width, int height) const;
     static QString ExtractFileName(const QString& path);
     void SetFilePath(const QString& path);
 

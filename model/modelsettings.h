@@ -91,6 +91,9 @@ struct SModelSettings
     // a main window. "HostCatalog" (the catalogue host) sorts merged file
     // names descending.
     QString m_sImportApplication;
+    // The options' check box "HDR-Gamma in der Bildanzeige": display
+    // pictures take the engine's display gamma when its mode is on too.
+    bool m_bViewGamma = false;
     // The central preview's scroll area; 0 when there is none.
     int m_iPreviewAreaWidth = 0;
     int m_iPreviewAreaHeight = 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -53,6 +54,10 @@ public:
     static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
     // The size InitBuffer gives a buffer for a source and a wanted size.
     static QSize GetScaledSize(QSize sourceSize, QSize wantedSize);
+    // The full-size or thumbnail result at its own size for display. With
+    // `sampleBorder` the display background takes the result's border
+    // colour, otherwise the neutral grey 46, 46, 46.
+    static QPixmap CreatePixmap(bool sampleBorder, bool thumbnail);
     // The histogram picture of the shared full-size result buffer, drawn like
     // IExposure::CreateHistogram; a null image without result.
     static QImage CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,

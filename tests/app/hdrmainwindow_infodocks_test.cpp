@@ -5,6 +5,7 @@
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
+#include "hdrimagepreview.h"
 
 #include "GUI_ComboBox.h"
 #include "exposureseries.h"
@@ -71,6 +72,39 @@ TEST_F(InfoDocksWindowTest, PhotoWithExposureHistogramAndExifDocks)
             QApplication::processEvents();
         EXPECT_TRUE(w.grab().save(screenshot));
     }
+}
+
+TEST_F(InfoDocksWindowTest, PictureButtonsSwitchThePreviewBetweenPictureWeightMapAndResult)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    CExposure* first = w.m_pExposureSeries->m_vecExposures.first();
+    w.updateDockWidgets(HDRMainWindow::DOCK_POSTPROCESSING);
+
+    // The weight map, drawn by the picture, is what the result swap shows;
+    // the docks return to the exposure stage.
+    w.displayExposureWeightmap(first);
+    EXPECT_EQ(w.m_pSelectedExposure, first);
+    EXPECT_FALSE(w.m_bSelectedExposureColour);
+    EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
+    const QImage weights = w.GetResultImage().toImage();
+    ASSERT_FALSE(weights.isNull());
+    EXPECT_EQ(weights.size(), first->CreatePixmapFromWeightmap(-1, -1).size());
+    const QRgb grey = weights.pixel(weights.width() / 2, weights.height() / 2);
+    EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey));
+    EXPECT_EQ(w.m_pImagePreview->PictureSize(), weights.size());
+
+    // The picture itself, then the same button again: back to the result.
+    w.displayExposureColour(first);
+    EXPECT_TRUE(w.m_bSelectedExposureColour);
+    EXPECT_EQ(w.GetResultImage().size(), first->CreatePixmap(-1, -1).size());
+    w.displayExposureColour(first);
+    EXPECT_EQ(w.m_pSelectedExposure, nullptr);
+    EXPECT_FALSE(w.GetResultImage().isNull());
 }
 
 TEST_F(InfoDocksWindowTest, WeightPresetRoundTripsThroughAProject)
