@@ -3,9 +3,13 @@
 #include "urlopener.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
 
@@ -18,18 +22,21 @@ constexpr int kAny = 16777215;
 } // namespace
 
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
     setAllowedAreas(Qt::AllDockWidgetAreas);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    // The browser's size is set from the dock's (FitContent), so the layout
+    // adds no margins around it.
+    m_pContentLayout->setContentsMargins(0, 0, 0, 0);
     m_pTextBrowser = new QTextBrowser(this);
+    m_pContentLayout->addWidget(m_pTextBrowser);
     m_pTextBrowser->setReadOnly(true);
     // Links go through the program's opener, which opens web addresses only.
     m_pTextBrowser->setOpenLinks(false);
     m_pTextBrowser->setOpenExternalLinks(false);
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_pTextBrowser, &QTextBrowser::anchorClicked, this, &HDRInfoDockWidget::linkClicked);
-    setWidget(m_pTextBrowser);
 }
 
 void HDRInfoDockWidget::UpdateText(const QString& html)
@@ -44,6 +51,9 @@ void HDRInfoDockWidget::SetIsTitleScreen(bool titleScreen)
     const Qt::ScrollBarPolicy policy = titleScreen ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     m_pTextBrowser->setVerticalScrollBarPolicy(policy);
     m_pTextBrowser->setHorizontalScrollBarPolicy(policy);
+    // The start page fills the dock; the dock's own scroll area never
+    // scrolls it.
+    m_pScrollArea->setVerticalScrollBarPolicy(policy);
 }
 
 void HDRInfoDockWidget::EnableFixedSize(bool fixed)
@@ -97,11 +107,22 @@ void HDRInfoDockWidget::showEvent(QShowEvent* event)
     QDockWidget::showEvent(event);
 }
 
+void HDRInfoDockWidget::FitContent()
+{
+    if (m_bIsTitleScreen) {
+        m_pContentWidget->setFixedSize(std::max(1, width() - 10), std::max(1, height() - 10));
+        m_pTextBrowser->setFixedSize(m_pContentWidget->width(), m_pContentWidget->height() + 2);
+        CentreTitleScreen();
+    } else {
+        m_pContentWidget->setFixedSize(std::max(1, width() - 10), std::max(1, height() - 30));
+        m_pTextBrowser->setFixedSize(std::max(1, m_pContentWidget->width() - 10), m_pContentWidget->height());
+    }
+}
+
 void HDRInfoDockWidget::resizeEvent(QResizeEvent* event)
 {
+    FitContent();
     QDockWidget::resizeEvent(event);
-    if (m_bIsTitleScreen)
-        CentreTitleScreen();
 }
 
 void HDRInfoDockWidget::closeEvent(QCloseEvent* event)

@@ -3,13 +3,14 @@
 // in the user's web browser, web addresses only.
 #pragma once
 
-#include <QDockWidget>
+#include "hdrdockwidget.h"
+
 #include <QString>
 
 class QTextBrowser;
 class QUrl;
 
-class HDRInfoDockWidget : public QDockWidget
+class HDRInfoDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     // On: the size rules of the dock's place apply at once; off: any size.
     void EnableFixedSize(bool fixed);
     // The dock has no help text of its own.
-    void GetInfoText(QString& text) { Q_UNUSED(text); }
+    void GetInfoText(QString& text) override { Q_UNUSED(text); }
     QSize sizeHint() const override { return QSize(1, 1); }
 
     QTextBrowser* m_pTextBrowser = nullptr;
@@ -46,6 +47,8 @@ protected:
 private:
     void ApplySizeRules();
     void CentreTitleScreen();
+    // The content and the browser follow the dock's size.
+    void FitContent();
 };
 
 extern HDRInfoDockWidget* g_pInfoDockWidget;

@@ -77,6 +77,33 @@ TEST_F(InfoDockTest, TitleScreenHasNoScrollBarsAfterResize)
     EXPECT_EQ(v->value(), v->maximum() / 2);
 }
 
+TEST_F(InfoDockTest, TheBrowserFollowsTheDockSize)
+{
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto* help = new HDRInfoDockWidget(QStringLiteral("Info"), &window);
+    auto* start = new HDRInfoDockWidget(QString(), &window);
+    start->SetIsTitleScreen(true);
+    start->setTitleBarWidget(new QWidget(start));
+    help->EnableFixedSize(false);
+    start->EnableFixedSize(false);
+    window.addDockWidget(Qt::LeftDockWidgetArea, help);
+    window.addDockWidget(Qt::TopDockWidgetArea, start);
+    window.resize(1000, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QSize size : {QSize(1000, 800), QSize(1300, 700)}) {
+        window.resize(size);
+        QTest::qWait(10);
+        // Help: the content is 10 narrower and 30 lower than the dock, the
+        // browser 10 narrower than the content.
+        EXPECT_EQ(help->m_pTextBrowser->size(), help->size() - QSize(20, 30));
+        // Start page: 10 smaller each way, the browser 2 higher than that.
+        EXPECT_EQ(start->m_pTextBrowser->size(), start->size() - QSize(10, 8));
+        EXPECT_FALSE(start->m_pTextBrowser->verticalScrollBar()->isVisible());
+    }
+}
+
 TEST_F(InfoDockTest, TextsAndLinks)
 {
     Platform::RecordingUrlOpener opener;
