@@ -253,6 +253,10 @@ PAIRS = [
      "two cv2.blur and a numpy blend", ("py", "blur_layer")),
     ("painter flood fill", ("bench", "SPFill"), "cv2.floodFill", ("py", "flood_fill")),
     ("painter erosion, 5 passes", ("bench", "SPErode/passes:5"), "five cv2.erode 3x3", ("py", "erode_five")),
+    # The colour replacement module: reds (hue 0.95..0.05, saturation 0.4..1)
+    # turned blue, beside OpenCV's HSV conversion and a numpy mask.
+    ("colour replacement, 1 layer", ("bench", "CMEffects/layers:1"),
+     "cv2 HSV and a numpy mask", ("py", "colour_replacement")),
 ]
 
 
@@ -333,6 +337,32 @@ def flood_fill(img, repeat):
         # floodFill takes 8-bit, 32-bit integer or float pictures, not 16-bit.
         mask = np.zeros((h, w), np.int32)
         cv2.floodFill(mask, None, (w // 2, h // 2), 65343, loDiff=0, upDiff=0, flags=4)
+    return _median_rate(run, repeat, MP)
+
+
+def colour_replacement(img, repeat):
+    """The same layer on the float picture: HSV by OpenCV, the hue and
+    saturation ranges with their soft edges as numpy masks, the hue turned,
+    back to BGR and blended by the weight."""
+    import cv2
+    import numpy as np
+
+    def run():
+        f = img.astype(np.float32) * np.float32(1 / 65535)
+        hsv = cv2.cvtColor(f, cv2.COLOR_BGR2HSV)  # hue in degrees
+        h = hsv[:, :, 0] / 360.0
+        s = hsv[:, :, 1]
+        sm = 0.25
+        hm = sm / 6.2831855
+        dh = np.minimum(np.abs(h - 0.0), 1.0 - np.abs(h - 0.0)) - 0.05
+        fh = np.clip(1.0 - np.maximum(dh, 0) / hm, 0, 1)
+        fs = np.clip(1.0 - np.maximum(0.4 - s, 0) / sm, 0, 1)
+        w = np.minimum(fh, fs) ** 2
+        hsv[:, :, 0] = np.mod(h + 0.62, 1.0) * 360.0
+        hsv[:, :, 1] = np.clip(s + 0.26, 0, 1)
+        out = cv2.cvtColor(hsv, cv2.COLOR_HSV2BGR)
+        w3 = w[:, :, None]
+        (np.clip(out * w3 + f * (1 - w3), 0, 1) * 65535).astype(np.uint16)
     return _median_rate(run, repeat, MP)
 
 

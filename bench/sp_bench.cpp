@@ -2,13 +2,16 @@
 // brush dabs (tip, on-screen ARGB tip and the add into a 6000 x 4000 mask,
 // counted as "dabs" per second), the layer calculation with one mask over
 // the whole picture (whole picture and one brush area, "MP" per second), the
-// flood fill and five erosion passes of a 24-megapixel mask.
+// flood fill and five erosion passes of a 24-megapixel mask; the colour
+// replacement module's layers (1 and 6) and its weight-table build.
 #include "sp_bench.h"
 
 #include "bench_image.h"
 #include "bench_kernel.h"
+#include "cm_bench.h"
 
 #include "MP_calc.h"
+#include "MP_calc_cm.h"
 #include "MP_calc_sp_brush.h"
 #include "MP_calc_sp_effects.h"
 #include "MP_calc_sp_mask.h"
@@ -154,6 +157,26 @@ void RegisterPaintingBenchmarks(const Bench::SImage& picture, int cores)
                 benchmark::DoNotOptimize(mask.data());
             }
             setMegapixels(state, static_cast<double>(kW) * kH);
+        });
+        for (int layers : {1, 6})
+            registerOne("CMEffects/layers:" + std::to_string(layers), threads, [pic, layers](benchmark::State& state) {
+                std::vector<unsigned short> src = pic->pixels, dst(src.size());
+                ColorModule::SDataRecord d = Bench::RedsToBlueRecord(src.data(), dst.data(), kW, kH, layers);
+                for (auto _ : state) {
+                    const int result = MP_UI_CalcCMEffects(&d);
+                    if (result != MP_SUCCESS) {
+                        state.SkipWithError(Bench::ResultName(result));
+                        break;
+                    }
+                    benchmark::DoNotOptimize(dst.data());
+                }
+                setMegapixels(state, static_cast<double>(kW) * kH);
+            });
+        registerOne("CMWeightTable", threads, [](benchmark::State& state) {
+            for (auto _ : state) {
+                MP_CM_CreateVTable(1.0f);
+                MP_CM_CreateRGBTable(0, 0.95f, 0.05f, 0.4f, 1.0f, 1.0f, 0.5f);
+            }
         });
         registerOne("SPErode/passes:5", threads, [pic](benchmark::State& state) {
             std::vector<unsigned short> mask(static_cast<size_t>(kW) * kH);
