@@ -51,6 +51,11 @@ const struct
       "compress", "reset"}},
     {"CropWindow", {"moveLeft", "moveRight", "moveUp", "moveDown"}},
     {"SRCompareWindow", {"toggleZoom"}},
+    {"ColorModule",
+     {"zoomIn", "zoomOut", "zoom1To1", "openLayer1", "openLayer2", "openLayer3", "openLayer4", "openLayer5",
+      "openLayer6", "newLayer", "deleteLayer", "pickSourceColor", "pickDestinationColor", "invertSelection",
+      "copyToClipboard", "pasteFromClipboard", "showMask", "saveMask", "resetLayer", "moveLayerUp",
+      "moveLayerDown"}},
 };
 
 // The sequence a value stands for, with the modifiers a key name gets.
