@@ -6,6 +6,8 @@
 // reads 65,536-entry tables indexed by truncated levels, so a value can land
 // a few levels off where the curves are steep. Tolerance: 8 levels of
 // 65,535 (a thirtieth of an 8-bit step), borders and interior alike.
+// Pictures with fully black pixels and black blocks check the comic's
+// posterisation, which divides by the luminance, where it is 0.
 #include "opencl_test_support.h"
 
 #include "MP_calc.h"
@@ -35,6 +37,7 @@ struct DrawingCase
     unsigned width;
     unsigned height;
     bool stripes;    // memory limit that leaves only the stripe path
+    bool black = false; // black pixels and blocks in the picture
 };
 
 bool isComic(const DrawingCase& c) { return std::string(c.kernel) == "MP_calcPixelComicPaint"; }
@@ -85,9 +88,10 @@ protected:
         return p;
     }
 
-    // Soft steps and edges under noise, and black pixels for the comic's
-    // posterisation.
-    static std::vector<unsigned short> picture(unsigned w, unsigned h)
+    // Soft steps and edges under noise, and black channels for the comic's
+    // posterisation; with `black`, also pixels black in all channels, alone
+    // and in blocks wider than the comic's window (radius 8).
+    static std::vector<unsigned short> picture(unsigned w, unsigned h, bool black = false)
     {
         TestNoise noise(71);
         std::vector<unsigned short> v(static_cast<size_t>(w) * h * 3);
@@ -102,6 +106,25 @@ protected:
                         value = 0;
                     v[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<unsigned short>(std::clamp(value, 0, 65535));
                 }
+        if (black) {
+            auto blacken = [&](unsigned x, unsigned y) {
+                if (x < w && y < h)
+                    std::fill_n(v.begin() + static_cast<std::ptrdiff_t>((static_cast<size_t>(y) * w + x) * 3), 3, 0);
+            };
+            for (unsigned y = 0; y < h; ++y)
+                for (unsigned x = 0; x < w; ++x)
+                    if (noise.next() % 23 == 0)
+                        blacken(x, y);
+            // A block at the top left corner, one inside, one on the right
+            // edge, repeated down tall pictures.
+            for (unsigned top = 0; top < h; top += 120)
+                for (unsigned y = 0; y < 20; ++y)
+                    for (unsigned x = 0; x < 20; ++x) {
+                        blacken(x, top + y);
+                        blacken(w / 2 + x / 2, top + 24 + y);
+                        blacken(w - 1 - x / 3, top + 50 + y);
+                    }
+        }
         return v;
     }
 
@@ -115,7 +138,7 @@ protected:
 TEST_P(OpenCLDrawingKernels, DeviceMatchesCpu)
 {
     const DrawingCase& c = GetParam();
-    const std::vector<unsigned short> input = picture(c.width, c.height);
+    const std::vector<unsigned short> input = picture(c.width, c.height, c.black);
     MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     const std::vector<unsigned short> cpu = run(c, input, nullptr);
@@ -158,7 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawingCase{"Comic_blend_geometry", "MP_calcPixelComicPaint", 13, 70.0f, true, false, 53, 41,
                                   false},
                       DrawingCase{"Comic_panorama", "MP_calcPixelComicPaint", 0, 100.0f, false, true, 53, 41, false},
-                      DrawingCase{"Comic_stripes", "MP_calcPixelComicPaint", 0, 100.0f, false, false, 24, 1234, true}),
+                      DrawingCase{"Comic_stripes", "MP_calcPixelComicPaint", 0, 100.0f, false, false, 24, 1234, true},
+                      DrawingCase{"Pencil_black", "MP_calcPixelPencilPaint", 0, 100.0f, false, false, 53, 41, false,
+                                  true},
+                      DrawingCase{"Comic_black", "MP_calcPixelComicPaint", 0, 100.0f, false, false, 53, 41, false,
+                                  true},
+                      DrawingCase{"Comic_black_blend_geometry", "MP_calcPixelComicPaint", 13, 70.0f, true, false, 53,
+                                  41, false, true},
+                      DrawingCase{"Comic_black_stripes", "MP_calcPixelComicPaint", 0, 100.0f, false, false, 24, 1234,
+                                  true, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A device run that fails (a launch limit below one row of work items) ends

@@ -2,8 +2,14 @@
 
 #include "MP_alloc.h"
 #include "MP_calc.h"
+#include "MP_calc_kirlianfx_front.h"
+#include "MP_localexp.h"
 #include "MP_settings.h"
 #include "painting_test_support.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
 
 using namespace paintingtest;
 
@@ -94,6 +100,48 @@ TEST_F(StreakKernels, SmokeIsRepeatableAtFixedThreads)
         EXPECT_EQ(runInPlace(kSmoke.name, source, w, h, *p), a);
         MP_UI_SetIdealThreadCount(8);
     }
+}
+
+// Smoke at a fixed thread count (its strokes follow it): a cancel between
+// any two stages it reports, a cancel before it starts (out of place) and a
+// failed allocation anywhere return their codes with the destination as it
+// was.
+TEST_F(StreakKernels, SmokeCancelAndFailureLeaveTheDestination)
+{
+    const int w = 61, h = 47;
+    const Picture source = rampPicture(w, h, 12);
+    const auto p = withWindow(kSmoke, 5);
+    for (int threads : {1, 8})
+    {
+        SCOPED_TRACE(threads);
+        MP_UI_SetIdealThreadCount(threads);
+        EXPECT_GT(checkCancelAtEveryReport(kSmoke.name, source, w, h, *p), 1);
+        EXPECT_GT(checkEveryAllocationFailure(kSmoke.name, source, w, h, *p), 1);
+        MP_UI_SetIdealThreadCount(8);
+    }
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    const Picture out = run(kSmoke.name, source, w, h, *p, MP_CANCELLED);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    EXPECT_EQ(out, Picture(source.size(), 0));
+}
+
+// At the largest streak radius a window row may reach one column past the
+// radius; the gradient map reads the distance weights of every offset it
+// reaches, and the kernel fills all of them itself: with the shared weight
+// table full of NaN beforehand the picture is the same. (AddressSanitizer
+// cannot see a read of stale weights: the table is one large array.)
+TEST_F(StreakKernels, LargestRadiusFillsEveryWeightItReads)
+{
+    const int w = 120, h = 90;
+    const Picture source = rampPicture(w, h, 21);
+    auto p = withWindow(kKirlian, 50); // odd widths: the centre row reaches 51, held to R + 1
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 2.0f;
+    ASSERT_EQ(MP_KirlianRadius(p.get()), MP_KIRLIAN_MAX_RADIUS);
+    const Picture plain = run(kKirlian.name, source, w, h, *p);
+    ASSERT_NE(plain, source);
+    std::fill(std::begin(localexp), std::end(localexp), std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(run(kKirlian.name, source, w, h, *p), plain);
 }
 
 // A flat picture has no relief: no streak starts, and the Kirlian result is

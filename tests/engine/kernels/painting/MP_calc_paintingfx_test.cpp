@@ -280,6 +280,57 @@ TEST_F(PaintingKernels, NarrowPanoramasSeeTheOppositeEdge)
     }
 }
 
+// Brush strokes take the shared scratch buffer first in their relief step,
+// so a late allocation failure lands there; like a failure of every earlier
+// allocation it returns MP_OUTOFMEMORY with the destination as it was.
+// Oelbild's relief finds the buffer large enough already (the region sums
+// took it), so its loop covers the kernel's own allocations. A cancel at any
+// progress report, the last ones included, returns MP_CANCELLED with the
+// destination as it was.
+TEST_F(PaintingKernels, ReliefStepFailuresAreReported)
+{
+    const int w = 41, h = 29;
+    const Picture source = rampPicture(w, h, 13);
+    auto brush = withWindow(kBrush, 8);
+    brush->p[1][0] = 0.0f; // five coats: the last report comes after the last coat
+    ASSERT_GT(brush->p[5][0], 0.01f);
+    EXPECT_GT(checkEveryAllocationFailure(kBrush.name, source, w, h, *brush), 2);
+    EXPECT_GT(checkCancelAtEveryReport(kBrush.name, source, w, h, *brush), 1);
+    const auto oel = withWindow(kOelbild, 8);
+    EXPECT_GT(checkCancelAtEveryReport(kOelbild.name, source, w, h, *oel), 1);
+    EXPECT_GT(checkEveryAllocationFailure(kOelbild.name, source, w, h, *oel), 3);
+}
+
+// A stamp covering a whole picture of 640 x 640 holds 409,600 pixels; their
+// sums pass 2^31 for a light colour. Brush strokes of a one-colour picture
+// paint that colour. The test's own stamp is a full square, 256 pixels wide,
+// so the coats' stamps reach the picture's size.
+TEST_F(PaintingKernels, LargeStampsKeepAOneColourPicture)
+{
+    const int w = 640, h = 640;
+    const unsigned short colour[3] = {65535, 60000, 50000};
+    const Picture flat = flatPicture(w, h, colour[0], colour[1], colour[2]);
+    const int side = 256;
+    std::vector<unsigned short> square(static_cast<size_t>(side) * side * 3, 0xFFFF);
+    struct Slot
+    {
+        void* pointer = MP_UI_GetTexturePointer(440);
+        int x = MP_UI_GetTextureSizeX(440), y = MP_UI_GetTextureSizeY(440), item = MP_UI_GetTextureItemsize(440);
+        ~Slot() { MP_UI_SetTextureData(440, x, y, pointer, item); }
+    } saved;
+    MP_UI_SetTextureData(440, side, side, square.data(), 6);
+    auto p = withWindow(kBrush, 8);
+    p->p[0][0] = 0.0f; // slot 440
+    p->p[1][0] = 0.0f; // five coats
+    p->p[2][0] = 1.0f; // stamps of 3 x 256 half-size, held to the picture
+    p->p[5][0] = 0.0f; // no relief
+    const Picture out = run(kBrush.name, flat, w, h, *p);
+    int worst = 0;
+    for (size_t i = 0; i < out.size(); ++i)
+        worst = std::max(worst, std::abs(out[i] - colour[i % 3]));
+    EXPECT_LE(worst, 16);
+}
+
 TEST_F(PaintingKernels, MissingTexturesAreReported)
 {
     const int w = 9, h = 7;
