@@ -168,6 +168,11 @@ void MP_task_calcTMblendDetailBlurColmap(TaskFuncParams p)
         }
 }
 
+int MP_TMColmapHasNorm(int mode)
+{
+    return highestOfFour(mode, 0x100) != 0;
+}
+
 int MP_MT_BlurColmap(int radius, int passes, int width, int height, const unsigned short* src, unsigned short* dst,
                      unsigned short* scratch)
 {

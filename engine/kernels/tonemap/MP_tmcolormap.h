@@ -39,6 +39,11 @@ extern int st_sizey;
 int MP_calcTMcalcColmap(const unsigned short* source, unsigned short* colmap, int width, int height,
                         int srcBytesPerPixel, int dstBytesPerPixel, float radius);
 
+// True when the adaptive-luminance mode chooses a colour norm (0x100 ..
+// 0x800): only then does MP_calcTMcalcColmap give each pixel weights of its
+// own. Blur and detail bits alone leave the map as it was.
+int MP_TMColmapHasNorm(int mode);
+
 // Box blur of an RGB48 buffer on the task pool: `passes` passes of radius
 // radius / passes (limited to width - 1) with windows of 2r pixels (x - r + 1
 // .. x + r), edges repeated. Source and destination may be one buffer. Does

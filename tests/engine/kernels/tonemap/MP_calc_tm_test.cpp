@@ -6,7 +6,12 @@
 #include "tm_test_support.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
+
+#include <malloc.h>
 
 namespace {
 
@@ -468,4 +473,51 @@ TEST_F(ToneMapping, StyleParametersFollowTheSettings)
     EXPECT_FLOAT_EQ(TM_ITER_NORMLIGHTS, 0.8f);
     EXPECT_FLOAT_EQ(TM_ITER_AURA, 0.9f);
     EXPECT_FLOAT_EQ(TM_ITER_COLOR, 1.0f);
+}
+
+// An adaptive-luminance mode without a colour-norm bit (only blur passes, blur
+// size or detail protection) gives the colour map no colour to hold: every
+// operator must then see the luminance of the plain path, whatever the
+// freshly allocated map or the shared scratch buffer held before.
+TEST_F(ToneMapping, AdaptiveModeWithoutANormTakesThePlainLuminance)
+{
+    const int w = 23, h = 17; // buffers above the allocator's small-block caches
+    const size_t pixels = static_cast<size_t>(w) * h;
+    const Picture src = testPicture(w, h, 12);
+    // The iterative step with its caller's buffers left as the heap gave them.
+    const Driver iterFattalRaw = [](unsigned cw, unsigned ch, unsigned short* s, unsigned short* d, unsigned sb,
+                                    unsigned db, MP_Params* params) {
+        const size_t n = static_cast<size_t>(cw) * ch;
+        auto* lum = static_cast<unsigned short*>(std::malloc(n * sizeof(unsigned short)));
+        auto* map = static_cast<unsigned short*>(std::malloc(n * 3 * sizeof(unsigned short)));
+        const int r = MP_ITER_calcPixelTMfattal(cw, ch, s, d, sb, db, params, lum, map);
+        std::free(map);
+        std::free(lum);
+        return r;
+    };
+    std::vector<Operator> operators(std::begin(kOperators), std::end(kOperators));
+    operators.push_back({"iterfattal with heap buffers", iterFattalRaw});
+
+    for (float radius : {0.0f, 0.02f})
+        for (const Operator& op : operators) {
+            SCOPED_TRACE(testing::Message() << op.name << " radius " << radius);
+            MP_Params rec = tmRecord(radius, 0.6f, 0.3f);
+            MP_UI_SetAdaptiveLumPerPixelMode(0);
+            const Picture plain = run(op.driver, src, w, h, rec);
+            for (int mode : {0x20, 0x80 | 0x2000, 0x40 | 0x1000 | 0x20000}) {
+                // Two opposite fills of new heap blocks and of the scratch buffer.
+                for (int fill : {0x01, 0xfe}) {
+                    SCOPED_TRACE(testing::Message() << "mode 0x" << std::hex << mode << " fill 0x" << fill);
+                    mallopt(M_PERTURB, fill ^ 0xff);
+                    auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(pixels * 6));
+                    ASSERT_NE(scratch, nullptr);
+                    std::memset(scratch, fill, pixels * 6);
+                    MP_UI_SetAdaptiveLumPerPixelMode(mode);
+                    const Picture adaptive = run(op.driver, src, w, h, rec);
+                    mallopt(M_PERTURB, 0);
+                    EXPECT_EQ(adaptive, plain);
+                }
+            }
+            MP_UI_SetAdaptiveLumPerPixelMode(0);
+        }
 }
