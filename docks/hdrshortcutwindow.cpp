@@ -141,6 +141,23 @@ QString HDRShortcutWindow::KeyText(const QKeySequence& sequence)
     return text;
 }
 
+QVector<QPair<QString, QString>> HDRShortcutWindow::ListedActions()
+{
+    QVector<QPair<QString, QString>> listed;
+    for (const SCategory& category : kCategories)
+        for (const char* action : category.actions)
+            listed.append({QString::fromLatin1(category.group), QString::fromLatin1(action)});
+    return listed;
+}
+
+QString HDRShortcutWindow::DescriptionKey(const QString& group, const QString& action)
+{
+    // The new-project entry's key is written in lower case.
+    if (action == QLatin1String("newProjectAct"))
+        return QStringLiteral("[Menu]newprojectact");
+    return QStringLiteral("[") + group + QStringLiteral("]") + action;
+}
+
 void HDRShortcutWindow::AddShortcutEntryToText(const QString& category, const QString& action,
                                                const QString& description, CShortcutHelper* helper)
 {
@@ -172,10 +189,7 @@ void HDRShortcutWindow::CreateText(CShortcutHelper* helper)
         const QString group = QString::fromLatin1(category.group);
         for (const char* action : category.actions) {
             const QString name = QString::fromLatin1(action);
-            const QString key = name == QLatin1String("newProjectAct")
-                                    ? QStringLiteral("[Menu]newprojectact")
-                                    : QStringLiteral("[") + group + QStringLiteral("]") + name;
-            AddShortcutEntryToText(group, name, tr(key.toUtf8().constData()), helper);
+            AddShortcutEntryToText(group, name, tr(DescriptionKey(group, name).toUtf8().constData()), helper);
         }
     }
     m_strText += QStringLiteral("<br>");

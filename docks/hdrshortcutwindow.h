@@ -6,7 +6,9 @@
 
 #include "hdrdialogs.h"
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class CShortcutHelper;
 class QPushButton;
@@ -26,6 +28,10 @@ public:
     // The text shown for one key sequence: its portable text with the key
     // names translated.
     static QString KeyText(const QKeySequence& sequence);
+    // Every group and action the overview lists, in its order, and the key
+    // its description is translated from.
+    static QVector<QPair<QString, QString>> ListedActions();
+    static QString DescriptionKey(const QString& group, const QString& action);
     void CloseControlled() { reject(); }
 
     const QString& Text() const { return m_strText; }

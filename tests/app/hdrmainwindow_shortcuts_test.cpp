@@ -2,6 +2,7 @@
 // dialog folder.
 #include "hdrmainwindow.h"
 #include "hdrshortcutwindow.h"
+#include "shortcuthelper.h"
 #include "urlopener.h"
 
 #include "window_test_support.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -135,6 +138,69 @@ TEST_F(ShortcutTest, OverviewListsTheHandedOutKeysAndOpensInTheBrowser)
     QFile html(file);
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     EXPECT_TRUE(html.readAll().startsWith("<font face=Arial,Verdana><center>"));
+}
+
+// With each shipped catalogue installed, the overview of every listed action
+// shows wording in place of lookup keys: headings, descriptions, key names.
+TEST(ShortcutOverviewTexts, EveryListedEntryIsTranslatedInEachCatalogue)
+{
+    TestSupport::ensureApplication();
+    const QVector<QPair<QString, QString>> listed = HDRShortcutWindow::ListedActions();
+    ASSERT_EQ(listed.size(), 106);
+    EXPECT_EQ(HDRShortcutWindow::DescriptionKey("Menu", "newProjectAct"), "[Menu]newprojectact");
+    EXPECT_EQ(HDRShortcutWindow::DescriptionKey("Other", "zoomIn"), "[Other]zoomIn");
+
+    // Every listed action bound, the keys taking turns so that each key name
+    // the overview translates shows up.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("shortcuts.ini");
+    const char* keys[] = {"Ctrl+Shift+PgUp", "Alt+PgDown", "Left", "Right", "Up",  "Down",
+                          "Del",             "Space",      "Enter", "Home", "End"};
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        for (int i = 0; i < listed.size(); ++i)
+            ini.setValue(listed[i].first + "/" + listed[i].second, QString::fromLatin1(keys[i % 11]));
+    }
+    CShortcutHelper helper(path);
+    for (const auto& [group, action] : listed) {
+        helper.SetCategory(group);
+        ASSERT_FALSE(helper.GetShortcut(action, CShortcutHelper::eNONE).isEmpty()) << action.toStdString();
+    }
+
+    const struct
+    {
+        const char* locale;
+        const char* zoomIn;
+        const char* ctrl;
+    } catalogues[] = {
+        {"de_DE", "Vergrößern", "Strg"},
+        {"en_GB", "Zoom in", "Ctrl"},
+        {"en_US", "Zoom in", "Ctrl"},
+        {"fr_FR", "Zoom avant", "Ctrl"},
+    };
+    for (const auto& c : catalogues) {
+        SCOPED_TRACE(c.locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_%1.qm")
+                                       .arg(QLatin1String(c.locale))));
+        QCoreApplication::installTranslator(&catalogue);
+        HDRShortcutWindow window(nullptr);
+        window.CreateText(&helper);
+        QCoreApplication::removeTranslator(&catalogue);
+        const QString text = window.Text();
+
+        EXPECT_EQ(text.count("</font><br><font size=4><b>"), 106);
+        for (const auto& [group, action] : listed) {
+            const QString key = HDRShortcutWindow::DescriptionKey(group, action);
+            EXPECT_FALSE(text.contains(key)) << key.toStdString();
+        }
+        EXPECT_FALSE(text.contains("Category [")) << text.toStdString();
+        EXPECT_FALSE(text.contains("KEY_")) << text.toStdString();
+        EXPECT_FALSE(text.contains("Shortcut Title"));
+        EXPECT_TRUE(text.contains(QString("<font size=5>") + QString::fromUtf8(c.zoomIn) + "</font><br>"));
+        EXPECT_TRUE(text.contains(QString("<b>") + c.ctrl + " ")) << text.toStdString();
+    }
 }
 
 TEST_F(ShortcutTest, RememberedFolderKeepsLinuxPaths)
