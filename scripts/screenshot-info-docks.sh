@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renews docs/info-docks.png: a photo loaded on a 1600 x 1000 X server (Xvfb)
-# with the exposure, histogram and EXIF docks open (the scenario of
+# with the exposure dock on the left and the histogram and EXIF docks docked
+# on the right (the default layout floats those two; the scenario of
 # tests/app/hdrmainwindow_infodocks_test.cpp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QProcess>
 #include <QElapsedTimer>
@@ -49,7 +50,20 @@ TEST_F(InfoDocksWindowTest, PhotoWithExposureHistogramAndExifDocks)
     w.updateExposureDisplay(false, true, false);
     w.showExifAct->trigger();
     w.showHistogramAct->trigger();
+    // The default layout floats the EXIF and histogram docks; docked on the
+    // right, one above the other, they are part of the window beside the
+    // exposure dock on the left (and of its picture).
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(w.m_pHistogramDock), static_cast<QDockWidget*>(w.m_pExifDock)}) {
+        dock->setFloating(false);
+        w.addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
+    }
     QApplication::processEvents();
+    EXPECT_EQ(w.dockWidgetArea(w.m_pExposureSeriesDock), Qt::LeftDockWidgetArea);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(w.m_pHistogramDock), static_cast<QDockWidget*>(w.m_pExifDock)}) {
+        EXPECT_FALSE(dock->isFloating()) << dock->objectName().toStdString();
+        EXPECT_EQ(dock->window(), &w) << dock->objectName().toStdString();
+        EXPECT_TRUE(w.rect().contains(dock->geometry())) << dock->objectName().toStdString();
+    }
     EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
     EXPECT_TRUE(w.m_pExifDock->isVisible());
     EXPECT_TRUE(w.m_pHistogramDock->isVisible());
