@@ -195,6 +195,45 @@ TEST_F(NeighbourhoodEffects, MissingBuffersFailBeforeAnyWrite)
     }
 }
 
+// The radius control at its end with a unit multiplier that asks for more
+// than a kernel allows (500 or 50 pixels), and window outlines as wide as
+// the runner fills them, on pictures far narrower than the window: one pixel
+// wide, one row high, a few pixels, also wrapping in panorama mode. Each
+// kernel holds its radius and reads inside the picture (the sanitizer build
+// checks the reads), with one result whatever the thread count or place.
+TEST_F(NeighbourhoodEffects, LargestWindowsOnTinyPictures)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    for (const int panorama : {0, 1})
+    {
+        MP_UI_SetPanoramaMode(panorama);
+        for (const Size s : {Size{1, 9}, Size{9, 1}, Size{4, 5}})
+        {
+            const Picture src = testPicture(s.w, s.h, 31);
+            for (const NBFXKernel& k : kNBFXKernels)
+            {
+                SCOPED_TRACE(testing::Message() << k.name << " " << s.w << "x" << s.h << " panorama " << panorama);
+                // The outline of the largest window the runner asks for: the
+                // 500-pixel kernels' maximum, 75 pixels for the 50-pixel ones.
+                MP_Params rec = nbfxRecord(k, k.radiusScale == 50.0f ? 75 : 500);
+                if (k.radiusScale > 0.0f)
+                    rec.p[0][0] = 1.0f;
+                rec.unit_kernel_multiplier = 1.5f;
+                MP_UI_SetIdealThreadCount(1);
+                const Picture single = runWith(k, src, s.w, s.h, rec, 4321);
+                MP_UI_SetIdealThreadCount(8);
+                EXPECT_EQ(runWith(k, src, s.w, s.h, rec, 1234), single);
+                Picture inPlace = src;
+                ASSERT_EQ(k.driver(s.w, s.h, inPlace.data(), inPlace.data(), 6, 6, &rec), MP_SUCCESS);
+                EXPECT_EQ(inPlace, single);
+            }
+        }
+    }
+}
+
 // Every kernel runs by name through the kernel runner's path, in place as the
 // operator chain runs it, with the catalogue's blocks and radius.
 TEST_F(NeighbourhoodEffects, ReachableByNameThroughTheKernelRunner)
