@@ -241,10 +241,14 @@ int MP_calcPixelImageBloom(unsigned width, unsigned height, unsigned short* sour
     const int w = v.nb.frame.width;
     const int h = v.nb.frame.height;
     // In adaptive-luminance mode the plane takes each pixel's own weights; a
-    // colour map that cannot be had leaves the record's weights.
+    // colour map that cannot be had leaves the record's weights. A mode of
+    // blur or detail bits alone gives the map no weights of its own (it would
+    // keep what the fresh allocation held), so the record's weights serve
+    // then too.
     std::unique_ptr<unsigned short, FreeDeleter> colmap;
     MP_NBFXPlan plan;
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
+    if (mode > 0 && MP_TMColmapHasNorm(mode))
     {
         colmap.reset(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(w, h, 6))));
         if (colmap)

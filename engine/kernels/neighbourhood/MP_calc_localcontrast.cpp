@@ -185,7 +185,10 @@ int runContrast(ContrastBlock& v, unsigned srcBpp, unsigned dstBpp, MP_Params* p
     v.nb.lum = plane.get();
 
     const unsigned short* colmap = nullptr;
-    if (buffers.colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    // Only a mode with a colour norm gives the map weights of its own; with
+    // blur or detail bits alone it would keep what its allocation held.
+    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
+    if (buffers.colmap && mode > 0 && MP_TMColmapHasNorm(mode))
     {
         r = MP_calcTMcalcColmap(buffers.denoised, buffers.colmap, w, h, static_cast<int>(srcBpp),
                                 static_cast<int>(dstBpp), params->p[0][0]);

@@ -23,6 +23,7 @@ protected:
     void TearDown() override
     {
         MP_UI_SetPanoramaMode(0);
+        MP_UI_SetAdaptiveLumPerPixelMode(0);
         MP_SetAllocationFailureAfter(-1);
         KernelTest::TearDown();
     }
@@ -231,6 +232,34 @@ TEST_F(NeighbourhoodEffects, LargestWindowsOnTinyPictures)
                 EXPECT_EQ(inPlace, single);
             }
         }
+    }
+}
+
+// The kernels that weigh luminance by the adaptive colour map do so only
+// when the mode chooses a colour norm: blur or detail bits alone give the map
+// no weights, and the picture is then weighed as with the mode off (not by
+// what the map's memory held). With a norm the result still does not depend
+// on the thread count.
+TEST_F(NeighbourhoodEffects, AdaptiveLuminanceWithoutANormWeighsAsWithTheModeOff)
+{
+    const int w = 19, h = 13;
+    const Picture src = testPicture(w, h, 23);
+    for (const char* name : {"MP_calcPixelImageBloom", "MP_calcPixelMaskLocalContrast"})
+    {
+        const NBFXKernel& k = nbfxKernel(name);
+        SCOPED_TRACE(k.name);
+        MP_UI_SetAdaptiveLumPerPixelMode(0);
+        const Picture off = runWith(k, src, w, h, nbfxRecord(k), 0);
+        for (const int mode : {0x20, 0x1000, 0x10000 | 0x1000})
+        {
+            MP_UI_SetAdaptiveLumPerPixelMode(mode);
+            EXPECT_EQ(runWith(k, src, w, h, nbfxRecord(k), 0), off) << "mode " << mode;
+        }
+        MP_UI_SetAdaptiveLumPerPixelMode(0x100);
+        MP_UI_SetIdealThreadCount(1);
+        const Picture single = runWith(k, src, w, h, nbfxRecord(k), 0);
+        MP_UI_SetIdealThreadCount(8);
+        EXPECT_EQ(runWith(k, src, w, h, nbfxRecord(k), 0), single);
     }
 }
 
