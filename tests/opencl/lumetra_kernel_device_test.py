@@ -18,6 +18,15 @@ DEVICE_KERNELS = [
     "MP_calcPixelSyntheticExposePicture",
     "MP_calcPixelReExposePicture",
 ]
+# The neighbourhood kernels with a device form, at their operators' defaults
+# but a window of 25 pixels (the chromatic aberration's radius scale is 30).
+NEIGHBOURHOOD_KERNELS = [
+    "MP_calcPixelImageSmooth",
+    "MP_calcPixelChannelSmooth",
+    "MP_calcPixelSkySmooth",
+    "MP_calcPixelColorClouds",
+    "MP_calcPixelChromaticAberration",
+]
 
 
 def has_platform():
@@ -48,7 +57,7 @@ class DeviceRunnerTest(unittest.TestCase):
         cls.dir.cleanup()
 
     def test_device_kernels_match_the_cpu(self):
-        for name in DEVICE_KERNELS:
+        for name in DEVICE_KERNELS + NEIGHBOURHOOD_KERNELS:
             with self.subTest(kernel=name):
                 outs = {}
                 for device in ("cpu", "opencl"):
@@ -59,9 +68,12 @@ class DeviceRunnerTest(unittest.TestCase):
                                 "--p", "3,6=0.0193", "--p", "3,7=0.1192", "--p", "3,8=0.9505",
                                 "--p", "4,0=1.3459", "--p", "4,1=-0.2556", "--p", "4,4=1.5082",
                                 "--p", "4,3=-0.5446", "--p", "4,8=1.2118"]
-                    extra = matrices if name.endswith("ColorSpaceConversion") else ["--p", "3,1=100"]
-                    r = run("--kernel", name, "--p", "0,0=0.6", "--p", "1,0=0.3", *extra,
-                            "--device", device, self.src, out)
+                    if name in NEIGHBOURHOOD_KERNELS:
+                        controls = ["--p", "0,0=%g" % (25 / (30 if name.endswith("Aberration") else 500))]
+                    else:
+                        extra = matrices if name.endswith("ColorSpaceConversion") else ["--p", "3,1=100"]
+                        controls = ["--p", "0,0=0.6", "--p", "1,0=0.3", *extra]
+                    r = run("--kernel", name, *controls, "--device", device, self.src, out)
                     self.assertEqual(r.returncode, 0, r.stderr)
                     self.assertNotIn("no OpenCL device", r.stderr)
                     outs[device] = out
