@@ -163,7 +163,8 @@ TEST_F(NeighbourhoodEffects, CancelLeavesTheDestinationUntouched)
 }
 
 // A buffer that cannot be had fails the run before anything is written:
-// each of the kernel's own allocations in turn, and a picture of 2^30 x 2^30
+// each of the kernel's own allocations in turn (the gradient kernels make
+// eight, with their local-contrast call), and a picture of 2^30 x 2^30
 // pixels that no scratch buffer can hold.
 TEST_F(NeighbourhoodEffects, MissingBuffersFailBeforeAnyWrite)
 {
@@ -174,7 +175,7 @@ TEST_F(NeighbourhoodEffects, MissingBuffersFailBeforeAnyWrite)
     {
         SCOPED_TRACE(k.name);
         const Picture complete = runWith(k, src, w, h, nbfxRecord(k), 0);
-        for (int failAfter = 0; failAfter < 4; ++failAfter)
+        for (int failAfter = 0; failAfter < 10; ++failAfter)
         {
             int result = 0;
             MP_SetAllocationFailureAfter(failAfter);
