@@ -15,6 +15,19 @@
 
 #include <algorithm>
 
+template <typename Brush>
+void CAlignmentThread::brushWrapped(Brush brush)
+{
+    short* map = reinterpret_cast<short*>(m_pWeightBuffer);
+    if (!map)
+        return;
+    brush(map, m_fBrushX);
+    if (MP_UI_GetPainterPanoramaMode() == 1) {
+        brush(map, m_fBrushX - static_cast<float>(m_iWidth));
+        brush(map, m_fBrushX + static_cast<float>(m_iWidth));
+    }
+}
+
 void CAlignmentThread::run()
 {
     CExposure* e = m_pExposure;
@@ -103,6 +116,35 @@ void CAlignmentThread::run()
         rotate();
         m_iResult = zoom();
         break;
+    case eALIGN_ROTATE_SCROLL_ZOOM:
+        resetValidArea();
+        if (rotate() != MP_ALIGN_NOIMPROVE)
+            rotate();
+        scroll();
+        m_iResult = zoom();
+        break;
+    case eHDR_FUSION:
+        if (m_pHDRData)
+            m_iResult = MP_UI_calcHDRfusion(m_pHDRData, m_iFirstRow, m_iEndRow);
+        break;
+    case eNORMALIZE_WEIGHTMAPS:
+        if (m_pHDRData)
+            m_iResult = MP_UI_normalizeWeightmaps(m_pHDRData, m_iFirstRow, m_iEndRow, 0);
+        break;
+    case eHDR_DEPTHMAP:
+        if (m_pHDRData)
+            m_iResult = MP_UI_calcDepthMapFusion(m_pHDRData, m_iFirstRow, m_iEndRow, m_iInvert);
+        break;
+    case eBRUSH_SMOOTH:
+        brushWrapped([this](short* map, float x) {
+            MP_UI_BrushSmooth(m_iWidth, m_iHeight, map, x, m_fBrushY, m_fBrushSize);
+        });
+        break;
+    case eBRUSH_PAINT:
+        brushWrapped([this](short* map, float x) {
+            MP_UI_BrushPaint(m_iWidth, m_iHeight, map, x, m_fBrushY, m_fBrushSize, m_fBrushValue);
+        });
+        break;
     case eDEGHOST:
         m_iResult = MP_CalcDeGhost(m_iWidthPrev, m_iHeightPrev, m_iWidth, m_iHeight, m_pDestination, m_pReferenceMTB,
                                    m_fStrength, reinterpret_cast<short*>(m_pWeightBufferPrev),
@@ -144,7 +186,7 @@ void CAlignmentThread::run()
         break;
     }
     if ((m_eType >= eALIGN_SCROLL && m_eType <= eALIGN_MICRODETAIL) || m_eType == eALIGN_ROTATE
-        || m_eType == eALIGN_ZOOM || m_eType == eALIGN_SCROLL_ROTATE_ZOOM)
+        || m_eType == eALIGN_ZOOM || m_eType == eALIGN_ROTATE_SCROLL_ZOOM || m_eType == eALIGN_SCROLL_ROTATE_ZOOM)
         MP_UI_GetLastAlignCandidate(&m_Candidate);
 }
 

@@ -92,6 +92,13 @@ public:
     unsigned short* m_pWeightBuffer = nullptr;
     unsigned short* m_pWeightBufferPrev = nullptr;
     float m_fStrength = 0.5f;
+    // Brush jobs (paint, smooth): the dab's centre, size and amount.
+    float m_fBrushX = 0.0f;
+    float m_fBrushY = 0.0f;
+    float m_fBrushSize = 0.0f;
+    float m_fBrushValue = 0.0f;
+    // Depth-map job: 1 turns near and far round.
+    int m_iInvert = 0;
     float m_fLuminance = 0.5f;
     float m_fTargetLuminance = 0.5f;
     QString m_strImageFile;
@@ -121,6 +128,10 @@ private:
     int scroll();
     int rotate();
     int zoom();
+    // Runs a brush operation at the job's point and, when the painter wraps
+    // round, one picture width to either side as well.
+    template <typename Brush>
+    void brushWrapped(Brush brush);
 };
 
 class CAlignmentScheduler

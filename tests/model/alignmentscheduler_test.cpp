@@ -7,6 +7,7 @@
 #include "project/databufferstore.h"
 
 #include "MP_calc_align.h"
+#include "MP_calc_hdr.h"
 #include "MP_settings.h"
 #include "MP_zoom.h"
 
@@ -81,11 +82,13 @@ TEST_F(JobPoolTest, PassesStartAtMostTheCapAndWaitForAll)
     }
 }
 
+// Kinds without work, and the fusion and brush kinds without their record
+// or map, leave the job record and the picture alone.
 TEST_F(JobPoolTest, KindsWithoutWorkLeaveTheirRecord)
 {
     CAlignmentScheduler pool;
     std::vector<unsigned short> pixels(30, 7);
-    for (int kind : {0, 6, 7, 8, 13, 14, 27, 30, 34, 35, -1}) {
+    for (int kind : {0, 6, 7, 8, 13, 14, 27, 34, 35, -1}) {
         CAlignmentThread* job = pool.Enqueue(static_cast<EAlignmentType>(kind));
         job->m_pDestination = pixels.data();
         job->m_iWidth = 5;
@@ -100,14 +103,109 @@ TEST_F(JobPoolTest, KindsWithoutWorkLeaveTheirRecord)
     EXPECT_EQ(pixels, std::vector<unsigned short>(30, 7));
 }
 
+// The fusion and depth-map kinds over row ranges of one record give what
+// one call over all rows gives; the brush kinds paint and smooth as the
+// engine's brush does, and once more a picture width to either side when the
+// painter wraps round.
+TEST_F(JobPoolTest, FusionAndBrushKindsCallTheirOperations)
+{
+    const int w = 24, h = 10;
+    std::vector<unsigned short> image(static_cast<size_t>(w) * h * 3), aweight(static_cast<size_t>(w) * h);
+    std::vector<short> mweight(aweight.size(), 0);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<unsigned short>((i * 2654435761u) >> 16);
+    for (size_t i = 0; i < aweight.size(); ++i)
+        aweight[i] = static_cast<unsigned short>(1000 + 37 * i);
+    auto record = [&](MP_HDR_DATA& d, std::vector<unsigned short>& out, std::vector<unsigned short>& depth) {
+        std::memset(&d, 0, sizeof d);
+        d.width = w;
+        d.height = h;
+        d.image = image.data();
+        d.aweight = aweight.data();
+        d.mweight = mweight.data();
+        d.globalweight = 0.5f;
+        d.reference = image.data();
+        out.assign(image.size(), 1);
+        depth.assign(aweight.size(), 1);
+        d.output = out.data();
+        d.depthoutput = depth.data();
+        d.previewscaling = 1.0f;
+    };
+    MP_HDR_DATA expected, split;
+    std::vector<unsigned short> expectedOut, expectedDepth, splitOut, splitDepth;
+    record(expected, expectedOut, expectedDepth);
+    record(split, splitOut, splitDepth);
+    ASSERT_EQ(MP_UI_calcHDRfusion(&expected, 0, h), 0);
+    ASSERT_EQ(MP_UI_calcDepthMapFusion(&expected, 0, h, 1), 0);
+    CAlignmentScheduler pool;
+    for (EAlignmentType kind : {eHDR_FUSION, eHDR_DEPTHMAP, eNORMALIZE_WEIGHTMAPS})
+        for (int first : {0, 4}) {
+            CAlignmentThread* job = pool.Enqueue(kind);
+            job->m_pHDRData = &split;
+            job->m_iFirstRow = first;
+            job->m_iEndRow = first == 0 ? 4 : h;
+            job->m_iInvert = 1;
+            job->m_iResult = 99;
+        }
+    pool.Process();
+    for (const CAlignmentThread* job : std::as_const(pool.m_vecJobs))
+        EXPECT_EQ(job->m_iResult, 0) << job->m_eType;
+    EXPECT_EQ(splitOut, expectedOut);
+    EXPECT_EQ(splitDepth, expectedDepth);
+    EXPECT_NE(splitOut, std::vector<unsigned short>(image.size(), 1));
+
+    struct Case
+    {
+        EAlignmentType kind;
+        int panorama;
+        float x;
+    } cases[] = {{eBRUSH_PAINT, 0, 2.0f}, {eBRUSH_PAINT, 1, 2.0f}, {eBRUSH_SMOOTH, 0, 21.0f}, {eBRUSH_SMOOTH, 1, 21.0f}};
+    auto pattern = [](size_t i) { return static_cast<short>(static_cast<int>(i % 7) * 3000 - 9000); };
+    for (const Case& c : cases) {
+        MP_UI_SetPainterPanoramaMode(c.panorama);
+        std::vector<short> map(aweight.size());
+        for (size_t i = 0; i < map.size(); ++i)
+            map[i] = pattern(i);
+        std::vector<short> direct = map;
+        const float y = 5.0f, size = 4.0f, value = 1.0f;
+        for (float x : {c.x, c.x - w, c.x + w}) {
+            if (c.kind == eBRUSH_PAINT)
+                MP_UI_BrushPaint(w, h, direct.data(), x, y, size, value);
+            else
+                MP_UI_BrushSmooth(w, h, direct.data(), x, y, size);
+            if (!c.panorama)
+                break;
+        }
+        CAlignmentScheduler brushes;
+        CAlignmentThread* job = brushes.Enqueue(c.kind);
+        job->m_pWeightBuffer = reinterpret_cast<unsigned short*>(map.data());
+        job->m_iWidth = w;
+        job->m_iHeight = h;
+        job->m_fBrushX = c.x;
+        job->m_fBrushY = y;
+        job->m_fBrushSize = size;
+        job->m_fBrushValue = value;
+        brushes.Process();
+        EXPECT_EQ(map, direct) << c.kind << " panorama " << c.panorama;
+        // The far edge changes only when the dab wraps round.
+        const size_t far = static_cast<size_t>(5 * w + (c.x < w / 2 ? w - 1 : 0));
+        EXPECT_EQ(map[far] != pattern(far), c.panorama == 1) << c.kind;
+    }
+    MP_UI_SetPainterPanoramaMode(0);
+}
+
 // A real photo, and a copy turned and enlarged about its centre but not
 // shifted, both as RGB48.
 class ChainedAlignmentTest : public JobPoolTest
 {
 protected:
+    static QString Photo()
+    {
+        return QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG");
+    }
     bool Make(const QString& name, const QStringList& distort, std::vector<unsigned short>& pixels)
     {
-        const QString photo = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG");
+        const QString photo = Photo();
         if (!QFile::exists(photo))
             return false;
         QStringList args{photo, QStringLiteral("-resize"), QStringLiteral("640x480!")};
@@ -122,31 +220,35 @@ protected:
         FreeImage_Unload(bitmap);
         return ok;
     }
-};
-
-TEST_F(ChainedAlignmentTest, AfterAFirstShiftWithoutGainItStillRotatesAndZooms)
-{
-    std::vector<unsigned short> reference, turned;
-    if (!Make(QStringLiteral("ref.ppm"), {}, reference))
-        GTEST_SKIP() << "no forensics sample photo";
-    ASSERT_TRUE(Make(QStringLiteral("turned.ppm"),
-                     {QStringLiteral("-virtual-pixel"), QStringLiteral("edge"), QStringLiteral("-distort"),
-                      QStringLiteral("SRT"), QStringLiteral("1.01 1.2")},
-                     turned));
-    const int w = 640, h = 480;
-    MP_UI_SetAlignQualityValues(1);
-    MP_UI_CalcZoomTable(1);
-    std::vector<unsigned char> bitmap(static_cast<size_t>(w) * h), scratch(bitmap.size());
-    MP_convertToMTB(-1, reference.data(), bitmap.data(), w, h, nullptr, nullptr, nullptr);
-    MP_smoothMTB(-1, 2, w, h, bitmap.data(), scratch.data());
-
-    std::vector<unsigned short> shiftOnly = turned, chained = turned;
-    CAlignmentScheduler pool;
-    auto fill = [&](CAlignmentThread* job, std::vector<unsigned short>& picture, int slot) {
+    // The photo, a copy of it through "-distort SRT <srt>" (edges repeated),
+    // and the photo's smoothed bitmap, with quality 1 and linear
+    // interpolation set.
+    bool MakePair(const QString& srt, std::vector<unsigned short>& reference, std::vector<unsigned short>& turned,
+                  std::vector<unsigned char>& bitmap)
+    {
+        if (!Make(QStringLiteral("ref.ppm"), {}, reference) ||
+            !Make(QStringLiteral("turned.ppm"),
+                  {QStringLiteral("-virtual-pixel"), QStringLiteral("edge"), QStringLiteral("-distort"),
+                   QStringLiteral("SRT"), srt},
+                  turned))
+            return false;
+        MP_UI_SetAlignQualityValues(1);
+        MP_UI_CalcZoomTable(1);
+        bitmap.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+        std::vector<unsigned char> scratch(bitmap.size());
+        MP_convertToMTB(-1, reference.data(), bitmap.data(), kWidth, kHeight, nullptr, nullptr, nullptr);
+        MP_smoothMTB(-1, 2, kWidth, kHeight, bitmap.data(), scratch.data());
+        return true;
+    }
+    // An alignment job on the pair: accuracy and radius 0.5, linear
+    // interpolation, first pass, on task list `slot`.
+    static void Fill(CAlignmentThread* job, std::vector<unsigned short>& reference,
+                     std::vector<unsigned short>& picture, std::vector<unsigned char>& bitmap, int slot)
+    {
         job->m_pSource = reference.data();
         job->m_pDestination = picture.data();
-        job->m_iWidth = w;
-        job->m_iHeight = h;
+        job->m_iWidth = kWidth;
+        job->m_iHeight = kHeight;
         job->m_fAccuracy = 0.5f;
         job->m_fRadius = 0.5f;
         job->m_fFactor = 0.9f;
@@ -154,11 +256,26 @@ TEST_F(ChainedAlignmentTest, AfterAFirstShiftWithoutGainItStillRotatesAndZooms)
         job->m_iPass = 1;
         job->m_iTaskSlot = slot;
         job->m_pReferenceMTB = bitmap.data();
-    };
+    }
+    static constexpr int kWidth = 640, kHeight = 480;
+};
+
+TEST_F(ChainedAlignmentTest, AfterAFirstShiftWithoutGainItStillRotatesAndZooms)
+{
+    if (!QFile::exists(Photo()))
+        GTEST_SKIP() << "no forensics sample photo";
+    std::vector<unsigned short> reference, turned;
+    std::vector<unsigned char> bitmap;
+    ASSERT_TRUE(MakePair(QStringLiteral("1.01 1.2"), reference, turned, bitmap));
+    const int w = kWidth, h = kHeight;
+    std::vector<unsigned char> scratch(bitmap.size());
+
+    std::vector<unsigned short> shiftOnly = turned, chained = turned;
+    CAlignmentScheduler pool;
     // Radius 0 leaves the shift search only the shift it starts from, so the
     // first shift of the chain gains nothing.
-    fill(pool.Enqueue(eALIGN_SCROLL), shiftOnly, 0);
-    fill(pool.Enqueue(eALIGN_SCROLL_ROTATE_ZOOM), chained, 1);
+    Fill(pool.Enqueue(eALIGN_SCROLL), reference, shiftOnly, bitmap, 0);
+    Fill(pool.Enqueue(eALIGN_SCROLL_ROTATE_ZOOM), reference, chained, bitmap, 1);
     pool.m_vecJobs[0]->m_fRadius = 0.0f;
     pool.m_vecJobs[1]->m_fRadius = 0.0f;
     pool.Process();
@@ -178,6 +295,48 @@ TEST_F(ChainedAlignmentTest, AfterAFirstShiftWithoutGainItStillRotatesAndZooms)
     EXPECT_GT(MP_calcMTBcongruenceFull(bitmap.data(), after.data(), w, h),
               MP_calcMTBcongruenceFull(bitmap.data(), before.data(), w, h) + 0.01f);
     EXPECT_GT(both->m_iX1 + both->m_iY1, 0) << "a turn leaves a border that is no longer valid";
+}
+
+// The rotation-first chain: a rotation, a second one unless the first found
+// nothing better, a shift and a zoom, on the job's own task list, as the same
+// calls made one after the other in this thread.
+TEST_F(ChainedAlignmentTest, RotationFirstChainRunsItsFourSearches)
+{
+    if (!QFile::exists(Photo()))
+        GTEST_SKIP() << "no forensics sample photo";
+    std::vector<unsigned short> reference, turned;
+    std::vector<unsigned char> bitmap;
+    ASSERT_TRUE(MakePair(QStringLiteral("320,240 1.01 1.5 325,237"), reference, turned, bitmap));
+    const int w = kWidth, h = kHeight;
+
+    std::vector<unsigned short> direct = turned, chained = turned;
+    float before = 0.0f, after = 0.0f;
+    int l = 0, t = 0, r = w, b = h;
+    std::vector<int> codes;
+    codes.push_back(MP_UI_buildAlignmentRotate(1, -1, nullptr, reference.data(), direct.data(), w, h, 1, &before,
+                                               &after, &l, &t, &r, &b, bitmap.data()));
+    if (codes.back() != MP_ALIGN_NOIMPROVE)
+        codes.push_back(MP_UI_buildAlignmentRotate(1, -1, nullptr, reference.data(), direct.data(), w, h, 1,
+                                                   &before, &after, &l, &t, &r, &b, bitmap.data()));
+    codes.push_back(MP_UI_buildAlignmentScroll(-1, nullptr, reference.data(), direct.data(), w, h, 0.5f, 0.5f,
+                                               &before, &after, &l, &t, &r, &b, bitmap.data()));
+    codes.push_back(MP_UI_buildAlignmentZoom(1, -1, nullptr, reference.data(), direct.data(), w, h, 1, &before,
+                                             &after, &l, &t, &r, &b, bitmap.data()));
+    ASSERT_EQ(codes.front(), MP_ALIGN_OK) << "the turn is there to be found";
+    MP_AlignCandidate last{};
+    MP_UI_GetLastAlignCandidate(&last);
+
+    CAlignmentScheduler pool;
+    CAlignmentThread* job = pool.Enqueue(eALIGN_ROTATE_SCROLL_ZOOM);
+    Fill(job, reference, chained, bitmap, 3);
+    pool.Process();
+    EXPECT_EQ(job->m_iResult, codes.back());
+    EXPECT_FLOAT_EQ(job->m_fCongruenceBefore, before);
+    EXPECT_FLOAT_EQ(job->m_fCongruenceAfter, after);
+    EXPECT_EQ(std::vector<int>({job->m_iX1, job->m_iY1, job->m_iX2, job->m_iY2}), std::vector<int>({l, t, r, b}));
+    EXPECT_TRUE(chained == direct) << "the job's picture differs from the same searches run directly";
+    EXPECT_NE(chained, turned);
+    EXPECT_FLOAT_EQ(job->m_Candidate.zoom, last.zoom);
 }
 
 TEST_F(JobPoolTest, SwapFilesKeepTheirResultsAndATruncatedFileIsReported)
