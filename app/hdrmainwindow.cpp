@@ -40,6 +40,7 @@
 #include "srcomparewindow.h"
 #include "stencilpainter.h"
 #include "textureselector.h"
+#include "resourcefolders.h"
 #include "userfolders.h"
 #include "project/projectmanager.h"
 
@@ -160,6 +161,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 
     m_sUpdateText.clear();
     m_sUserFolder = Platform::userDataFolder();
+    m_sProgramTextureFolder = Platform::resourceFolder(QStringLiteral("textures"));
     m_sPluginType.clear();
     TonemappingStyleModeFromSettings();
 

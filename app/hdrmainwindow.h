@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GUI_AppServices.h"
+#include "addon.h"
 #include "exposuredockhost.h"
 #include "imagefileaccess.h"
 #include "rawadjustdata.h"
@@ -187,6 +188,32 @@ public:
     void restoreDefaultWindowState();
     void persistentWindowState(bool save);
     bool AddonIsValid(int slot) const;
+
+    // Textures (hdrmainwindow_textures.cpp): the engine's texture table
+    // filled from the add-on, user and program texture folders.
+    void LoadTexture(QString strFileName, int iTexture, int iSizeX, int iSizeY, int iItemSize, int iType,
+                     int bHalfSize, int bConvertToRGB888);
+    void LoadAllTexturesIfNeeded();
+    void LoadAllTextures();
+    void FreeAllTextures();
+    void SelectivePainterFreeTextures();
+    // The 64 user textures, ids 800..863 (hdrmainwindow_usertextures.cpp).
+    // Results: 0 done, -1/-2 failed, -8 no path, -10 not a user texture id,
+    // -11 cancelled by the user.
+    void SelectivePainterLoadTextures();
+    bool SelectivePainterIsUserTexture(int id) const;
+    int SelectivePainterRemoveUserTexture(int id);
+    void SelectivePainterRemoveAllUserTextures();
+    void SelectivePainterUpdateTextures();
+    // The user texture file of an id, in the per-user "textures/" folder.
+    QString UserTextureFile(int id) const;
+    // The program's own texture folder, with a trailing "/"; tests point it
+    // elsewhere.
+    QString m_sProgramTextureFolder;
+    // The add-on slots, filled at start.
+    sAddon m_Addons[Addon::kSlots];
+    QStringList m_AddonsImported;
+    QStringList m_AddonsRemoved;
     static double GetAverageWeightFromExposure(const unsigned short* values, int width, int height);
     void TonemappingStyleModeFromSettings();
     void OnlineStatisticCallCounter(const QString&) {}

@@ -350,9 +350,7 @@ void HDRMainWindow::frameColorClicked(bool checked)
 
 bool HDRMainWindow::AddonIsValid(int slot) const
 {
-    // The add-on table is filled by the add-on subsystem; until then no slot
-    // holds a valid add-on.
-    return slot >= 0 && slot < 128 && false;
+    return slot >= 0 && slot < Addon::kSlots && m_Addons[slot].bValid;
 }
 
 double HDRMainWindow::GetAverageWeightFromExposure(const unsigned short* values, int width, int height)

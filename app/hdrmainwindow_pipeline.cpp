@@ -373,6 +373,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
 {
     const bool working = !fromProject || postProcessingMode;
+    // The effects find their textures from the first opened picture on.
+    LoadAllTexturesIfNeeded();
     MP_UI_SetDisplayGammaHDRMode(0);
     updateExposureDisplay(false, true, false);
     if (m_pExposureSeriesDock)

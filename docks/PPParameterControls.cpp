@@ -196,7 +196,9 @@ void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     if (c.bHasTexture) {
-        for (int slot = c.iMin; slot <= c.iMax; ++slot)
+        // An add-on's definition may name any range; only the table's slots
+        // can be marked.
+        for (int slot = std::max(c.iMin, 0); slot <= std::min(c.iMax, 1023); ++slot)
             MP_UI_SetTextureNeeded(slot, 1);
         QPushButton* texture = new QPushButton(page);
         texture->setToolTip(ToolTip(dockText("Tooltip SliderButton Texture Select")));

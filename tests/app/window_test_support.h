@@ -25,6 +25,9 @@ protected:
         COptions::getInstance();
         HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
         window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+        // Opening a picture loads the texture set; these tests do not look
+        // at it, so the slots stay black instead of decoding ~500 files.
+        window->m_sProgramTextureFolder = window->m_sUserFolder + "no-program-textures/";
     }
     void TearDown() override
     {

@@ -8,7 +8,11 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 #include <memory>
+
+#include "MP_calc.h"
 
 #include "postprocessing/COperatorCatalogue.h"
 
@@ -165,6 +169,26 @@ TEST(ParameterControls, GroupsThatDoNotFitThePageLoadNowhereElse)
     ASSERT_EQ(after.size(), before.size());
     for (size_t g = 0; g < after.size(); ++g)
         EXPECT_EQ(after[g].pfValues, before[g].pfValues) << g;
+}
+
+TEST(ParameterControls, TextureRangesMarkOnlyTheSlotsOfTheTable)
+{
+    app();
+    const COperatorCatalogue& c = catalogue();
+    const int index = c.FindOperatorListItemIdx(OperatorID(QStringLiteral("MP_calcPixelStructurePaper")));
+    ASSERT_GE(index, 0);
+    SCatalogueEntry entry = c.Entry(index);
+    auto texture = std::find_if(entry.controls.begin(), entry.controls.end(),
+                                [](const SControlDefinition& d) { return d.bHasTexture; });
+    ASSERT_NE(texture, entry.controls.end());
+    // A crafted add-on range: before the clamp the marking loop ran over
+    // the whole integer range (and past its end).
+    texture->iMin = std::numeric_limits<int>::min();
+    texture->iMax = std::numeric_limits<int>::max();
+    MP_UI_SetTextureNeeded(1023, 0);
+    Page page(entry);
+    EXPECT_EQ(MP_UI_GetTextureNeeded(0), 1);
+    EXPECT_EQ(MP_UI_GetTextureNeeded(1023), 1);
 }
 
 TEST(ParameterControls, SliderArithmeticAndHiddenControls)
