@@ -1758,6 +1758,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Druck wird vorbereitet</source>
         <translation type="unfinished" />
     </message>

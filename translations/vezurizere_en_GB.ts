@@ -146,6 +146,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Clean up undo data</translation>
     </message>

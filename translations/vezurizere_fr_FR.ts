@@ -146,6 +146,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyer les données d'annulation</translation>
     </message>
