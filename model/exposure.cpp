@@ -13,7 +13,6 @@
 #include <cstring>
 
 unsigned int IExposure::m_uiInstances = 0;
-unsigned char* IExposure::sm_pbRGBA = nullptr;
 unsigned char IExposure::sm_pbBackgroundColor[3] = {46, 46, 46};
 
 namespace
@@ -46,10 +45,6 @@ IExposure::~IExposure()
     --m_uiInstances;
     freeSamples(m_pBuffer);
     freeSamples(m_pBufferPrev);
-    if (m_uiInstances == 0 && sm_pbRGBA) {
-        std::free(sm_pbRGBA);
-        sm_pbRGBA = nullptr;
-    }
 }
 
 bool IExposure::CreateBuffer()
@@ -63,14 +58,6 @@ bool IExposure::CreateBuffer()
     if (!m_pBufferPrev) {
         SendOutOfMemMessage();
         return false;
-    }
-    if (!sm_pbRGBA) {
-        sm_pbRGBA = static_cast<unsigned char*>(
-            MP_malloc(MP_ArrayBytes(static_cast<size_t>(m_iWidth), static_cast<size_t>(m_iHeight), 4)));
-        if (!sm_pbRGBA) {
-            SendOutOfMemMessage();
-            return false;
-        }
     }
     ClearBuffer();
     return true;
@@ -185,6 +172,11 @@ void CExposure::RecalcPreview()
     m_pAWeightBufferPrev = allocSamples(m_iWidthPrev, m_iHeightPrev, 1);
     m_pMWeightBufferPrev = allocSamples(m_iWidthPrev, m_iHeightPrev, 1);
     if (!m_pBufferPrev || !m_pAWeightBufferPrev || !m_pMWeightBufferPrev) {
+        // No half preview: an uncleared manual map would be taken for the
+        // user's painting.
+        freeSamples(m_pBufferPrev);
+        freeSamples(m_pAWeightBufferPrev);
+        freeSamples(m_pMWeightBufferPrev);
         SendOutOfMemMessage();
         return;
     }

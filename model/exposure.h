@@ -34,8 +34,7 @@ public:
     IExposure& operator=(const IExposure&) = delete;
     virtual ~IExposure();
 
-    // Allocates both picture buffers and, when missing, the display buffer;
-    // reports a shortage of memory and returns false when one cannot be had
+    // Allocates both picture buffers; reports a shortage of memory and returns false when one cannot be had
     // (buffers allocated before stay in their members).
     virtual bool CreateBuffer();
     virtual void ClearBuffer() {}
@@ -102,9 +101,6 @@ public:
 
     // Live IExposure objects of every kind.
     static unsigned int m_uiInstances;
-    // The one 32-bit ARGB display buffer of the process; freed with the last
-    // IExposure.
-    static unsigned char* sm_pbRGBA;
     static unsigned char sm_pbBackgroundColor[3];
 
 protected:
@@ -142,6 +138,10 @@ public:
     static bool own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* destination, bool threaded,
                                              bool updateEngine = true);
 
+    // The preview size from the full size and the engine's preview setting,
+    // with new preview buffers and a cleared manual preview map. When one of
+    // them cannot be had the shortage is reported and the picture is left
+    // without any preview buffer.
     void RecalcPreview();
     // The automatic and manual weight maps of the current size together as
     // grey levels, fitted like CreatePixmap; null while a map is missing.

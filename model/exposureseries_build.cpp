@@ -450,8 +450,6 @@ int CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool highQuality)
         std::free(m_pBuffer);
         m_pBuffer = static_cast<unsigned short*>(std::malloc(pixels * 6));
     }
-    std::free(sm_pbRGBA);
-    sm_pbRGBA = static_cast<unsigned char*>(std::malloc(pixels * 4));
     CalcPreviewSize(m_iWidth, m_iHeight, MP_UI_GetPreviewSize(), m_iWidthPrev, m_iHeightPrev);
     if (m_pBufferPrev) {
         std::free(m_pBufferPrev);

@@ -1,5 +1,6 @@
 // Picture buffers and sizes, and the per-picture geometry: turns, flips,
 // mirrors and crops of the picture together with its manual weight maps.
+#include "alignmentscheduler.h"
 #include "exposure.h"
 #include "model_test_support.h"
 
@@ -58,19 +59,65 @@ TEST_F(ExposureTest, ManualMapsAreClearedOnceAndKeptAcrossNewBuffers)
     EXPECT_EQ(e.m_pMWeightBuffer[5], 1234);
 }
 
-TEST_F(ExposureTest, DisplayBufferLivesWithTheLastPicture)
+TEST_F(ExposureTest, APictureNeedsOnlyItsOwnBuffers)
 {
+    // Renderings draw into images of their own, so a picture whose six
+    // buffers can be had is never refused for a shared display buffer.
     ASSERT_EQ(IExposure::m_uiInstances, 0u);
     auto* a = new CExposure;
     auto* b = new CExposure;
+    EXPECT_EQ(IExposure::m_uiInstances, 2u);
     a->m_iWidth = a->m_iWidthPrev = 4;
     a->m_iHeight = a->m_iHeightPrev = 4;
-    ASSERT_TRUE(a->CreateBuffer());
-    EXPECT_NE(IExposure::sm_pbRGBA, nullptr);
+    MP_SetAllocationFailureAfter(6);
+    EXPECT_TRUE(a->CreateBuffer());
+    MP_SetAllocationFailureAfter(-1);
+    EXPECT_EQ(m_Progress.Errors(), 0);
     delete a;
-    EXPECT_NE(IExposure::sm_pbRGBA, nullptr);
     delete b;
-    EXPECT_EQ(IExposure::sm_pbRGBA, nullptr);
+    EXPECT_EQ(IExposure::m_uiInstances, 0u);
+}
+
+TEST_F(ExposureTest, NewPreviewIsWholeOrNone)
+{
+    // -1: every allocation succeeds; 0..2: the picture buffer, the automatic
+    // or the manual preview map cannot be had.
+    for (const int successes : {-1, 0, 1, 2}) {
+        SCOPED_TRACE(successes);
+        m_Progress.m_Messages.clear();
+        CExposure e;
+        Fill(e, 8, 6, 4, 3);
+        const auto full = Copy(e.m_pBuffer, 8 * 6 * 3), map = Copy(e.m_pMWeightBuffer, 8 * 6);
+        MP_SetAllocationFailureAfter(successes);
+        e.RecalcPreview();
+        MP_SetAllocationFailureAfter(-1);
+        // Under the engine's pixel budget the preview has the full size.
+        EXPECT_EQ(e.m_iWidthPrev, 8);
+        EXPECT_EQ(e.m_iHeightPrev, 6);
+        if (successes < 0) {
+            EXPECT_EQ(m_Progress.Errors(), 0);
+            ASSERT_NE(e.m_pBufferPrev, nullptr);
+            ASSERT_NE(e.m_pAWeightBufferPrev, nullptr);
+            ASSERT_NE(e.m_pMWeightBufferPrev, nullptr);
+            EXPECT_EQ(Copy(e.m_pMWeightBufferPrev, 8 * 6), std::vector<unsigned short>(8 * 6, 0));
+        } else {
+            EXPECT_EQ(m_Progress.Count(2, "Arbeitsspeicher"), 1);
+            EXPECT_EQ(e.m_pBufferPrev, nullptr);
+            EXPECT_EQ(e.m_pAWeightBufferPrev, nullptr);
+            EXPECT_EQ(e.m_pMWeightBufferPrev, nullptr);
+        }
+        // The preview job the series runs next fills a whole preview and
+        // leaves a missing one alone; the full-size picture is untouched.
+        CAlignmentScheduler pool(1);
+        pool.Enqueue(eZOOM_PREVIEW)->m_pExposure = &e;
+        pool.Process();
+        EXPECT_EQ(Copy(e.m_pBuffer, full.size()), full);
+        EXPECT_EQ(Copy(e.m_pMWeightBuffer, map.size()), map);
+        if (successes < 0) {
+            EXPECT_EQ(Copy(e.m_pBufferPrev, full.size()), full);
+            EXPECT_EQ(Copy(e.m_pMWeightBufferPrev, map.size()), map);
+        }
+    }
 }
 
 TEST_F(ExposureTest, FailedAllocationReportsAndReturnsFalse)
