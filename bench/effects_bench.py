@@ -90,11 +90,12 @@ def best_of(f):
     return statistics.median(times)
 
 
-def magick_ms(pic_mpc, *ops):
+def magick_ms(pic_mpc, *ops, also_read=()):
     """ImageMagick's time for the operation alone: the run with it minus a
-    run that only reads the picture and throws it away."""
-    with_op = best_of(lambda: sh("convert", pic_mpc, *ops, "null:"))
-    without = best_of(lambda: sh("convert", pic_mpc, "null:"))
+    run that only reads the picture (and the pictures of `also_read`, read
+    after it) and throws them away."""
+    with_op = best_of(lambda: sh("convert", pic_mpc, *also_read, *ops, "null:"))
+    without = best_of(lambda: sh("convert", pic_mpc, *also_read, "null:"))
     return with_op - without
 
 

@@ -15,11 +15,12 @@ figures on a quiet machine, or with `nice -n -20`:
 """
 import os
 import re
-import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+# The same command line as this script: best_of repeats REPEAT times there too.
+from effects_bench import best_of, magick_ms, sh
 
 BIN = sys.argv[1] if len(sys.argv) > 1 else "build/bin"
 REPEAT = int(sys.argv[2]) if len(sys.argv) > 2 else 3
@@ -52,10 +53,6 @@ LIGHT = ["MP_calcPixelFaultExposure", "MP_calcPixelLightBorder", "MP_calcPixelSt
          "MP_calcPixelStructureFirework"]
 
 
-def sh(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True)
-
-
 def make_inputs(d):
     pic = os.path.join(d, "picture.tif")
     sh(os.path.join(BIN, "lumetra-bench-kernels"), "--write-picture", pic)
@@ -75,23 +72,6 @@ def run_kernel(pic, tex, name, threads):
     if r.returncode != 0:
         return None
     return float(re.search(r": ([0-9.]+) ms median", r.stdout).group(1))
-
-
-def best_of(f):
-    times = []
-    for _ in range(REPEAT):
-        t0 = time.perf_counter()
-        f()
-        times.append((time.perf_counter() - t0) * 1000.0)
-    return statistics.median(times)
-
-
-def magick_ms(*args):
-    """ImageMagick's time for the composite alone: the run with it minus a
-    run that only reads both pictures."""
-    with_op = best_of(lambda: sh("convert", *args, "-composite", "null:"))
-    without = best_of(lambda: sh("convert", *args[:2], "null:"))
-    return with_op - without
 
 
 def main():
@@ -116,7 +96,7 @@ def main():
                                        "Multiply")] + [("%s vs -compose Screen" % n[12:], n, "Screen") for n in LIGHT]:
             layer = os.path.join(d, "layer-%s.mpc" % name)
             sh("convert", tex[name], "-resize", "6000x4000!", "-depth", "16", layer)
-            theirs = magick_ms(pic_mpc, layer, "-compose", operator)
+            theirs = magick_ms(pic_mpc, "-compose", operator, "-composite", also_read=[layer])
             ours = many[name]
             if ours:
                 print("%-40s ours %.1f ms, ImageMagick %.1f ms, ratio %.2f" % (label, ours, theirs, ours / theirs))

@@ -19,6 +19,8 @@
 #include "MP_calccl_driverframe.h"
 #include "MP_dispatch.h"
 
+#include <type_traits>
+
 // The task values every effect reads: each effect source file's block starts
 // with one of these.
 struct MP_FxBlock
@@ -46,6 +48,28 @@ struct MP_FxKernel
 // bytes-per-pixel arguments say, since every worker addresses it so.
 int MP_FxRun(const MP_FxKernel& kernel, MP_FxBlock& block, void* variables, unsigned width, unsigned height,
              const unsigned short* in, unsigned short* out, MP_Params* params);
+
+// A dispatcher's shared steps for a source file whose task values `v` start
+// with an MP_FxBlock `fx` followed by the picture size `W`, `H`: the argument
+// check, fresh task values with the picture size, the kernel's own values
+// (fill), then MP_FxRun. A fill that returns a result ends the call with it
+// unless it is MP_SUCCESS.
+template <class Block, class Fill>
+int MP_FxDispatch(const MP_FxKernel& kernel, Block& v, unsigned width, unsigned height, const unsigned short* in,
+                  unsigned short* out, MP_Params* params, Fill&& fill)
+{
+    if (const int r = MP_FrameCheckArguments(width, height, in, out, params); r != MP_SUCCESS)
+        return r;
+    v = Block{};
+    v.W = static_cast<float>(width);
+    v.H = static_cast<float>(height);
+    if constexpr (std::is_void_v<std::invoke_result_t<Fill&, Block&>>) {
+        fill(v);
+    } else if (const int r = fill(v); r != MP_SUCCESS) {
+        return r;
+    }
+    return MP_FxRun(kernel, v.fx, &v, width, height, in, out, params);
+}
 
 // Blend of an effect layer with the source over rows [first, end): the full
 // worker's tail with the effect colour read from block.layer, written into

@@ -296,22 +296,6 @@ void setCentre(MP_GeometricParamBlock& v, const MP_Params* params, int block)
     v.cy = v.H * v.py;
 }
 
-// The dispatchers' shared steps: the argument check, fresh task values with
-// the picture size, the kernel's own values (fill), then the effect frame.
-template <class Fill>
-int dispatch(const MP_FxKernel& kernel, unsigned width, unsigned height, const unsigned short* in,
-             unsigned short* out, MP_Params* params, Fill&& fill)
-{
-    if (const int r = MP_FrameCheckArguments(width, height, in, out, params); r != MP_SUCCESS)
-        return r;
-    MP_GeometricParamBlock& v = TaskParamsV;
-    v = MP_GeometricParamBlock{};
-    v.W = static_cast<float>(width);
-    v.H = static_cast<float>(height);
-    fill(v);
-    return MP_FxRun(kernel, v.fx, &v, width, height, in, out, params);
-}
-
 // Twist of the rotation and the twirl; a preview scale of 0 would make it
 // infinite, which the phase index turns into 0.
 float twistOf(const MP_Params* params, float t0)
@@ -403,135 +387,137 @@ void MP_Task_calcPixelWaveDistortReduced(TaskFuncParams task)
 int MP_calcPixelRotate(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned, unsigned,
                        MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelRotate, MP_Task_calcPixelRotateReduced, MP_TaskPre1_calcPixelRotate, 8},
-                    width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
-                        setCentre(v, params, 3);
-                        v.alpha = (1.0f - params->p[0][0] - 0.75f) * kTwoPi;
-                        v.tau = twistOf(params, params->p[1][0]);
-                        v.f = (1.0f / (1.0f + params->p[2][0])) * 0.9995f;
-                    });
+    return MP_FxDispatch(
+        {4, 5, MP_Task_calcPixelRotate, MP_Task_calcPixelRotateReduced, MP_TaskPre1_calcPixelRotate, 8}, TaskParamsV,
+        width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
+            setCentre(v, params, 3);
+            v.alpha = (1.0f - params->p[0][0] - 0.75f) * kTwoPi;
+            v.tau = twistOf(params, params->p[1][0]);
+            v.f = (1.0f / (1.0f + params->p[2][0])) * 0.9995f;
+        });
 }
 
 int MP_calcPixelHorizon(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned, unsigned,
                         MP_Params* params)
 {
-    return dispatch({3, 4, MP_Task_calcPixelHorizon, MP_Task_calcPixelHorizonReduced, nullptr, 8}, width, height, in,
-                    out, params, [params](MP_GeometricParamBlock& v) {
-                        setCentre(v, params, 2);
-                        // A tilt of at most 1/36 of a turn each way.
-                        v.alpha = ((params->p[0][0] - 0.5f) / -18.0f + 1.0f + 0.5f - 0.75f) * kTwoPi;
-                        v.f = (1.0f / (1.0f + params->p[1][0])) * 0.9995f;
-                    });
+    return MP_FxDispatch({3, 4, MP_Task_calcPixelHorizon, MP_Task_calcPixelHorizonReduced, nullptr, 8}, TaskParamsV,
+                         width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
+                             setCentre(v, params, 2);
+                             // A tilt of at most 1/36 of a turn each way.
+                             v.alpha = ((params->p[0][0] - 0.5f) / -18.0f + 1.0f + 0.5f - 0.75f) * kTwoPi;
+                             v.f = (1.0f / (1.0f + params->p[1][0])) * 0.9995f;
+                         });
 }
 
 int MP_calcPixelTwirl(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned, unsigned,
                       MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelTwirl, MP_Task_calcPixelTwirlReduced, nullptr, 8}, width, height, in, out,
-                    params, [params](MP_GeometricParamBlock& v) {
-                        setCentre(v, params, 3);
-                        v.tau = twistOf(params, params->p[1][0]);
-                        v.f = (1.0f / (1.0f + params->p[2][0])) * 0.9995f;
-                        v.radius = std::min(v.W, v.H) * (params->p[0][0] + 0.001f) * 0.5f;
-                    });
+    return MP_FxDispatch({4, 5, MP_Task_calcPixelTwirl, MP_Task_calcPixelTwirlReduced, nullptr, 8}, TaskParamsV, width,
+                         height, in, out, params, [params](MP_GeometricParamBlock& v) {
+                             setCentre(v, params, 3);
+                             v.tau = twistOf(params, params->p[1][0]);
+                             v.f = (1.0f / (1.0f + params->p[2][0])) * 0.9995f;
+                             v.radius = std::min(v.W, v.H) * (params->p[0][0] + 0.001f) * 0.5f;
+                         });
 }
 
 int MP_calcPixelAirbag(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned, unsigned,
                        MP_Params* params)
 {
-    return dispatch({3, 4, MP_Task_calcPixelAirbag, MP_Task_calcPixelAirbagReduced, MP_TaskPre1_calcPixelAirbag, 8},
-                    width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
-                        setCentre(v, params, 2);
-                        v.kappa = 1.0f + 0.5f * params->p[0][0];
-                        v.zoom = 1.0f / (1.0f + params->p[1][0]);
-                    });
+    return MP_FxDispatch(
+        {3, 4, MP_Task_calcPixelAirbag, MP_Task_calcPixelAirbagReduced, MP_TaskPre1_calcPixelAirbag, 8}, TaskParamsV,
+        width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
+            setCentre(v, params, 2);
+            v.kappa = 1.0f + 0.5f * params->p[0][0];
+            v.zoom = 1.0f / (1.0f + params->p[1][0]);
+        });
 }
 
 int MP_calcPixelMagnet(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned, unsigned,
                        MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelMagnet, MP_Task_calcPixelMagnetReduced, nullptr, 8}, width, height, in,
-                    out, params, [params](MP_GeometricParamBlock& v) {
-                        setCentre(v, params, 3);
-                        // Negative strength attracts, positive repels.
-                        const float gamma = (params->p[0][0] * 2.0f - 1.0f) * 0.05f;
-                        v.radius = std::min(v.W, v.H) * params->p[1][0];
-                        v.zoom = 1.0f / (1.0f + params->p[2][0]);
-                        v.amplitude = v.radius * gamma;
-                    });
+    return MP_FxDispatch({4, 5, MP_Task_calcPixelMagnet, MP_Task_calcPixelMagnetReduced, nullptr, 8}, TaskParamsV,
+                         width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
+                             setCentre(v, params, 3);
+                             // Negative strength attracts, positive repels.
+                             const float gamma = (params->p[0][0] * 2.0f - 1.0f) * 0.05f;
+                             v.radius = std::min(v.W, v.H) * params->p[1][0];
+                             v.zoom = 1.0f / (1.0f + params->p[2][0]);
+                             v.amplitude = v.radius * gamma;
+                         });
 }
 
 int MP_calcPixelPerspective(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                             unsigned, MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelPerspective, MP_Task_calcPixelPerspectiveReduced, nullptr, 8}, width,
-                    height, in, out, params, [params](MP_GeometricParamBlock& v) {
-                        setCentre(v, params, 3);
-                        v.kv = -(params->p[0][0] - 0.5f);
-                        v.kh = -(params->p[1][0] - 0.5f);
-                        v.zoom = 1.0f / (params->p[2][0] + 1.0f);
-                    });
+    return MP_FxDispatch({4, 5, MP_Task_calcPixelPerspective, MP_Task_calcPixelPerspectiveReduced, nullptr, 8},
+                         TaskParamsV, width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
+                             setCentre(v, params, 3);
+                             v.kv = -(params->p[0][0] - 0.5f);
+                             v.kh = -(params->p[1][0] - 0.5f);
+                             v.zoom = 1.0f / (params->p[2][0] + 1.0f);
+                         });
 }
 
 int MP_calcPixelAddFrame(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                          unsigned, MP_Params* params)
 {
-    return dispatch({2, 3, MP_Task_calcPixelAddFrame, MP_Task_calcPixelAddFrameReduced, nullptr, 8}, width, height,
-                    in, out, params, [params](MP_GeometricParamBlock& v) {
-                        setCentre(v, params, 1);
-                        // 50 % to 100 %.
-                        v.f = (1.0f / (0.5f + 0.5f * params->p[0][0])) * 0.9995f;
-                    });
+    return MP_FxDispatch({2, 3, MP_Task_calcPixelAddFrame, MP_Task_calcPixelAddFrameReduced, nullptr, 8}, TaskParamsV,
+                         width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
+                             setCentre(v, params, 1);
+                             // 50 % to 100 %.
+                             v.f = (1.0f / (0.5f + 0.5f * params->p[0][0])) * 0.9995f;
+                         });
 }
 
 int MP_calcPixelTrapez(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned, unsigned,
                        MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelTrapez, MP_Task_calcPixelTrapezReduced, nullptr, 8}, width, height, in,
-                    out, params, [params](MP_GeometricParamBlock& v) {
-                        v.k0 = (params->p[0][0] - 0.5f) * 2.0f;
-                        v.k1 = (params->p[1][0] - 0.5f) * 2.0f;
-                        v.s2 = (params->p[2][0] - 0.5f) * 2.0f;
-                        v.s3 = (params->p[3][0] - 0.5f) * 2.0f;
-                    });
+    return MP_FxDispatch({4, 5, MP_Task_calcPixelTrapez, MP_Task_calcPixelTrapezReduced, nullptr, 8}, TaskParamsV,
+                         width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
+                             v.k0 = (params->p[0][0] - 0.5f) * 2.0f;
+                             v.k1 = (params->p[1][0] - 0.5f) * 2.0f;
+                             v.s2 = (params->p[2][0] - 0.5f) * 2.0f;
+                             v.s3 = (params->p[3][0] - 0.5f) * 2.0f;
+                         });
 }
 
 int MP_calcPixelLensCorrection(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                                unsigned, MP_Params* params)
 {
-    return dispatch({2, 3, MP_Task_calcPixelLensCorrection, MP_Task_calcPixelLensCorrectionReduced, nullptr, 8},
-                    width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
-                        setCentre(v, params, 1);
-                        const float a0 = params->p[0][0];
-                        const float m = a0 - 0.5f; // below 0 barrel, above pincushion
-                        v.sigma = MP_sign(m);
-                        // 9.5 x (2|m|)^(1/8).
-                        const float k =
-                            MP_pow(MP_fabs(v.sigma * sqrtf(2.0f * MP_fabs(m)) * 0.5f + 0.5f - 0.5f) * 2.0f, 0.25f) *
-                            9.5f;
-                        v.c = 10.0f - k;
-                        // Zoom that keeps the corners.
-                        const float m2 = 2.0f * MP_fabs(m);
-                        const float q = 1.0f / (0.4f * (m2 * m2 * m2 * m2) + 1.0f);
-                        v.z = a0 > 0.5f ? 1.0f / q : q;
-                    });
+    return MP_FxDispatch(
+        {2, 3, MP_Task_calcPixelLensCorrection, MP_Task_calcPixelLensCorrectionReduced, nullptr, 8}, TaskParamsV, width,
+        height, in, out, params, [params](MP_GeometricParamBlock& v) {
+            setCentre(v, params, 1);
+            const float a0 = params->p[0][0];
+            const float m = a0 - 0.5f; // below 0 barrel, above pincushion
+            v.sigma = MP_sign(m);
+            // 9.5 x (2|m|)^(1/8).
+            const float k =
+                MP_pow(MP_fabs(v.sigma * sqrtf(2.0f * MP_fabs(m)) * 0.5f + 0.5f - 0.5f) * 2.0f, 0.25f) * 9.5f;
+            v.c = 10.0f - k;
+            // Zoom that keeps the corners.
+            const float m2 = 2.0f * MP_fabs(m);
+            const float q = 1.0f / (0.4f * (m2 * m2 * m2 * m2) + 1.0f);
+            v.z = a0 > 0.5f ? 1.0f / q : q;
+        });
 }
 
 int MP_calcPixelWaveDistort(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                             unsigned, MP_Params* params)
 {
-    return dispatch({6, 7, MP_Task_calcPixelWaveDistort, MP_Task_calcPixelWaveDistortReduced,
-                     MP_TaskPre1_calcPixelWaveDistort, 4},
-                    width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
-                        v.wx = (1.0f / v.W) * (params->p[0][0] * 3.0f * kTwoPi);
-                        v.wy = (1.0f / v.H) * (3.0f * params->p[1][0] * kTwoPi);
-                        v.ax = v.W * (params->p[2][0] * 0.1f);
-                        v.ay = v.H * (0.1f * params->p[3][0]);
-                        v.zoom = 1.0f / (params->p[4][0] + 1.0f);
-                        v.t = params->anim_count;
-                        v.kx = 65535.0f * (v.wx / kTwoPi);
-                        v.ky = 65535.0f * (v.wy / kTwoPi);
-                    });
+    return MP_FxDispatch(
+        {6, 7, MP_Task_calcPixelWaveDistort, MP_Task_calcPixelWaveDistortReduced, MP_TaskPre1_calcPixelWaveDistort, 4},
+        TaskParamsV, width, height, in, out, params, [params](MP_GeometricParamBlock& v) {
+            v.wx = (1.0f / v.W) * (params->p[0][0] * 3.0f * kTwoPi);
+            v.wy = (1.0f / v.H) * (3.0f * params->p[1][0] * kTwoPi);
+            v.ax = v.W * (params->p[2][0] * 0.1f);
+            v.ay = v.H * (0.1f * params->p[3][0]);
+            v.zoom = 1.0f / (params->p[4][0] + 1.0f);
+            v.t = params->anim_count;
+            v.kx = 65535.0f * (v.wx / kTwoPi);
+            v.ky = 65535.0f * (v.wy / kTwoPi);
+        });
 }
 
 } // extern "C"

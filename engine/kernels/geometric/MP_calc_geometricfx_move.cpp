@@ -146,23 +146,6 @@ void glassEffect(const MP_GeometricMoveBlock& v, int x, int y, float* e)
         e[c] = s[c] * k;
 }
 
-// The dispatchers' shared steps: fresh task values with the picture size,
-// the kernel's own values (fill), then the effect frame.
-template <class Fill>
-int dispatch(const MP_FxKernel& kernel, unsigned width, unsigned height, const unsigned short* in,
-             unsigned short* out, MP_Params* params, Fill&& fill)
-{
-    if (const int r = MP_FrameCheckArguments(width, height, in, out, params); r != MP_SUCCESS)
-        return r;
-    MP_GeometricMoveBlock& v = TaskParamsV;
-    v = MP_GeometricMoveBlock{};
-    v.W = static_cast<float>(width);
-    v.H = static_cast<float>(height);
-    if (const int r = fill(v); r != MP_SUCCESS)
-        return r;
-    return MP_FxRun(kernel, v.fx, &v, width, height, in, out, params);
-}
-
 // Mirror direction and line (a column, or a row for the vertical mirror).
 int fillMirror(MP_GeometricMoveBlock& v, const MP_Params* params, bool vertical)
 {
@@ -309,64 +292,68 @@ void MP_Taskblend_calcPixelDissolve(TaskFuncParams task)
 int MP_calcPixelHorMirror(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                           unsigned, MP_Params* params)
 {
-    return dispatch({2, 3, MP_Task_calcPixelHorMirror, MP_Task_calcPixelHorMirrorReduced, nullptr, 8}, width, height,
-                    in, out, params, [params](MP_GeometricMoveBlock& v) { return fillMirror(v, params, false); });
+    return MP_FxDispatch({2, 3, MP_Task_calcPixelHorMirror, MP_Task_calcPixelHorMirrorReduced, nullptr, 8}, TaskParamsV,
+                         width, height, in, out, params, [params](MP_GeometricMoveBlock& v) {
+                             return fillMirror(v, params, false);
+                         });
 }
 
 int MP_calcPixelVerMirror(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                           unsigned, MP_Params* params)
 {
-    return dispatch({2, 3, MP_Task_calcPixelVerMirror, MP_Task_calcPixelVerMirrorReduced, nullptr, 8}, width, height,
-                    in, out, params, [params](MP_GeometricMoveBlock& v) { return fillMirror(v, params, true); });
+    return MP_FxDispatch({2, 3, MP_Task_calcPixelVerMirror, MP_Task_calcPixelVerMirrorReduced, nullptr, 8}, TaskParamsV,
+                         width, height, in, out, params, [params](MP_GeometricMoveBlock& v) {
+                             return fillMirror(v, params, true);
+                         });
 }
 
 int MP_calcPixelOffset(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned, unsigned,
                        MP_Params* params)
 {
-    return dispatch({2, 3, MP_Task_calcPixelOffset, MP_Task_calcPixelOffsetReduced, nullptr, 8}, width, height, in,
-                    out, params, [params](MP_GeometricMoveBlock& v) {
-                        v.ox = 1.0f - params->p[0][0] - 0.5f;
-                        v.oy = 1.0f - params->p[1][0] - 0.5f;
-                        return MP_SUCCESS;
-                    });
+    return MP_FxDispatch({2, 3, MP_Task_calcPixelOffset, MP_Task_calcPixelOffsetReduced, nullptr, 8}, TaskParamsV,
+                         width, height, in, out, params, [params](MP_GeometricMoveBlock& v) {
+                             v.ox = 1.0f - params->p[0][0] - 0.5f;
+                             v.oy = 1.0f - params->p[1][0] - 0.5f;
+                             return MP_SUCCESS;
+                         });
 }
 
 int MP_calcPixelChromaticMove(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                               unsigned, MP_Params* params)
 {
-    return dispatch({5, 6, MP_Task_calcPixelChromaticMove, MP_Task_calcPixelChromaticMoveReduced, nullptr, 8}, width,
-                    height, in, out, params, [params](MP_GeometricMoveBlock& v) {
-                        // The sliders stay within 0..1; outside it the root
-                        // and the channel factor would not be defined.
-                        v.r8 = MP_pow(clamp01(params->p[0][0]) + 0.001f, 0.125f) * 8.0f;
-                        const float rr = v.r8 * 0.125f;
-                        for (int c = 0; c < 3; ++c)
-                            v.sc[c] = clamp01(params->p[1 + c][0]) * 0.25f / rr;
-                        v.px = params->p[4][0];
-                        v.py = params->p[4][1];
-                        return MP_SUCCESS;
-                    });
+    return MP_FxDispatch({5, 6, MP_Task_calcPixelChromaticMove, MP_Task_calcPixelChromaticMoveReduced, nullptr, 8},
+                         TaskParamsV, width, height, in, out, params, [params](MP_GeometricMoveBlock& v) {
+                             // The sliders stay within 0..1; outside it the root
+                             // and the channel factor would not be defined.
+                             v.r8 = MP_pow(clamp01(params->p[0][0]) + 0.001f, 0.125f) * 8.0f;
+                             const float rr = v.r8 * 0.125f;
+                             for (int c = 0; c < 3; ++c)
+                                 v.sc[c] = clamp01(params->p[1 + c][0]) * 0.25f / rr;
+                             v.px = params->p[4][0];
+                             v.py = params->p[4][1];
+                             return MP_SUCCESS;
+                         });
 }
 
 int MP_calcPixelGlasStruct(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                            unsigned, MP_Params* params)
 {
-    return dispatch({3, 4, MP_Task_calcPixelGlasStruct, MP_Task_calcPixelGlasStructReduced, nullptr, 4}, width,
-                    height, in, out, params, [params](MP_GeometricMoveBlock& v) {
-                        constexpr int kSlot = 2;
-                        // The slopes are read as 16-bit texels: a slot of
-                        // another form would be read past its end.
-                        if (MP_CheckTextureSlot(kSlot) != MP_SUCCESS || MP_UI_GetTextureItemsize(kSlot) != 6)
-                            return MP_UnusableTextureSlot(kSlot);
-                        v.texture = static_cast<const unsigned short*>(MP_UI_GetTexturePointer(kSlot));
-                        v.tw = MP_UI_GetTextureSizeX(kSlot);
-                        v.th = MP_UI_GetTextureSizeY(kSlot);
-                        v.scale = params->p[0][0] * 2.5f + 0.1f;
-                        v.b = params->p[1][0];
-                        v.lx = params->p[2][0] - 0.5f;
-                        v.ly = params->p[2][1] - 0.5f;
-                        return MP_SUCCESS;
-                    });
+    return MP_FxDispatch({3, 4, MP_Task_calcPixelGlasStruct, MP_Task_calcPixelGlasStructReduced, nullptr, 4},
+                         TaskParamsV, width, height, in, out, params, [params](MP_GeometricMoveBlock& v) {
+                             constexpr int kSlot = 2;
+                             // The slopes are read as 16-bit texels: a slot of
+                             // another form would be read past its end.
+                             if (MP_CheckTextureSlot(kSlot) != MP_SUCCESS || MP_UI_GetTextureItemsize(kSlot) != 6)
+                                 return MP_UnusableTextureSlot(kSlot);
+                             v.texture = static_cast<const unsigned short*>(MP_UI_GetTexturePointer(kSlot));
+                             v.tw = MP_UI_GetTextureSizeX(kSlot);
+                             v.th = MP_UI_GetTextureSizeY(kSlot);
+                             v.scale = params->p[0][0] * 2.5f + 0.1f;
+                             v.b = params->p[1][0];
+                             v.lx = params->p[2][0] - 0.5f;
+                             v.ly = params->p[2][1] - 0.5f;
+                             return MP_SUCCESS;
+                         });
 }
 
 int MP_calcPixelDissolve(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,

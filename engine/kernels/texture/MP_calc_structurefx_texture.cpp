@@ -221,23 +221,6 @@ float puzzleShade(const MP_StructureBlock& v, int x, int y)
     return MP_temp_table[MP_TableIndex(c)];
 }
 
-// The per-call values every texture of this file reads; the fill step adds
-// the kernel's own. Returns MP_OUTOFMEMORY for a slot it cannot sample.
-template <class Fill>
-int dispatch(const MP_FxKernel& kernel, unsigned width, unsigned height, const unsigned short* in,
-             unsigned short* out, MP_Params* params, Fill&& fill)
-{
-    if (const int r = MP_FrameCheckArguments(width, height, in, out, params); r != MP_SUCCESS)
-        return r;
-    MP_StructureBlock& v = TaskParamsV;
-    v = MP_StructureBlock{};
-    v.W = static_cast<float>(width);
-    v.H = static_cast<float>(height);
-    if (const int r = fill(v); r != MP_SUCCESS)
-        return r;
-    return MP_FxRun(kernel, v.fx, &v, width, height, in, out, params);
-}
-
 // The 8-bit texture of the slot "Typ" picks; MP_OUTOFMEMORY when it is
 // missing or of another form.
 int take8(MP_StructureBlock& v, const MP_Params* params, int first, int last)
@@ -262,12 +245,13 @@ void light(MP_StructureBlock& v, const MP_Params* params, int block)
 int heightMap(unsigned width, unsigned height, unsigned short* in, unsigned short* out, MP_Params* params, int first,
               TaskFunc full, TaskFunc reduced)
 {
-    return dispatch({4, 5, full, reduced, nullptr, 4}, width, height, in, out, params, [&](MP_StructureBlock& v) {
-        v.F = 1.0f + 5.0f * params->p[1][0];
-        v.e = params->p[2][0];
-        v.R = 20.0f * params->p[3][0] * psf(params);
-        return take8(v, params, first, first + 6);
-    });
+    return MP_FxDispatch({4, 5, full, reduced, nullptr, 4}, TaskParamsV, width, height, in, out, params,
+                         [&](MP_StructureBlock& v) {
+                             v.F = 1.0f + 5.0f * params->p[1][0];
+                             v.e = params->p[2][0];
+                             v.R = 20.0f * params->p[3][0] * psf(params);
+                             return take8(v, params, first, first + 6);
+                         });
 }
 
 } // namespace
@@ -397,52 +381,52 @@ void MP_Task_calcPixelStructureProjectionReduced(TaskFuncParams task) { reducedR
 int MP_calcPixelStructurePuzzle(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                                 unsigned, MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelStructurePuzzle, MP_Task_calcPixelStructurePuzzleReduced,
-                     MP_TaskPre1_calcPixelStructurePuzzle, 4},
-                    width, height, in, out, params, [&](MP_StructureBlock& v) {
-                        v.F = 1.0f + 3.0f * params->p[1][0];
-                        light(v, params, 3);
-                        return take8(v, params, 33, 39);
-                    });
+    return MP_FxDispatch({4, 5, MP_Task_calcPixelStructurePuzzle, MP_Task_calcPixelStructurePuzzleReduced,
+                          MP_TaskPre1_calcPixelStructurePuzzle, 4},
+                         TaskParamsV, width, height, in, out, params, [&](MP_StructureBlock& v) {
+                             v.F = 1.0f + 3.0f * params->p[1][0];
+                             light(v, params, 3);
+                             return take8(v, params, 33, 39);
+                         });
 }
 
 int MP_calcPixelStructureWave(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                               unsigned, MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelStructureWave, MP_Task_calcPixelStructureWaveReduced, nullptr, 4}, width,
-                    height, in, out, params, [&](MP_StructureBlock& v) {
-                        v.e = 0.4f * params->p[1][0];
-                        v.R = 256.0f * params->p[2][0] * psf(params);
-                        light(v, params, 3);
-                        return take8(v, params, 400, 403);
-                    });
+    return MP_FxDispatch({4, 5, MP_Task_calcPixelStructureWave, MP_Task_calcPixelStructureWaveReduced, nullptr, 4},
+                         TaskParamsV, width, height, in, out, params, [&](MP_StructureBlock& v) {
+                             v.e = 0.4f * params->p[1][0];
+                             v.R = 256.0f * params->p[2][0] * psf(params);
+                             light(v, params, 3);
+                             return take8(v, params, 400, 403);
+                         });
 }
 
 int MP_calcPixelStructureMetal(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                                unsigned, MP_Params* params)
 {
-    return dispatch({5, 6, MP_Task_calcPixelStructureMetal, MP_Task_calcPixelStructureMetalReduced, nullptr, 4},
-                    width, height, in, out, params, [&](MP_StructureBlock& v) {
-                        v.F = 1.0f + 1.5f * params->p[1][0];
-                        v.e = 0.4f * params->p[2][0];
-                        v.R = 16.0f * params->p[3][0] * psf(params);
-                        light(v, params, 4);
-                        return take8(v, params, 25, 31);
-                    });
+    return MP_FxDispatch({5, 6, MP_Task_calcPixelStructureMetal, MP_Task_calcPixelStructureMetalReduced, nullptr, 4},
+                         TaskParamsV, width, height, in, out, params, [&](MP_StructureBlock& v) {
+                             v.F = 1.0f + 1.5f * params->p[1][0];
+                             v.e = 0.4f * params->p[2][0];
+                             v.R = 16.0f * params->p[3][0] * psf(params);
+                             light(v, params, 4);
+                             return take8(v, params, 25, 31);
+                         });
 }
 
 int MP_calcPixelStructurePaper(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
                                unsigned, MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelStructurePaper, MP_Task_calcPixelStructurePaperReduced, nullptr, 4},
-                    width, height, in, out, params, [&](MP_StructureBlock& v) {
-                        v.F = 1.0f + 5.0f * params->p[1][0];
-                        v.e = params->p[2][0];
-                        v.R = 30.0f * params->p[2][0] * psf(params);
-                        for (int c = 0; c < 3; ++c)
-                            v.tint[c] = std::max(params->p[3][2 + c], 0.001f);
-                        return take8(v, params, 18, 24);
-                    });
+    return MP_FxDispatch({4, 5, MP_Task_calcPixelStructurePaper, MP_Task_calcPixelStructurePaperReduced, nullptr, 4},
+                         TaskParamsV, width, height, in, out, params, [&](MP_StructureBlock& v) {
+                             v.F = 1.0f + 5.0f * params->p[1][0];
+                             v.e = params->p[2][0];
+                             v.R = 30.0f * params->p[2][0] * psf(params);
+                             for (int c = 0; c < 3; ++c)
+                                 v.tint[c] = std::max(params->p[3][2 + c], 0.001f);
+                             return take8(v, params, 18, 24);
+                         });
 }
 
 int MP_calcPixelStructureCrack(unsigned width, unsigned height, unsigned short* in, unsigned short* out, unsigned,
@@ -473,66 +457,67 @@ int MP_calcPixelStructureStone(unsigned width, unsigned height, unsigned short* 
     // of turning the coordinates of every pixel; both blocks live for the
     // call only.
     std::unique_ptr<unsigned short, decltype(&std::free)> expanded(nullptr, &std::free), turned(nullptr, &std::free);
-    return dispatch({6, 7, MP_Task_calcPixelStructureStone, MP_Task_calcPixelStructureStoneReduced, nullptr, 4}, width,
-                    height, in, out, params, [&](MP_StructureBlock& v) {
-                        v.F = 1.0f + 3.0f * params->p[1][0];
-                        v.e = params->p[2][0];
-                        v.R = 20.0f * params->p[3][0] * psf(params);
-                        v.lx = params->p[5][0] - 0.5f;
-                        v.ly = params->p[5][1] - 0.5f;
-                        if (const int r = take8(v, params, 200, 227); r != MP_SUCCESS)
-                            return r;
-                        const size_t texels = static_cast<size_t>(v.tw) * static_cast<size_t>(v.th) * 3;
-                        expanded.reset(static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(texels, 2, 1))));
-                        turned.reset(static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(texels, 2, 1))));
-                        if (!expanded || !turned)
-                            return MP_OUTOFMEMORY;
-                        for (size_t i = 0; i < texels; ++i)
-                            expanded.get()[i] = static_cast<unsigned short>(v.tex8[i] << 8);
-                        if (MP_UI_RotateBuffer(v.tw, v.th, expanded.get(), turned.get(), 1,
-                                               0.5f + 0.5f * params->p[4][0], 0.5f, 0.0f, 0.5f, 0.5f) != MP_SUCCESS)
-                            return MP_OUTOFMEMORY;
-                        v.tex16 = turned.get();
-                        return MP_SUCCESS;
-                    });
+    return MP_FxDispatch({6, 7, MP_Task_calcPixelStructureStone, MP_Task_calcPixelStructureStoneReduced, nullptr, 4},
+                         TaskParamsV, width, height, in, out, params, [&](MP_StructureBlock& v) {
+                             v.F = 1.0f + 3.0f * params->p[1][0];
+                             v.e = params->p[2][0];
+                             v.R = 20.0f * params->p[3][0] * psf(params);
+                             v.lx = params->p[5][0] - 0.5f;
+                             v.ly = params->p[5][1] - 0.5f;
+                             if (const int r = take8(v, params, 200, 227); r != MP_SUCCESS)
+                                 return r;
+                             const size_t texels = static_cast<size_t>(v.tw) * static_cast<size_t>(v.th) * 3;
+                             expanded.reset(static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(texels, 2, 1))));
+                             turned.reset(static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(texels, 2, 1))));
+                             if (!expanded || !turned)
+                                 return MP_OUTOFMEMORY;
+                             for (size_t i = 0; i < texels; ++i)
+                                 expanded.get()[i] = static_cast<unsigned short>(v.tex8[i] << 8);
+                             if (MP_UI_RotateBuffer(v.tw, v.th, expanded.get(), turned.get(), 1,
+                                                    0.5f + 0.5f * params->p[4][0], 0.5f, 0.0f, 0.5f,
+                                                    0.5f) != MP_SUCCESS)
+                                 return MP_OUTOFMEMORY;
+                             v.tex16 = turned.get();
+                             return MP_SUCCESS;
+                         });
 }
 
 int MP_calcPixelStructureProjection(unsigned width, unsigned height, unsigned short* in, unsigned short* out,
                                     unsigned, unsigned, MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelStructureProjection, MP_Task_calcPixelStructureProjectionReduced, nullptr,
-                     4},
-                    width, height, in, out, params, [&](MP_StructureBlock& v) {
-                        v.c = 0.8f * params->p[1][0] + 0.1f;
-                        v.q = 1.0f - std::sqrt(std::max(0.0f, 0.1f + 0.9f * params->p[2][0]));
-                        v.mirror = params->p[3][0];
-                        return take8(v, params, 340, 345);
-                    });
+    return MP_FxDispatch(
+        {4, 5, MP_Task_calcPixelStructureProjection, MP_Task_calcPixelStructureProjectionReduced, nullptr, 4},
+        TaskParamsV, width, height, in, out, params, [&](MP_StructureBlock& v) {
+            v.c = 0.8f * params->p[1][0] + 0.1f;
+            v.q = 1.0f - std::sqrt(std::max(0.0f, 0.1f + 0.9f * params->p[2][0]));
+            v.mirror = params->p[3][0];
+            return take8(v, params, 340, 345);
+        });
 }
 
 int MP_calcPixelStructureVignette(unsigned width, unsigned height, unsigned short* in, unsigned short* out,
                                   unsigned, unsigned, MP_Params* params)
 {
-    return dispatch({4, 5, MP_Task_calcPixelStructureVignette, MP_Task_calcPixelStructureVignetteReduced,
-                     MP_TaskPre1_calcPixelStructureVignette, 4},
-                    width, height, in, out, params, [&](MP_StructureBlock& v) {
-                        v.k = 4.0f * params->p[1][0] - 2.0f;
-                        v.q = 1.0f + params->p[2][0];
-                        v.px = params->p[3][0];
-                        v.py = params->p[3][1];
-                        return take8(v, params, 240, 260);
-                    });
+    return MP_FxDispatch({4, 5, MP_Task_calcPixelStructureVignette, MP_Task_calcPixelStructureVignetteReduced,
+                          MP_TaskPre1_calcPixelStructureVignette, 4},
+                         TaskParamsV, width, height, in, out, params, [&](MP_StructureBlock& v) {
+                             v.k = 4.0f * params->p[1][0] - 2.0f;
+                             v.q = 1.0f + params->p[2][0];
+                             v.px = params->p[3][0];
+                             v.py = params->p[3][1];
+                             return take8(v, params, 240, 260);
+                         });
 }
 
 int MP_calcPixelStructureFilmframe(unsigned width, unsigned height, unsigned short* in, unsigned short* out,
                                    unsigned, unsigned, MP_Params* params)
 {
-    return dispatch({2, 3, MP_Task_calcPixelStructureFilmframe, MP_Task_calcPixelStructureFilmframeReduced, nullptr,
-                     4},
-                    width, height, in, out, params, [&](MP_StructureBlock& v) {
-                        v.k = params->p[1][0];
-                        return take8(v, params, 300, 329);
-                    });
+    return MP_FxDispatch(
+        {2, 3, MP_Task_calcPixelStructureFilmframe, MP_Task_calcPixelStructureFilmframeReduced, nullptr, 4},
+        TaskParamsV, width, height, in, out, params, [&](MP_StructureBlock& v) {
+            v.k = params->p[1][0];
+            return take8(v, params, 300, 329);
+        });
 }
 
 } // extern "C"
