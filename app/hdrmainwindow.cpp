@@ -274,6 +274,7 @@ HDRMainWindow::~HDRMainWindow()
         GUI::SetMainWindowServices(nullptr);
     releasePostProcessing();
     releaseSelectivePainter();
+    releaseColorModule();
     releasePipeline();
     releaseUndo();
     releaseProject();
@@ -462,6 +463,7 @@ void HDRMainWindow::createDocksAndWindows()
     }
     connectPostProcessing();
     connectSelectivePainter();
+    connectColorModule();
     connectProject();
     connectUndo();
     connectHistory();

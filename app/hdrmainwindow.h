@@ -42,6 +42,7 @@ class CStencilPainter;
 struct SCropData;
 struct SExposure;
 struct SImageWriterOptions;
+enum class EImageWriteStatus;
 class CTextureSelector;
 class FileDownloader;
 class CUndoStore;
@@ -150,6 +151,12 @@ public:
     unsigned short* GetActualHDRBuffer(int* width, int* height);
     unsigned short* GetActualResultBuffer(int* width, int* height);
     unsigned short* GetActualPPBuffer(int* width, int* height);
+    // Asks for a file and saves a 16-bit grey mask as an image (grey in all
+    // three channels); the format follows the chosen file's extension.
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* grey);
+    static EImageWriteStatus SaveGrey16BufferToFile(const QString& path, int width, int height,
+                                                    const unsigned short* grey, const QString& metadataSource,
+                                                    const SImageWriterOptions& options);
     QPixmap GetSourceImage();
     QPixmap GetResultImage();
     QClipboard* GetClipboardPointer() const;
@@ -802,6 +809,9 @@ private:
     void connectPostProcessing();
     void connectSelectivePainter();
     void releaseSelectivePainter();
+    // The colour replacement dialog's services (hdrmainwindow_colormodule.cpp).
+    void connectColorModule();
+    void releaseColorModule();
     void releasePostProcessing();
     void handPresetsPreviewSource();
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);

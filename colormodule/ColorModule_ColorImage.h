@@ -133,6 +133,8 @@ public:
     EElement ActiveElement() const { return m_eActiveElement; }
     // This wheel's picture (it shares its pixels with every other wheel).
     const QImage& Image() const { return m_Image; }
+    // The disabled look is drawn again at the next paint (after a paste).
+    void InvalidateGreyscale() { m_bGreyscaleReady = false; }
 
 signals:
     void SigUpdate(unsigned int uiUpdateFlags);

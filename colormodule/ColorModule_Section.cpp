@@ -70,13 +70,7 @@ void SProjectSection::Save(const QString& dataFolder, const SDisplayOptions& dis
         std::cout << "CColorModule::SaveProject() -> Saving data version  V" << kVersionMajor << "."
                   << kVersionMinor << std::endl;
         display.tSave(s, folder);
-        std::cout << "ColorModule::CColorControls::tSave()" << std::endl;
-        s.setValue(QStringLiteral("Layer"), static_cast<int>(layers.size()));
-        for (int k = 0; k < layers.size(); ++k) {
-            s.beginGroup(layerGroup(k));
-            layers[k].tSave(s, folder);
-            s.endGroup();
-        }
+        SaveLayers(s, folder, layers);
         s.sync();
         if (s.status() != QSettings::NoError)
             throw CExceptionSectionWrite("The file " + target.toStdString() + " cannot be written.");
@@ -108,16 +102,34 @@ bool SProjectSection::Load(const QString& dataFolder, SDisplayOptions& display, 
     if (version.first != kVersionMajor)
         return false;
     display.tLoad(s, folder, version);
+    LoadLayers(s, folder, version, layers);
+    return true;
+}
+
+void SProjectSection::SaveLayers(QSettings& settings, const QString& folder, const LayerList& layers)
+{
+    std::cout << "ColorModule::CColorControls::tSave()" << std::endl;
+    settings.setValue(QStringLiteral("Layer"), static_cast<int>(layers.size()));
+    for (int k = 0; k < layers.size(); ++k) {
+        settings.beginGroup(layerGroup(k));
+        layers[k].tSave(settings, folder);
+        settings.endGroup();
+    }
+}
+
+void SProjectSection::LoadLayers(QSettings& settings, const QString& folder, QPair<int, int>& version,
+                                 LayerList& layers)
+{
     std::cout << "ColorModule::CColorControls::tLoad()" << std::endl;
-    const int count = s.value(QStringLiteral("Layer"), 0).toInt();
+    layers.clear();
+    const int count = settings.value(QStringLiteral("Layer"), 0).toInt();
     for (int k = 0; k < count && k < iLAYER_LIMIT; ++k) {
         SLayerData l;
-        s.beginGroup(layerGroup(k));
-        l.tLoad(s, folder, version);
-        s.endGroup();
+        settings.beginGroup(layerGroup(k));
+        l.tLoad(settings, folder, version);
+        settings.endGroup();
         layers.append(l);
     }
-    return true;
 }
 
 } // namespace ColorModule

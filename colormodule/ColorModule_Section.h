@@ -52,6 +52,11 @@ struct SProjectSection
     // major version is 1 (at most the first six layers). False when nothing
     // was read.
     static bool Load(const QString& dataFolder, SDisplayOptions& display, LayerList& layers);
+
+    // The top-level "Layer" count and one group "Layer%1" per layer; loading
+    // reads at most the first six.
+    static void SaveLayers(QSettings& settings, const QString& folder, const LayerList& layers);
+    static void LoadLayers(QSettings& settings, const QString& folder, QPair<int, int>& version, LayerList& layers);
 };
 
 } // namespace ColorModule

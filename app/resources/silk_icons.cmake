@@ -27,3 +27,14 @@ set(lumetra_silk_icons
 set(lumetra_style_swatches 585565 64614b 656565 bfbfbf 4f4f64 644545 645446)
 # The undo action's level icons: the number of points drawn on this icon.
 set(lumetra_undo_level_icon arrow_undo)
+# The colour replacement dialog's icons "CM_*", drawn at build time by
+# iconcolormodule (one picture per name), and its eight mask-colour swatches
+# "Farbfilter_*" in the colours the mask is painted with.
+set(lumetra_colormodule_icons
+    CM_NewLayer CM_DeleteLayer CM_LayerMoveUp CM_LayerMoveDown CM_Arrow CM_OpenLayer CM_CloseLayer
+    CM_PickFromImage CM_PickColor CM_PickMaskColor CM_Invert CM_Copy CM_Paste CM_ShowMask CM_ShowMask_disabled
+    CM_SaveMask CM_DestParamCopy CM_Reset CM_SourceShowValues_on CM_SourceShowValues_off CM_Realtime_on
+    CM_Realtime_off)
+set(lumetra_colormodule_swatches
+    Farbfilter_weiss=ffffff Farbfilter_rot=ff2020 Farbfilter_orange=ffa520 Farbfilter_gelb=e0e020
+    Farbfilter_grun=20c020 Farbfilter_cyan=30e0e0 Farbfilter_blau=4040ff Farbfilter_violett=c020c0)

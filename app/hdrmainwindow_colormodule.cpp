@@ -1,0 +1,112 @@
+// The colour replacement dialog's window on the main window: the picture it
+// works on, the mask save and the green button style. The main window does
+// not open the dialog itself; a caller that constructs one finds these
+// services registered.
+#include "hdrmainwindow.h"
+
+#include "ColorModule.h"
+#include "enginelock.h"
+#include "exposureseries.h"
+#include "hdroptionswindow.h"
+#include "imagefilewriter.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <iostream>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+class CMainWindowColorModuleHost : public ColorModule::IHost
+{
+public:
+    explicit CMainWindowColorModuleHost(HDRMainWindow* window) : m_pWindow(window) {}
+    Helper::SImageMetric ActualPPBuffer() override
+    {
+        int w = 0, h = 0;
+        unsigned short* b = m_pWindow->GetActualPPBuffer(&w, &h);
+        return Helper::SImageMetric(b, Helper::CSize(w, h));
+    }
+    bool SaveGrey16BufferToImage(int width, int height, unsigned short* data) override
+    {
+        m_pWindow->SaveGrey16BufferToImage(width, height, data);
+        return true;
+    }
+    void SetButtonStyleGreen(QPushButton* button) override { m_pWindow->SetButtonStyleGreen(button); }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+std::unique_ptr<CMainWindowColorModuleHost> s_pColorModuleHost;
+
+} // namespace
+
+void HDRMainWindow::connectColorModule()
+{
+    s_pColorModuleHost = std::make_unique<CMainWindowColorModuleHost>(this);
+    CColorModule::SetHost(s_pColorModuleHost.get());
+}
+
+void HDRMainWindow::releaseColorModule()
+{
+    if (CColorModule::Host() == s_pColorModuleHost.get())
+        CColorModule::SetHost(nullptr);
+    s_pColorModuleHost.reset();
+}
+
+void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned short* grey)
+{
+    if (!grey || width < 1 || height < 1)
+        return;
+    const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS)
+                                                   : QString();
+    QString folder = resultsFolder.isEmpty() ? DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath")))
+                                             : resultsFolder;
+    // A picture handed over by another program saves its mask beside it.
+    if (!m_sSourcePath.isEmpty())
+        folder = m_sSourcePath;
+    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30) : QString();
+    if (name.isEmpty())
+        name = tr("MyImage");
+    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Maske speichern"), folder + QStringLiteral("/") + name + QStringLiteral("_mask"),
+        QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"), &selected);
+    if (path.isEmpty())
+        return;
+    if (resultsFolder.isEmpty())
+        pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
+    std::cout << "HDRMainWindow::SaveGrey16BufferToImage() -> " << tr("Maske wird gespeichert").toStdString()
+              << std::endl;
+    const EImageWriteStatus status =
+        SaveGrey16BufferToFile(path, width, height, grey, name, ImageWriterOptionsSnapshot());
+    if (status == EImageWriteStatus::OutOfMemory)
+        reportLoadError(tr("Nicht genug RAM zum Speichern verfügbar."));
+    else if (status != EImageWriteStatus::Saved)
+        reportLoadError(tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+}
+
+EImageWriteStatus HDRMainWindow::SaveGrey16BufferToFile(const QString& path, int width, int height,
+                                                        const unsigned short* grey, const QString& metadataSource,
+                                                        const SImageWriterOptions& options)
+{
+    if (!grey || width < 1 || height < 1)
+        return EImageWriteStatus::BadArguments;
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<unsigned short> rgb;
+    try {
+        rgb.resize(pixels * 3);
+    } catch (const std::bad_alloc&) {
+        return EImageWriteStatus::OutOfMemory;
+    }
+    for (size_t i = 0; i < pixels; ++i)
+        rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = grey[i];
+    QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+    return CImageFileWriter::SaveImageFile(path, rgb.data(), 100, false, nullptr, width, height, metadataSource,
+                                           options);
+}
