@@ -142,6 +142,18 @@
         <source>Homepage URL</source>
         <translation>CODE_HOMEPAGEURL</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving the mask</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -4335,6 +4347,334 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Zarod Adjust Window</source>
+        <translation>Colour Replacement</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Close</source>
+        <translation>Closes the colour replacement window; the layers are kept.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Source hue</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Target hue</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Farbton</source>
+        <translation>Hue in the middle of the selected colour range.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Farbton</source>
+        <translation>Hue the selected colours are turned to.</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Source saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Target saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Sättigung</source>
+        <translation>Saturation in the middle of the selected range; the width of the range stays.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Sättigung</source>
+        <translation>Saturation the selected colours are moved towards.</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Source brightness</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Target brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Belichtung</source>
+        <translation>Darker colours than this are selected less and less.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Belichtung</source>
+        <translation>Brightness of the replaced colours relative to the source.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Add Layer</source>
+        <translation>Add Layer</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Add Layer</source>
+        <translation>Adds a colour layer (at most six).</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this layer?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Zarod Adjust Window Open Layer</source>
+        <translation>Opens or closes the layer's settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Layer Active</source>
+        <translation>Switches the layer on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pick Source Zarod</source>
+        <translation>Pick the colour to replace from the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pick Destination Zarod</source>
+        <translation>Pick the new colour from a colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Remove Layer</source>
+        <translation>Deletes the layer.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Move Layer Up</source>
+        <translation>Moves the layer up one place.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Move Layer Down</source>
+        <translation>Moves the layer down one place.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Invert Source Zarod</source>
+        <translation>Inverts the selection: every colour but the selected ones is replaced.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Copy Layer Data</source>
+        <translation>Copies the layer's settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Paste Layer Data</source>
+        <translation>Replaces the layer's settings by the copied ones.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Show Modified Mask</source>
+        <translation>Shows the area this layer changes.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Save Modified Mask</source>
+        <translation>Saves the area this layer changes as a grey picture.</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Parameters Area</source>
+        <translation>Drag the edges or the middle of the selection on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Source settings</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Show Source Base Parameters</source>
+        <translation>Shows or hides the source colour's sliders.</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Source softness</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Source Softness</source>
+        <translation>How softly the selection fades out beyond its edges.</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Target settings</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Copies the source colour into the target.</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Target saturation contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Destination Saturation Contrast</source>
+        <translation>Spreads or narrows the saturations of the replaced colours.</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Target brightness contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Destination Value Contrast</source>
+        <translation>Spreads or narrows the brightness of the replaced colours.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Reset Zarod Settings</source>
+        <translation>Resets the layer's colour settings.</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Paste layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Do you really want to replace this layer by the copied settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Reset colour settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the colour settings?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copy source colour</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Do you really want to copy the source colour into the target?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Zarod&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Source colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Zarod&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Target colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Zarod Adjust Window Display Controls Title</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Display Controls</source>
+        <translation>How the picture and its masks are shown.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Realtime Update</source>
+        <translation>Recalculates the picture while a selection is dragged on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Modified Mask Zarod</source>
+        <translation>Colour of the mask that shows the changed area.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pickable Mask Zarod</source>
+        <translation>Shows the area that cannot be picked in white instead of black.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Zarod Adjust Window Histogramm Title</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Histogramm</source>
+        <translation>Histogram of the result and the colour under the mouse.</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Mouse Pos Zarod RGB</source>
+        <translation>Colour under the mouse as red, green and blue.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Mouse Pos Zarod HSL</source>
+        <translation>Colour under the mouse as hue, saturation and lightness.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zarod Adjust Window Radar Control Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Radar Control</source>
+        <translation>Overview of the picture; click or drag to move the shown area.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Shows the picture at 100 %.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Zoom</source>
+        <translation>Zoom of the large picture.</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,18 @@
         <source>Homepage URL</source>
         <translation>CODE_HOMEPAGEURL</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Pas assez de mémoire disponible pour l'enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -4335,6 +4347,334 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Zarod Adjust Window</source>
+        <translation>Remplacement des couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Close</source>
+        <translation>Ferme la fenêtre de remplacement des couleurs ; les calques sont conservés.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Teinte source</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Teinte cible</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Farbton</source>
+        <translation>Teinte au centre de la plage de couleurs sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Farbton</source>
+        <translation>Teinte vers laquelle les couleurs sélectionnées sont tournées.</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Saturation source</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Saturation cible</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Sättigung</source>
+        <translation>Saturation au centre de la plage sélectionnée ; la largeur de la plage reste.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Sättigung</source>
+        <translation>Saturation vers laquelle les couleurs sélectionnées sont déplacées.</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Luminosité source</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Luminosité cible</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Belichtung</source>
+        <translation>Les couleurs plus sombres sont de moins en moins sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Belichtung</source>
+        <translation>Luminosité des couleurs remplacées par rapport à la source.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Add Layer</source>
+        <translation>Ajouter un calque</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Add Layer</source>
+        <translation>Ajoute un calque de couleur (six au plus).</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce calque ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Zarod Adjust Window Open Layer</source>
+        <translation>Ouvre ou ferme les réglages du calque.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Layer Active</source>
+        <translation>Active ou désactive le calque.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pick Source Zarod</source>
+        <translation>Prélever dans l'image la couleur à remplacer.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pick Destination Zarod</source>
+        <translation>Prélever la nouvelle couleur sur un cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Remove Layer</source>
+        <translation>Supprime le calque.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Move Layer Up</source>
+        <translation>Monte le calque d'une place.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Move Layer Down</source>
+        <translation>Descend le calque d'une place.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Invert Source Zarod</source>
+        <translation>Inverse la sélection : toutes les couleurs sauf celles sélectionnées sont remplacées.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Copy Layer Data</source>
+        <translation>Copie les réglages du calque.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Paste Layer Data</source>
+        <translation>Remplace les réglages du calque par ceux copiés.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Show Modified Mask</source>
+        <translation>Affiche la zone modifiée par ce calque.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Save Modified Mask</source>
+        <translation>Enregistre la zone modifiée par ce calque comme image en niveaux de gris.</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Parameters Area</source>
+        <translation>Faites glisser les bords ou le centre de la sélection sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Réglages de la source</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Show Source Base Parameters</source>
+        <translation>Affiche ou masque les curseurs de la couleur source.</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Douceur de la source</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Source Softness</source>
+        <translation>Douceur avec laquelle la sélection s'estompe au-delà de ses bords.</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Réglages de la cible</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Copie la couleur source dans la cible.</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Contraste de saturation cible</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Destination Saturation Contrast</source>
+        <translation>Étale ou resserre les saturations des couleurs remplacées.</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Contraste de luminosité cible</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Destination Value Contrast</source>
+        <translation>Étale ou resserre la luminosité des couleurs remplacées.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Reset Zarod Settings</source>
+        <translation>Réinitialise les réglages de couleur du calque.</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Coller le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Voulez-vous vraiment remplacer ce calque par les réglages copiés ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de couleur</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de couleur ?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copier la couleur source</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Voulez-vous vraiment copier la couleur source dans la cible ?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Zarod&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur source&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Zarod&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur cible&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Zarod Adjust Window Display Controls Title</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Display Controls</source>
+        <translation>Manière d'afficher l'image et ses masques.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Realtime Update</source>
+        <translation>Recalcule l'image pendant le déplacement d'une sélection sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Modified Mask Zarod</source>
+        <translation>Couleur du masque qui montre la zone modifiée.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pickable Mask Zarod</source>
+        <translation>Affiche en blanc au lieu de noir la zone qui ne peut pas être prélevée.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Zarod Adjust Window Histogramm Title</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Histogramm</source>
+        <translation>Histogramme du résultat et couleur sous la souris.</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Mouse Pos Zarod RGB</source>
+        <translation>Couleur sous la souris en rouge, vert et bleu.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>TSL :</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Mouse Pos Zarod HSL</source>
+        <translation>Couleur sous la souris en teinte, saturation et luminosité.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zarod Adjust Window Radar Control Title</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Radar Control</source>
+        <translation>Vue d'ensemble de l'image ; cliquez ou faites glisser pour déplacer la zone affichée.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Affiche l'image à 100 %.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Zoom</source>
+        <translation>Zoom de la grande image.</translation>
     </message>
 </context>
 </TS>
