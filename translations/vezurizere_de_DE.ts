@@ -3149,4 +3149,204 @@
         <translation>Fenster schließen</translation>
     </message>
 </context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Zarod Adjust Window</source>
+        <translation>Farben ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>tooltip Zarod Adjust Window Close</source>
+        <translation>Schließt das Fenster; die Layer bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Farbton</source>
+        <translation>Farbton in der Mitte des gewählten Farbbereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Farbton</source>
+        <translation>Farbton, zu dem die gewählten Farben gedreht werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Sättigung</source>
+        <translation>Sättigung in der Mitte des gewählten Bereichs; seine Breite bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Sättigung</source>
+        <translation>Sättigung, zu der die gewählten Farben verschoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Quell Belichtung</source>
+        <translation>Dunklere Farben werden immer weniger gewählt.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Ziel Belichtung</source>
+        <translation>Helligkeit der ersetzten Farben gegenüber der Quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Add Layer</source>
+        <translation>Layer hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Add Layer</source>
+        <translation>Fügt einen Farb-Layer hinzu (höchstens sechs).</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Zarod Adjust Window Open Layer</source>
+        <translation>Öffnet oder schließt die Einstellungen des Layers.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Layer Active</source>
+        <translation>Schaltet den Layer ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pick Source Zarod</source>
+        <translation>Die zu ersetzende Farbe aus dem Bild aufnehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pick Destination Zarod</source>
+        <translation>Die neue Farbe aus einem Farbkreis aufnehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Remove Layer</source>
+        <translation>Löscht den Layer.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Move Layer Up</source>
+        <translation>Schiebt den Layer eine Stelle nach oben.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Move Layer Down</source>
+        <translation>Schiebt den Layer eine Stelle nach unten.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Invert Source Zarod</source>
+        <translation>Kehrt die Auswahl um: alle Farben außer den gewählten werden ersetzt.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Copy Layer Data</source>
+        <translation>Kopiert die Einstellungen des Layers.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Paste Layer Data</source>
+        <translation>Ersetzt die Einstellungen des Layers durch die kopierten.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Show Modified Mask</source>
+        <translation>Zeigt den Bereich, den dieser Layer ändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Save Modified Mask</source>
+        <translation>Speichert den Bereich, den dieser Layer ändert, als Graubild.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Parameters Area</source>
+        <translation>Ränder oder Mitte der Auswahl im Farbkreis ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Show Source Base Parameters</source>
+        <translation>Zeigt oder verbirgt die Regler der Quellfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Source Softness</source>
+        <translation>Wie weich die Auswahl über ihre Ränder hinaus ausläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Kopiert die Quellfarbe ins Ziel.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Destination Saturation Contrast</source>
+        <translation>Spreizt oder staucht die Sättigungen der ersetzten Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Destination Value Contrast</source>
+        <translation>Spreizt oder staucht die Helligkeiten der ersetzten Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Reset Zarod Settings</source>
+        <translation>Setzt die Farbeinstellungen des Layers zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Source Zarod&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Zarod&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Zarod Adjust Window Display Controls Title</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Display Controls</source>
+        <translation>Wie das Bild und seine Masken gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Realtime Update</source>
+        <translation>Berechnet das Bild neu, während eine Auswahl im Farbkreis gezogen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Modified Mask Zarod</source>
+        <translation>Farbe der Maske, die den geänderten Bereich zeigt.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Pickable Mask Zarod</source>
+        <translation>Zeigt den nicht aufnehmbaren Bereich weiß statt schwarz.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Zarod Adjust Window Histogramm Title</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Histogramm</source>
+        <translation>Histogramm des Ergebnisses und die Farbe unter der Maus.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Mouse Pos Zarod RGB</source>
+        <translation>Farbe unter der Maus als Rot, Grün und Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Mouse Pos Zarod HSL</source>
+        <translation>Farbe unter der Maus als Farbton, Sättigung und Helligkeit.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zarod Adjust Window Radar Control Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Radar Control</source>
+        <translation>Übersicht des Bildes; klicken oder ziehen verschiebt den gezeigten Ausschnitt.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Zeigt das Bild in 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Zarod Adjust Window Zoom</source>
+        <translation>Zoom des großen Bildes.</translation>
+    </message>
+</context>
 </TS>

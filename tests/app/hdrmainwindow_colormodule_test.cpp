@@ -13,14 +13,13 @@
 #include "ColorModule_Layer.h"
 #include "ColorModule_LayerList.h"
 #include "imagefilewriter.h"
-#include "options.h"
 
 #include "GUI_AppServices.h"
 #include "GUI_PushButton.h"
 #include "MP_calc_sp.h"
 #include "MP_settings.h"
 
-#include "app_test_support.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,32 +51,22 @@ QString identify(const QString& path)
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
 }
 
-class ColorModuleWindowTest : public AppTest::HomeTest
+class ColorModuleWindowTest : public AppTest::WindowTest
 {
 protected:
     void SetUp() override
     {
-        HomeTest::SetUp();
-        MP_ResetSettingsToStaticValues();
+        WindowTest::SetUp();
         MP_UI_SetShowExecuteKernelOutput(0);
         // The colour tables the program's engine start builds.
         MP_CM_CreateRGB2HSVtable();
-        COptions::getInstance();
-        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
-        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
         GUI::SetOptionsServices(&m_NoQuestions);
     }
     void TearDown() override
     {
         GUI::SetOptionsServices(nullptr);
-        window.reset();
-        HDRMainWindow::s_LoadErrorReport = nullptr;
-        COptions::destroy();
-        MP_ResetSettingsToStaticValues();
-        HomeTest::TearDown();
+        WindowTest::TearDown();
     }
-    std::unique_ptr<HDRMainWindow> window;
-    QStringList errors;
     NoQuestions m_NoQuestions;
 };
 

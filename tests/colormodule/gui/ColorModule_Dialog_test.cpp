@@ -210,8 +210,9 @@ TEST_F(ColorModuleDialogTest, LayerListLimitRenumberingAndMoves)
         (list()->*m.move)(m.index);
         EXPECT_EQ(order(), m.expected) << m.what;
         ASSERT_EQ(updates.size(), m.sent) << m.what;
-        if (m.sent)
+        if (m.sent) {
             EXPECT_EQ(updates.at(0).at(0).toUInt(), 0x23u) << m.what;
+        }
     }
     for (int k = 0; k < list()->LayerCount(); ++k)
         EXPECT_EQ(layer(k)->Index(), k);
