@@ -278,12 +278,15 @@ TEST_F(ColorModuleDialogTest, EscapeEndsAPickAndCloseIsRefusedMeanwhile)
     m_dialog->reject();
     EXPECT_TRUE(m_dialog->isVisible());
 
-    emit m_dialog->AbortShortcut()->activated();
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(layer(0)->IsPickingSrc());
     EXPECT_FALSE(m_dialog->AbortShortcut()->isEnabled());
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_TRUE(list()->isEnabled());
-    m_dialog->reject();
+    // Without a pick Escape closes the window.
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(m_dialog->isVisible());
 }
 
