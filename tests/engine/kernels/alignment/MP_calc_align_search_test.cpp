@@ -1,6 +1,11 @@
 // The alignment searches on generated pairs with a known answer, their
 // result codes and rectangles, cancellation, and parallel jobs.
 #include "align_test_support.h"
+#include "ppm_test_support.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <cmath>
@@ -237,6 +242,57 @@ TEST_F(AlignSearchTest, DetailFollowsALocalWarp)
                                                 64, nullptr, nullptr, smallBitmap.data());
     EXPECT_TRUE(code == MP_ALIGN_NOIMPROVE || code == MP_ALIGN_CONGRUENT);
     EXPECT_EQ(small, before);
+}
+
+// A real photo, re-exposed (two stops down, or two up with clipping) and
+// with noise, cut out at a known offset from where the reference was cut:
+// the shift search finds that offset exactly, and the aligned picture inside
+// the border is the reference's own cut of the re-exposed photo.
+TEST_F(AlignSearchTest, RealPhotoCutAtAKnownOffsetIsFoundAtEveryExposure)
+{
+    const QString photo = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG");
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    QTemporaryDir dir;
+    if (!QFile::exists(photo) || convert.isEmpty() || !dir.isValid())
+        GTEST_SKIP() << "needs the forensics sample photo (forensics-samples-files) and ImageMagick";
+    // The reference is cut at (10, 10) of a 340 x 260 copy of the photo.
+    auto cut = [&](const QString& name, const QString& multiply, int ox, int oy, Ppm& out) {
+        const QString path = dir.filePath(name);
+        QProcess p;
+        p.start(convert, {photo, QStringLiteral("-resize"), QStringLiteral("340x260!"), QStringLiteral("-evaluate"),
+                          QStringLiteral("multiply"), multiply, QStringLiteral("-seed"), QStringLiteral("7"),
+                          QStringLiteral("-attenuate"), QStringLiteral("0.3"), QStringLiteral("+noise"),
+                          QStringLiteral("Gaussian"), QStringLiteral("-crop"),
+                          QStringLiteral("%1x%2+%3+%4").arg(W).arg(H).arg(ox).arg(oy), QStringLiteral("+repage"),
+                          QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("ppm:") + path});
+        return p.waitForFinished(60000) && p.exitCode() == 0 && readPpm16(path, out) && out.width == W &&
+               out.height == H;
+    };
+    Ppm reference;
+    ASSERT_TRUE(cut(QStringLiteral("ref.ppm"), QStringLiteral("1"), 10, 10, reference));
+    const Bitmap refBitmap = referenceBitmap(reference.samples, W, H);
+    struct Case
+    {
+        const char* multiply;
+        int ox, oy;
+    } cases[] = {{"0.25", 13, 8}, {"4", 5, 14}, {"1", 18, 3}};
+    for (const Case& c : cases) {
+        Ppm frame, expected;
+        ASSERT_TRUE(cut(QStringLiteral("frame.ppm"), QLatin1String(c.multiply), c.ox, c.oy, frame));
+        ASSERT_TRUE(cut(QStringLiteral("expected.ppm"), QLatin1String(c.multiply), 10, 10, expected));
+        // The frame shows at (x + dx, y + dy) what the reference shows at (x, y).
+        const int dx = 10 - c.ox, dy = 10 - c.oy;
+        const Outcome o = runStep(Step::Shift, reference.samples, refBitmap, frame.samples);
+        ASSERT_EQ(o.code, MP_ALIGN_OK) << c.multiply;
+        EXPECT_EQ(o.found.dx, dx) << c.multiply;
+        EXPECT_EQ(o.found.dy, dy) << c.multiply;
+        EXPECT_EQ(std::vector<int>(o.rect, o.rect + 4), std::vector<int>({-dx, -dy, W - dx, H - dy})) << c.multiply;
+        EXPECT_GT(o.after, o.before + 0.001f) << c.multiply;
+        for (int y = 20; y < H - 20; ++y)
+            for (int x = 20; x < W - 20; ++x)
+                ASSERT_EQ(o.picture[(y * W + x) * 3], expected.samples[(y * W + x) * 3])
+                    << c.multiply << " at " << x << "," << y;
+    }
 }
 
 TEST_F(AlignSearchTest, CancelLeavesThePictureAsItWas)
