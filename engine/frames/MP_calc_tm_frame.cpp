@@ -38,20 +38,6 @@ void MP_SetToneStyleParameters(void)
 // ---------------------------------------------------------------------------
 // Window, tables and passes.
 
-namespace {
-
-// The operators weigh luminance by the colour map only when the adaptive mode
-// chooses a colour norm. A mode of blur or detail bits alone gives the map no
-// weights (it would keep whatever the fresh block or the scratch buffer held),
-// so the operators keep the record's weights then, as with the mode off.
-bool colmapInUse()
-{
-    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
-    return mode > 0 && MP_TMColmapHasNorm(mode);
-}
-
-} // namespace
-
 MP_TMWindow MP_TMWindowOf(MP_Params* params)
 {
     // The neighbourhood kernels settle their window by the same rule.
@@ -193,7 +179,7 @@ void MP_TMFillVars(MP_TMVars& vars, int width, int height, const MP_TMWindow& wi
     vars.detail = params->p[3][0];
     vars.licomp = params->p[2][0];
     MP_TMReadLayer(params, 6, vars.blendmode, vars.opacity);
-    vars.adaptive = colmapInUse();
+    vars.adaptive = MP_TMColmapInUse() != 0;
     vars.panorama = MP_UI_GetPanoramaMode() != 0;
     vars.edgeprotect = params->tmedgeprotectmul >= 0.001f;
     vars.lumr = params->lumr;
@@ -205,7 +191,7 @@ int MP_TMPrepareCommon(int width, int height, const unsigned short* source, unsi
                        unsigned short* colmap, unsigned srcBpp, unsigned dstBpp, MP_Params* params,
                        const MP_TMWindow& window, float factor)
 {
-    const bool useMap = colmapInUse();
+    const bool useMap = MP_TMColmapInUse() != 0;
     if (useMap) {
         const int r = MP_calcTMcalcColmap(source, colmap, width, height, static_cast<int>(srcBpp),
                                           static_cast<int>(dstBpp), params->p[0][0]);
@@ -228,7 +214,7 @@ void MP_TMPrepareCurveTables(const MP_Params* params, bool edgeTableAlways)
 extern "C" int MP_calcPixelTMlumpic(int width, int height, const unsigned short* source, unsigned short* lumpic,
                                     const unsigned short* colmap, MP_Params* params)
 {
-    MP_MaskLumPicVars vars{source, lumpic, MP_UI_GetAdaptiveLumPerPixelMode() > 0 ? colmap : nullptr, width,
+    MP_MaskLumPicVars vars{source, lumpic, MP_TMColmapInUse() ? colmap : nullptr, width,
                            height, params};
     return MP_RunStripes(MP_TaskPreLumPic_calcPixelMask, &vars, 0, height, MP_StripeCount(), MP_STRIPES_STOP);
 }

@@ -152,7 +152,7 @@ unsigned short* obtainMap(MapUse use, const unsigned short* source, int w, int h
                           int& r)
 {
     r = MP_SUCCESS;
-    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const bool adaptive = MP_TMColmapInUse();
     if (use == MapUse::None || (use == MapUse::IfAdaptive && !adaptive))
         return nullptr;
     auto* map = static_cast<unsigned short*>(

@@ -126,7 +126,7 @@ int MP_calcPixelHighlightRecover(unsigned width, unsigned height, unsigned short
     for (int k = 0; k < 3; ++k)
         v.w14[k] = MP_FrameTruncControl(lum[k] * 16384.0f, 0, 16384);
     // The passes do not change the picture, so one map holds for all four.
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
+    if (MP_TMColmapInUse()) {
         if (const int r = MP_calcTMcalcColmap(dest, colmap.get(), w, h, static_cast<int>(srcBpp),
                                               static_cast<int>(dstBpp), params->p[0][0]);
             r != MP_SUCCESS)

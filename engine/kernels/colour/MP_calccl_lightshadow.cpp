@@ -86,7 +86,7 @@ int run(int w, int h, const unsigned short* source, unsigned short* dest, unsign
     LightShadowVars v{};
     v.frame = MP_FrameBlock{w, h, source, dest, 0, 1.0f, kGeometryBlock};
     v.colmap = colmap;
-    v.adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    v.adaptive = MP_TMColmapInUse();
     v.clip = clip;
     if (v.adaptive) {
         const int r = MP_calcTMcalcColmap(source, colmap, w, h, static_cast<int>(srcBpp), static_cast<int>(dstBpp),
@@ -132,7 +132,7 @@ int MP_calcPixelLightShadow(unsigned width, unsigned height, unsigned short* sou
     if (w <= 0 || h <= 0)
         return MP_SUCCESS;
     unsigned short* colmap = nullptr;
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
+    if (MP_TMColmapInUse()) {
         colmap = static_cast<unsigned short*>(
             MP_malloc(MP_ArrayBytes(static_cast<size_t>(width) * height, 3, sizeof(unsigned short))));
         if (!colmap)

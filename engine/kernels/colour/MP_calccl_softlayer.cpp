@@ -202,7 +202,7 @@ int runLayer(Kind kind, int w, int h, unsigned short* picture, unsigned srcBpp, 
     }
     if (const int r = MP_calcPrepareGeometry(w, h, layout.geometry, params); r != MP_SUCCESS)
         return r;
-    v.adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    v.adaptive = MP_TMColmapInUse();
     if (v.adaptive) {
         const int r = MP_calcTMcalcColmap(picture, colmap, w, h, static_cast<int>(srcBpp), static_cast<int>(dstBpp),
                                           params->p[0][0]);

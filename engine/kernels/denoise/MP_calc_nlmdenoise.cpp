@@ -854,7 +854,7 @@ int runMasked(unsigned width, unsigned height, const unsigned short* source, uns
     auto* lummap = reinterpret_cast<unsigned short*>(v.work);
     unsigned short* detail = lummap + pixels;
     unsigned short* colmap = detail + pixels;
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    if (MP_TMColmapInUse())
     {
         const int r = MP_calcTMcalcColmap(source, colmap, W, H, static_cast<int>(srcBpp), static_cast<int>(dstBpp), s);
         if (r == MP_CANCELLED)

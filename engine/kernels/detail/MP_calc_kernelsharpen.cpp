@@ -529,7 +529,7 @@ int runDeblur(bool colour, unsigned width, unsigned height, unsigned short* sour
             previous = radius;
             v.radius = MP_DeblurPassRadius(radius, W, H, D);
             v.colmap = nullptr;
-            if (!colour && MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+            if (!colour && MP_TMColmapInUse())
             {
                 const int r = MP_calcTMcalcColmap(work, colmap.get(), W, H, static_cast<int>(srcBpp),
                                                   static_cast<int>(dstBpp), shake);

@@ -250,7 +250,7 @@ int MP_Mask_LuminanceMap(const unsigned short* source, const unsigned short* col
         return MP_ZEROPOINTER;
     MP_MaskParamBlock block = blockFor(width, height);
     block.source = source;
-    block.colmap = MP_UI_GetAdaptiveLumPerPixelMode() > 0 ? colmap : nullptr;
+    block.colmap = MP_TMColmapInUse() ? colmap : nullptr;
     block.mask = lummap;
     return singlePass(MP_Mask_TaskPreLumPic_calcPixelMask, block, params);
 }

@@ -234,7 +234,7 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
     if (sel == Selection::NonDetail && !MP_UpdateBuffer(greyBytes))
         return MP_OUTOFMEMORY;
     Buffer colmap;
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    if (MP_TMColmapInUse())
     {
         colmap.reset(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(width, height, 6))));
         // A colour map that cannot be made is not used.

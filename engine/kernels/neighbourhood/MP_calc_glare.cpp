@@ -247,8 +247,7 @@ int MP_calcPixelImageBloom(unsigned width, unsigned height, unsigned short* sour
     // then too.
     std::unique_ptr<unsigned short, FreeDeleter> colmap;
     MP_NBFXPlan plan;
-    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
-    if (mode > 0 && MP_TMColmapHasNorm(mode))
+    if (MP_TMColmapInUse())
     {
         colmap.reset(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(w, h, 6))));
         if (colmap)

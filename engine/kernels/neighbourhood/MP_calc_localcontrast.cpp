@@ -185,10 +185,7 @@ int runContrast(ContrastBlock& v, unsigned srcBpp, unsigned dstBpp, MP_Params* p
     v.nb.lum = plane.get();
 
     const unsigned short* colmap = nullptr;
-    // Only a mode with a colour norm gives the map weights of its own; with
-    // blur or detail bits alone it would keep what its allocation held.
-    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
-    if (buffers.colmap && mode > 0 && MP_TMColmapHasNorm(mode))
+    if (buffers.colmap && MP_TMColmapInUse())
     {
         r = MP_calcTMcalcColmap(buffers.denoised, buffers.colmap, w, h, static_cast<int>(srcBpp),
                                 static_cast<int>(dstBpp), params->p[0][0]);
@@ -348,7 +345,7 @@ int contrastDriver(unsigned width, unsigned height, unsigned short* source, unsi
         return MP_OUTOFMEMORY;
     // A colour map that cannot be had is no failure: the record's weights
     // serve instead.
-    Buffer colmap = MP_UI_GetAdaptiveLumPerPixelMode() > 0 ? allocate(w, h, 3) : Buffer();
+    Buffer colmap = MP_TMColmapInUse() ? allocate(w, h, 3) : Buffer();
     return runContrast(v, srcBpp, dstBpp, params, {mask.get(), denoised.get(), colmap.get()}, true, &denoised,
                        layout);
 }

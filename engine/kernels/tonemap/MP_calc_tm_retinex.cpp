@@ -285,7 +285,7 @@ int retinexRun(int w, int h, unsigned short* source, unsigned short* dest, MP_Pa
     const float start = _progressstart;
     const float step = _progressdelta;
     const int category = _category;
-    const bool adaptive = luminance && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const bool adaptive = luminance && MP_TMColmapInUse();
     if (adaptive)
         if (int r = MP_calcTMcalcColmap(source, M, w, h, 6, 6, 0.25f); r != MP_SUCCESS)
             return r;
@@ -416,7 +416,7 @@ int MP_MultiscaleLumRetinex(const unsigned short* source, unsigned short* result
 {
     (void)channels;
     return multiscale(source, result, width, height, scales, spread, progressStart, progressStep, category,
-                      MP_UI_GetAdaptiveLumPerPixelMode() > 0 ? colmap : nullptr, params, true);
+                      MP_TMColmapInUse() ? colmap : nullptr, params, true);
 }
 
 int MP_calcPixelRetinex(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned,

@@ -173,6 +173,12 @@ int MP_TMColmapHasNorm(int mode)
     return highestOfFour(mode, 0x100) != 0;
 }
 
+int MP_TMColmapInUse(void)
+{
+    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
+    return mode > 0 && MP_TMColmapHasNorm(mode);
+}
+
 int MP_MT_BlurColmap(int radius, int passes, int width, int height, const unsigned short* src, unsigned short* dst,
                      unsigned short* scratch)
 {
@@ -254,7 +260,7 @@ int MP_calcTMcalcColmap(const unsigned short* source, unsigned short* colmap, in
 void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams p)
 {
     const MP_MaskLumPicVars& v = *static_cast<const MP_MaskLumPicVars*>(p.variables);
-    const bool adaptive = v.colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const bool adaptive = v.colmap && MP_TMColmapInUse();
     const long long wr = static_cast<int>(v.record->lumr * 16384.0f);
     const long long wg = static_cast<int>(v.record->lumg * 16384.0f);
     const long long wb = static_cast<int>(v.record->lumb * 16384.0f);

@@ -44,6 +44,12 @@ int MP_calcTMcalcColmap(const unsigned short* source, unsigned short* colmap, in
 // own. Blur and detail bits alone leave the map as it was.
 int MP_TMColmapHasNorm(int mode);
 
+// True when the current adaptive-luminance mode is on and chooses a colour
+// norm: the one test for every kernel that builds or reads a colour map.
+// Without a norm the map would keep whatever its memory held, so luminance
+// is weighed by the record's weights, as with the mode off.
+int MP_TMColmapInUse(void);
+
 // Box blur of an RGB48 buffer on the task pool: `passes` passes of radius
 // radius / passes (limited to width - 1) with windows of 2r pixels (x - r + 1
 // .. x + r), edges repeated. Source and destination may be one buffer. Does

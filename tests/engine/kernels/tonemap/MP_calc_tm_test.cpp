@@ -2,6 +2,7 @@
 #include "MP_dispatch.h"
 #include "MP_localexp.h"
 #include "MP_pretables.h"
+#include "MP_calc_sp_mask.h"
 #include "MP_temptables.h"
 #include "tm_test_support.h"
 
@@ -520,4 +521,77 @@ TEST_F(ToneMapping, AdaptiveModeWithoutANormTakesThePlainLuminance)
             }
             MP_UI_SetAdaptiveLumPerPixelMode(0);
         }
+}
+
+// The kernels beside the operators that weigh luminance by the adaptive
+// colour map (colour layers, highlight recovery, light and shadow, luminance
+// curves, NLM denoising, kernel sharpening, luminance masks, retinex, image
+// bloom, masked local contrast) follow the same rule: a mode without a colour
+// norm weighs as with the mode off, whatever fresh heap blocks, a kernel's
+// work buffer or the scratch buffer held before.
+TEST_F(ToneMapping, ColourMapUsersWithoutANormWeighAsWithTheModeOff)
+{
+    const int w = 23, h = 17;
+    const size_t pixels = static_cast<size_t>(w) * h;
+    const Picture src = testPicture(w, h, 31);
+    // Mid controls everywhere, curves rising, full opacity.
+    auto record = [] {
+        MP_Params p = baseRecord(8);
+        for (auto& block : p.p) {
+            block[0] = 0.6f;
+            block[1] = 0.4f;
+        }
+        for (int block : {1, 5, 8})
+            setCurve(p, block, 0.0f, 0.3f, 0.5f, 0.65f, 0.8f, 1.0f);
+        p.p[6][1] = 100.0f;
+        return p;
+    };
+    const char* const users[] = {
+        "MP_calcPixelSoftDetail",          "MP_calcPixelSoftContrast",   "MP_calcPixelLuminanceContrast",
+        "MP_calcPixelHighlightRecover",    "MP_calcPixelLightShadow",    "MP_calcPixelGradationLagrange",
+        "MP_calcPixelLogGradationLagrange", "MP_calcPixelAdjustLuminance", "MP_calcPixelDeNoiseLumHD",
+        "MP_calcPixelKernelSharpen",       "MP_calcPixelMaskLuminance",  "MP_calcPixelMaskDetail",
+        "MP_calcPixelLumRetinex",          "MP_calcPixelImageBloom",     "MP_calcPixelMaskLocalContrast",
+    };
+    // The picture a kernel makes; for a mask kernel, the running mask it
+    // leaves (made fresh for every run).
+    auto run = [&](const char* name, Driver driver) {
+        const bool mask = std::strncmp(name, "MP_calcPixelMask", 16) == 0 &&
+                          std::strcmp(name, "MP_calcPixelMaskLocalContrast") != 0;
+        if (mask) {
+            MP_FXMaskBufferFree();
+            MP_FXMaskBufferCreate(w, h);
+        }
+        MP_Params rec = record();
+        Picture out = runKernel(driver, src, w, h, rec);
+        if (mask) {
+            const unsigned short* m = MP_FXMaskBufferGetMask();
+            out.assign(m, m + pixels);
+            MP_FXMaskBufferFree();
+        }
+        return out;
+    };
+    for (const char* name : users) {
+        SCOPED_TRACE(name);
+        const int index = MP_FindKernel(name);
+        ASSERT_GE(index, 0);
+        const Driver driver = MP_KernelTable[static_cast<size_t>(index)].driver;
+        ASSERT_NE(driver, nullptr);
+        MP_UI_SetAdaptiveLumPerPixelMode(0);
+        const Picture plain = run(name, driver);
+        for (int mode : {0x20, 0x80 | 0x2000, 0x40 | 0x1000 | 0x20000}) {
+            for (int fill : {0x01, 0xfe}) {
+                SCOPED_TRACE(testing::Message() << "mode 0x" << std::hex << mode << " fill 0x" << fill);
+                mallopt(M_PERTURB, fill ^ 0xff);
+                auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(pixels * 16));
+                ASSERT_NE(scratch, nullptr);
+                std::memset(scratch, fill, pixels * 16);
+                MP_UI_SetAdaptiveLumPerPixelMode(mode);
+                const Picture adaptive = run(name, driver);
+                mallopt(M_PERTURB, 0);
+                EXPECT_EQ(adaptive, plain);
+            }
+        }
+        MP_UI_SetAdaptiveLumPerPixelMode(0);
+    }
 }
