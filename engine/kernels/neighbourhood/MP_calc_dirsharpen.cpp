@@ -11,6 +11,7 @@
 #include "MP_temptables.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -65,27 +66,48 @@ void pixelTask(TaskFuncParams t)
     // that every pixel, wherever it lies, samples the same cells around it.
     int64_t ox[kMaxSamples];
     int64_t oy[kMaxSamples];
+    // Offsets of the samples in channel units, for pixels whose whole
+    // segment lies inside the picture: no clamp and no wrap needed there.
+    ptrdiff_t inside[kMaxSamples];
+    int64_t left = 0, right = 0, top = 0, bottom = 0;
     for (int k = 0; k < v.samples; ++k)
     {
         ox[k] = cellOffset(v.startx + static_cast<float>(k) * v.incx);
         oy[k] = cellOffset(v.starty + static_cast<float>(k) * v.incy);
+        left = ox[k] < left ? ox[k] : left;
+        right = ox[k] > right ? ox[k] : right;
+        top = oy[k] < top ? oy[k] : top;
+        bottom = oy[k] > bottom ? oy[k] : bottom;
+        inside[k] = static_cast<ptrdiff_t>((oy[k] * w + ox[k]) * 3);
     }
     MP_FrameFullRows(f, t.params, t.y_start, t.y_end, [&](int x, int y, const unsigned short*, const float* c, float* e) {
         int64_t sum[3] = {0, 0, 0};
-        for (int k = 0; k < v.samples; ++k)
+        if (x + left >= 0 && x + right < w && y + top >= 0 && y + bottom < h)
         {
-            int64_t col = x + ox[k];
-            int64_t row = y + oy[k];
-            if (panorama)
-                col = ((col % w) + w) % w;
-            else
-                col = col < 0 ? 0 : (col >= w ? w - 1 : col);
-            row = row < 0 ? 0 : (row >= h ? h - 1 : row);
-            const unsigned short* s = f.source + (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 3;
-            sum[0] += s[0];
-            sum[1] += s[1];
-            sum[2] += s[2];
+            const unsigned short* centre = f.source + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+            for (int k = 0; k < v.samples; ++k)
+            {
+                const unsigned short* s = centre + inside[k];
+                sum[0] += s[0];
+                sum[1] += s[1];
+                sum[2] += s[2];
+            }
         }
+        else
+            for (int k = 0; k < v.samples; ++k)
+            {
+                int64_t col = x + ox[k];
+                int64_t row = y + oy[k];
+                if (panorama)
+                    col = ((col % w) + w) % w;
+                else
+                    col = col < 0 ? 0 : (col >= w ? w - 1 : col);
+                row = row < 0 ? 0 : (row >= h ? h - 1 : row);
+                const unsigned short* s = f.source + (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 3;
+                sum[0] += s[0];
+                sum[1] += s[1];
+                sum[2] += s[2];
+            }
         const float Y = MP_temp_table[MP_TableIndex(p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2])];
         for (int ch = 0; ch < 3; ++ch)
         {
