@@ -212,8 +212,35 @@ public:
     int SelectivePainterRemoveUserTexture(int id);
     void SelectivePainterRemoveAllUserTextures();
     void SelectivePainterUpdateTextures();
+    // -1 when a cell could not be written (the others are kept).
+    int SelectivePainterCreateAllTexturesFromUserTextures();
+    int SelectivePainterSaveUserTextureAsImage(QString path, int id);
+    // Makes the user texture of id from a picture (hdrmainwindow_texturemaker.cpp).
+    int SelectivePainterLoadAndCreateUserTexture(QString path, int id);
+    // The stencil targets along the tile seams for structure size s (at most
+    // 200): their count.
+    static int TextureStencilTargets(float s, float* tx, float* ty, float* radius);
+    // The maker's question boxes; a test stands in: the index of the clicked
+    // button, -1 for "Abbrechen", -2 when no button was reported.
+    static std::function<int(const QString& text, const QString& informative, const QStringList& buttons)>
+        s_TextureQuestion;
+    int askTextureQuestion(const QString& text, const QStringList& informative, const QStringList& buttons);
     // The user texture file of an id, in the per-user "textures/" folder.
     QString UserTextureFile(int id) const;
+    // Texture databases (".tdb"): 0 done, -8 no path, -1 the file cannot be
+    // opened, read or written, -3 not a texture database. A failed load
+    // keeps the user textures as they were.
+    int SaveTextureDatabase(QString path);
+    int LoadTextureDatabase(QString path);
+    QString TextureDatabaseLoadFileDialog();
+    QString TextureDatabaseSaveFileDialog();
+    int SelectivePainterLoadTextureDatabase(QString path);
+    int SelectivePainterSaveTextureDatabase(QString path);
+    // The texture and add-on file dialogs; a test stands in (save: a save
+    // dialog; selected: the preselected filter).
+    static std::function<QString(const QString& caption, const QString& start, const QString& filter,
+                                 const QString& selected, bool save)>
+        s_TextureFileDialog;
     // The program's own texture folder, with a trailing "/"; tests point it
     // elsewhere.
     QString m_sProgramTextureFolder;

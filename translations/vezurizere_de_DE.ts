@@ -26,6 +26,22 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>My Texturdatabase</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Alle Dateien</source>
         <translation type="unfinished" />
     </message>
@@ -1758,6 +1774,22 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Textur erzeugen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Systemtexturen werden geladen...</source>
         <translation type="unfinished" />
     </message>
@@ -3347,6 +3379,13 @@
     <message>
         <source>tooltip Zarod Adjust Window Zoom</source>
         <translation>Zoom des großen Bildes.</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -3,6 +3,26 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>color lumetra Einzelbild laden</source>
+        <translation>Load single image</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
@@ -157,6 +177,22 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Creating textures</translation>
+    </message>
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Loading system textures...</translation>
@@ -1558,6 +1594,10 @@
 </context>
 <context>
     <name>CExposureSeries</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
     <message>
         <source>Speichere Projektdatei.</source>
         <translation>Saving project file.</translation>

@@ -3,6 +3,26 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>color lumetra Einzelbild laden</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+    <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Il reste peu d'espace pour d'autres points d'annulation. Voulez-vous que les points d'annulation soient nettoyés automatiquement ?</translation>
     </message>
@@ -157,6 +177,22 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Chargement de la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrement de la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Création des textures</translation>
+    </message>
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Chargement des textures système...</translation>
@@ -1558,6 +1594,10 @@
 </context>
 <context>
     <name>CExposureSeries</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
     <message>
         <source>Speichere Projektdatei.</source>
         <translation>Enregistrement du fichier de projet.</translation>
