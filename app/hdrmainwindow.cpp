@@ -399,6 +399,18 @@ void HDRMainWindow::createDocksAndWindows()
         return widget;
     };
     m_pRAWDevelopmentWindow = window(" ms - createRAWDevelopmentWindow", new HDRRAWDevelopmentWindow(this), nullptr);
+    SetButtonStyleApply(m_pRAWDevelopmentWindow->m_pContinueButton);
+    if (m_pHDROperatorDock) {
+        // The two hold the same de-ghosting settings; each passes its
+        // changes to the other.
+        m_pRAWDevelopmentWindow->SetOperatorDock(m_pHDROperatorDock);
+        m_pHDROperatorDock->SetRawDevelopment(m_pRAWDevelopmentWindow);
+        connect(m_pHDROperatorDock, &HDROperatorDockWidget::deGhostValuesChanged, m_pRAWDevelopmentWindow,
+                &HDRRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator);
+        m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+    }
+    connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, this, &HDRMainWindow::TakeRawLoadingOptions);
+    TakeRawLoadingOptions();
     m_pAboutWindow = window(" ms - createAboutWindow", new HDRAboutWindow(this, m_sHomepageURL), "about_window");
     m_pShortcutWindow = window(" ms - createShortcutWindow", new HDRShortcutWindow(this), "shortcut_window");
     m_pRawformatWindow = window(" ms - createRawformatWindow", new HDRRawformatWindow(this), "Rawformat window");

@@ -314,7 +314,17 @@ public:
 
     // Opening pictures and the processing triggers (hdrmainwindow_pipeline.cpp).
     void loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject = true);
+    // Creates the series when there is none; before that it runs the RAW
+    // loading options when the engine asks for them on load and the user
+    // wants to see them each time. False when the user left them without
+    // confirming. Takes the options' record for the load in every case.
     bool prepareExposureSeries();
+    // The RAW loading options, modal; rawDevelopmentActionClicked is the
+    // menu's entry.
+    void rawDevelopment();
+    void rawDevelopmentActionClicked();
+    // Copies the RAW loading options into the record that loading reads.
+    void TakeRawLoadingOptions();
     // Puts the fusion settings dock's kernel name and parameter block into
     // the series (hdrmainwindow_fusion.cpp).
     void StoreHDROperatorInSeries();

@@ -136,7 +136,8 @@ void HDRMainWindow::createActions()
     connect(exitAct, &QAction::triggered, this, &HDRMainWindow::exit);
     rawModuleAct = makeAction(tr("Raw Adjust Window"), QStringLiteral("RAWadjust"), false);
     postProcessingAct = makeAction(tr("Tonemapping/Post-Processing"), QStringLiteral("postProcessing"), false, true);
-    rawDevelopmentAct = makeAction(tr("RAW-Entwicklung color..."), QStringLiteral("rawdevelopment"), false);
+    rawDevelopmentAct = makeAction(tr("RAW-Entwicklung color..."), QStringLiteral("rawdevelopment"), true);
+    connect(rawDevelopmentAct, &QAction::triggered, this, &HDRMainWindow::rawDevelopmentActionClicked);
     restoreDefaultWindowStateAct =
         makeAction(tr("Fenster zurücksetzen"), QStringLiteral("ResetWindowPositions"), true);
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &HDRMainWindow::resetWindowState);

@@ -2,6 +2,7 @@
 // command-line argument at start, file-open events, messages of a second
 // start, drops on the window and the filter plug-in's hand-over file.
 #include "hdrmainwindow.h"
+#include "hdrrawdevelopmentwindow.h"
 
 #include "handoverfile.h"
 #include "hdrbatchwindow.h"
@@ -83,15 +84,23 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
     if (!message.isEmpty()) {
         const int suppressSynthetics = MP_UI_GetSuppressAutoSyntheticsMode();
         MP_UI_SetSuppressAutoSyntheticsMode(1);
-        // The RAW loading options window keeps no group states in this
-        // build; only the engine's RAW-on-load mode follows the option.
+        // Without the import option, handed-over pictures load without the
+        // RAW loading options' groups; the user's group states come back
+        // afterwards.
         const bool rawOnImport = m_pOptionsWindow && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox &&
                                  m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+        if (!rawOnImport && m_pRAWDevelopmentWindow)
+            m_pRAWDevelopmentWindow->rememberGroupboxStates();
+        bool recoverGroups = false;
         if (message.contains(QLatin1String(kRawDevelopmentMarker))) {
             MP_UI_SetRawDevOnLoadMode(1);
             message.remove(QLatin1String(kRawDevelopmentMarker));
         } else {
             MP_UI_SetRawDevOnLoadMode(rawOnImport ? 1 : 0);
+            if (!rawOnImport && m_pRAWDevelopmentWindow) {
+                m_pRAWDevelopmentWindow->disableAllGroupboxStates();
+                recoverGroups = true;
+            }
         }
         std::cout << message.toLatin1().constData() << std::endl;
 
@@ -108,12 +117,18 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
         std::cout << "Command Line Lower:" << message.toLower().toLatin1().constData() << std::endl;
 
         if (message.endsWith(QLatin1String(".lif"))) {
+            // A host's pictures are prepared with the user's settings, though
+            // without showing the window.
+            if (!rawOnImport && m_pRAWDevelopmentWindow)
+                m_pRAWDevelopmentWindow->recoverGroupboxStates();
             opened = interpretHandOverFile(message, atStart);
             message.clear();
         }
         if (!message.isEmpty())
             opened = loadImagesFromMessage(message);
         MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
+        if (recoverGroups)
+            m_pRAWDevelopmentWindow->recoverGroupboxStates();
     }
     MP_UI_SetAskForSaveProjectMode(askForSave);
     MP_UI_SetRawDevOnLoadMode(rawDevOnLoad);

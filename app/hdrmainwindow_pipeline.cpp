@@ -3,6 +3,8 @@
 // preview after each change.
 #include "hdrmainwindow.h"
 
+#include "hdrrawdevelopmentwindow.h"
+
 #include "enginelock.h"
 #include "exposureseries.h"
 #include "comparedockwidget.h"
@@ -21,6 +23,7 @@
 #include "postprocessing/CPostProcessing.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -305,10 +308,45 @@ void HDRMainWindow::reportLoadProblems(const QVector<QPair<CImageFileAccess::ELo
 
 bool HDRMainWindow::prepareExposureSeries()
 {
-    if (!m_pExposureSeries)
+    bool result = true;
+    if (!m_pExposureSeries) {
+        if (m_pRAWDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1
+            && m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
+            rawDevelopment();
+            result = m_pRAWDevelopmentWindow->m_bConfirmed;
+        }
+        if (m_pHDROperatorDock)
+            m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
+    }
     StoreHDROperatorInSeries();
-    return true;
+    TakeRawLoadingOptions();
+    return result;
+}
+
+void HDRMainWindow::TakeRawLoadingOptions()
+{
+    if (!m_pRAWDevelopmentWindow)
+        return;
+    // The float-map row order belongs to the hand-over, not to the window.
+    const bool topDown = ModelSettings().m_Raw.m_bFloatMapRowsTopDown;
+    ModelSettings().m_Raw = m_pRAWDevelopmentWindow->GetRawLoadingOptions();
+    ModelSettings().m_Raw.m_bFloatMapRowsTopDown = topDown;
+}
+
+void HDRMainWindow::rawDevelopment()
+{
+    if (!m_pRAWDevelopmentWindow)
+        return;
+    m_pRAWDevelopmentWindow->exec();
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::cout << "rawDevelopment: " << (m_pRAWDevelopmentWindow->m_bConfirmed ? 1 : 0) << std::endl;
+}
+
+void HDRMainWindow::rawDevelopmentActionClicked()
+{
+    OnlineStatisticCallCounter(QStringLiteral("0209_ImagePreparation"));
+    rawDevelopment();
 }
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject)
@@ -317,7 +355,13 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
     // The new series is built aside; it replaces the current one only once
     // it holds a picture, so a failed load keeps what the user had.
     m_pExposureSeries = nullptr;
-    prepareExposureSeries();
+    if (!prepareExposureSeries()) {
+        // The user left the RAW loading options without confirming: the
+        // load stops and the current work stays as it was.
+        delete m_pExposureSeries;
+        m_pExposureSeries = previous;
+        return;
+    }
     CExposureSeries* series = m_pExposureSeries;
     if (!newProject && previous) {
         series->m_strKernel = previous->m_strKernel;
@@ -363,9 +407,9 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
     std::cout << "HDRMainWindow::loadExposureLatitudeVecSExp() -> loaded \""
               << (series->m_pMaster ? series->m_pMaster->m_strFilePath.toStdString() : std::string()) << "\" "
               << series->m_iWidth << "x" << series->m_iHeight << std::endl;
-    // The RAW loading options offer no image type yet, so every load counts
-    // under type 0, "none chosen".
-    HandleValue(QStringLiteral("m_iRawDevMotiv0"), 1);
+    HandleValue(QStringLiteral("m_iRawDevMotiv%1")
+                    .arg(m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->getImageTypeIndex() : 0),
+                1);
     postLoad(false, false);
     HistoryCreateEntry(false);
 }

@@ -357,7 +357,9 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
         MP_UI_SetDisplayGammaHDRMode(0);
         break;
     case Step::DeGhostValues:
-        break; // the RAW development options keep no de-ghosting values yet
+        if (m_pHDROperatorDock)
+            m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+        break;
     case Step::StopPreviews:
         if (m_pPresetsDockWidget)
             m_pPresetsDockWidget->StopAllPreviews();

@@ -538,23 +538,72 @@ void HDROperatorDockWidget::SetDeGhostComboBoxTypeDisabledState()
     m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
 }
 
+SDeGhostValues HDROperatorDockWidget::DeGhostValues() const
+{
+    SDeGhostValues v;
+    v.m_bGroup = m_pDeGhostGroupBox->isChecked();
+    v.m_bLocal = m_pDeGhostLocalCheckBox->isChecked();
+    v.m_iMethod = m_pDeGhostLocalComboBox->currentIndex();
+    v.m_fBlend = m_pDeGhostBlendSlider->GetValueF();
+    v.m_fSharpness = m_pDeGhostSlider->GetValueF();
+    v.m_bPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
+    return v;
+}
+
+void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
+{
+    if (!m_pRawDevelopment)
+        return;
+    const SDeGhostValues v = m_pRawDevelopment->DeGhostValues();
+    const QSignalBlocker dockBlocker(this);
+    const QSignalBlocker b1(m_pDeGhostLocalCheckBox);
+    const QSignalBlocker b2(m_pDeGhostLocalComboBox);
+    const QSignalBlocker b3(m_pDeGhostBlendSlider);
+    const QSignalBlocker b4(m_pDeGhostSlider);
+    const QSignalBlocker b5(m_pDeGhostPanoramaCheckBox);
+    m_pDeGhostGroupBox->setChecked(v.m_bGroup);
+    m_pDeGhostLocalCheckBox->setChecked(v.m_bLocal);
+    // The window's own index is range-checked; one more guard costs nothing
+    // and keeps the combo box on an item.
+    if (v.m_iMethod >= 0 && v.m_iMethod < m_pDeGhostLocalComboBox->count())
+        m_pDeGhostLocalComboBox->setCurrentIndex(v.m_iMethod);
+    SetDeGhostComboBoxTypeDisabledState();
+    m_pDeGhostBlendSlider->SetValueF(v.m_fBlend);
+    m_pDeGhostSlider->SetValueF(v.m_fSharpness);
+    m_pDeGhostPanoramaCheckBox->setChecked(v.m_bPanorama);
+}
+
 void HDROperatorDockWidget::deGhostGroupBoxClicked()
 {
     SetDeGhostComboBoxTypeDisabledState();
+    emit deGhostValuesChanged();
 }
 
 void HDROperatorDockWidget::deGhostLocalCheckBoxClicked()
 {
     m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked());
+    emit deGhostValuesChanged();
 }
 
-void HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged(int) {}
+void HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged(int)
+{
+    emit deGhostValuesChanged();
+}
 
-void HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked() {}
+void HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked()
+{
+    emit deGhostValuesChanged();
+}
 
-void HDROperatorDockWidget::deGhostSliderValueChanged() {}
+void HDROperatorDockWidget::deGhostSliderValueChanged()
+{
+    emit deGhostValuesChanged();
+}
 
-void HDROperatorDockWidget::deGhostBlendSliderValueChanged() {}
+void HDROperatorDockWidget::deGhostBlendSliderValueChanged()
+{
+    emit deGhostValuesChanged();
+}
 
 void HDROperatorDockWidget::ResetDepthmap()
 {

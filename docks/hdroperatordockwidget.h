@@ -30,6 +30,27 @@ namespace GUI {
 class CComboBox;
 }
 
+// The six de-ghosting settings that the dock and the RAW loading options
+// window both hold and keep in step; sliders as relative positions 0..1.
+struct SDeGhostValues
+{
+    bool m_bGroup = false;
+    bool m_bLocal = true;
+    int m_iMethod = 2;
+    float m_fBlend = 0.5f;
+    float m_fSharpness = 0.5f;
+    bool m_bPanorama = false;
+};
+
+// The RAW loading options window as the dock sees it (it lies above this
+// layer): the source of its de-ghosting values.
+class IRawDevelopmentDeGhost
+{
+public:
+    virtual ~IRawDevelopmentDeGhost() = default;
+    virtual SDeGhostValues DeGhostValues() const = 0;
+};
+
 class HDROperatorDockWidget;
 // The dock, once constructed; the batch window reads the fusion settings
 // through it.
@@ -94,6 +115,13 @@ public:
     void UpdateHDRContrastLabel() {}
     void SetHdrFusionButtonState();
     void SetDeGhostComboBoxTypeDisabledState();
+    // The de-ghosting exchange with the RAW loading options window: the
+    // window the values come from (not owned; null: none), the dock's six
+    // values, and taking the window's values without a signal and without
+    // a recalculation.
+    void SetRawDevelopment(IRawDevelopmentDeGhost* window) { m_pRawDevelopment = window; }
+    SDeGhostValues DeGhostValues() const;
+    void SetDeGhostValuesFromRAWDevelopment();
     // The project reset's step for the depth map: both sliders to their
     // centres, inversion off; silent.
     void ResetDepthmap();
@@ -147,6 +175,9 @@ public:
 signals:
     void operatorUpdated();
     void operatorUpdatedForced();
+    // The user changed a de-ghosting control, or a project or profile set
+    // them: the RAW loading options window takes the values.
+    void deGhostValuesChanged();
 
 public slots:
     void deGhostGroupBoxClicked();
@@ -186,6 +217,7 @@ public:
     void SetExportAreaByImportApplication(const QString& importApplication, const QString& pluginType);
 
 private:
+    IRawDevelopmentDeGhost* m_pRawDevelopment = nullptr;
     // An element of the operator file: its attributes by name.
     using SAttributes = QHash<QString, QString>;
     struct SOperatorDefinition

@@ -73,6 +73,7 @@ void HDROperatorDockWidget::SaveProject(QSettings& settings, const QString&) con
 void HDROperatorDockWidget::LoadProject(QSettings& settings, const QString&)
 {
     ReadSection(settings);
+    emit deGhostValuesChanged();
 }
 
 void HDROperatorDockWidget::WriteSection(QSettings& settings) const
@@ -216,6 +217,7 @@ int HDROperatorDockWidget::LoadProfile(QString path, QString* error)
         return -1;
     }
     ReadSection(settings);
+    emit deGhostValuesChanged();
     return m_pOperatorListWidget->currentRow();
 }
 

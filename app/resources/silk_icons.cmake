@@ -21,7 +21,11 @@ set(lumetra_silk_icons
     Flip=shape_flip_vertical RotateLeft=arrow_rotate_anticlockwise RotateRight=arrow_rotate_clockwise
     TimelineLoad=folder_go TimelineEdit=pencil TimelineDelete=cross LineeditSearch=magnifier
     HistoryDays_1=calendar_view_day HistoryDays_7=calendar_view_week HistoryDays_30=calendar_view_month
-    HistoryDays_90=calendar HistoryDays_365=date HistoryDays_all=time)
+    HistoryDays_90=calendar HistoryDays_365=date HistoryDays_all=time
+    SetDefault=arrow_rotate_anticlockwise Continue=accept ImageType_01_Landschaft=world
+    ImageType_02_Architektur=building ImageType_03_Nachtaufnahme=lightbulb ImageType_04_Portrait=user
+    ImageType_05_Gewoelbe=house ImageType_06_Innenraum=door_in ImageType_07_Botanik=heart
+    ImageType_08_Gewaesser=drink ImageType_09_Makroaufnahme=zoom)
 # The style menu's entries "StyleSheet1" .. "StyleSheet7": swatches of each
 # preset's base colour, drawn at build time.
 set(lumetra_style_swatches 585565 64614b 656565 bfbfbf 4f4f64 644545 645446)

@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.frameColorAct, "Rahmenfarbe: Graukarte", false, true, false},
         {w.restoreDefaultWindowStateAct, "Fenster zurücksetzen", true, false, false},
         {w.batchProcessingAct, "Stapelverarbeitung...", false, false, false},
-        {w.rawDevelopmentAct, "RAW-Entwicklung color...", false, false, false},
+        {w.rawDevelopmentAct, "RAW-Entwicklung color...", true, false, false},
         {w.benchmarkAct, "Benchmark", true, false, false},
         {w.propertiesAct, "Einstellungen...", true, false, false},
         {w.resetInterfaceSettingsAct, "Interface", false, false, false},

@@ -28,7 +28,7 @@ SOURCE = os.environ["LUMETRA_SOURCE_DIR"]
 BUILD = os.environ["LUMETRA_BUILD_DIR"]
 LUPDATE = os.environ.get("LUMETRA_LUPDATE", "lupdate")
 LCONVERT = os.environ.get("LUMETRA_LCONVERT", "lconvert")
-SOURCE_FOLDERS = ["app", "colormodule", "config", "docks", "foundation", "model", "plugin", "tools"]
+SOURCE_FOLDERS = ["app", "colormodule", "config", "docks", "foundation", "model", "plugin", "raw", "tools"]
 INTERFACE_LOCALES = ["en_GB", "en_US", "fr_FR"]
 
 

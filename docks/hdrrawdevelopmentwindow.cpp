@@ -1,6 +1,0 @@
-#include "hdrrawdevelopmentwindow.h"
-
-HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent)
-    : QDialog(parent)
-{
-}
