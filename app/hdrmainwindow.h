@@ -257,6 +257,8 @@ public:
     HDRStatistic* Statistic() const { return m_pHDRStatistic.get(); }
     // Tool windows of the statistics and the benchmark.
     void statistic();
+    // The supported-camera list, modal.
+    void rawformat();
     void benchmark();
     void SetExternalMenuEntriesTexts();
 

@@ -1,5 +1,6 @@
 // The main window's commands, menus, tool bars, title and remembered layout.
 #include "hdrmainwindow.h"
+#include "hdrrawformatwindow.h"
 
 #include "GUI_ComboBox.h"
 #include "comparedockwidget.h"
@@ -158,7 +159,8 @@ void HDRMainWindow::createActions()
     connect(aboutAct, &QAction::triggered, this, &HDRMainWindow::about);
     shortcutWindowAct = makeAction(tr("Shortcut Window..."), QStringLiteral("ShortCutWindow"), true);
     connect(shortcutWindowAct, &QAction::triggered, this, &HDRMainWindow::shortcut);
-    rawformatWindowAct = makeAction(tr("Rawformat Window..."), QStringLiteral("RawFormatWindow"), false);
+    rawformatWindowAct = makeAction(tr("Rawformat Window..."), QStringLiteral("RawFormatWindow"), true);
+    connect(rawformatWindowAct, &QAction::triggered, this, &HDRMainWindow::rawformat);
     showInfoAct = makeAction(tr("Informationsfenster"), QStringLiteral("help"), false, true);
     connect(showInfoAct, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);
     showExifAct = makeAction(tr("Exif"), QStringLiteral("showExifInfo"), false, true);
@@ -461,6 +463,13 @@ void HDRMainWindow::HandleValue(const QString& name, int amount)
 {
     if (m_pHDRStatistic)
         m_pHDRStatistic->HandleValue(name, amount);
+}
+
+void HDRMainWindow::rawformat()
+{
+    OnlineStatisticCallCounter(QStringLiteral("0506_ShowRAWList"));
+    if (m_pRawformatWindow)
+        m_pRawformatWindow->exec();
 }
 
 void HDRMainWindow::statistic()

@@ -16,6 +16,7 @@
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdroperatordockwidget.h"
+#include "hdrrawformatwindow.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdroptionswindow.h"
@@ -164,6 +165,8 @@ public:
     void CountUsage(const char* event) override { m_pWindow->HandleValue(QString::fromLatin1(event), 1); }
     void CloseToolWindows() override
     {
+        if (m_pWindow->m_pRawformatWindow && m_pWindow->m_pRawformatWindow->isVisible())
+            m_pWindow->m_pRawformatWindow->CloseControlled();
         if (m_pWindow->m_pOptionsWindow && m_pWindow->m_pOptionsWindow->isVisible())
             m_pWindow->m_pOptionsWindow->CloseControlled();
         if (m_pWindow->m_pBenchmarkWindow && m_pWindow->m_pBenchmarkWindow->isVisible())

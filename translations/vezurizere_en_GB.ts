@@ -5416,4 +5416,59 @@
         <translation>The RAW loading options could not be read; the defaults apply: %1</translation>
     </message>
 </context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Supported cameras</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Maker:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Show the cameras of one maker only.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>all makers</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Open the list in the web browser.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Close the list of supported cameras.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Cameras whose RAW files can be read</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht gespeichert werden: %1</source>
+        <translation>The camera list could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht im Browser geöffnet werden: %1</source>
+        <translation>The camera list could not be opened in the browser: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

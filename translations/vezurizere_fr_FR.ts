@@ -5416,4 +5416,59 @@
         <translation>Les options de chargement RAW n'ont pas pu être lues ; les valeurs par défaut s'appliquent : %1</translation>
     </message>
 </context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Appareils pris en charge</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>N'afficher que les appareils d'un fabricant.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>tous les fabricants</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Ouvre la liste dans le navigateur web.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Ferme la liste des appareils pris en charge.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Appareils dont les fichiers RAW peuvent être lus</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht gespeichert werden: %1</source>
+        <translation>La liste des appareils n'a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht im Browser geöffnet werden: %1</source>
+        <translation>La liste des appareils n'a pas pu être ouverte dans le navigateur : %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.infoAddonAct, "Addon Informationen", false, false, false},
         {w.homepageAct, "Zarod Lumetra Homepage", true, false, false},
         {w.shortcutWindowAct, "Shortcut Window...", true, false, false},
-        {w.rawformatWindowAct, "Rawformat Window...", false, false, false},
+        {w.rawformatWindowAct, "Rawformat Window...", true, false, false},
         {w.updateCheckAct, "Updateprüfung", true, false, false},
         {w.aboutAct, "Über Zarod Lumetra...", true, false, false},
         {w.panoramaViewAct, "Panorama Viewer", false, false, false},
