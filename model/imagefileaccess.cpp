@@ -226,7 +226,8 @@ CImageFileAccess::ELoadProblem CImageFileAccess::CheckImageFile(const QString& p
 }
 
 FIBITMAP* CImageFileAccess::LoadImageToFiBitmap(const QString& path, float* luminance,
-                                                const SRawLoadingOptions& options, ELoadProblem* problem)
+                                                const SRawLoadingOptions& options, ELoadProblem* problem,
+                                                int* detectedFormat)
 {
     if (luminance)
         *luminance = -1.0f;
@@ -246,14 +247,19 @@ FIBITMAP* CImageFileAccess::LoadImageToFiBitmap(const QString& path, float* lumi
     }
     if (problem)
         *problem = found;
+    if (detectedFormat)
+        *detectedFormat = format;
     return bitmap;
 }
 
 FIBITMAP* CImageFileAccess::LoadPicture(const QString& path, float* luminance, const SRawLoadingOptions& options,
                                         ELoadProblem* problem)
 {
-    return RotateFreeImageByExifOrientation(LoadImageToFiBitmap(path, luminance, options, problem),
-                                            options.m_bOrientation);
+    int format = kFormatUnknown;
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, luminance, options, problem, &format);
+    // The JPEG flags turn the picture by its orientation while it loads and
+    // keep the tag: turning it by the tag again would turn it twice.
+    return RotateFreeImageByExifOrientation(bitmap, options.m_bOrientation && format != kFormatJPEG);
 }
 
 FIBITMAP* CImageFileAccess::loadFormat(int format, const QString& path, float* luminance,

@@ -72,12 +72,14 @@ public:
     // on), everything else with flags 0. Null, and luminance -1, when the
     // file is not a readable image, is larger than the program works on, or
     // its decoder reported read errors; the reason goes to *problem. No
-    // orientation step.
+    // orientation step beyond the one the JPEG flags ask of the library.
+    // The detected format goes to *format.
     static FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance, const SRawLoadingOptions& options,
-                                         ELoadProblem* problem = nullptr);
+                                         ELoadProblem* problem = nullptr, int* format = nullptr);
 
     // A picture as the program opens it: LoadImageToFiBitmap, then turned
-    // by its EXIF orientation when the options ask for it.
+    // by its EXIF orientation when the options ask for it, unless the
+    // library has turned it already (every JPEG).
     static FIBITMAP* LoadPicture(const QString& path, float* luminance, const SRawLoadingOptions& options,
                                  ELoadProblem* problem = nullptr);
 

@@ -241,6 +241,35 @@ TEST_F(ImageFileAccessTest, OrientationTagTurnsOnlyWhenAsked)
     FreeImage_Unload(b);
 }
 
+// "automatische Drehung" turns a picture by its tag only where the library
+// has not already: a JPEG stands as convert -auto-orient shows it with the
+// option on and off.
+TEST_F(ImageFileAccessTest, AutomaticRotationNeverTurnsAJpegTwice)
+{
+    ASSERT_TRUE(Convert({"-size", "60x40", "xc:blue", "-fill", "red", "-draw", "rectangle 0,0 9,9", "-quality",
+                         "98", Path("o6.jpg")}));
+    ASSERT_TRUE(Run("/usr/bin/exiftool", {"-q", "-overwrite_original", "-n", "-Orientation=6", Path("o6.jpg")}));
+    QByteArray size;
+    ASSERT_TRUE(Run("/usr/bin/convert", {Path("o6.jpg"), "-auto-orient", "-format", "%w %h", "info:"}, &size));
+    ASSERT_EQ(size, QByteArray("40 60"));
+    for (const bool rotate : {false, true}) {
+        SRawLoadingOptions options;
+        options.m_bOrientation = rotate;
+        FIBITMAP* b = IFA::LoadPicture(Path("o6.jpg"), nullptr, options);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(FreeImage_GetWidth(b)).arg(FreeImage_GetHeight(b)),
+                  QString::fromLatin1(size))
+            << rotate;
+        // The red corner, top-left before, stands top-right once upright
+        // (rows are stored bottom-up).
+        RGBQUAD pixel{};
+        ASSERT_TRUE(FreeImage_GetPixelColor(b, FreeImage_GetWidth(b) - 3, FreeImage_GetHeight(b) - 3, &pixel));
+        EXPECT_GT(pixel.rgbRed, 200) << rotate;
+        EXPECT_LT(pixel.rgbBlue, 60) << rotate;
+        FreeImage_Unload(b);
+    }
+}
+
 TEST_F(ImageFileAccessTest, AnExifDirectoryPastItsBlockIsADamagedPictureNotACrash)
 {
     // A JPEG file whose EXIF directory claims 10240 entries in a 114-byte
