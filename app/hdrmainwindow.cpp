@@ -275,6 +275,7 @@ HDRMainWindow::~HDRMainWindow()
     releasePostProcessing();
     releaseSelectivePainter();
     releaseColorModule();
+    releaseCropWindow();
     releasePipeline();
     releaseUndo();
     releaseProject();
@@ -476,6 +477,7 @@ void HDRMainWindow::createDocksAndWindows()
     connectPostProcessing();
     connectSelectivePainter();
     connectColorModule();
+    connectCropWindow();
     connectProject();
     connectUndo();
     connectHistory();

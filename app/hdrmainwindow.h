@@ -851,6 +851,8 @@ private:
     // The colour replacement dialog's services (hdrmainwindow_colormodule.cpp).
     void connectColorModule();
     void releaseColorModule();
+    void connectCropWindow();
+    void releaseCropWindow();
     void releasePostProcessing();
     void handPresetsPreviewSource();
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);

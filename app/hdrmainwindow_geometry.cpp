@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "MP_settings.h"
 
@@ -33,7 +34,49 @@ bool isFilterMode(const HDRMainWindow* window) { return window->m_sPluginType ==
 
 QString progressTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 
+// The crop window's view of the main window.
+class CMainWindowCropHost : public ICropWindowHost
+{
+public:
+    explicit CMainWindowCropHost(HDRMainWindow* window) : m_pWindow(window) {}
+    const unsigned short* CropPicture(int* width, int* height) override
+    {
+        return m_pWindow->GetActualResultBuffer(width, height);
+    }
+    void CropSizeInPixel(SCropData* data, int* width, int* height) override
+    {
+        m_pWindow->CalcCropSizeInPixel(data, width, height);
+    }
+    void StyleButton(QPushButton* button, bool apply) override
+    {
+        if (apply)
+            m_pWindow->SetButtonStyleApply(button);
+        else
+            m_pWindow->SetButtonStyleCancel(button);
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+std::unique_ptr<CMainWindowCropHost> s_pCropHost;
+
 } // namespace
+
+void HDRMainWindow::connectCropWindow()
+{
+    if (!m_pCropWindow)
+        return;
+    s_pCropHost = std::make_unique<CMainWindowCropHost>(this);
+    m_pCropWindow->SetHost(s_pCropHost.get());
+}
+
+void HDRMainWindow::releaseCropWindow()
+{
+    if (m_pCropWindow)
+        m_pCropWindow->SetHost(nullptr);
+    s_pCropHost.reset();
+}
 
 bool HDRMainWindow::IsPostProcessingView() const { return postProcessingAct && postProcessingAct->isChecked(); }
 

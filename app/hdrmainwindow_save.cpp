@@ -1,6 +1,7 @@
 // Saving the result the user sees as an image file.
 #include "hdrmainwindow.h"
 
+#include "cropwindow.h"
 #include "enginelock.h"
 #include "exposureseries.h"
 #include "hdrexposuredockwidget.h"
@@ -8,6 +9,7 @@
 #include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "options.h"
 #include "hdrdialogs.h"
@@ -114,6 +116,18 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     learnOptimizerTrends();
     QSettings formats(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
     const unsigned lastIndex = formats.value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
+    // Asked for before the file name: the crop and caption of the result.
+    SCropData cropData;
+    bool useCrop = false;
+    if (path.isEmpty() && m_pCropWindow && m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible()
+        && m_pOptionsWindow && m_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox
+        && m_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->isChecked()) {
+        const SCropResult crop = m_pCropWindow->Show(CCropWindow::eMODE_RESULT_IMAGE);
+        if (crop.bIsRejected)
+            return -1;
+        cropData = crop.sCropData;
+        useCrop = cropData.bIsCropUsed || !cropData.strText.isEmpty();
+    }
     if (path.isEmpty()) {
         QString selected =
             lastIndex < std::size(kSaveFormats) ? QString::fromLatin1(kSaveFormats[lastIndex].filter) : QString();
@@ -182,7 +196,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
                 fusionSource.sigmoid = m_pHDROperatorDock->m_pSigmoidSlider->GetValueF();
         }
         status = CImageFileWriter::SaveImageFile(path, buffer, 100, fusion, nullptr, w, h, master, writerOptions,
-                                                 nullptr, fusion ? &fusionSource : nullptr);
+                                                 useCrop ? &cropData : nullptr, fusion ? &fusionSource : nullptr);
     }
     if (leftPreviewMode && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
         m_pImagePreview->m_pPreviewModeButton->toggle();

@@ -3,6 +3,7 @@
 // makes the window-wide shortcuts of the central preview.
 #include "hdrmainwindow.h"
 
+#include "cropwindow.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrshortcutwindow.h"
@@ -91,9 +92,11 @@ void HDRMainWindow::createShortcuts()
         m_pSelectivePainter->CreateShortcuts(&helper);
     if (m_pHistoryView)
         m_pHistoryView->CreateShortcuts(&helper);
+    if (m_pCropWindow)
+        m_pCropWindow->CreateShortcuts(&helper);
     // The other tool windows that register their own keys (geometry and
-    // stencil painters, RAW module, variant browser, crop and compare
-    // windows) are not built; the overview lists what was handed out.
+    // stencil painters, RAW module, variant browser and compare windows) are
+    // not built; the overview lists what was handed out.
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
     shortcutHelper = nullptr;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -175,16 +176,44 @@ void DrawText(QPainter& painter, const SCropData& data)
     const int height = device->height();
     if (width < 1 || height < 1)
         return;
+    Helper::SRangedRect<int> rect;
+    rect.SetRange(Helper::SRange<int>(0, width), Helper::SRange<int>(0, height));
+    rect.Set(0, 0, width, height);
+    DrawText(painter, rect, data, false);
+}
+
+SCaptionLayout CaptionLayout(const Helper::SRangedRect<int>& rect, int textSize, int deviceWidth, int deviceHeight)
+{
+    SCaptionLayout layout;
+    const int rectWidth = rect.Right() - rect.Left();
+    const int rectHeight = rect.Bottom() - rect.Top();
+    if (rectWidth <= 0 || rectHeight <= 0)
+        return layout;
     float divisor = 0.0f;
-    switch (data.eTextSize) {
+    switch (textSize) {
     case SCropData::eTXT_SMALL: divisor = 40.0f; break;
     case SCropData::eTXT_NORMAL: divisor = 30.0f; break;
     case SCropData::eTXT_LARGE: divisor = 20.0f; break;
-    default: return;
+    default: return layout;
     }
-    const float pointSize = std::max(static_cast<float>(std::min(width, height)) / divisor, 0.01f);
-    const int margin = std::max(height / 20, 1);
-    const QRect box(0, margin, width, std::max(height - 2 * margin, 0));
+    layout.valid = true;
+    layout.pointSize = std::max(static_cast<float>(std::min(rectWidth, rectHeight)) / divisor, 0.01f);
+    layout.margin = std::max(rectHeight / 20, 1);
+    layout.box = QRect(rect.Left(), rect.Top() + layout.margin, std::min(rectWidth, deviceWidth),
+                       std::max(std::min(rectHeight - 2 * layout.margin, deviceHeight), 0));
+    return layout;
+}
+
+void DrawText(QPainter& painter, const Helper::SRangedRect<int>& rect, const SCropData& data, bool drawBand)
+{
+    const QPaintDevice* device = painter.device();
+    const int large = std::numeric_limits<int>::max();
+    const SCaptionLayout layout = CaptionLayout(rect, static_cast<int>(data.eTextSize), device ? device->width() : large,
+                                                device ? device->height() : large);
+    if (!layout.valid)
+        return;
+    const float pointSize = layout.pointSize;
+    const QRect box = layout.box;
     const int alignment = Qt::AlignHCenter | (data.bIsBottom ? Qt::AlignBottom : Qt::AlignTop);
 
     painter.save();
@@ -192,6 +221,19 @@ void DrawText(QPainter& painter, const SCropData& data)
     font.setPointSizeF(pointSize);
     painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    if (drawBand && !data.strText.isEmpty() && data.bHasBackground) {
+        const QRect text = painter.fontMetrics().boundingRect(box, alignment, data.strText);
+        // Uneven padding: the glyph box sits high and to the right of what
+        // the eye reads as the text.
+        QRect band(QPoint(std::max(text.left() - Helper::MathRound(0.35f * pointSize), rect.Left()),
+                          std::max(text.top() - Helper::MathRound(0.2f * pointSize), rect.Top())),
+                   QPoint(std::min(text.right() + Helper::MathRound(0.25f * pointSize), rect.Right()),
+                          std::min(text.bottom() + Helper::MathRound(0.15f * pointSize), rect.Bottom())));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(QColor(64, 64, 64, 128), Qt::SolidPattern));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawRect(band);
+    }
     // The writer takes every non-black pixel as caption: the text is drawn
     // opaque white, replacing what is below it.
     painter.setPen(QColor(255, 255, 255, 255));

@@ -111,5 +111,22 @@ void CreateCropLRTBvaluesFromData(const SCropData* data, int w, int h, int* L, i
 // the caption font and size class, centred, at the top or bottom edge; no
 // band. Nothing for a device without area or an unknown size class.
 void DrawText(QPainter& painter, const SCropData& data);
+// Where a caption goes inside rect on a device of the given size: its point
+// size, margin and text box; valid false for an empty rect or an unknown size
+// class.
+struct SCaptionLayout
+{
+    bool valid = false;
+    float pointSize = 0.0f;
+    int margin = 0;
+    QRect box;
+};
+SCaptionLayout CaptionLayout(const Helper::SRangedRect<int>& rect, int textSize, int deviceWidth, int deviceHeight);
+
+// The caption laid out inside rect: point size the smaller side over 40, 30
+// or 20 by size class, a margin of a twentieth of the height; with drawBand
+// (and a text, and the band switched on) a translucent dark band behind it,
+// never beyond rect.
+void DrawText(QPainter& painter, const Helper::SRangedRect<int>& rect, const SCropData& data, bool drawBand);
 
 } // namespace CropData

@@ -25,7 +25,15 @@ set(lumetra_silk_icons
     SetDefault=arrow_rotate_anticlockwise Continue=accept ImageType_01_Landschaft=world
     ImageType_02_Architektur=building ImageType_03_Nachtaufnahme=lightbulb ImageType_04_Portrait=user
     ImageType_05_Gewoelbe=house ImageType_06_Innenraum=door_in ImageType_07_Botanik=heart
-    ImageType_08_Gewaesser=drink ImageType_09_Makroaufnahme=zoom)
+    ImageType_08_Gewaesser=drink ImageType_09_Makroaufnahme=zoom
+    CropFormatReset=arrow_rotate_anticlockwise CropMode_Center=shape_align_center
+    CropHelplines_None=shape_square CropHelplines_GoldenerSchnitt=layout_sidebar CropHelplines_Drittel=text_columns
+    CropHelplines_GoldenSpiral=arrow_rotate_clockwise CropHelpLines_Center=anchor
+    CropHelplines_flipX=shape_flip_horizontal CropHelplines_flipY=shape_flip_vertical
+    CropTextBackground=text_padding_bottom CropTextSmall=text_heading_3 CropTextMedium=text_heading_2
+    CropTextLarge=text_heading_1 CropTextBottom=shape_align_bottom CropTextTop=shape_align_top
+    Pipette=color_swatch PositionPicker=anchor Spline_toClipboard=page_white_copy
+    Spline_fromClipboard=page_white_paste Spline_save=disk Spline_load=folder)
 # The style menu's entries "StyleSheet1" .. "StyleSheet7": swatches of each
 # preset's base colour, drawn at build time.
 set(lumetra_style_swatches 585565 64614b 656565 bfbfbf 4f4f64 644545 645446)

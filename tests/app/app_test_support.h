@@ -6,6 +6,13 @@
 
 #include "gui_test_support.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QWidget>
+
 namespace AppTest {
 
 inline HDRApplication* application()
@@ -29,5 +36,24 @@ protected:
         TemporaryHomeTest::SetUp();
     }
 };
+
+// A photo from a phone when the forensic samples are installed, else
+// ImageMagick's rose enlarged into the home folder; empty without either.
+inline QString photoPath()
+{
+    static const char* const phoneJpeg = "/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG";
+    if (QFile::exists(QString::fromLatin1(phoneJpeg)))
+        return QString::fromLatin1(phoneJpeg);
+    const QString path = QDir::home().filePath("rose.jpg");
+    return QProcess::execute("convert", {"rose:", "-resize", "900x600", path}) == 0 ? path : QString();
+}
+
+// A mouse event with the left button as the acting one (none for a move).
+inline void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
 
 } // namespace AppTest

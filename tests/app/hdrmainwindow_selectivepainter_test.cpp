@@ -31,8 +31,6 @@
 
 namespace {
 
-const char* const kPhoneJpeg = "/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG";
-
 struct NoQuestions : GUI::IOptionsServices
 {
     bool IsSecurityQueryChecked() const override { return false; }
@@ -62,13 +60,7 @@ protected:
         MP_ResetSettingsToStaticValues();
         HomeTest::TearDown();
     }
-    QString photo()
-    {
-        if (QFile::exists(QString::fromLatin1(kPhoneJpeg)))
-            return QString::fromLatin1(kPhoneJpeg);
-        const QString path = QDir::home().filePath("rose.jpg");
-        return QProcess::execute("convert", {"rose:", "-resize", "900x600", path}) == 0 ? path : QString();
-    }
+    QString photo() { return AppTest::photoPath(); }
     std::vector<unsigned short> result(QSize& size) const
     {
         size = CPostProcessing::GetBufferSize();
@@ -78,9 +70,7 @@ protected:
     }
     static void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
     {
-        QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        AppTest::sendMouse(w, type, p, held);
     }
 
     std::unique_ptr<HDRMainWindow> window;

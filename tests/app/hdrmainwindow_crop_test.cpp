@@ -1,0 +1,118 @@
+// The crop window over the main window's picture: a photo is opened, the
+// window is opened for a save, shows the picture's size, and hands out the
+// caption typed into it. With LUMETRA_SCREENSHOT_DIR set
+// (scripts/screenshot-crop-window.sh) it is kept as "crop-window.png" with
+// the golden spiral, centre marks and a caption on a band.
+#include "hdrmainwindow.h"
+
+#include "cropcontrols.h"
+#include "croplabel.h"
+#include "cropselection.h"
+#include "cropwindow.h"
+#include "exposureseries.h"
+#include "options.h"
+
+#include "GUI_LineEdit.h"
+#include "GUI_PushButton.h"
+#include "MP_settings.h"
+
+#include "app_test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class CropWindowAppTest : public AppTest::HomeTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        MP_ResetSettingsToStaticValues();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        COptions::getInstance();
+        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
+        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        HDRMainWindow::s_LoadErrorReport = nullptr;
+        COptions::destroy();
+        MP_ResetSettingsToStaticValues();
+        HomeTest::TearDown();
+    }
+    static void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
+    {
+        AppTest::sendMouse(w, type, p, held);
+    }
+
+    std::unique_ptr<HDRMainWindow> window;
+    QStringList errors;
+};
+
+} // namespace
+
+TEST_F(CropWindowAppTest, TheWindowShowsTheResultAndHandsOutTheCaption)
+{
+    const QString path = AppTest::photoPath();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    CCropWindow* crop = w.findChild<CCropWindow*>(QStringLiteral("crop_window"));
+    ASSERT_NE(crop, nullptr);
+    int pw = 0, ph = 0;
+    ASSERT_NE(w.GetActualResultBuffer(&pw, &ph), nullptr);
+
+    QString status;
+    QTimer::singleShot(100, crop, [&] {
+        QApplication::processEvents();
+        CCropTopControls* top = crop->TopControls();
+        top->HelperButton(3)->click();
+        top->CenterButton()->click();
+        crop->SubtitleControls()->BackgroundButton()->click();
+        crop->SubtitleControls()->TextEdit()->setText(QStringLiteral("Colour and light"));
+        status = crop->StatusLabel()->text();
+        // Pull the left edge in by an eighth: the kept ratio follows.
+        QWidget* canvas = crop->Canvas();
+        const QRect r = QRect(crop->Canvas()->Selection()->Selection());
+        const QPoint from(r.left(), r.center().y());
+        const QPoint to = from + QPoint(r.width() / 8, 0);
+        mouse(canvas, QEvent::MouseMove, from, Qt::NoButton);
+        mouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        mouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
+        mouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        mouse(canvas, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton);
+        const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QApplication::processEvents();
+            crop->grab().save(QDir(shots).filePath(QStringLiteral("crop-window.png")));
+        }
+        crop->BottomControls()->AcceptButton(CCropWindow::eMODE_RESULT_IMAGE)->click();
+    });
+    const SCropResult result = crop->Show(CCropWindow::eMODE_RESULT_IMAGE);
+    ASSERT_FALSE(result.bIsRejected);
+    // The picture's own ratio is held, narrowed in single precision: a pixel
+    // may go.
+    const QStringList parts = status.split(QLatin1Char(' '));
+    ASSERT_EQ(parts.size(), 5) << status.toStdString();
+    EXPECT_NEAR(parts[0].toInt(), w.m_pExposureSeries->m_iWidth, 1);
+    EXPECT_NEAR(parts[2].toInt(), w.m_pExposureSeries->m_iHeight, 1);
+    EXPECT_EQ(parts[4], QStringLiteral("Pixel"));
+    EXPECT_TRUE(result.sCropData.bIsCropUsed);
+    EXPECT_EQ(result.sCropData.strText, QStringLiteral("Colour and light"));
+    EXPECT_TRUE(result.sCropData.bHasBackground);
+    EXPECT_EQ(result.sCropData.eHelper, SCropData::eHELPER_SPIRAL);
+    EXPECT_GT(result.sCropData.rRectCropRel.Left(), 0.1f);
+}
