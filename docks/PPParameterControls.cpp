@@ -31,53 +31,6 @@ float clampUnit(float t)
 
 } // namespace
 
-// ---------------------------------------------------------------- CPPPicker
-
-CPPPicker::CPPPicker(EMode mode, const QString& title, QWidget* parent) : QWidget(parent), m_eMode(mode)
-{
-    setWindowTitle(title);
-}
-
-void CPPPicker::GetValues(float* values) const
-{
-    std::copy(m_afValues.begin(), m_afValues.end(), values);
-}
-
-void CPPPicker::GetDefaultValues(float* values) const
-{
-    std::copy(m_afDefaults.begin(), m_afDefaults.end(), values);
-}
-
-void CPPPicker::SetValues(const float* values)
-{
-    std::copy(values, values + 256, m_afValues.begin());
-}
-
-void CPPPicker::SetDefaultValue(float x, float y, unsigned int index)
-{
-    if (index >= 128)
-        return;
-    m_afDefaults[2 * index] = x;
-    m_afDefaults[2 * index + 1] = y;
-}
-
-void CPPPicker::SetDefaultColor(float r, float g, float b)
-{
-    const float rgb[3] = {r, g, b};
-    for (int k = 0; k < 3; ++k)
-        m_afDefaults[static_cast<size_t>(2 + k)] = std::floor(clampUnit(rgb[k]) * 255.0f) / 255.0f;
-}
-
-void CPPPicker::SetDefaultValues(const float* values)
-{
-    std::copy(values, values + 256, m_afDefaults.begin());
-}
-
-void CPPPicker::ResetToDefaultValues()
-{
-    m_afValues = m_afDefaults;
-}
-
 // ------------------------------------------------------------ SParameterSet
 
 int SParameterSet::GroupCount() const
@@ -157,7 +110,7 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
 
 void buildGeometry(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout, SParameterSet& set)
 {
-    auto* picker = new CPPPicker(CPPPicker::eGeometry, c.name, page);
+    auto* picker = new HDRPositionPicker(HDRPositionPicker::eMODE_GEOMETRY, c.name, page);
     picker->setFixedWidth(253);
     layout->addWidget(picker);
     picker->setToolTip(ToolTip(c.tooltip));
@@ -165,7 +118,7 @@ void buildGeometry(const SControlDefinition& c, QWidget* page, QVBoxLayout* layo
     picker->setEnabled(c.bShown);
     for (unsigned int n = 0; n < 128; ++n)
         picker->SetDefaultValue(0.0f, 0.0f, n);
-    picker->ResetToDefaultValues();
+    picker->ResetToDefaultValues(false);
     set.vlGeometryPickers.append(picker);
 
     layout->addSpacing(-10);
@@ -228,9 +181,11 @@ void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout
     set.vlSliders.append(slider);
 }
 
-CPPPicker* picker(CPPPicker::EMode mode, const SControlDefinition& c, QWidget* page, QVBoxLayout* layout)
+HDRPositionPicker* picker(HDRPositionPicker::EMode mode, const SControlDefinition& c, QWidget* page,
+                          QVBoxLayout* layout)
 {
-    auto* p = new CPPPicker(mode, c.name, page);
+    auto* p = new HDRPositionPicker(mode, c.name, page,
+                                    static_cast<HDRPositionPicker::ESplineMode>(c.uiSplineCategory));
     p->setFixedWidth(253);
     layout->addWidget(p);
     p->setToolTip(ToolTip(c.tooltip));
@@ -251,41 +206,34 @@ void BuildPage(const SCatalogueEntry& entry, QWidget* page, QVBoxLayout* layout,
         case eControlGeometry: buildGeometry(c, page, layout, set); break;
         case eControlSlider: buildSlider(c, page, layout, set); break;
         case eControlLine: {
-            CPPPicker* p = picker(CPPPicker::eTwoPoints, c, page, layout);
-            p->SetDefaultValue(c.fX1, c.fY1, 0);
-            p->SetDefaultValue(c.fX2, c.fY2, 1);
-            p->ResetToDefaultValues();
+            HDRPositionPicker* p = picker(HDRPositionPicker::eMODE_LINE, c, page, layout);
+            p->SetDefaultValue(c.fX1, c.fY1, 0u);
+            p->SetDefaultValue(c.fX2, c.fY2, 1u);
+            p->ResetToDefaultValues(false);
             set.vlLinePickers.append(p);
             break;
         }
         case eControlPosition: {
-            CPPPicker* p = picker(CPPPicker::eOnePoint, c, page, layout);
+            HDRPositionPicker* p = picker(HDRPositionPicker::eMODE_POSITION, c, page, layout);
             p->SetPositionType(c.uiPositionType);
-            p->SetDefaultValue(c.fX, c.fY, 0);
-            p->ResetToDefaultValues();
+            p->SetDefaultValue(c.fX, c.fY, 0u);
+            p->ResetToDefaultValues(false);
             set.vlPositionPickers.append(p);
             break;
         }
         case eControlSpline: {
-            // The preset curves belong to the picker (image tools); until it
-            // is built the default curve is the flat one the catalogue model
-            // gives a new operator.
-            CPPPicker* p = picker(CPPPicker::eSpline, c, page, layout);
-            float curve[256] = {};
-            for (int k = 0; k < 6; ++k) {
-                curve[2 * k] = 0.2f * static_cast<float>(k);
-                curve[2 * k + 1] = 1.0f;
-            }
-            p->SetDefaultValues(curve);
-            p->ResetToDefaultValues();
+            // The catalogue's preset entry loads the curve and becomes the
+            // picker's default.
+            HDRPositionPicker* p = picker(HDRPositionPicker::eMODE_SPLINE, c, page, layout);
+            p->SetSplineMode(static_cast<HDRPositionPicker::ESplineMode>(c.uiSplineCategory), c.uiSplineDefault);
             p->SetDisplayColorMode(c.uiSplineColor);
             set.vlSplinePickers.append(p);
             break;
         }
         case eControlColor: {
-            CPPPicker* p = picker(CPPPicker::eColor, c, page, layout);
-            p->SetDefaultColor(c.fR, c.fG, c.fB);
-            p->ResetToDefaultValues();
+            HDRPositionPicker* p = picker(HDRPositionPicker::eMODE_COLOR, c, page, layout);
+            p->SetDefaultValue(c.fR, c.fG, c.fB);
+            p->ResetToDefaultValues(false);
             set.vlColorPickers.append(p);
             break;
         }
@@ -308,7 +256,7 @@ std::vector<SParameter> groups(const SParameterSet& set, Source source)
 {
     std::vector<SParameter> out;
     auto pickers = [&](const auto& list, unsigned int type) {
-        for (CPPPicker* p : list) {
+        for (HDRPositionPicker* p : list) {
             SParameter g;
             g.eType = type;
             source.picker(p, g.pfValues.data());
@@ -338,7 +286,7 @@ std::vector<SParameter> groups(const SParameterSet& set, Source source)
 struct DefaultSource
 {
     float slider(const HDRSlider* s) const { return s->GetCenterValueF(); }
-    void picker(const CPPPicker* p, float* v) const { p->GetDefaultValues(v); }
+    void picker(const HDRPositionPicker* p, float* v) const { p->GetDefaultValues(v); }
     void combo(const QComboBox*, const QDoubleSpinBox*, float* v) const
     {
         v[0] = 0.0f;
@@ -349,7 +297,7 @@ struct DefaultSource
 struct CurrentSource
 {
     float slider(const HDRSlider* s) const { return s->GetValueF(); }
-    void picker(const CPPPicker* p, float* v) const { p->GetValues(v); }
+    void picker(const HDRPositionPicker* p, float* v) const { p->GetValues(v); }
     void combo(const QComboBox* c, const QDoubleSpinBox* o, float* v) const
     {
         v[0] = static_cast<float>(c->currentData(Qt::UserRole).toInt());
@@ -368,6 +316,39 @@ std::vector<SParameter> CurrentGroups(const SParameterSet& set)
 {
     return groups(set, CurrentSource{});
 }
+
+namespace {
+
+// An operator's stored value into its picker: the points the mode uses (a
+// colour by its exact r, g, b), then the box redrawn.
+void loadPicker(HDRPositionPicker* p, const float* v)
+{
+    switch (p->Mode()) {
+    case HDRPositionPicker::eMODE_POSITION: p->SetPos(v[0], v[1], 0); break;
+    case HDRPositionPicker::eMODE_LINE:
+        for (unsigned i = 0; i < 2; ++i)
+            p->SetPos(v[2 * i], v[2 * i + 1], i);
+        break;
+    case HDRPositionPicker::eMODE_TRIANGLE:
+        for (unsigned i = 0; i < 3; ++i)
+            p->SetPos(v[2 * i], v[2 * i + 1], i);
+        break;
+    case HDRPositionPicker::eMODE_SPLINE:
+        for (unsigned i = 0; i < 6; ++i)
+            p->SetPos(v[2 * i], v[2 * i + 1], i);
+        p->UpdateDisplay();
+        p->RefreshComboBox();
+        break;
+    case HDRPositionPicker::eMODE_COLOR: p->SetColor(v[2], v[3], v[4]); break;
+    case HDRPositionPicker::eMODE_GEOMETRY:
+        for (unsigned i = 0; i < HDRPositionPicker::iNUM_POINTS; ++i)
+            p->SetPos(v[2 * i], v[2 * i + 1], i);
+        break;
+    }
+    p->UpdateDisplay();
+}
+
+} // namespace
 
 bool LoadGroups(const SOperator& op, const SParameterSet& set)
 {
@@ -388,11 +369,11 @@ bool LoadGroups(const SOperator& op, const SParameterSet& set)
         const int n = index[g.eType]++;
         switch (g.eType) {
         case eSLIDER: set.vlSliders[n]->SetValueF(clampUnit(g.pfValues[0])); break;
-        case ePOS: set.vlPositionPickers[n]->SetValues(g.pfValues.data()); break;
-        case eLINE: set.vlLinePickers[n]->SetValues(g.pfValues.data()); break;
-        case eSPLINE: set.vlSplinePickers[n]->SetValues(g.pfValues.data()); break;
-        case eCOLOR: set.vlColorPickers[n]->SetValues(g.pfValues.data()); break;
-        case eGEO: set.vlGeometryPickers[n]->SetValues(g.pfValues.data()); break;
+        case ePOS: loadPicker(set.vlPositionPickers[n], g.pfValues.data()); break;
+        case eLINE: loadPicker(set.vlLinePickers[n], g.pfValues.data()); break;
+        case eSPLINE: loadPicker(set.vlSplinePickers[n], g.pfValues.data()); break;
+        case eCOLOR: loadPicker(set.vlColorPickers[n], g.pfValues.data()); break;
+        case eGEO: loadPicker(set.vlGeometryPickers[n], g.pfValues.data()); break;
         case eCOMBO: {
             GUI::CComboBox* combo = set.vlComboBoxes[n];
             const QSignalBlocker b1(combo);

@@ -3,9 +3,8 @@
 // becomes one or more widgets; the widgets keep the catalogue defaults and,
 // while a chain operator of this kind is selected, its current values.
 //
-// The sliders, combo boxes and spin boxes are the widget kit's. The point
-// pickers of the image tools are not in this build yet: CPPPicker stands for
-// them with their value behaviour (128 current and default points).
+// The sliders, combo boxes and spin boxes are the widget kit's; points,
+// lines, curves, colours and geometry sets are position pickers.
 #pragma once
 
 #include <QPushButton>
@@ -15,44 +14,12 @@
 
 #include "GUI_ComboBox.h"
 #include "GUI_SpinBox.h"
+#include "hdrpositionpicker.h"
 #include "hdrslider.h"
 #include "postprocessing/COperatorCatalogue.h"
 #include "postprocessing/PPOperator.h"
 
 class QVBoxLayout;
-
-// A point picker's values: 128 points (256 floats), current and default.
-class CPPPicker : public QWidget
-{
-    Q_OBJECT
-
-public:
-    enum EMode { eOnePoint = 0, eTwoPoints = 1, eSpline = 3, eColor = 4, eGeometry = 5 };
-    CPPPicker(EMode mode, const QString& title, QWidget* parent);
-
-    EMode Mode() const { return m_eMode; }
-    void GetValues(float* values) const;
-    void GetDefaultValues(float* values) const;
-    void SetValues(const float* values);
-    void SetDefaultValue(float x, float y, unsigned int index);
-    // Colour mode: channels kept as whole 255ths in default values 2, 3, 4.
-    void SetDefaultColor(float r, float g, float b);
-    void SetDefaultValues(const float* values);
-    void ResetToDefaultValues();
-    void SetPositionType(unsigned int type) { m_uiPositionType = type; }
-    void SetDisplayColorMode(unsigned int mode) { m_uiDisplayColorMode = mode; }
-    unsigned int PositionType() const { return m_uiPositionType; }
-
-signals:
-    void valueUpdated();
-
-private:
-    EMode m_eMode;
-    std::array<float, 256> m_afValues{};
-    std::array<float, 256> m_afDefaults{};
-    unsigned int m_uiPositionType = 0;
-    unsigned int m_uiDisplayColorMode = 0;
-};
 
 struct SParameterSet
 {
@@ -60,11 +27,11 @@ struct SParameterSet
     QVarLengthArray<GUI::CDoubleSpinBox*, 256> vlOpacitySpinBoxes;
     QVarLengthArray<HDRSlider*, 256> vlSliders;
     QVarLengthArray<QPushButton*, 256> vlSliderButtons;
-    QVarLengthArray<CPPPicker*, 256> vlPositionPickers;
-    QVarLengthArray<CPPPicker*, 256> vlLinePickers;
-    QVarLengthArray<CPPPicker*, 256> vlColorPickers;
-    QVarLengthArray<CPPPicker*, 256> vlSplinePickers;
-    QVarLengthArray<CPPPicker*, 256> vlGeometryPickers;
+    QVarLengthArray<HDRPositionPicker*, 256> vlPositionPickers;
+    QVarLengthArray<HDRPositionPicker*, 256> vlLinePickers;
+    QVarLengthArray<HDRPositionPicker*, 256> vlColorPickers;
+    QVarLengthArray<HDRPositionPicker*, 256> vlSplinePickers;
+    QVarLengthArray<HDRPositionPicker*, 256> vlGeometryPickers;
     QVarLengthArray<QPushButton*, 256> vlGeometryEditButtons;
     QVarLengthArray<QPushButton*, 256> vlGeometryCopyButtons;
     QVarLengthArray<QPushButton*, 256> vlGeometryPasteButtons;

@@ -1,5 +1,7 @@
 #include "hdrimagepreview.h"
 
+#include "hdrpositionpicker.h"
+
 #include "exposureseries.h"
 #include "hdrcursor.h"
 #include "hdrpreviewlabel.h"
@@ -176,6 +178,9 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* /
 
     m_pPreviewLabel = new _QPreviewLabel(m_pScrollArea);
     m_pPreviewLabel->setScaledContents(true);
+    // The position picker takes positions and colours from this label.
+    g_pPreviewImage = m_pPreviewLabel;
+    connect(m_pPreviewLabel, &QObject::destroyed, [] { g_pPreviewImage = nullptr; });
     m_pScrollArea->setWidget(m_pPreviewLabel);
     connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
 

@@ -369,8 +369,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
             connect(s, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
         for (const auto* pickers : {&set.vlPositionPickers, &set.vlLinePickers, &set.vlSplinePickers,
                                     &set.vlColorPickers, &set.vlGeometryPickers})
-            for (CPPPicker* p : *pickers)
-                connect(p, &CPPPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+            for (HDRPositionPicker* p : *pickers)
+                connect(p, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
         for (GUI::CComboBox* c : set.vlComboBoxes)
             connect(c, &QComboBox::currentIndexChanged, this, &HDRPostProcessingDockWidget::parameterValueChanged);
         for (GUI::CDoubleSpinBox* s : set.vlOpacitySpinBoxes)

@@ -5700,4 +5700,167 @@
         <translation>Légende en haut</translation>
     </message>
 </context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Surétendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombre profonde</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Partout</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Croissance régulière</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Décroissance régulière</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l'aperçu</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir une position dans l'aperçu</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe copiée</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden</source>
+        <translation>La courbe n'a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>Die Kurvendatei ist nicht lesbar</source>
+        <translation>Le fichier de courbe est inutilisable</translation>
+    </message>
+    <message>
+        <source>Formatfehler</source>
+        <translation>erreur de format</translation>
+    </message>
+    <message>
+        <source>kein Zahlenwert</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>Wert außerhalb 0..1</source>
+        <translation>valeur hors de 0..1</translation>
+    </message>
+    <message>
+        <source>x-Werte nicht steigend</source>
+        <translation>les valeurs x ne croissent pas</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kurve speichern</source>
+        <translation>Enregistrer la courbe</translation>
+    </message>
+    <message>
+        <source>Kurve laden</source>
+        <translation>Charger la courbe</translation>
+    </message>
+</context>
 </TS>

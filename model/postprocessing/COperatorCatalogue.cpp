@@ -1,11 +1,15 @@
 #include "postprocessing/COperatorCatalogue.h"
 
+#include "postprocessing/PPSplinePresets.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "MP_calc_painters.h"
 
 const unsigned char COperatorCatalogue::s_PPOperatorColors[9][4] = {
     {255, 127, 57, 28}, {248, 255, 57, 28}, {118, 255, 57, 28}, {57, 255, 211, 28}, {57, 99, 255, 28},
@@ -368,21 +372,21 @@ SOperator COperatorCatalogue::NewOperator(int index) const
                 group.pfValues[3] = c.fY2;
                 break;
             case eControlSpline:
-                // The picker's preset curves are not part of the model; a new
-                // operator starts from the flat curve at full effect.
+                // The control's preset entry of its preset set, as the
+                // picker loads it.
                 group.eType = eSPLINE;
-                for (int k = 0; k < 6; ++k) {
-                    group.pfValues[static_cast<size_t>(2 * k)] = 0.2f * static_cast<float>(k);
-                    group.pfValues[static_cast<size_t>(2 * k + 1)] = 1.0f;
-                }
+                PPSplinePresets::Block(c.uiSplineCategory, c.uiSplineDefault, group.pfValues.data());
                 break;
             case eControlColor: {
-                // The picker keeps whole 255ths.
+                // The picker keeps whole 255ths and the colour circle's
+                // position nearest to the colour.
                 group.eType = eCOLOR;
                 const float rgb[3] = {c.fR, c.fG, c.fB};
                 for (int k = 0; k < 3; ++k)
                     group.pfValues[static_cast<size_t>(2 + k)] =
                         std::floor(static_cast<float>(clampFraction(rgb[k])) * 255.0f) / 255.0f;
+                MP_UI_RGBtoPos(&group.pfValues[0], &group.pfValues[1], group.pfValues[2], group.pfValues[3],
+                               group.pfValues[4]);
                 break;
             }
             case eControlCombo:

@@ -123,8 +123,11 @@ TEST(ParameterControls, EveryCatalogueOperatorBuildsItsControls)
             else if (g.eType == eCOMBO) {
                 g.pfValues[0] = 38.0f;
                 g.pfValues[1] = 40.0f;
+            } else if (g.eType == eCOLOR) {
+                g.pfValues[3] = 32.0f / 255.0f; // green: a colour is kept as whole 255ths
             } else {
-                g.pfValues[7] = 0.125f;
+                // A value each picker uses: y of point 0, 1 or 3.
+                g.pfValues[g.eType == ePOS ? 1 : g.eType == eLINE ? 3 : 7] = 0.125f;
             }
         }
         ASSERT_TRUE(PPParameterControls::LoadGroups(edited, set));
@@ -134,6 +137,10 @@ TEST(ParameterControls, EveryCatalogueOperatorBuildsItsControls)
                 const HDRSlider* slider = set.vlSliders[static_cast<int>(g)];
                 const int expected = SliderMath::InitialValue(slider->minimum(), slider->maximum(), 0.25f, 1);
                 EXPECT_EQ(slider->GetValueInt(), expected);
+            } else if (edited.vParameters[g].eType == eCOLOR) {
+                // The colour itself; its circle position follows from it.
+                for (size_t v = 2; v < 5; ++v)
+                    EXPECT_FLOAT_EQ(loaded[g].pfValues[v], edited.vParameters[g].pfValues[v]) << g << "/" << v;
             } else {
                 for (size_t v = 0; v < 8; ++v)
                     EXPECT_FLOAT_EQ(loaded[g].pfValues[v], edited.vParameters[g].pfValues[v]) << g << "/" << v;

@@ -14,6 +14,7 @@
 
 #include "gui_test_support.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -474,3 +476,44 @@ TEST_F(CropWindowTest, TheStatusShowsTheCropSizeAndSeriesModeNeedsASelection)
 
 } // namespace
 
+
+namespace {
+
+// The figure of the closing note: milliseconds per mouse move while the
+// selection is dragged over a 24-megapixel result (each move re-renders the
+// view). Loose bound only: the machine is shared.
+TEST(CropWindowSpeed, DraggingOverA24MegapixelPicture)
+{
+    TestSupport::ensureApplication();
+    MP_ResetSettingsToStaticValues();
+    CPictureHost host(6000, 4000);
+    CCropWindow window(nullptr, kScreen);
+    window.SetHost(&host);
+    window.m_eMode = CCropWindow::eMODE_RESULT_IMAGE;
+    window.show();
+    QCoreApplication::processEvents();
+    window.Update(3);
+    window.SetAspect(CAspectRatio::eRATIO_FREE);
+    QWidget* canvas = window.Canvas();
+    const QRect r = QRect(window.Canvas()->Selection()->Selection());
+    const QPoint from(r.left(), r.center().y());
+    const auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), b, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &e);
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    constexpr int moves = 60;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= moves; ++i)
+        send(QEvent::MouseMove, from + QPoint(3 * i, 0), Qt::NoButton, Qt::LeftButton);
+    const double perMove = static_cast<double>(timer.elapsed()) / moves;
+    send(QEvent::MouseButtonRelease, from + QPoint(3 * moves, 0), Qt::LeftButton, Qt::NoButton);
+    std::printf("crop drag over 6000 x 4000: %.2f ms per mouse move\n", perMove);
+    EXPECT_EQ(QRect(window.Canvas()->Selection()->Selection()).left(), r.left() + 3 * moves);
+    EXPECT_LT(perMove, 1000.0);
+    window.hide();
+}
+
+} // namespace

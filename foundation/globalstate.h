@@ -24,6 +24,9 @@ public:
     static void Deactivate();
     static void DeleteInstance();
     static CGlobalState* instance() { return s_pInstance; }
+    IGlobalStateReceiver* Receiver() const { return m_pReceiver; }
+    // Ends a takeover held by this receiver (one that is going away).
+    static void Release(IGlobalStateReceiver* receiver);
 
     bool eventFilter(QObject* obj, QEvent* event) override;
 

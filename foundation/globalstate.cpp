@@ -28,6 +28,14 @@ void CGlobalState::DeleteInstance()
     s_pInstance = nullptr;
 }
 
+void CGlobalState::Release(IGlobalStateReceiver* receiver)
+{
+    if (!s_pInstance || s_pInstance->m_pReceiver != receiver)
+        return;
+    Deactivate();
+    DeleteInstance();
+}
+
 bool CGlobalState::eventFilter(QObject* obj, QEvent* event)
 {
     switch (event->type()) {
@@ -36,11 +44,21 @@ bool CGlobalState::eventFilter(QObject* obj, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Drop:
-        if (!m_pReceiver->eventFilter(obj, event))
+    case QEvent::Drop: {
+        // A receiver that throws must not leave the filter installed: every
+        // later event of the program would go to it.
+        bool endTakeover = true;
+        try {
+            endTakeover = m_pReceiver->eventFilter(obj, event);
+        } catch (...) {
+            Deactivate();
+            throw;
+        }
+        if (!endTakeover)
             return true;
         Deactivate();
         break;
+    }
     default:
         break;
     }
