@@ -10,6 +10,10 @@
 #include "cropselection.h"
 #include "cropwindow.h"
 #include "exposureseries.h"
+#include "GUI_ComboBox.h"
+#include "hdrpositionpicker.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "postprocessing/COperatorCatalogue.h"
 #include "options.h"
 
 #include "GUI_LineEdit.h"
@@ -22,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -115,4 +120,42 @@ TEST_F(CropWindowAppTest, TheWindowShowsTheResultAndHandsOutTheCaption)
     EXPECT_TRUE(result.sCropData.bHasBackground);
     EXPECT_EQ(result.sCropData.eHelper, SCropData::eHELPER_SPIRAL);
     EXPECT_GT(result.sCropData.rRectCropRel.Left(), 0.1f);
+}
+
+// An operator page with an effect curve: the picker shows its preset and
+// the curve over the picture. With LUMETRA_SCREENSHOT_DIR set the
+// post-processing dock is kept as "position-picker.png".
+TEST_F(CropWindowAppTest, AnOperatorPageShowsItsCurvePicker)
+{
+    const QString path = AppTest::photoPath();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    const COperatorCatalogue& c = dock->Catalogue();
+    int index = -1;
+    for (int i = 0; i < c.Count(); ++i)
+        if (c.Entry(i).record.Kernel == QLatin1String("MP_calcPixelSoftContrast"))
+            index = i;
+    ASSERT_GE(index, 0);
+    ASSERT_NE(dock->addNewOperator(dock->m_vlOperatorItems[static_cast<size_t>(index)]), nullptr);
+    const int page = dock->FindOperatorListItemIdx(dock->m_vlOperatorItems[static_cast<size_t>(index)]->data(Qt::UserRole).toUInt());
+    const SParameterSet& set = dock->m_vlParameterSets[static_cast<size_t>(page)];
+    ASSERT_FALSE(set.vlSplinePickers.isEmpty());
+    HDRPositionPicker* picker = set.vlSplinePickers[0];
+    ASSERT_NE(picker->PresetList(), nullptr);
+    EXPECT_GT(picker->PresetList()->currentIndex(), 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(picker->Box()->pixmap().isNull());
+    const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        for (QPushButton* b : dock->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Experte"))
+                b->click();
+        QApplication::processEvents();
+        QWidget* pageWidget = picker->parentWidget();
+        pageWidget->grab().save(QDir(shots).filePath(QStringLiteral("position-picker.png")));
+    }
 }
