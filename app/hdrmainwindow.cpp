@@ -175,6 +175,9 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     }
     {
         StepTimer step(" ms - AddonLoadAllInformation");
+        AddonCleanupFiles();
+        AddonLoadAllInformation();
+        HDRPostProcessingDockWidget::s_AddonXmlNames = [this] { return AddonXmlNames(); };
     }
 
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
@@ -268,6 +271,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    HDRPostProcessingDockWidget::s_AddonXmlNames = nullptr;
     if (Helper::UsageCounter() == this)
         Helper::SetUsageCounter(nullptr);
     if (GUI::MainWindowServices() == this)

@@ -248,6 +248,29 @@ public:
     sAddon m_Addons[Addon::kSlots];
     QStringList m_AddonsImported;
     QStringList m_AddonsRemoved;
+    // Add-on packages (hdrmainwindow_addons.cpp).
+    void AddonLoadToStructure(QString path, sAddon* addon);
+    QString AddonGetXmlName(int slot) const;
+    QString AddonGetPresetPrefix(int slot) const;
+    // The operator documents of the valid slots, in slot order.
+    QStringList AddonXmlNames() const;
+    // Installs a package; false (reported) when it was refused or not
+    // installed whole.
+    bool AddonImport(QString path);
+    void AddonCleanupFiles();
+    void AddonLoadAllInformation();
+    // Deletes what the installed package of that file name marked for
+    // removal, sparing files another add-on lists, and its registry.
+    void AddonRemove(const QString& packageName);
+    QString AddonInformationHtml() const;
+    QString productEditionText() const;
+    // The add-on boxes; a test stands in (kind 0 information, 1 warning,
+    // 2 question: the answer).
+    static std::function<bool(int kind, const QString& title, const QString& text)> s_AddonMessage;
+    bool addonMessage(int kind, const QString& title, const QString& text);
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
     static double GetAverageWeightFromExposure(const unsigned short* values, int width, int height);
     void TonemappingStyleModeFromSettings();
     void OnlineStatisticCallCounter(const QString&) {}

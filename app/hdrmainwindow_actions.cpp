@@ -188,9 +188,12 @@ void HDRMainWindow::createActions()
     // Checked before the handler is connected, so creating it runs none.
     frameColorAct->setChecked(true);
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
-    importAddonAct = makeAction(tr("Addon importieren"), QStringLiteral("AddonImport"), false);
-    removeAddonAct = makeAction(tr("Addon entfernen"), QStringLiteral("AddonRemove"), false);
-    infoAddonAct = makeAction(tr("Addon Informationen"), QStringLiteral("AddonInfo"), false);
+    importAddonAct = makeAction(tr("Addon importieren"), QStringLiteral("AddonImport"), true);
+    removeAddonAct = makeAction(tr("Addon entfernen"), QStringLiteral("AddonRemove"), true);
+    infoAddonAct = makeAction(tr("Addon Informationen"), QStringLiteral("AddonInfo"), true);
+    connect(importAddonAct, &QAction::triggered, this, &HDRMainWindow::importAddonClicked);
+    connect(removeAddonAct, &QAction::triggered, this, &HDRMainWindow::removeAddonClicked);
+    connect(infoAddonAct, &QAction::triggered, this, &HDRMainWindow::infoAddonClicked);
 }
 
 void HDRMainWindow::SetExternalMenuEntriesTexts()

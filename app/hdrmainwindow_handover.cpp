@@ -261,8 +261,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
         OnlineStatisticCallCounter(QStringLiteral("0115_DragDropLoadProject"));
         openProjectFromMessage(path);
     } else if (path.endsWith(QLatin1String(".lmaddon"))) {
-        // Add-on packages are not part of this build.
-        std::cout << "HDRMainWindow::dropEvent() -> add-on packages cannot be imported in this build" << std::endl;
+        AddonImport(path);
     } else if (path.endsWith(QLatin1String(".lif"))) {
         InterpretReceivedMessage(path, false);
     } else if (QFileInfo(path).isDir()) {

@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "GUI_LineEdit.h"
 #include "GUI_MessageBox.h"
+#include "MP_calc.h"
 #include "MP_catalogue.h"
 #include "MP_settings.h"
 #include "PPCatalogueLists.h"
@@ -24,6 +26,7 @@
 #include "PPOptimiserPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
+#include "userfolders.h"
 #include "postprocessing/CPostProcessing.h"
 
 HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget = nullptr;
@@ -46,6 +49,8 @@ int visibleCount(const QListWidget* list)
 
 } // namespace
 
+std::function<QStringList()> HDRPostProcessingDockWidget::s_AddonXmlNames;
+
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
                                                          Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
@@ -63,6 +68,15 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeSelectivePainter();
 
     m_Catalogue.AddFromResource();
+    // The operators of the add-ons accepted at start follow the program's.
+    if (s_AddonXmlNames) {
+        const double start = MP_UI_GetActualTime();
+        QString folder = Platform::userDataFolder();
+        folder.chop(1);
+        for (const QString& name : s_AddonXmlNames())
+            m_Catalogue.AddFromAddon(folder, name);
+        std::printf("%d ms - Addons AddEffectsToStackedWidget\n", int(MP_UI_CalcTimeDifference(start)));
+    }
     AddEffectsToStackedWidget();
     AddEffectsToListWidgets();
     updateListHeader();

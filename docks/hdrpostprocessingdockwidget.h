@@ -5,6 +5,8 @@
 // panel values as a copy (DockState), never the widgets themselves.
 #pragma once
 
+#include <functional>
+
 #include <QVarLengthArray>
 #include <vector>
 
@@ -39,6 +41,11 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
     Q_OBJECT
 
 public:
+    // The operator-definition files of the add-ons accepted at start, in
+    // slot order (names in "Addons/xml/" of the per-user data folder); the
+    // main window sets it before it builds the dock.
+    static std::function<QStringList()> s_AddonXmlNames;
+
     // Filter buttons of the effect list; the category ones by their colour
     // index in the catalogue's colour table.
     enum EFilterButton

@@ -3,6 +3,126 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>désactivation</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Informations sur les add-ons</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Informations sur les add-ons</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette modification prend effet au prochain démarrage de l'application.</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>L'add-on a été supprimé avec succès.</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on supprimé</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment supprimer l'add-on ?</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Supprimer un add-on</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun add-on importé n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Importer un add-on</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser l'add-on, fermez le programme et redémarrez-le.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>L'add-on a été importé avec succès.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on importé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde nicht vollständig importiert. Fehlende Dateien:</source>
+        <translation>L'add-on n'a pas été importé entièrement. Fichiers manquants :</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde nicht importiert: unzulässige Datei</source>
+        <translation>L'add-on n'a pas été importé : fichier non autorisé</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version est</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Cet add-on nécessite au moins la version</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Cet add-on n'est pas compatible avec</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
         <source>color lumetra Einzelbild laden</source>
         <translation>Charger une image</translation>
     </message>
