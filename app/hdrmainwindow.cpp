@@ -1,6 +1,7 @@
 #include "hdrmainwindow.h"
 
-#include "comparedockwidget.h"
+#include "comparelabel.h"
+#include "hdrcomparedockwidget.h"
 #include "cropwindow.h"
 #include "geometrypainter.h"
 #include "hdraboutwindow.h"
@@ -270,6 +271,9 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // The dock outlives this window's members; it must not read them while Qt deletes it.
+    if (m_pCompareDock)
+        m_pCompareDock->SetSources(nullptr);
     qApp->removeEventFilter(this);
     HDRPostProcessingDockWidget::s_AddonXmlNames = nullptr;
     if (Helper::UsageCounter() == this)
@@ -435,6 +439,8 @@ void HDRMainWindow::createDocksAndWindows()
         window(" ms - createSequencePlayerWindow", new CSequencePlayer(this), "sequence_player_window");
     m_pCompareDock = window(" ms - createCompareDock", new CCompareDockWidget(this, noFlags), "compare_window");
     m_pCompareDock->setVisible(false);
+    m_pCompareSources = CreateCompareSources();
+    m_pCompareDock->SetSources(m_pCompareSources.get());
     m_pTimelineDock = window(" ms - createTimelineDock",
                              new HDRTimelineDockWidget(tr("Timeline Window"), this, noFlags), "timeline_window");
     m_pTimelineDock->setVisible(false);

@@ -26,6 +26,7 @@
 #include <memory>
 
 class CCompareDockWidget;
+class ICompareSources;
 class CCropWindow;
 class CExposure;
 class CExposureSeries;
@@ -157,6 +158,8 @@ public:
     static EImageWriteStatus SaveGrey16BufferToFile(const QString& path, int width, int height,
                                                     const unsigned short* grey, const QString& metadataSource,
                                                     const SImageWriterOptions& options);
+    // The compare dock's picture source over this window's buffers.
+    std::unique_ptr<ICompareSources> CreateCompareSources();
     QPixmap GetSourceImage();
     QPixmap GetResultImage();
     QClipboard* GetClipboardPointer() const;
@@ -593,6 +596,8 @@ public:
     CStencilPainter* m_pStencilPainter = nullptr;
     CSequencePlayer* m_pSequencePlayer = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;
+    // The two pictures the compare dock shows, read from this window.
+    std::unique_ptr<ICompareSources> m_pCompareSources;
     HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     CRawModule* m_pRawModule = nullptr;
     CSelectivePainter* m_pSelectivePainter = nullptr;

@@ -3,7 +3,7 @@
 #include "hdrrawformatwindow.h"
 
 #include "GUI_ComboBox.h"
-#include "comparedockwidget.h"
+#include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
@@ -41,8 +41,6 @@
 #include <QToolBar>
 
 #include <iostream>
-
-const char* const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
 
 namespace {
 const char* durationEvent(std::uint32_t seconds)

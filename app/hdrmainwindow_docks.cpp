@@ -2,7 +2,9 @@
 // screen and the application-wide event filter.
 #include "hdrmainwindow.h"
 
-#include "comparedockwidget.h"
+#include "comparelabel.h"
+#include "hdrcomparedockwidget.h"
+#include "modelsettings.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
@@ -331,4 +333,40 @@ void HDRMainWindow::ClearAllSelectedExposureDockStates()
 {
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->ClearAllSelectedStates(m_pExposureSeries);
+}
+
+namespace {
+// The compare dock's two pictures: master against HDR result in the fusion
+// stage, HDR result against the post-processed one in post-processing.
+class CMainWindowCompareSources : public ICompareSources
+{
+public:
+    explicit CMainWindowCompareSources(HDRMainWindow* window) : m_pWindow(window) {}
+
+    const unsigned short* GetLeftBuffer(int& width, int& height) const override
+    {
+        return IsPostProcessing() ? m_pWindow->GetActualHDRBuffer(&width, &height)
+                                  : m_pWindow->GetActualMasterBuffer(&width, &height);
+    }
+    const unsigned short* GetRightBuffer(int& width, int& height) const override
+    {
+        return IsPostProcessing() ? m_pWindow->GetActualPPBuffer(&width, &height)
+                                  : m_pWindow->GetActualHDRBuffer(&width, &height);
+    }
+    bool GetLeftShowGamma() const override { return ModelSettings().m_bViewGamma; }
+    bool GetRightShowGamma() const override { return !IsPostProcessing() && ModelSettings().m_bViewGamma; }
+
+private:
+    bool IsPostProcessing() const
+    {
+        return m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked();
+    }
+
+    HDRMainWindow* m_pWindow;
+};
+} // namespace
+
+std::unique_ptr<ICompareSources> HDRMainWindow::CreateCompareSources()
+{
+    return std::make_unique<CMainWindowCompareSources>(this);
 }

@@ -7,7 +7,7 @@
 
 #include "enginelock.h"
 #include "exposureseries.h"
-#include "comparedockwidget.h"
+#include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"

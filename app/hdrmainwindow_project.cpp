@@ -4,6 +4,8 @@
 // the series and the docks. The project commands of the menus end here.
 #include "hdrmainwindow.h"
 
+#include "hdrcomparedockwidget.h"
+
 #include "hdrbenchmarkwindow.h"
 
 #include "modelsettings.h"
@@ -386,6 +388,8 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
         updateDockWidgets(DOCK_EXPOSURE);
         break;
     case Step::HideAllSubWindows:
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(true, false);
         hideAllSubWindows();
         break;
     case Step::ClearEngineBuffers: {
@@ -434,6 +438,10 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pExposureSeriesDock->ResetPresetToIndex(1);
         break;
     case Step::ResetSubWindows:
+        if (m_pCompareDock) {
+            m_pCompareDock->Reset();
+            m_pCompareDock->SetUpdateLocked(false, false);
+        }
         if (m_pExifDock) {
             m_pExifDock->ClearExif();
             m_pExifDock->ShowDefaultCategories();

@@ -1,6 +1,6 @@
 #include "hdrmainwindow.h"
 
-#include "comparedockwidget.h"
+#include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
