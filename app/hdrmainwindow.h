@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRect>
 #include <QStringList>
 #include <QVector>
@@ -137,8 +138,9 @@ public:
     static std::function<void(HDRStyleSelectWindow& picker)> s_StyleSelectRun;
     void SetButtonStyleCancel(QPushButton* button) const;
     void SetButtonStyleApply(QPushButton* button) const;
-    void SetButtonStyleRed(QPushButton* button) const;
-    void SetButtonStyleGreen(QPushButton* button) const;
+    // Invokable: the fusion dock restyles its export buttons through them.
+    Q_INVOKABLE void SetButtonStyleRed(QPushButton* button) const;
+    Q_INVOKABLE void SetButtonStyleGreen(QPushButton* button) const;
     void SetButtonStyleSelectColor(QPushButton* button) const;
     void SetButtonStyleRGB(QPushButton* button, int r, int g, int b) const;
     void SetButtonStyleRGBChecked(QPushButton* button, int checkedR, int checkedG, int checkedB, int hoverR,

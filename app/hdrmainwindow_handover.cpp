@@ -227,10 +227,7 @@ void HDRMainWindow::SetImportApplication(const QString& application, const QStri
     ModelSettings().m_sImportApplication = application;
     if (m_pHDROperatorDock) {
         m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
-        for (QPushButton* send : {m_pHDROperatorDock->m_pExportCatalogButton, m_pHDROperatorDock->m_pExportEditorButton,
-                                  m_pHDROperatorDock->m_pExportEditorLiteButton})
-            SetButtonStyleGreen(send);
-        SetButtonStyleRed(m_pHDROperatorDock->m_pExportCancelButton);
+        m_pHDROperatorDock->SetDynamicStylesheets();
     }
     std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
 }

@@ -306,8 +306,10 @@ void HDRMainWindow::applyStyleEverywhere()
     if (m_pImagePreview)
         m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
     SetStylesheetSendResultImageToMenu();
-    if (m_pHDROperatorDock)
+    if (m_pHDROperatorDock) {
         m_pHDROperatorDock->SetOperatorStackedWidgetStylesheet();
+        m_pHDROperatorDock->SetDynamicStylesheets();
+    }
     if (m_pPresetsDockWidget) {
         if (m_pPresetsDockWidget->isHidden() && m_pExposureSeries)
             updateExposureDisplay(false, true, false);

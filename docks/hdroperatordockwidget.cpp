@@ -131,7 +131,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pOperatorListWidget->hide();
     m_pSmoothingGroupBox->hide();
     m_pOperatorGroupBox->hide();
-    setFixedHeight(90);
+    setFixedHeight(kFixedHeight);
     m_pSigmoidGroupBox->hide();
     {
         // The reset reaches the dock's own slots, but the main window hears
@@ -640,6 +640,32 @@ void HDROperatorDockWidget::SetExportAreaByImportApplication(const QString& impo
     m_pExportEditorButton->setVisible(importApplication == QLatin1String("HostEditor"));
     m_pExportEditorLiteButton->setVisible(importApplication == QLatin1String("HostEditorElements"));
     m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
+    // Only the presets group fits the dock's fixed height; the shown buttons
+    // get their own room so that nothing scrolls or is cut off.
+    int height = kFixedHeight;
+    for (QPushButton* button : ExportButtons())
+        if (!button->isHidden())
+            height += button->height() + m_pContentLayout->spacing();
+    setFixedHeight(height);
+    m_pContentWidget->adjustSize();
+}
+
+std::array<QPushButton*, 4> HDROperatorDockWidget::ExportButtons() const
+{
+    return {m_pExportCatalogButton, m_pExportEditorButton, m_pExportEditorLiteButton, m_pExportCancelButton};
+}
+
+void HDROperatorDockWidget::SetDynamicStylesheets()
+{
+    // The signal colours are the main window's; hidden buttons are styled
+    // too, so that a host recorded later finds them in the current style.
+    QWidget* window = parentWidget();
+    if (!window)
+        return;
+    const std::array<QPushButton*, 4> buttons = ExportButtons();
+    for (QPushButton* button : buttons)
+        QMetaObject::invokeMethod(window, button == m_pExportCancelButton ? "SetButtonStyleRed" : "SetButtonStyleGreen",
+                                  Q_ARG(QPushButton*, button));
 }
 
 // The three send buttons behave alike: the main window sends the result to

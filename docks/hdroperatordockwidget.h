@@ -214,7 +214,13 @@ public slots:
 public:
     // Shows the send-back button of the host that handed the pictures over,
     // and the cancel button in filter mode; "none" hides them all.
+    // The dock grows by the buttons it shows.
     void SetExportAreaByImportApplication(const QString& importApplication, const QString& pluginType);
+    // Gives the export buttons the main window's signal colours again (after
+    // a style change): green to send, red to cancel.
+    void SetDynamicStylesheets();
+    // The dock's height with no export button shown: the presets group.
+    static constexpr int kFixedHeight = 90;
 
 private:
     IRawDevelopmentDeGhost* m_pRawDevelopment = nullptr;
@@ -231,6 +237,7 @@ private:
     static bool IsAccepted(const SOperatorDefinition& definition);
 
     void InitializeExportArea();
+    std::array<QPushButton*, 4> ExportButtons() const;
     void BuildFusionGroup();
     void BuildFusionSumsGroup();
     void BuildOperatorList(const std::vector<SOperatorDefinition>& operators);
