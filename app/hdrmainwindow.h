@@ -157,6 +157,9 @@ public:
     // Asks for a file and saves a 16-bit grey mask as an image (grey in all
     // three channels); the format follows the chosen file's extension.
     void SaveGrey16BufferToImage(int width, int height, unsigned short* grey);
+    // Stands in for the mask save's file question in tests (the start path
+    // in, the chosen path out; empty cancels).
+    static std::function<QString(const QString& start)> s_MaskFileQuestion;
     static EImageWriteStatus SaveGrey16BufferToFile(const QString& path, int width, int height,
                                                     const unsigned short* grey, const QString& metadataSource,
                                                     const SImageWriterOptions& options);

@@ -9,12 +9,13 @@
 #include "exposureseries.h"
 #include "hdroptionswindow.h"
 #include "imagefilewriter.h"
+#include "progress/HDRProgressThread.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <iostream>
 #include <memory>
 #include <new>
 #include <vector>
@@ -59,6 +60,8 @@ void HDRMainWindow::releaseColorModule()
     s_pColorModuleHost.reset();
 }
 
+std::function<QString(const QString&)> HDRMainWindow::s_MaskFileQuestion;
+
 void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned short* grey)
 {
     if (!grey || width < 1 || height < 1)
@@ -74,21 +77,31 @@ void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned shor
     if (name.isEmpty())
         name = tr("MyImage");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Maske speichern"), folder + QStringLiteral("/") + name + QStringLiteral("_mask"),
-        QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"), &selected);
+    const QString start = folder + QStringLiteral("/") + name + QStringLiteral("_mask");
+    const QString path = s_MaskFileQuestion
+                             ? s_MaskFileQuestion(start)
+                             : QFileDialog::getSaveFileName(this, tr("Maske speichern"), start,
+                                                            QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;"
+                                                                           "TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"),
+                                                            &selected);
     if (path.isEmpty())
         return;
     if (resultsFolder.isEmpty())
         pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
-    std::cout << "HDRMainWindow::SaveGrey16BufferToImage() -> " << tr("Maske wird gespeichert").toStdString()
-              << std::endl;
+    // The progress window's category of file saves.
+    constexpr unsigned int kSaveCategory = 4;
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::OpenCategory(kSaveCategory, false);
+    HDRProgressThread::AddMessage(kSaveCategory, tr("Maske wird gespeichert"), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Maske speichern"));
+    HDRProgressThread::AddMessage(kSaveCategory, 0.0f);
     const EImageWriteStatus status =
         SaveGrey16BufferToFile(path, width, height, grey, name, ImageWriterOptionsSnapshot());
     if (status == EImageWriteStatus::OutOfMemory)
-        reportLoadError(tr("Nicht genug RAM zum Speichern verfügbar."));
+        HDRProgressThread::AddMessage(kSaveCategory, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
     else if (status != EImageWriteStatus::Saved)
         reportLoadError(tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+    HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
 }
 
 EImageWriteStatus HDRMainWindow::SaveGrey16BufferToFile(const QString& path, int width, int height,

@@ -333,6 +333,10 @@
         <source>Bilddaten werden gespiegelt</source>
         <translation>Mirroring image data</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>

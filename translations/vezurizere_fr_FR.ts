@@ -333,6 +333,10 @@
         <source>Bilddaten werden gespiegelt</source>
         <translation>Mise en miroir des données image</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>

@@ -1,8 +1,8 @@
 // The colour replacement dialog on the main window's picture: a photo with
 // saturated reds is opened, the dialog is constructed over the main window,
 // two layers are picked (reds to blue, and a second one), the first layer's
-// wheel is open, its changed area is saved as a mask through the file
-// dialog; the reds of the result are blue and the mask is a 16-bit file of
+// wheel is open, its changed area is saved as a mask (the file question
+// answered); the reds of the result are blue and the mask is a 16-bit file of
 // the picture's size. With LUMETRA_SCREENSHOT set, the dialog is saved
 // there while it shows the two layers.
 #include "hdrmainwindow.h"
@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QProcess>
 #include <QScrollBar>
 #include <QThread>
@@ -115,17 +114,12 @@ TEST_F(ColorModuleWindowTest, TwoLayersOnAPhotoTurnRedsBlueAndSaveTheirMask)
     const QString maskPath = QDir::home().filePath("layer1_mask.tiff");
     bool ran = false;
     long reds = 0, blue = 0;
-    // The mask save asks for a file: a timer of its own answers, as the
-    // question opens inside the other timer's slot.
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, &dialog, [&] {
-        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            files->selectFile(maskPath);
-            QMetaObject::invokeMethod(files, "accept");
-        }
-    });
-    answer.start();
+    // The mask save's file question answered with our path.
+    QString maskStart;
+    HDRMainWindow::s_MaskFileQuestion = [&](const QString& start) {
+        maskStart = start;
+        return maskPath;
+    };
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
@@ -176,7 +170,9 @@ TEST_F(ColorModuleWindowTest, TwoLayersOnAPhotoTurnRedsBlueAndSaveTheirMask)
     poll.start();
     EXPECT_TRUE(dialog.Show());
     poll.stop();
+    HDRMainWindow::s_MaskFileQuestion = nullptr;
     ASSERT_TRUE(ran);
+    EXPECT_TRUE(maskStart.endsWith(QStringLiteral("/IMG_20191224_234846_mask"))) << maskStart.toStdString();
     ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     ASSERT_GT(reds, 1000);
     EXPECT_GT(blue, reds * 95 / 100) << blue << " of " << reds << " reds turned blue";
