@@ -2,7 +2,14 @@
 
 // The sums are exact integers kept modulo 2^32 (the true window sums fit), so
 // the vector and the scalar builds agree bit for bit.
+// A clone is picked by a resolver the loader runs before ThreadSanitizer's
+// runtime is set up, and the instrumented resolver crashes there: that build
+// keeps the plain form.
+#if defined(__SANITIZE_THREAD__)
+#define MP_ROW_CLONES
+#else
 #define MP_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
 
 namespace mp_box {
 
