@@ -416,14 +416,6 @@
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Startseite</source>
         <translation>Start page</translation>
     </message>
@@ -600,18 +592,6 @@
         <translation>Font size %1</translation>
     </message>
     <message>
-        <source>Addon importieren</source>
-        <translation>Import add-on</translation>
-    </message>
-    <message>
-        <source>Addon entfernen</source>
-        <translation>Remove add-on</translation>
-    </message>
-    <message>
-        <source>Addon Informationen</source>
-        <translation>Add-on information</translation>
-    </message>
-    <message>
         <source>Datei</source>
         <translation>File</translation>
     </message>
@@ -684,14 +664,6 @@
         <translation>MyProject</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The selected area is below the minimum size. The area will be adjusted</translation>
     </message>
@@ -730,10 +702,6 @@
     <message>
         <source>Filtermodus</source>
         <translation>Filter mode</translation>
-    </message>
-    <message>
-        <source>color lumetra Einzelbild laden</source>
-        <translation>Load single picture</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>

@@ -416,14 +416,6 @@
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
-        <source>Ja</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>Non</translation>
-    </message>
-    <message>
         <source>Startseite</source>
         <translation>Page d'accueil</translation>
     </message>
@@ -600,18 +592,6 @@
         <translation>Taille de police %1</translation>
     </message>
     <message>
-        <source>Addon importieren</source>
-        <translation>Importer un module</translation>
-    </message>
-    <message>
-        <source>Addon entfernen</source>
-        <translation>Supprimer un module</translation>
-    </message>
-    <message>
-        <source>Addon Informationen</source>
-        <translation>Informations sur les modules</translation>
-    </message>
-    <message>
         <source>Datei</source>
         <translation>Fichier</translation>
     </message>
@@ -684,14 +664,6 @@
         <translation>MonProjet</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>La zone choisie est inférieure à la taille minimale. La zone sera ajustée</translation>
     </message>
@@ -730,10 +702,6 @@
     <message>
         <source>Filtermodus</source>
         <translation>Mode filtre</translation>
-    </message>
-    <message>
-        <source>color lumetra Einzelbild laden</source>
-        <translation>Charger une image</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
