@@ -533,21 +533,49 @@ void HDROperatorDockWidget::sigmoidSliderValueChanged()
 
 // --- De-ghosting and depth map ---------------------------------------------------------------
 
+SDeGhostValues SDeGhostControls::Read() const
+{
+    SDeGhostValues v;
+    v.m_bGroup = group->isChecked();
+    v.m_bLocal = local->isChecked();
+    v.m_iMethod = method->currentIndex();
+    v.m_fBlend = blend->GetValueF();
+    v.m_fSharpness = sharpness->GetValueF();
+    v.m_bPanorama = panorama->isChecked();
+    return v;
+}
+
+void SDeGhostControls::Write(const SDeGhostValues& v) const
+{
+    group->setChecked(v.m_bGroup);
+    local->setChecked(v.m_bLocal);
+    if (v.m_iMethod >= 0 && v.m_iMethod < method->count())
+        method->setCurrentIndex(v.m_iMethod);
+    EnableMethod();
+    blend->SetValueF(v.m_fBlend);
+    sharpness->SetValueF(v.m_fSharpness);
+    panorama->setChecked(v.m_bPanorama);
+}
+
+void SDeGhostControls::EnableMethod() const
+{
+    method->setEnabled(group->isChecked() && local->isChecked());
+}
+
+SDeGhostControls HDROperatorDockWidget::DeGhostControls() const
+{
+    return {m_pDeGhostGroupBox,    m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
+            m_pDeGhostBlendSlider, m_pDeGhostSlider,        m_pDeGhostPanoramaCheckBox};
+}
+
 void HDROperatorDockWidget::SetDeGhostComboBoxTypeDisabledState()
 {
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
+    DeGhostControls().EnableMethod();
 }
 
 SDeGhostValues HDROperatorDockWidget::DeGhostValues() const
 {
-    SDeGhostValues v;
-    v.m_bGroup = m_pDeGhostGroupBox->isChecked();
-    v.m_bLocal = m_pDeGhostLocalCheckBox->isChecked();
-    v.m_iMethod = m_pDeGhostLocalComboBox->currentIndex();
-    v.m_fBlend = m_pDeGhostBlendSlider->GetValueF();
-    v.m_fSharpness = m_pDeGhostSlider->GetValueF();
-    v.m_bPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
-    return v;
+    return DeGhostControls().Read();
 }
 
 void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
@@ -561,16 +589,7 @@ void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
     const QSignalBlocker b3(m_pDeGhostBlendSlider);
     const QSignalBlocker b4(m_pDeGhostSlider);
     const QSignalBlocker b5(m_pDeGhostPanoramaCheckBox);
-    m_pDeGhostGroupBox->setChecked(v.m_bGroup);
-    m_pDeGhostLocalCheckBox->setChecked(v.m_bLocal);
-    // The window's own index is range-checked; one more guard costs nothing
-    // and keeps the combo box on an item.
-    if (v.m_iMethod >= 0 && v.m_iMethod < m_pDeGhostLocalComboBox->count())
-        m_pDeGhostLocalComboBox->setCurrentIndex(v.m_iMethod);
-    SetDeGhostComboBoxTypeDisabledState();
-    m_pDeGhostBlendSlider->SetValueF(v.m_fBlend);
-    m_pDeGhostSlider->SetValueF(v.m_fSharpness);
-    m_pDeGhostPanoramaCheckBox->setChecked(v.m_bPanorama);
+    DeGhostControls().Write(v);
 }
 
 void HDROperatorDockWidget::deGhostGroupBoxClicked()

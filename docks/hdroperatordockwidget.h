@@ -42,6 +42,23 @@ struct SDeGhostValues
     bool m_bPanorama = false;
 };
 
+// The six controls that show those settings, in either window.
+struct SDeGhostControls
+{
+    QGroupBox* group;
+    QCheckBox* local;
+    GUI::CComboBox* method;
+    HDRSlider* blend;
+    HDRSlider* sharpness;
+    QCheckBox* panorama;
+
+    SDeGhostValues Read() const;
+    // Shows the values; a method outside the list keeps the current item.
+    void Write(const SDeGhostValues& v) const;
+    // The method list is usable only with the group and local MTB on.
+    void EnableMethod() const;
+};
+
 // The RAW loading options window as the dock sees it (it lies above this
 // layer): the source of its de-ghosting values.
 class IRawDevelopmentDeGhost
@@ -121,6 +138,8 @@ public:
     // a recalculation.
     void SetRawDevelopment(IRawDevelopmentDeGhost* window) { m_pRawDevelopment = window; }
     SDeGhostValues DeGhostValues() const;
+    // The dock's six de-ghosting controls.
+    SDeGhostControls DeGhostControls() const;
     void SetDeGhostValuesFromRAWDevelopment();
     // The project reset's step for the depth map: both sliders to their
     // centres, inversion off; silent.

@@ -725,7 +725,7 @@ void HDRRAWDevelopmentWindow::alignmentAlgorithmSelected()
 
 void HDRRAWDevelopmentWindow::deGhostLocalClicked()
 {
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
+    DeGhostControls().EnableMethod();
 }
 
 // --- Defaults, showing and closing -----------------------------------------------------------
@@ -845,29 +845,20 @@ void HDRRAWDevelopmentWindow::ReportSettingsError()
 
 // --- De-ghosting exchange with the fusion dock ---------------------------------------------
 
+SDeGhostControls HDRRAWDevelopmentWindow::DeGhostControls() const
+{
+    return {m_pDeGhostGroupBox,    m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
+            m_pDeGhostBlendSlider, m_pDeGhostSlider,        m_pDeGhostPanoramaCheckBox};
+}
+
 SDeGhostValues HDRRAWDevelopmentWindow::DeGhostValues() const
 {
-    SDeGhostValues v;
-    v.m_bGroup = m_pDeGhostGroupBox->isChecked();
-    v.m_bLocal = m_pDeGhostLocalCheckBox->isChecked();
-    v.m_iMethod = m_pDeGhostLocalComboBox->currentIndex();
-    v.m_fBlend = m_pDeGhostBlendSlider->GetValueF();
-    v.m_fSharpness = m_pDeGhostSlider->GetValueF();
-    v.m_bPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
-    return v;
+    return DeGhostControls().Read();
 }
 
 void HDRRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
 {
     if (!m_pOperatorDock)
         return;
-    const SDeGhostValues v = m_pOperatorDock->DeGhostValues();
-    m_pDeGhostGroupBox->setChecked(v.m_bGroup);
-    m_pDeGhostLocalCheckBox->setChecked(v.m_bLocal);
-    if (v.m_iMethod >= 0 && v.m_iMethod < kDeGhostMethodCount)
-        m_pDeGhostLocalComboBox->setCurrentIndex(v.m_iMethod);
-    deGhostLocalClicked();
-    m_pDeGhostBlendSlider->SetValueF(v.m_fBlend);
-    m_pDeGhostSlider->SetValueF(v.m_fSharpness);
-    m_pDeGhostPanoramaCheckBox->setChecked(v.m_bPanorama);
+    DeGhostControls().Write(m_pOperatorDock->DeGhostValues());
 }

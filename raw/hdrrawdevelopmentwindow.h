@@ -82,6 +82,8 @@ public:
     QString LastSettingsError() const { return m_sLastSettingsError; }
 
     SDeGhostValues DeGhostValues() const override;
+    // The window's six de-ghosting controls.
+    SDeGhostControls DeGhostControls() const;
 
     float m_fTemperature = -1.0f;
     bool m_bConfirmed = false;
