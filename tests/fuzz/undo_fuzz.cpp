@@ -20,6 +20,7 @@
 #include <QLockFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +83,21 @@ void CheckOutsideKept(const char* step)
     }
 }
 
+// A real folder below the undo root, reached without following a link.
+bool InsideUndoRoot(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path real = fs::canonical(folder, error);
+    if (error || !fs::is_directory(real, error))
+        return false;
+    const fs::path root = fs::canonical(Folders().undo, error);
+    if (error)
+        return false;
+    const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return rootEnd == root.end();
+}
+
 void Lay(std::string_view entry)
 {
     namespace fs = std::filesystem;
@@ -103,7 +119,9 @@ void Lay(std::string_view entry)
     } else if (IsPlainPath(path)) {
         const fs::path file = Folders().undo + std::string(path);
         fs::create_directories(file.parent_path(), ignored);
-        if (fs::is_directory(file) || fs::is_symlink(file))
+        // An earlier entry may have laid a file or a link where this path
+        // needs a folder: such an entry cannot be laid and is skipped.
+        if (!InsideUndoRoot(file.parent_path()) || fs::is_directory(file) || fs::is_symlink(file))
             return;
         FuzzInput::WriteFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
                              "user/Undo/" + std::string(path));
