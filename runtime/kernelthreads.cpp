@@ -6,14 +6,31 @@
 
 QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList[CKernelThreads::s_iListCount];
 
+namespace {
+// The plain entry points' list belongs to the calling thread. The preview,
+// the loading threads and the alignment jobs all run engine operations at the
+// same time; with one shared list their appends would race and one caller's
+// wait would empty the list while another caller's stripes, which read that
+// caller's stack, were still running.
+thread_local QVarLengthArray<QFuture<void>, 256> t_PlainList;
+
+void waitAll(QVarLengthArray<QFuture<void>, 256>& list)
+{
+    for (QFuture<void>& future : list)
+        future.waitForFinished();
+    // resize(0) keeps grown storage for the next batch.
+    list.resize(0);
+}
+} // namespace
+
 void CKernelThreads::AddTask(TaskFunc function, TaskFuncParams params)
 {
-    AddTask_tidx(function, params, 0);
+    t_PlainList.append(QtConcurrent::run(function, params));
 }
 
 void CKernelThreads::WaitTasks()
 {
-    WaitTasks_tidx(0);
+    waitAll(t_PlainList);
 }
 
 namespace {
@@ -47,9 +64,5 @@ void CKernelThreads::WaitTasks_tidx(int index)
 {
     if (!isListIndex(index))
         return;
-    auto& list = s_FutureList[index];
-    for (QFuture<void>& future : list)
-        future.waitForFinished();
-    // resize(0) keeps grown storage for the next batch.
-    list.resize(0);
+    waitAll(s_FutureList[index]);
 }

@@ -25,9 +25,11 @@ struct TaskFuncParams
 
 typedef void (*TaskFunc)(TaskFuncParams);
 
-// Static only. List 0 serves the plain entry points; list k the job-index
-// entry points with index k, so concurrent alignment jobs wait only for their
-// own stripes. A list is used by one thread at a time.
+// Static only. The plain entry points use a list of the calling thread's own,
+// so operations on different threads never wait for (or empty) each other's
+// stripes; list k serves the job-index entry points with index k, so
+// concurrent alignment jobs wait only for their own stripes. A job-index list
+// is used by one thread at a time.
 class CKernelThreads
 {
 public:

@@ -111,6 +111,30 @@ TEST_P(TaskPool, JobIndicesWaitOnlyForTheirOwnTasks)
     b.join();
 }
 
+TEST_P(TaskPool, PlainEntryPointsOnSeveralThreadsWaitOnlyForTheirOwnTasks)
+{
+    // The preview, the loaders and the alignment jobs call the plain entry
+    // points at the same time. Each caller's wait must return only after all
+    // of its own stripes ran, however the others add and wait meanwhile.
+    auto caller = [](int base) {
+        TaskFuncParams params{};
+        for (int round = 0; round < 5; ++round) {
+            for (int i = 0; i < 30; ++i) {
+                params.thread_index = base + i;
+                C_AddTask(slowTask, params);
+            }
+            C_WaitTasks();
+            for (int i = 0; i < 30; ++i)
+                EXPECT_EQ(g_runs[base + i].load(), round + 1) << "caller " << base << " task " << i;
+        }
+    };
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 6; ++c)
+        callers.emplace_back(caller, c * 100);
+    for (std::thread& t : callers)
+        t.join();
+}
+
 TEST_P(TaskPool, EmptyStripeStillStarts)
 {
     TaskFuncParams params{};
