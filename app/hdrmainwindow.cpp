@@ -433,6 +433,7 @@ void HDRMainWindow::createDocksAndWindows()
         window(" ms - createAlgorithmBrowserWindow", new HDRAlgorithmBrowser(this), "HDRalgorithmbrowser");
     m_pGeometryPainter =
         window(" ms - createGeometyPainterWindow", new CGeometryPainter(this), "geometry_painter_window");
+    m_pGeometryPainter->SetPictureSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
     m_pStencilPainter =
         window(" ms - createStencilPainterWindow", new CStencilPainter(this), "stencil_painter_window");
     m_pSequencePlayer =

@@ -3,6 +3,8 @@
 // preview after each change.
 #include "hdrmainwindow.h"
 
+#include "geometrypainter.h"
+
 #include "hdrrawdevelopmentwindow.h"
 
 #include "enginelock.h"
@@ -568,6 +570,10 @@ void HDRMainWindow::updateCurrentPostProcessing()
             showChainResult();
     }
     UpdateCompareWindow();
+    // The geometry painter shows the result it edits; it follows every
+    // recalculation (nothing while it is hidden).
+    if (m_pGeometryPainter)
+        m_pGeometryPainter->Refresh();
 }
 
 void HDRMainWindow::postProcessing()

@@ -4,6 +4,8 @@
 // the series and the docks. The project commands of the menus end here.
 #include "hdrmainwindow.h"
 
+#include "geometrypainter.h"
+
 #include "hdrcomparedockwidget.h"
 
 #include "hdrbenchmarkwindow.h"
@@ -173,6 +175,8 @@ public:
             m_pWindow->m_pOptionsWindow->CloseControlled();
         if (m_pWindow->m_pBenchmarkWindow && m_pWindow->m_pBenchmarkWindow->isVisible())
             m_pWindow->m_pBenchmarkWindow->CloseControlled();
+        if (m_pWindow->m_pGeometryPainter && m_pWindow->m_pGeometryPainter->isVisible())
+            m_pWindow->m_pGeometryPainter->CloseControlled();
         if (m_pWindow->showFullscreenAct && m_pWindow->showFullscreenAct->isChecked())
             m_pWindow->showFullscreenAct->trigger();
     }

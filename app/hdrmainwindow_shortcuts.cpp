@@ -3,6 +3,8 @@
 // makes the window-wide shortcuts of the central preview.
 #include "hdrmainwindow.h"
 
+#include "geometrypainter.h"
+
 #include "cropwindow.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
@@ -94,9 +96,11 @@ void HDRMainWindow::createShortcuts()
         m_pHistoryView->CreateShortcuts(&helper);
     if (m_pCropWindow)
         m_pCropWindow->CreateShortcuts(&helper);
-    // The other tool windows that register their own keys (geometry and
-    // stencil painters, RAW module, variant browser and compare windows) are
-    // not built; the overview lists what was handed out.
+    if (m_pGeometryPainter)
+        m_pGeometryPainter->CreateShortcuts(&helper);
+    // The other tool windows that register their own keys (stencil painter,
+    // RAW module, variant browser and compare windows) are not built; the
+    // overview lists what was handed out.
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
     shortcutHelper = nullptr;

@@ -1,6 +1,0 @@
-#include "geometrypainter.h"
-
-CGeometryPainter::CGeometryPainter(QWidget* parent)
-    : QDialog(parent)
-{
-}
