@@ -6,6 +6,7 @@
 #include "hdrmainwindow.h"
 
 #include "enginelock.h"
+#include "hdralgorithmbrowser.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
@@ -77,8 +78,7 @@ CPostProcessingHost s_PostProcessingHost;
 // What the optimiser panel of the post-processing dock needs of the main
 // window: whether the post-processing view is on, the preview mode and its
 // button, the preview's position, and the engine's preview-generation
-// display. The variant browser is not built, so the optimiser keeps its type
-// browser's button disabled.
+// display, and the variant browser its type browser shows the types in.
 class COptimizerMainWindow : public IOptimizerMainWindow
 {
 public:
@@ -110,6 +110,14 @@ public:
         MP_UI_SetShowPreviewGenerationMode(on ? 1 : 0);
         MP_UI_SetPreviewGenerationProgress(progress);
         MP_UI_SetPreviewGenerationProgressTime(static_cast<float>(ms));
+    }
+    bool HasVariantBrowser() const override { return m_pWindow->m_pAlgorithmBrowser != nullptr; }
+    int RunVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int reference) override
+    {
+        HDRAlgorithmBrowser* browser = m_pWindow->m_pAlgorithmBrowser;
+        if (!browser)
+            return -1;
+        return browser->RunVariants(variants, names, reference);
     }
 
 private:

@@ -16,6 +16,9 @@
 #include "enginelock.h"
 #include "exposure.h"
 #include "exposureseries.h"
+#include "hdralgorithmbrowser.h"
+#include "hdrgradientwindow.h"
+#include "hdrtmstylewindow.h"
 #include "hdrdialogs.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
@@ -177,6 +180,12 @@ public:
             m_pWindow->m_pBenchmarkWindow->CloseControlled();
         if (m_pWindow->m_pGeometryPainter && m_pWindow->m_pGeometryPainter->isVisible())
             m_pWindow->m_pGeometryPainter->CloseControlled();
+        if (m_pWindow->m_pAlgorithmBrowser && m_pWindow->m_pAlgorithmBrowser->isVisible())
+            m_pWindow->m_pAlgorithmBrowser->CloseControlled();
+        if (m_pWindow->m_pGradientWindow && m_pWindow->m_pGradientWindow->isVisible())
+            m_pWindow->m_pGradientWindow->CloseControlled();
+        if (m_pWindow->m_pTMStyleWindow && m_pWindow->m_pTMStyleWindow->isVisible())
+            m_pWindow->m_pTMStyleWindow->CloseControlled();
         if (m_pWindow->showFullscreenAct && m_pWindow->showFullscreenAct->isChecked())
             m_pWindow->showFullscreenAct->trigger();
     }

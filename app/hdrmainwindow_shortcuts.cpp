@@ -6,6 +6,7 @@
 #include "geometrypainter.h"
 
 #include "cropwindow.h"
+#include "hdralgorithmbrowser.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrshortcutwindow.h"
@@ -98,8 +99,10 @@ void HDRMainWindow::createShortcuts()
         m_pCropWindow->CreateShortcuts(&helper);
     if (m_pGeometryPainter)
         m_pGeometryPainter->CreateShortcuts(&helper);
+    if (m_pAlgorithmBrowser)
+        m_pAlgorithmBrowser->CreateShortcuts(&helper);
     // The other tool windows that register their own keys (stencil painter,
-    // RAW module, variant browser and compare windows) are not built; the
+    // RAW module and compare windows) are not built; the
     // overview lists what was handed out.
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
