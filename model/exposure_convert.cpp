@@ -6,6 +6,7 @@
 #include "modelsettings.h"
 
 #include "MP_calc.h"
+#include "MP_colorspaces.h"
 #include "MP_convert.h"
 #include "MP_lumstat.h"
 #include "MP_params.h"
@@ -385,13 +386,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
         }
     }
 
-    // The colour-space matrices: the identity pair stands for "no change"
-    // until the engine's colour-space tables exist, so the choice of a
-    // colour space adds no step.
-    for (int i = 0; i < 3; ++i) {
-        record.p[3][4 * i] = 1.0f;
-        record.p[4][4 * i] = 1.0f;
-    }
+    // From the picture's declared colour space to XYZ and back into the
+    // working space (entry 0); entry 0 on both sides leaves the picture as it
+    // is, so only another space adds the step.
+    const int space = raw.m_bColorspaceGroup ? std::clamp(raw.m_iColorspace, 0, MP_COLORSPACE_COUNT - 1) : 0;
+    std::memcpy(record.p[3], ColorSpacesRGBXYZ[space].data(), sizeof(float) * 9);
+    std::memcpy(record.p[4], ColorSpacesXYZRGB[0].data(), sizeof(float) * 9);
+    if (space != 0)
+        steps |= eColorSpace;
 
     if (steps == eColorSpace) {
         RunKernelInPlace("MP_calcPixelColorSpaceConversion", m_pBuffer, m_iWidth, m_iHeight, record);

@@ -7,10 +7,12 @@
 #include "model_test_support.h"
 #include "test_files.h"
 
+#include "MP_colorspaces.h"
 #include "MP_settings.h"
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -299,6 +301,53 @@ TEST_F(ConvertTest, HotPixelRemovalClearsLoneHotPixels)
         EXPECT_EQ(value(0, 5), removal ? 20000 + 3 * 5 : 65535);
         EXPECT_EQ(value(20, 15), 20000 + 3 * 15);
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    }
+}
+// A picture declared to be in another colour space is converted into the
+// working space (sRGB); sRGB itself and the group switched off leave it as
+// it is.
+TEST_F(ConvertTest, ColorSpaceGroupConvertsIntoTheWorkingSpace)
+{
+    const int w = 8, h = 4;
+    std::vector<uint16_t> samples(static_cast<size_t>(w) * h * 3);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<uint16_t>(4000 + (i * 7919) % 30000);
+    ASSERT_TRUE(WritePPM16("space.ppm", w, h, samples));
+
+    const struct
+    {
+        bool group;
+        int space;
+    } cases[] = {{false, 1}, {true, 0}, {true, 1}, {true, 2}, {true, 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.group << " " << c.space);
+        ModelSettings().m_Raw.m_bColorspaceGroup = c.group;
+        ModelSettings().m_Raw.m_iColorspace = c.space;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_PPMRAW, QFile::encodeName(Path("space.ppm")).constData(), 0);
+        ASSERT_NE(bitmap, nullptr);
+        CExposure e;
+        ASSERT_TRUE(e.Load(Path("space.ppm"), bitmap));
+        ASSERT_TRUE(e.Prepare(bitmap, -1.0f));
+        const int space = c.group ? c.space : 0;
+        const MP_ColorSpaceMatrix& a = ColorSpacesRGBXYZ[space];
+        const MP_ColorSpaceMatrix& b = ColorSpacesXYZRGB[0];
+        int changed = 0;
+        for (size_t i = 0; i < samples.size(); i += 3) {
+            double xyz[3], rgb[3];
+            for (int k = 0; k < 3; ++k)
+                xyz[k] = a[3 * k] * samples[i] + a[3 * k + 1] * samples[i + 1] + a[3 * k + 2] * samples[i + 2];
+            for (int k = 0; k < 3; ++k) {
+                rgb[k] = std::clamp(b[3 * k] * xyz[0] + b[3 * k + 1] * xyz[1] + b[3 * k + 2] * xyz[2], 0.0, 65535.0);
+                // The kernel holds the coefficients in steps of 1/1024, so
+                // each of the two products may be off by 3 x 30,000 / 1024.
+                ASSERT_NEAR(e.m_pBuffer[i + k], rgb[k], 200.0) << i << " " << k;
+                changed += e.m_pBuffer[i + k] != samples[i + k];
+            }
+        }
+        if (space == 0)
+            EXPECT_EQ(changed, 0);
+        else
+            EXPECT_GT(changed, static_cast<int>(samples.size()) / 2);
     }
 }
 } // namespace
