@@ -7,6 +7,7 @@
 #include "handoverfile.h"
 #include "hdrbatchwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdroptionswindow.h"
 #include "modelsettings.h"
 #include "progress/HDRProgressThread.h"
@@ -229,6 +230,8 @@ void HDRMainWindow::SetImportApplication(const QString& application, const QStri
         m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
         m_pHDROperatorDock->SetDynamicStylesheets();
     }
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
     std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
 }
 

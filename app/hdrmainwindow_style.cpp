@@ -5,6 +5,7 @@
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrstyleselectwindow.h"
 
@@ -310,6 +311,8 @@ void HDRMainWindow::applyStyleEverywhere()
         m_pHDROperatorDock->SetOperatorStackedWidgetStylesheet();
         m_pHDROperatorDock->SetDynamicStylesheets();
     }
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
     if (m_pPresetsDockWidget) {
         if (m_pPresetsDockWidget->isHidden() && m_pExposureSeries)
             updateExposureDisplay(false, true, false);

@@ -207,10 +207,6 @@ int main(int argc, char** argv)
             splash->close();
     });
     QTimer::singleShot(delay, mainWindow.get(), [&mainWindow] { mainWindow->show(); });
-    // End-to-end tests stand in for the user's click on an export button
-    // after a filter hand-over: the result goes back once the window is up.
-    if (qEnvironmentVariableIsSet("LUMETRA_TEST_HAND_BACK") && mainWindow->m_sPluginType == QLatin1String("FILTER"))
-        QTimer::singleShot(delay, mainWindow.get(), [&mainWindow] { mainWindow->SendToImportApplication(); });
     std::cout << kUnderscores << std::endl << "Starting..." << std::endl;
     Startup::StopLogging();
     std::cout << "Startup-Time: " << int(MP_UI_CalcTimeDifference(startTime)) << " ms" << std::endl;

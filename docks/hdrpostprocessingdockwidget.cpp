@@ -62,6 +62,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     g_pHDRPostProcessingDockWidget = this;
 
     InitializeEditingMode();
+    InitializeExportArea();
     InitializeTonemappingPostprocessList();
     InitializeOptimizerArea();
     InitializeFilterStack();
@@ -81,6 +82,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     AddEffectsToListWidgets();
     updateListHeader();
     updateFilterTMList();
+    SetDynamicStyleSheets();
     ResetAllFilterButtons();
     SetupDockWidgetByMode();
 

@@ -5,6 +5,7 @@
 // panel values as a copy (DockState), never the widgets themselves.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include <QVarLengthArray>
@@ -87,6 +88,12 @@ public:
     void SetupDockWidgetByMode();
     void Resize();
 
+    // Export area: the send-back buttons of a host's hand-over and, in
+    // filter mode, the cancel button; none without a hand-over.
+    void SetExportAreaByImportApplication(const QString& sourceApplication, const QString& pluginType);
+    // Gives the export buttons the main window's signal colours again.
+    void SetDynamicStyleSheets();
+
     // Catalogue lists
     void AddEffectsToListWidgets();
     void updateListHeader();
@@ -150,6 +157,11 @@ public slots:
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
 
+    void exportCatalogButtonClicked();
+    void exportEditorButtonClicked();
+    void exportEditorLiteButtonClicked();
+    void exportCancelButtonClicked();
+
 signals:
     void updateCurrentPostProcessing();
     // The open button of "lokale Anpassungen": the main window opens the painter.
@@ -159,6 +171,12 @@ public:
     // Editing mode
     QPushButton* m_pFinalizeButton = nullptr;
     QPushButton* m_pExpertButton = nullptr;
+
+    // Export area
+    QPushButton* m_pExportCatalogButton = nullptr;
+    QPushButton* m_pExportEditorButton = nullptr;
+    QPushButton* m_pExportEditorLiteButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
 
     // Catalogue lists and their filters
     HDRCollapsible* m_pTonemappingCollapsible = nullptr;
@@ -215,6 +233,8 @@ private:
     // button for 8; null otherwise.
     QPushButton* FilterButton(int button) const;
     void InitializeEditingMode();
+    void InitializeExportArea();
+    std::array<QPushButton*, 4> ExportButtons() const;
     void InitializeTonemappingPostprocessList();
     void InitializeFilterStack();
     void InitializeSelectivePainter();

@@ -1477,6 +1477,22 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>tooltip Abschließen and Export to Catalog</source>
+        <translation>Abschließen und das Ergebnis an den Katalog zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Editor</source>
+        <translation>Abschließen und das Ergebnis an den Bildeditor zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Editor Lite</source>
+        <translation>Abschließen und das Ergebnis an den kompakten Bildeditor zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Das Programm beenden, ohne ein Ergebnis zurückzugeben</translation>
+    </message>
+    <message>
         <source>HDRPostProcessingDockWidget InfoText</source>
         <translation>Im Post-Processing-Fenster stellen Sie die Kette der Bildoperatoren zusammen und bearbeiten sie.</translation>
     </message>

@@ -1932,6 +1932,38 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Export -&gt; Katalog</source>
+        <translation>Export -&gt; Catalogue</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Bildeditor</source>
+        <translation>Export -&gt; Image editor</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Bildeditor (kompakt)</source>
+        <translation>Export -&gt; Image editor (compact)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Catalog</source>
+        <translation>Finish and send the result back to the catalogue</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Editor</source>
+        <translation>Finish and send the result back to the image editor</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Editor Lite</source>
+        <translation>Finish and send the result back to the compact image editor</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Close the program without sending a result back</translation>
+    </message>
+    <message>
         <source>lokale Anpassungen</source>
         <translation>local adjustments</translation>
     </message>

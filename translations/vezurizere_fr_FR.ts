@@ -1932,6 +1932,38 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Export -&gt; Katalog</source>
+        <translation>Exporter -&gt; Catalogue</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Bildeditor</source>
+        <translation>Exporter -&gt; Éditeur d'images</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Bildeditor (kompakt)</source>
+        <translation>Exporter -&gt; Éditeur d'images (compact)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Catalog</source>
+        <translation>Terminer et renvoyer le résultat au catalogue</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Editor</source>
+        <translation>Terminer et renvoyer le résultat à l'éditeur d'images</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Editor Lite</source>
+        <translation>Terminer et renvoyer le résultat à l'éditeur d'images compact</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Fermer le programme sans renvoyer de résultat</translation>
+    </message>
+    <message>
         <source>lokale Anpassungen</source>
         <translation>ajustements locaux</translation>
     </message>

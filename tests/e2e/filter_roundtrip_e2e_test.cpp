@@ -1,12 +1,16 @@
 // The filter round trip with the real program: exchange files and "Data.lif"
 // written as the plug-in writes them, ColorLumetra started on them headless,
 // the "_Processed" file read back by ImageMagick; and the test host driving
-// the plug-in library, which starts the real program itself. The export
-// button the user would press is stood in for by LUMETRA_TEST_HAND_BACK.
+// the plug-in library, which starts the real program itself. The program runs
+// on an X server of its own, where the test presses the post-processing
+// dock's green send button as the user would: found on a screenshot, clicked
+// with xdotool.
 // The program applies its first preset to a loaded picture, so what comes
 // back is processed: the tests check format, size and which way up it is;
 // the exactness of the exchange itself is the plug-in's own test.
-#include "gui_test_support.h"
+#include "xvfb_test_support.h"
+
+#include <QImage>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +20,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <csignal>
 #include <cstring>
@@ -31,24 +36,80 @@ const QString kPlugin = QStringLiteral(LUMETRA_BUILD_DIR "/lib/ColorLumetraFilte
 constexpr int kW = 611;
 constexpr int kH = 503;
 
-class FilterRoundTrip : public ::testing::Test
+class FilterRoundTrip : public TestSupport::XvfbRun
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
+        TestSupport::XvfbRun::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty())
+            GTEST_SKIP() << "xdotool is not installed (package xdotool)";
         ASSERT_TRUE(QFile::exists(kProgram));
         exchange = home.path() + "/tausch ä";
         ASSERT_TRUE(QDir().mkpath(exchange));
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
         env.insert("TMPDIR", home.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LUMETRA_SPLASH_DELAY_MS", "0");
-        env.insert("LUMETRA_TEST_HAND_BACK", "1");
-        env.insert("LANG", "de_DE.UTF-8");
     }
 
+    // The send button's face: the main window's green, a gradient from
+    // #6f8f6f down to #5f7f5f.
+    static bool green(QRgb c)
+    {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        return r >= 90 && r <= 116 && g - r >= 28 && g - r <= 36 && g - b >= 28 && g - b <= 36;
+    }
+    // The middle of the send button on the screen, or a null point: a band
+    // of rows, as high as the button, each with a long stretch of its green.
+    static QPoint sendButton(const QImage& shot)
+    {
+        int top = -1, left = shot.width(), right = -1;
+        for (int y = 0; y <= shot.height(); ++y) {
+            int count = 0, first = -1, last = -1;
+            for (int x = 0; y < shot.height() && x < shot.width(); ++x)
+                if (green(shot.pixel(x, y))) {
+                    ++count;
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            if (count >= 120) {
+                top = top < 0 ? y : top;
+                left = std::min(left, first);
+                right = std::max(right, last);
+                continue;
+            }
+            if (top >= 0 && y - top >= 30 && y - top <= 60)
+                return {(left + right) / 2, (top + y - 1) / 2};
+            top = -1, left = shot.width(), right = -1;
+        }
+        return {};
+    }
+    // Waits for the send button and presses it, calling `beforePress` once
+    // it shows; false when it never showed.
+    bool pressSendButton(const std::function<void()>& beforePress = {}, int timeoutMs = 60000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            const QImage shot = QImage::fromData(tool(QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG");
+            const QPoint p = shot.isNull() ? QPoint() : sendButton(shot);
+            if (!p.isNull()) {
+                if (beforePress)
+                    beforePress();
+                // Let a picture still being computed finish first: the
+                // click waits in the queue until the window takes input.
+                tool(xdotool, {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+                tool(xdotool, {"click", "1"});
+                return true;
+            }
+            QThread::msleep(300);
+        }
+        return false;
+    }
+
+    QString xdotool;
+    QString exchange;
     // Sample i of a picture whose top half is bright and bottom half dark,
     // with some texture: which way up it comes back is plain to see.
     static unsigned sample(int i, unsigned maximum)
@@ -113,21 +174,26 @@ protected:
                             e("ExportPath", exchange) + e("ExportImage", exportImage) + "</General>\r\n");
         return path;
     }
-    // Runs the program on a hand-over file until it ends by itself.
-    int runProgram(const QString& lif, QByteArray* output, int timeoutMs = 90000)
+    // Runs the program on a hand-over file, presses the send button and
+    // waits until the program ends by itself.
+    int runProgram(const QString& lif, QByteArray* output, int timeoutMs = 90000,
+                   const std::function<void()>& beforePress = {})
     {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(kProgram, {lif});
-        if (!process.waitForFinished(timeoutMs)) {
-            process.kill();
-            process.waitForFinished(5000);
-            *output = process.readAll();
+        start({lif});
+        if (!pressSendButton(beforePress)) {
+            program.kill();
+            program.waitForFinished(5000);
+            *output = "the send button did not show\n" + consoleAndLog();
+            return -3000;
+        }
+        if (!program.waitForFinished(timeoutMs)) {
+            program.kill();
+            program.waitForFinished(5000);
+            *output = consoleAndLog();
             return -1000;
         }
-        *output = process.readAll();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2000;
+        *output = consoleAndLog();
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2000;
     }
     static QString identify(const QString& path, const char* format)
     {
@@ -149,9 +215,6 @@ protected:
         return p.readAllStandardOutput();
     }
 
-    QTemporaryDir home;
-    QString exchange;
-    QProcessEnvironment env;
 };
 
 } // namespace
@@ -198,11 +261,14 @@ TEST_F(FilterRoundTrip, AFailingWriteKeepsTheProgramOpen)
 {
     writePpm(exchange + "/ColorLumetra.ppm", 65535);
     const QString lif = writeHandOver("ColorLumetra.ppm", "ColorLumetra_Processed.ppm");
-    // A folder where the result should go: the write must fail.
-    ASSERT_TRUE(QDir().mkpath(exchange + "/ColorLumetra_Processed.ppm"));
+    // A folder where the result should go, made once the picture is loaded
+    // (a hand-over naming a folder is refused at the start): the write must
+    // fail.
+    const QString target = exchange + "/ColorLumetra_Processed.ppm";
     QByteArray output;
-    EXPECT_EQ(runProgram(lif, &output, 8000), -1000) << "the program ended although nothing was handed back:\n"
-                                                       << output.toStdString();
+    EXPECT_EQ(runProgram(lif, &output, 8000, [&target] { QDir().mkpath(target); }), -1000)
+        << "the program ended although nothing was handed back:\n"
+        << output.toStdString();
     EXPECT_TRUE(QFileInfo(exchange + "/ColorLumetra_Processed.ppm").isDir());
 }
 
@@ -222,6 +288,8 @@ TEST_F(FilterRoundTrip, TheTestHostRunsThePlugInWithTheRealProgram)
         host.setProcessEnvironment(env);
         host.setProcessChannelMode(QProcess::MergedChannels);
         host.start(kHost, {kPlugin, "rgb", depth, "611", "503"});
+        ASSERT_TRUE(host.waitForStarted(10000));
+        ASSERT_TRUE(pressSendButton()) << QString::fromUtf8(host.readAll()).toStdString();
         ASSERT_TRUE(host.waitForFinished(120000));
         const QString out = QString::fromUtf8(host.readAll());
         // The program's first preset changed the picture; what matters is
@@ -240,14 +308,15 @@ TEST_F(FilterRoundTrip, TheHostGetsAnErrorWhenTheProgramWritesNothing)
     // The plug-in's private exchange folder, with a folder where the result
     // should go: the program cannot write it and stays open until it is
     // ended; the plug-in then finds no result.
+    // The folder is made once the program shows the picture: a hand-over
+    // naming a folder would be refused at the start.
     const QString folder = home.path() + QStringLiteral("/colorlumetrafilter-%1").arg(::getuid());
-    ASSERT_TRUE(QDir().mkpath(folder + "/ColorLumetra_Processed.ppm"));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess host;
     host.setProcessEnvironment(env);
     host.setProcessChannelMode(QProcess::MergedChannels);
     host.start(kHost, {kPlugin, "rgb", "16", "611", "503"});
     ASSERT_TRUE(host.waitForStarted(10000));
+    ASSERT_TRUE(pressSendButton([&folder] { QDir().mkpath(folder + "/ColorLumetra_Processed.ppm"); }));
     // The program is still running after its hand-back failed.
     QThread::msleep(6000);
     EXPECT_EQ(host.state(), QProcess::Running);

@@ -144,7 +144,6 @@ TEST_F(FirstUse, AHandOverWhoseFilesAreLinksIsRefusedAndTheLinkedFilesStay)
         SCOPED_TRACE(c.link);
         ASSERT_TRUE(QFile::link(victim, exchange + "/" + c.link));
         write(exchange + "/Data.lif", handOver(exchange, c.image, c.exportImage));
-        env.insert("LUMETRA_TEST_HAND_BACK", "1");
         start({exchange + "/Data.lif"});
         expectMessageBoxAndCleanEnd("The hand-over file is invalid and was not loaded.",
                                     QStringLiteral("Loading refused"));
