@@ -3993,4 +3993,11 @@
         <translation>Diesen Stil wählen</translation>
     </message>
 </context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
 </TS>

@@ -6264,4 +6264,11 @@
         <translation>Choisir ce style</translation>
     </message>
 </context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Choix de la texture</translation>
+    </message>
+</context>
 </TS>

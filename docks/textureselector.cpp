@@ -1,6 +1,0 @@
-#include "textureselector.h"
-
-CTextureSelector::CTextureSelector(QWidget* parent)
-    : QDialog(parent)
-{
-}
