@@ -2,6 +2,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
 #include "imagelibrarymessages.h"
 #include "options.h"
 #include "resourcefolders.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<HDRApplication>(argc, argv, programId, !installationRun);
     const QStringList arguments = app->arguments();
+    if (!installationRun)
+        HDRProgressWindow::RegisterFactory();
 
     std::unique_ptr<HDRMainWindow> mainWindow;
     std::unique_ptr<QSocketNotifier> signalNotifier;

@@ -33,7 +33,11 @@ set(lumetra_silk_icons
     CropTextBackground=text_padding_bottom CropTextSmall=text_heading_3 CropTextMedium=text_heading_2
     CropTextLarge=text_heading_1 CropTextBottom=shape_align_bottom CropTextTop=shape_align_top
     Pipette=color_swatch PositionPicker=anchor Spline_toClipboard=page_white_copy
-    Spline_fromClipboard=page_white_paste Spline_save=disk Spline_load=folder)
+    Spline_fromClipboard=page_white_paste Spline_save=disk Spline_load=folder
+    ProgressWait=hourglass ProgressContinue=accept ProgressStop=stop
+    BatchSeriesLoad=folder_image BatchSeriesDeactivate=picture_empty BatchSeriesDelete=picture_delete
+    BatchSeriesNew=images BatchImageCut=cut BatchImagePaste=paste_plain BatchImageDelete=delete
+    BatchMaskDefault=textfield_rename)
 # The style menu's entries "StyleSheet1" .. "StyleSheet7": swatches of each
 # preset's base colour, drawn at build time.
 set(lumetra_style_swatches 585565 64614b 656565 bfbfbf 4f4f64 644545 645446)
