@@ -160,6 +160,10 @@ public:
     // Stands in for the mask save's file question in tests (the start path
     // in, the chosen path out; empty cancels).
     static std::function<QString(const QString& start)> s_MaskFileQuestion;
+    // The mask and depth-map saves' common steps: the file question (title,
+    // start name suffix), the progress scope and the write.
+    void saveGreyPictureAsked(int width, int height, const unsigned short* grey, const char* title,
+                              const char* suffix, const char* progressText, bool handOverFolder);
     static EImageWriteStatus SaveGrey16BufferToFile(const QString& path, int width, int height,
                                                     const unsigned short* grey, const QString& metadataSource,
                                                     const SImageWriterOptions& options);
@@ -403,6 +407,12 @@ public:
                                  QString* selected) = 0;
         virtual void Inform(const QString& title, const QString& text) = 0;
         virtual bool YesNo(const QString& title, const QString& text) = 0;
+        // Files to open (several at once); empty when cancelled.
+        virtual QStringList OpenFiles(const QString& /*title*/, const QString& /*start*/,
+                                      const QString& /*filters*/)
+        {
+            return {};
+        }
     };
     static ISeriesAsker* s_pSeriesAsker;
     // The RAW adjust window, the development it hands back and the undo
@@ -419,6 +429,18 @@ public:
     // Writes the artificial exposure series of the result (asks for the
     // destination when path is empty).
     void createExposureSeries(QString path = QString());
+    // Exports and stacking (hdrmainwindow_exports.cpp, hdrmainwindow_stack.cpp).
+    // Writes every picture of the series as a TIFF with its weights as alpha
+    // (the first one opaque) and hands the written files to the external
+    // editor; asks for the base name when path is empty.
+    Q_INVOKABLE void exportExposureSeries(QString path = QString());
+    // One picture as ".tif" (8-bit) or ".tiff" (16-bit) with alpha: opaque
+    // when alphaFlag is 0, else from the weights; true when written.
+    bool ExportExposureFile(const QString& path, const unsigned short* image, const unsigned short* automaticWeights,
+                            const short* manualWeights, int width, int height, int alphaFlag,
+                            const QString& metadataSource);
+    // Asks for a file and saves the series' depth map as a grey picture.
+    Q_INVOKABLE void SaveDepthMap();
     // One analysed picture and its verdicts (luminance -2 very dark, -1
     // dark, 1 very bright, 2 bright; sharpness 1 slightly blurred, 2 blurred).
     struct SAnalysedPicture

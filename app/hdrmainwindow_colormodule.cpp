@@ -64,6 +64,13 @@ std::function<QString(const QString&)> HDRMainWindow::s_MaskFileQuestion;
 
 void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned short* grey)
 {
+    saveGreyPictureAsked(width, height, grey, QT_TR_NOOP("Maske speichern"), "_mask",
+                         QT_TR_NOOP("Maske wird gespeichert"), true);
+}
+
+void HDRMainWindow::saveGreyPictureAsked(int width, int height, const unsigned short* grey, const char* title,
+                                         const char* suffix, const char* progressText, bool handOverFolder)
+{
     if (!grey || width < 1 || height < 1)
         return;
     const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS)
@@ -71,19 +78,18 @@ void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned shor
     QString folder = resultsFolder.isEmpty() ? DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath")))
                                              : resultsFolder;
     // A picture handed over by another program saves its mask beside it.
-    if (!m_sSourcePath.isEmpty())
+    if (handOverFolder && !m_sSourcePath.isEmpty())
         folder = m_sSourcePath;
     QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30) : QString();
     if (name.isEmpty())
         name = tr("MyImage");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
-    const QString start = folder + QStringLiteral("/") + name + QStringLiteral("_mask");
-    const QString path = s_MaskFileQuestion
-                             ? s_MaskFileQuestion(start)
-                             : QFileDialog::getSaveFileName(this, tr("Maske speichern"), start,
-                                                            QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;"
-                                                                           "TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"),
-                                                            &selected);
+    const QString start = folder + QStringLiteral("/") + name + QLatin1String(suffix);
+    const QString filters = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;"
+                                           "TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+    const QString path = handOverFolder && s_MaskFileQuestion ? s_MaskFileQuestion(start)
+                                                              : seriesAsker().SaveFile(tr(title), start, filters,
+                                                                                       &selected);
     if (path.isEmpty())
         return;
     if (resultsFolder.isEmpty())
@@ -92,8 +98,8 @@ void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned shor
     constexpr unsigned int kSaveCategory = 4;
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(kSaveCategory, false);
-    HDRProgressThread::AddMessage(kSaveCategory, tr("Maske wird gespeichert"), 0);
-    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Maske speichern"));
+    HDRProgressThread::AddMessage(kSaveCategory, tr(progressText), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", title));
     HDRProgressThread::AddMessage(kSaveCategory, 0.0f);
     const EImageWriteStatus status =
         SaveGrey16BufferToFile(path, width, height, grey, name, ImageWriterOptionsSnapshot());

@@ -216,7 +216,7 @@ public slots:
     void depthmapSmoothSliderValueChanged();
     void depthmapErodeSliderValueChanged();
     void depthmapInvertButtonClicked();
-    void depthmapSaveButtonClicked() {}
+    void depthmapSaveButtonClicked();
     void sigmoidSliderValueChanged();
     void sigmoidDarkButtonClicked() {}
     void sigmoidOptimalButtonClicked() {}

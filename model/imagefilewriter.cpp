@@ -517,6 +517,56 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
     return ReportOutcome(saved, path);
 }
 
+EImageWriteStatus CImageFileWriter::SaveExposureWithAlpha(const QString& path, const unsigned short* rgb48,
+                                                          const unsigned short* automaticWeights,
+                                                          const short* manualWeights, int width, int height,
+                                                          bool opaque, const QString& metadataSource,
+                                                          const SImageWriterOptions& options)
+{
+    const QString lower = path.toLower();
+    const bool eight = lower.endsWith(QLatin1String(".tif"));
+    if (!eight && !lower.endsWith(QLatin1String(".tiff")))
+        return EImageWriteStatus::UnknownExtension;
+    if (!rgb48 || width <= 0 || height <= 0 || (!opaque && (!automaticWeights || !manualWeights)))
+        return EImageWriteStatus::BadArguments;
+    FIBITMAP* source = LoadMetadataSource(metadataSource);
+    FIBITMAP* bitmap = eight ? FreeImage_Allocate(width, height, 32) : FreeImage_AllocateT(FIT_RGBA16, width, height);
+    if (!bitmap) {
+        ReportOutOfMemory();
+        if (source)
+            FreeImage_Unload(source);
+        return EImageWriteStatus::OutOfMemory;
+    }
+    for (int y = 0; y < height; ++y) {
+        const std::size_t first = static_cast<std::size_t>(y) * width;
+        const unsigned short* s = rgb48 + first * 3;
+        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        for (int x = 0; x < width; ++x, s += 3) {
+            unsigned short alpha = 65535;
+            if (!opaque)
+                alpha = static_cast<unsigned short>(
+                    std::clamp(int(automaticWeights[first + x]) + int(manualWeights[first + x]), 0, 65535));
+            if (eight) {
+                BYTE* p = line + 4 * x;
+                p[FI_RGBA_RED] = static_cast<BYTE>(s[0] >> 8);
+                p[FI_RGBA_GREEN] = static_cast<BYTE>(s[1] >> 8);
+                p[FI_RGBA_BLUE] = static_cast<BYTE>(s[2] >> 8);
+                p[FI_RGBA_ALPHA] = static_cast<BYTE>(alpha >> 8);
+            } else {
+                reinterpret_cast<FIRGBA16*>(line)[x] = FIRGBA16{s[0], s[1], s[2], alpha};
+            }
+        }
+    }
+    SaveImageFile_PrepareAllMetaData(source, bitmap, options.m_iMasterDestDPI);
+    // Uncompressed whatever the options say: the files are meant for
+    // another editor's layers and are opened at once.
+    const bool saved = MP_FreeImage_Save(FIF_TIFF, bitmap, path, TIFF_NONE, options.m_bReplaceLinks);
+    FreeImage_Unload(bitmap);
+    if (source)
+        FreeImage_Unload(source);
+    return ReportOutcome(saved, path);
+}
+
 EImageWriteStatus CImageFileWriter::SaveSuperResolutionImageFile(const QString& path, const unsigned short* rgb48,
                                                                  int jpegQuality, bool fusion, int width, int height,
                                                                  const QString& metadataSource,

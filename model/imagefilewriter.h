@@ -90,6 +90,17 @@ public:
     // ".tif32" or ".pfm"; no metadata.
     static EImageWriteStatus SaveImageFileFromFiBitmap(const QString& path, int width, int height, FIBITMAP* bitmap);
 
+    // One picture of a series as an uncompressed TIFF with alpha, for layering
+    // the series in another editor: ".tif" writes 8-bit BGRA (the high bytes),
+    // ".tiff" 16-bit RGBA. The alpha is automatic + manual weight, clamped to
+    // 0..65535 (8-bit: its high byte), or fully opaque when `opaque` is set.
+    // Other extensions write nothing (UnknownExtension). Reports like
+    // SaveImageFile.
+    static EImageWriteStatus SaveExposureWithAlpha(const QString& path, const unsigned short* rgb48,
+                                                   const unsigned short* automaticWeights, const short* manualWeights,
+                                                   int width, int height, bool opaque, const QString& metadataSource,
+                                                   const SImageWriterOptions& options);
+
     // The library's encoder into a file that appears only when complete.
     // A link at the path is written through, unless `replaceLinks`: then the
     // link itself is replaced by the file and its target stays as it was.

@@ -294,6 +294,26 @@
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Not enough memory available for saving.</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>Es ist keine Tiefenkarte vorhanden.</source>
+        <translation>There is no depth map.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei exportiert.</source>
+        <translation>No file was exported.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving the depth map</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -336,6 +356,10 @@
     <message>
         <source>Maske speichern</source>
         <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
     </message>
 </context>
 <context>

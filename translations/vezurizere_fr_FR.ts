@@ -294,6 +294,26 @@
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Pas assez de mémoire disponible pour l'enregistrement.</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Es ist keine Tiefenkarte vorhanden.</source>
+        <translation>Il n'y a pas de carte de profondeur.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei exportiert.</source>
+        <translation>Aucun fichier n'a été exporté.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -336,6 +356,10 @@
     <message>
         <source>Maske speichern</source>
         <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
     </message>
 </context>
 <context>
