@@ -31,6 +31,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pContentLayout->setContentsMargins(5, 11, 5, 11);
     setMinimumHeight(300);
 
+    m_pTitleWidget = CreateTitleWidget();
+    m_pContentLayout->addWidget(m_pTitleWidget);
     m_pTileScrollArea = new QScrollArea(m_pContentWidget);
     m_pTileScrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pTileScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -59,7 +61,6 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     for (const QString& path : UserPresetPaths(Platform::userDataFolder()))
         CreateHDRPresetGroupBox(path, true);
     std::printf(" %lld ms - User CreatePresetGroupBoxes\n", static_cast<long long>(clock.restart()));
-    std::fflush(stdout);
 
     // The main window applies a preset and computes its preview; a parent
     // without those slots (a test's plain widget) is not wired.
@@ -71,8 +72,17 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
         connect(this, SIGNAL(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)), parent,
                 SLOT(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)));
     connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
+    std::printf(" %lld ms - Connect\n", static_cast<long long>(clock.restart()));
+    FillFilterTagComboBoxFromPresets();
+    std::printf(" %lld ms - FillFilterTagComboBoxFromPresets\n", static_cast<long long>(clock.restart()));
     g_pHDRPresetsDockWidget = this;
     resetLabelHighlights();
+    std::printf(" %lld ms - resetLabelHighlights\n", static_cast<long long>(clock.restart()));
+    EnableFilterButtons();
+    std::printf(" %lld ms - EnableFilterButtons\n", static_cast<long long>(clock.restart()));
+    setAllVisibleStates();
+    std::printf(" %lld ms - ActivateFirstPresetInCategory\n", static_cast<long long>(clock.restart()));
+    std::fflush(stdout);
 }
 
 HDRPresetsDockWidget::~HDRPresetsDockWidget()
@@ -148,7 +158,15 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& 
 void HDRPresetsDockWidget::createNewPresetFromFilePath(QString FilePath)
 {
     HDRPresetGroupBox* tile = CreateHDRPresetGroupBox(FilePath, true);
-    ReLayout();
+    EnableFilterButtons();
+    if (IsFilterButtonChecked(0) || IsFilterButtonChecked(1)) {
+        ReLayout();
+    } else {
+        // Show the user presets without letting the switch apply another.
+        m_bAutoSelect = false;
+        SelectFilterButton(1);
+        m_bAutoSelect = true;
+    }
     tile->reloadClicked(true, false);
     ScrollToEnd();
 }
@@ -174,7 +192,7 @@ void HDRPresetsDockWidget::ReLayout()
     m_pGridLayout->setVerticalSpacing(20);
     if (width() - 12 > 0)
         m_pTileScrollArea->setFixedWidth(width() - 12);
-    const int h = height() - 55 + (isFloating() ? 25 : 0);
+    const int h = height() - (m_pTitleWidget ? m_pTitleWidget->height() : 0) - 55 + (isFloating() ? 25 : 0);
     if (h > 0)
         m_pTileScrollArea->setFixedHeight(h);
 }
@@ -271,7 +289,17 @@ void HDRPresetsDockWidget::SetAllStructureData(int type, float v0, float v1, flo
 
 void HDRPresetsDockWidget::favouritePresetClicked(HDRPresetGroupBox*)
 {
-    ReLayout();
+    EnableFilterButtons();
+    _QPushButton* favourites = FilterButton(m_iFavouritesButtonIndex);
+    if (!favourites)
+        return;
+    if (!favourites->isEnabled() && favourites->isChecked()) {
+        SelectFilterButton(0);
+    } else if (favourites->isChecked()) {
+        // Filter the favourites view anew.
+        favourites->setChecked(false);
+        favourites->click();
+    }
 }
 
 void HDRPresetsDockWidget::movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox)

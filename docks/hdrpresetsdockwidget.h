@@ -4,6 +4,7 @@
 // interface stays responsive.
 #pragma once
 
+#include <QPushButton>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
@@ -16,6 +17,21 @@ class CPostProcessing;
 class HDRPresetGroupBox;
 class QGridLayout;
 class QScrollArea;
+
+namespace GUI {
+class CComboBox;
+class CLineEdit;
+} // namespace GUI
+
+// A category button of the presets dock: its key is compared with each
+// preset's "Category" exactly; its name is the caption without the count.
+class _QPushButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QString m_strCategoryKey;
+    QString m_strCategoryName;
+};
 
 class HDRPresetsDockWidget : public HDRDockWidget, public IProject
 {
@@ -51,6 +67,28 @@ public:
     void SetAllStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool show, int c0, int c1,
                              int c2, int c3);
     void SetDynamicStyleSheets() {}
+
+    // Filters and categories (hdrpresetsdockwidget_filters.cpp).
+    static constexpr int kCategoryButtonCount = 13;
+    _QPushButton* CreateCategoryButton(QWidget* parent, const QString& name, const QString& key, int height);
+    void SelectFirstVisiblePreset();
+    void EnableFilterButtons();
+    void UpdateFilterButtonsTexts();
+    void FillFilterTagComboBoxFromPresets();
+    void ClearSearchFilter();
+    QString GetActiveCategoryName() const;
+    bool IsFilterButtonChecked(int index) const;
+    void SelectFilterButton(int index);
+    _QPushButton* FilterButton(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(m_apFilterButtons.size())
+            ? m_apFilterButtons[static_cast<size_t>(index)]
+            : nullptr;
+    }
+    GUI::CLineEdit* SearchLineEdit() const { return m_pSearchLineEdit; }
+    GUI::CComboBox* TagComboBox() const { return m_pTagComboBox; }
+    QStringList SearchTags() const { return m_slSearchTags; }
+    int FavouritesButtonIndex() const { return m_iFavouritesButtonIndex; }
 
     // Previews. The picture they start from is the current series' reduced
     // result, handed in by the main window; without one a tick does nothing.
@@ -88,12 +126,25 @@ public slots:
     void createOnePreview();
     void combineButtonClicked();
     void reportWriteFailure(const QString& message);
+    void filterButtonClicked();
+    void setAllVisibleStates();
+    void filterTagComboBoxIndexChanged(int index);
+    void updateSearchFilterList();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+public:
+    QPushButton* m_pGalleryButton = nullptr;
+    QPushButton* m_pPresetBrowserButton = nullptr;
+    QPushButton* m_pCombineButton = nullptr;
+    QPushButton* m_pImportButton = nullptr;
+    QPushButton* m_pShopButton = nullptr;
+    QPushButton* m_pExportButton = nullptr;
+
 private:
+    QWidget* CreateTitleWidget();
     bool SwapPresetFiles(HDRPresetGroupBox* a, HDRPresetGroupBox* b);
     void MovePreset(HDRPresetGroupBox* tile, int direction);
 
@@ -109,6 +160,16 @@ private:
     QSize m_PreviewSourceSize;
     QSize m_PreviewFullSize;
     QString m_strLastWriteError;
+
+    QWidget* m_pTitleWidget = nullptr;
+    std::vector<_QPushButton*> m_apFilterButtons;
+    QStringList m_slCategoryNames;
+    int m_iFavouritesButtonIndex = 12;
+    bool m_bAutoSelect = true;
+    bool m_bFirstSetAllVisibleStates = true;
+    GUI::CLineEdit* m_pSearchLineEdit = nullptr;
+    GUI::CComboBox* m_pTagComboBox = nullptr;
+    QStringList m_slSearchTags;
 };
 
 // Pauses the preview timer while the main window recomputes the picture;

@@ -1654,6 +1654,46 @@
         <source>Die Voreinstellungen konnten nicht umsortiert werden: %1, %2</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Erstellt eine HTML-Galerie aller angezeigten Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Vergleicht alle angezeigten Voreinstellungen im Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Kombiniert zwei Voreinstellungen zu einer neuen</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Importiert Voreinstellungsdateien als Benutzer-Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Weitere Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Exportiert die ausgewählte Voreinstellung in eine Datei</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Zeigt nur Voreinstellungen, deren Name oder Suchfilter diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Suchfilter der Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Eigene Suche</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Alle Suchfilter</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

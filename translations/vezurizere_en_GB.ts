@@ -2173,6 +2173,106 @@
         <source>Die Voreinstellungen konnten nicht umsortiert werden: %1, %2</source>
         <translation>The presets could not be reordered: %1, %2</translation>
     </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Zeichnungen</source>
+        <translation>Drawings</translation>
+    </message>
+    <message>
+        <source>Fotostil</source>
+        <translation>Photo style</translation>
+    </message>
+    <message>
+        <source>Lichteffekt</source>
+        <translation>Light effect</translation>
+    </message>
+    <message>
+        <source>Kirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Renders every shown preset into an HTML gallery</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Compares every shown preset in the variant browser</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Combines two presets into a new one</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Preset Import</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Imports preset files as user presets</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>More presets</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Preset Export</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Exports the selected preset to a file</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Shows only presets whose name or search tag contains this text</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Search tags of the presets</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Own search</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>All search tags</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

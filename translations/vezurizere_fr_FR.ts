@@ -2173,6 +2173,106 @@
         <source>Die Voreinstellungen konnten nicht umsortiert werden: %1, %2</source>
         <translation>Les préréglages n'ont pas pu être réordonnés : %1, %2</translation>
     </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Zeichnungen</source>
+        <translation>Dessins</translation>
+    </message>
+    <message>
+        <source>Fotostil</source>
+        <translation>Style photo</translation>
+    </message>
+    <message>
+        <source>Lichteffekt</source>
+        <translation>Effet lumineux</translation>
+    </message>
+    <message>
+        <source>Kirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Crée une galerie HTML de tous les préréglages affichés</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Compare tous les préréglages affichés dans le navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Combine deux préréglages en un nouveau</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Importe des fichiers de préréglages comme préréglages utilisateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Plus de préréglages</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Exporte le préréglage sélectionné dans un fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>N'affiche que les préréglages dont le nom ou le mot-clé contient ce texte</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Mots-clés des préréglages</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Recherche libre</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Tous les mots-clés</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

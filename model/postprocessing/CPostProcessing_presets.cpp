@@ -16,6 +16,16 @@
 
 namespace {
 
+// A text value as another INI writer leaves it: unquoted commas make the
+// settings reader split it into a list, which is joined back.
+QString IniText(const QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
 QString operatorGroupName(int i)
 {
     return QStringLiteral("Operator_%1").arg(i, 6, 10, QLatin1Char('0'));
@@ -228,10 +238,10 @@ bool CPostProcessing::FromSettings()
     if (!m_bAppendOnly) {
         m_veOperators.clear();
         m_uiTimeStamp = settings.value(QStringLiteral("TimeStamp"), 0).toUInt();
-        m_strDisplayName = settings.value(QStringLiteral("DisplayName")).toString();
-        m_strCategory = settings.value(QStringLiteral("Category")).toString();
+        m_strDisplayName = IniText(settings, QStringLiteral("DisplayName"));
+        m_strCategory = IniText(settings, QStringLiteral("Category"));
         if (settings.contains(QStringLiteral("SearchTag"))) {
-            m_strSearchTag = settings.value(QStringLiteral("SearchTag")).toString();
+            m_strSearchTag = IniText(settings, QStringLiteral("SearchTag"));
             m_strSearchTagText =
                 QCoreApplication::translate("PPPresetCategory", m_strSearchTag.toUtf8().constData());
         } else {
