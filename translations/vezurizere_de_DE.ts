@@ -4040,4 +4040,19 @@
         <translation>Texturauswahl</translation>
     </message>
 </context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -6395,4 +6395,19 @@
         <translation>Texture Selector</translation>
     </message>
 </context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error occurred: read the log, or continue</translation>
+    </message>
+</context>
 </TS>

@@ -6395,4 +6395,19 @@
         <translation>Choix de la texture</translation>
     </message>
 </context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Une erreur est survenue : lisez le journal ou continuez</translation>
+    </message>
+</context>
 </TS>
