@@ -423,7 +423,7 @@ public:
         virtual ~IRawAdjust() = default;
         virtual void SetUndoPoint(HDRMainWindow& window) = 0;
         virtual void Show(HDRMainWindow& window) = 0;
-        virtual void CalcRAWAdjust(CExposureSeries& series, MP_RAWADJUST_DATA data) = 0;
+        virtual void CalcRAWAdjust(HDRMainWindow& window, CExposureSeries& series, MP_RAWADJUST_DATA data) = 0;
     };
     static IRawAdjust* s_pRawAdjust;
     // Writes the artificial exposure series of the result (asks for the

@@ -15,6 +15,7 @@
 #include "options.h"
 #include "progress/HDRProgressThread.h"
 #include "rawmodule.h"
+#include "selectivepainter.h"
 #include "stylesheetcodes.h"
 #include "syntheticseries.h"
 
@@ -127,10 +128,12 @@ public:
         if (window.m_pRawModule)
             window.m_pRawModule->Show();
     }
-    void CalcRAWAdjust(CExposureSeries& /*series*/, MP_RAWADJUST_DATA /*data*/) override
+    void CalcRAWAdjust(HDRMainWindow& window, CExposureSeries& series, MP_RAWADJUST_DATA data) override
     {
-        // Reached only from an accepted RAW adjust window, which this build
-        // does not have (CRawModule::Show never accepts).
+        // The painter's masks follow a geometry change of the pictures;
+        // failures are reported by the development itself.
+        const SSePa_Data* painter = window.m_pSelectivePainter ? &window.m_pSelectivePainter->GetData() : nullptr;
+        series.CalcRAWAdjust(data, painter);
     }
 };
 
@@ -759,7 +762,7 @@ void HDRMainWindow::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
         HDRProgressThread::OpenCategory(22, false);
         HDRProgressThread::SetTitle(progressWindowTitle("RAW-Entwicklung"));
         HDRProgressThread::AddMessage(22, 0.0f);
-        rawAdjust().CalcRAWAdjust(*m_pExposureSeries, data);
+        rawAdjust().CalcRAWAdjust(*this, *m_pExposureSeries, data);
         HDRProgressThread::AddMessage(22, 1.0f);
     }
     geometryClicked();

@@ -8,13 +8,18 @@
 #include "exposure.h"
 #include "imagefileaccess.h"
 #include "project.h"
+#include "rawadjustdata.h"
 
 #include "MP_defs.h"
+#include "MP_params.h"
 
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class CExposureSeries;
+struct SSePa_Data;
 
 // The most recently constructed series; null after any series is destroyed.
 extern CExposureSeries* g_pExposureSeries;
@@ -189,6 +194,46 @@ public:
     static void LatitudeRange(float lo, float hi, float& targetLo, float& targetHi);
     static float LatitudeTarget(int j, int k, float targetLo, float targetHi, float exponent);
 
+    // RAW development (exposureseries_rawadjust.cpp). The chain develops one
+    // RGB48 buffer (source may be destination) with the record's values,
+    // each step only when its values are away from neutral; progress runs
+    // in the caller's range. Returns MP_SUCCESS or the first failure of a
+    // kernel or an allocation (the remaining steps still run).
+    int CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned width, unsigned height, unsigned short* source,
+                              unsigned short* destination, int progressCategory, float rangeStart,
+                              float rangeWidth, float rangeDivisor) const;
+    // The same for a picture of a series of the given full size, for
+    // callers that hold no series (a worker takes the sizes by value).
+    static int CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, int fullWidth, int fullHeight, unsigned width,
+                                     unsigned height, unsigned short* source, unsigned short* destination,
+                                     int progressCategory, float rangeStart, float rangeWidth, float rangeDivisor);
+    // True when the record changes the picture's geometry.
+    static bool IsRAWAdjustDistortionActive(const MP_RAWADJUST_DATA& data);
+    // The working size of the RAW window's preview: the smallest size of
+    // the picture's aspect still above 160 x 120.
+    static void CalcRAWAdjustMinimumSize(unsigned width, unsigned height, unsigned* outWidth, unsigned* outHeight);
+    // Develops every picture that is not synthetic, dark or flat in place,
+    // rebuilds their previews, distorts the painter's masks (null: none)
+    // with the geometry, then the synthetic pictures. Runs inside a
+    // progress scope with category 22 open. The work buffer of the masks is
+    // had before any picture changes: without it nothing is developed.
+    // Returns MP_SUCCESS or the first failure, which is also reported.
+    int CalcRAWAdjust(MP_RAWADJUST_DATA data, const SSePa_Data* painter);
+    // The painter's masks and composite pictures with the record's geometry;
+    // nothing when it changes none.
+    int CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA data, const SSePa_Data* painter);
+    // Mode 1: a Grey16 mask through the RGB48 work buffer; any other mode:
+    // the RGB48 picture in work, in place (mask only has to be non-null).
+    int CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int width, int height, unsigned short* mask,
+                                      unsigned short* work, int mode) const;
+    // Every kernel call of the RAW development goes through this function;
+    // by default OpenCLManager::executeKernel. Tests put a recorder here.
+    using RAWKernelRunner = std::function<int(const char* name, unsigned width, unsigned height, float* src,
+                                              float* dst, unsigned srcBpp, unsigned dstBpp, MP_Params* params,
+                                              int category, float start, float range, bool writeInput,
+                                              bool readOutput)>;
+    static void SetRAWKernelRunner(RAWKernelRunner runner);
+
     // The HDR step and the operations that end in one.
     bool HDR(bool force, bool unused);
     void Remove(CExposure* picture, bool deletePicture, bool mayRemoveMaster);
@@ -215,6 +260,9 @@ private:
     // The master's buffer: that of the last picture with the Master flag.
     unsigned short* MasterFullBuffer() const;
     bool RunHDRPass(bool previewPass, bool lastPass);
+    // The painter's masks and composite pictures through the RGB48 work
+    // buffer of the mask size.
+    int DistortPainterMasks(const MP_RAWADJUST_DATA& data, const SSePa_Data& painter, unsigned short* work);
     // Weight modes 3 and 4 share their bitmap comparison.
     void CalcGlobalHDRWeightsByCongruence(bool withLuminance);
 };

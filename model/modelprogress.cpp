@@ -32,9 +32,11 @@ void OpenCategory(int category)
         HDRProgressThread::OpenCategory(static_cast<unsigned>(category), false);
 }
 
-void SetWindowTitle(const char* title)
+void SetWindowTitle(const char* title) { SetWindowTitle(title, QString()); }
+
+void SetWindowTitle(const char* title, const QString& suffix)
 {
-    const QString text = Tr("ProgressWindowTitle", title);
+    const QString text = Tr("ProgressWindowTitle", title) + suffix;
     QMutexLocker lock(&s_Mutex);
     if (s_pSink)
         s_pSink->SetWindowTitle(text);

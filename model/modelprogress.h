@@ -29,6 +29,8 @@ QString Tr(const char* context, const char* text);
 void OpenCategory(int category);
 // The title is translated in the context "ProgressWindowTitle".
 void SetWindowTitle(const char* title);
+// The translated title followed by an untranslated suffix (a count).
+void SetWindowTitle(const char* title, const QString& suffix);
 void AddMessage(int category, int level, const QString& text);
 void SetProgress(int category, float progress);
 } // namespace ModelProgress

@@ -67,7 +67,7 @@ struct SRecorder : HDRMainWindow::IRawAdjust
     QStringList calls;
     void SetUndoPoint(HDRMainWindow&) override { calls << QStringLiteral("undo"); }
     void Show(HDRMainWindow&) override { calls << QStringLiteral("show"); }
-    void CalcRAWAdjust(CExposureSeries&, MP_RAWADJUST_DATA data) override
+    void CalcRAWAdjust(HDRMainWindow&, CExposureSeries&, MP_RAWADJUST_DATA data) override
     {
         calls << QStringLiteral("develop %1").arg(data.afValues[0]);
     }
