@@ -5,6 +5,8 @@
 // applied to the picture.
 #include "hdrmainwindow.h"
 
+#include "stencilpainter.h"
+
 #include "enginelock.h"
 #include "hdralgorithmbrowser.h"
 #include "exposureseries.h"
@@ -57,6 +59,22 @@ public:
         if (HDRMainWindow* window = g_pHDRMainWindow)
             window->ApplySelectivePainter(buffer, size);
     }
+    void StencilCopyAll(unsigned short* buffer, int width, int height) override
+    {
+        // The corrections live in the stencil painter's canvas; a run off the
+        // GUI thread (a batch worker) uses the block the last GUI run read.
+        SStencilRawData block;
+        {
+            QMutexLocker<QMutex> lock(&m_Mutex);
+            HDRMainWindow* window = g_pHDRMainWindow;
+            if (onGuiThread())
+                m_LastStencils = (window && window->m_pStencilPainter) ? window->m_pStencilPainter->GetStencilRawData()
+                                                                       : SStencilRawData{};
+            block = m_LastStencils;
+        }
+        MP_UI_StencilCopyAll(block.count, block.srcx, block.srcy, block.radius, block.dstx, block.dsty, width, height,
+                             buffer, buffer);
+    }
     QString Locale() const override
     {
         const COptions* options = COptions::getInstancePtr();
@@ -71,6 +89,7 @@ private:
 
     mutable QMutex m_Mutex;
     mutable SPostProcessingDockState m_LastState;
+    SStencilRawData m_LastStencils{};
 };
 
 CPostProcessingHost s_PostProcessingHost;

@@ -5,6 +5,7 @@
 #include "hdrmainwindow.h"
 
 #include "geometrypainter.h"
+#include "stencilpainter.h"
 
 #include "hdrcomparedockwidget.h"
 
@@ -186,6 +187,8 @@ public:
             m_pWindow->m_pGradientWindow->CloseControlled();
         if (m_pWindow->m_pTMStyleWindow && m_pWindow->m_pTMStyleWindow->isVisible())
             m_pWindow->m_pTMStyleWindow->CloseControlled();
+        if (m_pWindow->m_pStencilPainter && m_pWindow->m_pStencilPainter->isVisible())
+            m_pWindow->m_pStencilPainter->CloseControlled();
         if (m_pWindow->showFullscreenAct && m_pWindow->showFullscreenAct->isChecked())
             m_pWindow->showFullscreenAct->trigger();
     }
@@ -459,6 +462,9 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pExifDock->ClearExif();
             m_pExifDock->ShowDefaultCategories();
         }
+        // A new document starts without clone corrections.
+        if (m_pStencilPainter)
+            m_pStencilPainter->Clear();
         break;
     case Step::StartScreen:
         if (m_pTimelineDock) {

@@ -4,6 +4,7 @@
 #include "hdrmainwindow.h"
 
 #include "geometrypainter.h"
+#include "stencilpainter.h"
 
 #include "cropwindow.h"
 #include "hdralgorithmbrowser.h"
@@ -101,9 +102,10 @@ void HDRMainWindow::createShortcuts()
         m_pGeometryPainter->CreateShortcuts(&helper);
     if (m_pAlgorithmBrowser)
         m_pAlgorithmBrowser->CreateShortcuts(&helper);
-    // The other tool windows that register their own keys (stencil painter,
-    // RAW module and compare windows) are not built; the
-    // overview lists what was handed out.
+    if (m_pStencilPainter)
+        m_pStencilPainter->CreateShortcuts(&helper);
+    // The other tool windows that register their own keys (RAW module and
+    // compare windows) are not built; the overview lists what was handed out.
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
     shortcutHelper = nullptr;

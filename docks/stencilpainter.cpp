@@ -1,6 +1,0 @@
-#include "stencilpainter.h"
-
-CStencilPainter::CStencilPainter(QWidget* parent)
-    : QDialog(parent)
-{
-}
