@@ -11,6 +11,7 @@
 #include "hdralgorithmbrowser.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
+#include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -152,6 +153,12 @@ void HDRMainWindow::connectPostProcessing()
     CPostProcessing::SetHost(&s_PostProcessingHost);
     s_pOptimizerMainWindow = std::make_unique<COptimizerMainWindow>(this);
     PPOptimiserPanel::SetMainWindow(s_pOptimizerMainWindow.get());
+    // The presets dock's file dialogs start in the options' presets folder,
+    // else in the last folder used.
+    HDRPresetsDockWidget::s_DialogStartFolder = [this] {
+        const QString presets = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PRESETS) : QString();
+        return presets.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : presets;
+    };
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     if (!dock)
         return;
@@ -180,6 +187,7 @@ void HDRMainWindow::releasePostProcessing()
         CPostProcessing::SetHost(nullptr);
     PPOptimiserPanel::SetMainWindow(nullptr);
     s_pOptimizerMainWindow.reset();
+    HDRPresetsDockWidget::s_DialogStartFolder = nullptr;
 }
 
 void HDRMainWindow::handPresetsPreviewSource()

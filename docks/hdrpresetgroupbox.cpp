@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include "hdrdialogs.h"
 #include "userfolders.h"
 #include "postprocessing/CPostProcessing.h"
 #include "usagecounter.h"
@@ -78,6 +79,7 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool bEditable)
 
     connect(m_pFavouriteButton, &QPushButton::clicked, this, &HDRPresetGroupBox::favouriteClicked);
     connect(m_pResetButton, &QPushButton::clicked, this, &HDRPresetGroupBox::reloadButtonClicked);
+    connect(m_pCopyButton, &QPushButton::clicked, this, &HDRPresetGroupBox::copyClicked);
     SetLabelHighlight(false);
     adjustSize();
 }
@@ -201,6 +203,18 @@ void HDRPresetGroupBox::favouriteClicked()
     }
     SetFavouriteIcon();
     emit favouritePresetClicked(this);
+}
+
+void HDRPresetGroupBox::copyClicked()
+{
+    HDRInputDialog dialog(this, tr("Voreinstellung kopieren"), tr("Vergeben sie einen Namen:"),
+                          m_pPostProcessing->GetDisplayName() + QStringLiteral(" (") + tr("Kopie") + QStringLiteral(")"),
+                          tr("OK"), tr("Abbrechen"));
+    dialog.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Helper::CountUsage(QStringLiteral("m_iPresetCreated"));
+    emit copyPresetClicked(this, dialog.textValue());
 }
 
 void HDRPresetGroupBox::reloadButtonClicked()

@@ -65,11 +65,13 @@ signals:
     void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
     void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
     void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
     void writeFailed(const QString& message);
 
 public slots:
     void labelClicked();
     void favouriteClicked();
+    void copyClicked();
     void reloadButtonClicked();
     void reloadClicked(bool bForceUpdate, bool askforreload);
     void moveUpClicked();

@@ -146,6 +146,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& 
     connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
             &HDRPresetsDockWidget::resetLabelHighlights);
     connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this, &HDRPresetsDockWidget::favouritePresetClicked);
+    connect(tile, &HDRPresetGroupBox::copyPresetClicked, this, &HDRPresetsDockWidget::copyPresetClicked);
     connect(tile, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
     connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
     connect(tile, &HDRPresetGroupBox::writeFailed, this, &HDRPresetsDockWidget::reportWriteFailure);

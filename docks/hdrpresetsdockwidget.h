@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "hdrdockwidget.h"
@@ -90,6 +91,26 @@ public:
     QStringList SearchTags() const { return m_slSearchTags; }
     int FavouritesButtonIndex() const { return m_iFavouritesButtonIndex; }
 
+    // Preset files (hdrpresetsdockwidget_files.cpp). The new user preset's
+    // path is reserved by creating its file, empty, so no later caller and
+    // no copy can take or overwrite an existing preset; an empty path when
+    // none could be created.
+    Q_INVOKABLE QString createNewPresetFilePath();
+    static int CheckSettingsImportable(const QString& path);
+    // The import of chosen files without its dialogs: the report as HTML.
+    QString ImportPresetFiles(const QStringList& paths);
+    // The dialogs, replaceable by tests: open several files, save one file
+    // (both answer empty when cancelled), and the report box.
+    static std::function<QStringList(QWidget* parent, const QString& title, const QString& start,
+                                     const QString& filter)>
+        s_OpenFilesDialog;
+    static std::function<QString(QWidget* parent, const QString& title, const QString& start, const QString& filter)>
+        s_SaveFileDialog;
+    static std::function<void(QWidget* parent, const QString& title, const QString& html)> s_ReportBox;
+    // Where the file dialogs start: the options' presets folder or the last
+    // folder used, handed in by the main window; the home folder without.
+    static std::function<QString()> s_DialogStartFolder;
+
     // Previews. The picture they start from is the current series' reduced
     // result, handed in by the main window; without one a tick does nothing.
     // The dock keeps its own copy, so a series replaced or deleted later can
@@ -125,6 +146,9 @@ public slots:
     void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
     void createOnePreview();
     void combineButtonClicked();
+    void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
+    void exportButtonClicked();
+    void importButtonClicked();
     void reportWriteFailure(const QString& message);
     void filterButtonClicked();
     void setAllVisibleStates();

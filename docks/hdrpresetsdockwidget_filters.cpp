@@ -109,6 +109,8 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     // The maker's shop page is not part of this program.
     m_pShopButton->setEnabled(false);
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
+    connect(m_pImportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
+    connect(m_pExportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
 
     QHBoxLayout* search = Row(column, 0);
     m_pSearchLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QStringLiteral("LineeditSearch"), title);

@@ -1694,6 +1694,14 @@
         <source>SearchTag leer</source>
         <translation>Alle Suchfilter</translation>
     </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MeineVoreinstellung</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset-Import</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

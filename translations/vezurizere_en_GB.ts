@@ -2150,6 +2150,26 @@
         <source>Die Favoritenliste konnte nicht gespeichert werden: %1</source>
         <translation>The favourites list could not be saved: %1</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -2272,6 +2292,58 @@
     <message>
         <source>SearchTag leer</source>
         <translation>All search tags</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already installed:</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht exportiert werden: %1</source>
+        <translation>The preset could not be exported: %1</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht kopiert werden: %1</source>
+        <translation>The preset could not be copied: %1</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Presets:</source>
+        <translation>Presets not imported:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>kein neuer Dateiname im Benutzerordner</source>
+        <translation>no new file name in the user folder</translation>
     </message>
 </context>
 <context>

@@ -2150,6 +2150,26 @@
         <source>Die Favoritenliste konnte nicht gespeichert werden: %1</source>
         <translation>La liste des favoris n'a pas pu être enregistrée : %1</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -2272,6 +2292,58 @@
     <message>
         <source>SearchTag leer</source>
         <translation>Tous les mots-clés</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà installés :</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht exportiert werden: %1</source>
+        <translation>Le préréglage n'a pas pu être exporté : %1</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht kopiert werden: %1</source>
+        <translation>Le préréglage n'a pas pu être copié : %1</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MonPréréglage</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Presets:</source>
+        <translation>Préréglages non importés :</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importation de préréglages</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages appartenant à des extensions :</translation>
+    </message>
+    <message>
+        <source>kein neuer Dateiname im Benutzerordner</source>
+        <translation>aucun nouveau nom de fichier dans le dossier utilisateur</translation>
     </message>
 </context>
 <context>
