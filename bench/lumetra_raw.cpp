@@ -52,20 +52,6 @@ int usage(const std::string& message)
     return 2;
 }
 
-// The values an untouched RAW adjust window hands over.
-V windowDefaults()
-{
-    const CRawModuleValueContainer values(nullptr);
-    V d;
-    for (int i = 0; i < values.m_Sliders.GetNumDescs(); ++i)
-        d.SetValue(values.m_Sliders.GetDesc(i).eValue, values.m_Sliders.GetDesc(i).GetDefaultRel());
-    for (int i = 0; i < values.m_SpinBoxes.GetNumDescs(); ++i)
-        d.SetValue(values.m_SpinBoxes.GetDesc(i).eValue, values.m_SpinBoxes.GetDesc(i).GetDefaultRel());
-    for (int i = 0; i < values.m_CheckBoxes.GetNumDescs(); ++i)
-        d.SetValue(values.m_CheckBoxes.GetDesc(i).eValue, values.m_CheckBoxes.GetDesc(i).GetDefault());
-    return d;
-}
-
 // NAME=VALUE into the record; an error text when it does not fit.
 std::string applySet(const std::string& assignment, V& d)
 {
@@ -104,7 +90,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     bool plain = false;
-    V d = windowDefaults();
+    // The values an untouched RAW adjust window hands over.
+    V d = CRawModuleValueContainer(nullptr).DefaultData();
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

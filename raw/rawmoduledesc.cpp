@@ -40,6 +40,18 @@ void activate(const Container& container, const G& groups, int shorterSide)
 
 float SRawModuleValueFloatDesc::GetDefaultRel() const { return Helper::MathPos<int>(iMin, iMax, iDefault); }
 
+SRawModuleData CRawModuleValueContainer::DefaultData() const
+{
+    SRawModuleData d;
+    for (int i = 0; i < m_Sliders.GetNumDescs(); ++i)
+        d.SetValue(m_Sliders.GetDesc(i).eValue, m_Sliders.GetDesc(i).GetDefaultRel());
+    for (int i = 0; i < m_SpinBoxes.GetNumDescs(); ++i)
+        d.SetValue(m_SpinBoxes.GetDesc(i).eValue, m_SpinBoxes.GetDesc(i).GetDefaultRel());
+    for (int i = 0; i < m_CheckBoxes.GetNumDescs(); ++i)
+        d.SetValue(m_CheckBoxes.GetDesc(i).eValue, m_CheckBoxes.GetDesc(i).GetDefault());
+    return d;
+}
+
 void CRawModuleValueContainer::RegisterAvailable() const
 {
     registerAvailable(m_Sliders);

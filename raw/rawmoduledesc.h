@@ -197,6 +197,9 @@ public:
         : QObject(parent)
     {
     }
+    // The values of an untouched window: every slider and number box at its
+    // descriptor's relative default, every switch at its default.
+    SRawModuleData DefaultData() const;
     // What the controls panel registers when it has built one control per
     // descriptor and the three custom controls: their values and items.
     void RegisterAvailable() const;

@@ -5,6 +5,7 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "rawmoduledesc.h"
 #include "hdroptionswindow.h"
 #include "imagefileaccess.h"
 #include "modelsettings.h"
@@ -402,6 +403,37 @@ TEST_F(SeriesCommandsTest, RawEntryPointsReachTheStandIn)
     ASSERT_EQ(series.m_vecExposures.size(), 3);
     EXPECT_TRUE(series.m_vecExposures.back()->m_bSynthetic);
     EXPECT_FLOAT_EQ(series.m_vecExposures.back()->m_fExposureValue, 0.5f);
+}
+
+TEST_F(SeriesCommandsTest, AppliedRawDevelopmentChangesTheSeriesOnlyAwayFromNeutral)
+{
+    // The program's own development instead of the recorder.
+    HDRMainWindow::s_pRawAdjust = nullptr;
+    ASSERT_TRUE(loadPhoto()) << "ImageMagick and the forensics sample photo are needed";
+    CExposureSeries& series = *window->m_pExposureSeries;
+    CExposure* picture = series.m_vecExposures.front();
+    ASSERT_NE(picture->m_pBuffer, nullptr);
+    const size_t values = static_cast<size_t>(picture->m_iWidth) * picture->m_iHeight * 3;
+    const std::vector<unsigned short> before(picture->m_pBuffer, picture->m_pBuffer + values);
+    auto mean = [&] {
+        double sum = 0.0;
+        for (size_t i = 0; i < values; ++i)
+            sum += picture->m_pBuffer[i];
+        return sum / static_cast<double>(values);
+    };
+
+    // The window's untouched values, at which every step is neutral.
+    const SRawModuleData neutral = CRawModuleValueContainer(nullptr).DefaultData();
+    window->UpdateRAWAdjust(neutral.m_Data);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), picture->m_pBuffer));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+
+    const double neutralMean = mean();
+    SRawModuleData brighter = neutral;
+    brighter.SetValue(SRawModuleData::eEXPOSE_EV, 0.55f);
+    window->UpdateRAWAdjust(brighter.m_Data);
+    EXPECT_GT(mean(), neutralMean * 1.2);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
 } // namespace

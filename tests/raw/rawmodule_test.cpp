@@ -92,12 +92,11 @@ TEST(RawModuleDescTest, RelativeDefaults)
 
     // The defaults of every descriptor are the chain's neutral record: an
     // untouched window develops nothing.
-    V defaults;
-    for (int i = 0; i < values.m_Sliders.GetNumDescs(); ++i)
-        defaults.SetValue(values.m_Sliders.GetDesc(i).eValue, values.m_Sliders.GetDesc(i).GetDefaultRel());
-    for (int i = 0; i < values.m_SpinBoxes.GetNumDescs(); ++i)
-        defaults.SetValue(values.m_SpinBoxes.GetDesc(i).eValue, values.m_SpinBoxes.GetDesc(i).GetDefaultRel());
+    const V defaults = values.DefaultData();
     EXPECT_FALSE(CExposureSeries::IsRAWAdjustDistortionActive(defaults.m_Data));
+    EXPECT_TRUE(defaults.GetValue(V::eDISTORTION_AUTOFIT));
+    EXPECT_FALSE(defaults.GetValue(V::ePANORAMA_MODE));
+    EXPECT_EQ(defaults.GetValue(V::eWHITEBALANCE_GREEN), 1.0f);
 }
 
 TEST(RawModuleGroupTest, GroupListsAndNames)
@@ -195,12 +194,7 @@ protected:
     {
         RawModuleContentTest::SetUp();
         m_Values.Activate(m_Groups, 4000);
-        for (int i = 0; i < m_Values.m_Sliders.GetNumDescs(); ++i)
-            m_Defaults.SetValue(m_Values.m_Sliders.GetDesc(i).eValue, m_Values.m_Sliders.GetDesc(i).GetDefaultRel());
-        for (int i = 0; i < m_Values.m_SpinBoxes.GetNumDescs(); ++i)
-            m_Defaults.SetValue(m_Values.m_SpinBoxes.GetDesc(i).eValue,
-                                m_Values.m_SpinBoxes.GetDesc(i).GetDefaultRel());
-        m_Defaults.SetValue(V::eDISTORTION_AUTOFIT, true);
+        m_Defaults = m_Values.DefaultData();
     }
     // A profile as the program stores it under a file name stem.
     CRawModuleProfile Make(const QString& stem, int type, const QString& name)
