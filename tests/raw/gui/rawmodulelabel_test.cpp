@@ -3,6 +3,8 @@
 // held for exactly the calculation, and pictures without a buffer skipped.
 #include "rawmodulelabel.h"
 
+#include "rawmodule_gui_support.h"
+
 #include "exposureseries.h"
 
 #include "MP_settings.h"
@@ -22,25 +24,7 @@ namespace
 {
 using V = SRawModuleData;
 
-class CHost : public IRawModuleLabelHost
-{
-public:
-    CExposureSeries* Series() const override { return m_pSeries; }
-    bool DisableControls(QObject*) override
-    {
-        if (m_bBusy)
-            return false;
-        m_bBusy = true;
-        ++m_iDisabled;
-        return true;
-    }
-    void EnableControls() override { m_bBusy = false; }
-    bool PreviewMode() const override { return m_bPreview; }
-    CExposureSeries* m_pSeries = nullptr;
-    bool m_bBusy = false;
-    bool m_bPreview = true;
-    int m_iDisabled = 0;
-};
+using RawModuleTest::CHost;
 
 class CTestLabel : public CRawModuleLabel
 {
@@ -61,21 +45,8 @@ protected:
     void SetUp() override
     {
         MP_UI_SetShowExecuteKernelOutput(0);
-        m_Series.m_iWidth = 400;
-        m_Series.m_iHeight = 300;
-        m_Series.m_iWidthPrev = 200;
-        m_Series.m_iHeightPrev = 150;
-        for (int k = 0; k < 2; ++k) {
-            auto* p = new CExposure;
-            p->m_iWidth = 400;
-            p->m_iHeight = 300;
-            p->m_iWidthPrev = 200;
-            p->m_iHeightPrev = 150;
-            ASSERT_TRUE(p->CreateBuffer());
-            for (size_t i = 0; i < 200 * 150 * 3; ++i)
-                p->m_pBufferPrev[i] = static_cast<unsigned short>((i * 977 + k * 131) & 0xffff);
-            m_Series.m_vecExposures.append(p);
-        }
+        for (unsigned k = 0; k < 2; ++k)
+            RawModuleTest::AddPicture(m_Series, QString(), k);
         m_Host.m_pSeries = &m_Series;
         CRawModuleLabel::SetHost(&m_Host);
         m_Data.SetValue(V::eEXPOSE_EV, 0.55f);
