@@ -334,6 +334,7 @@ void HDRMainWindow::createDocksAndWindows()
         m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, noFlags);
         m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
         m_pHDROperatorDock->setVisible(false);
+        connectFusionDock();
     }
     {
         StepTimer step(" ms - createExifDock");

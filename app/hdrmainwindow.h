@@ -365,6 +365,8 @@ public:
     // Puts the fusion settings dock's kernel name and parameter block into
     // the series (hdrmainwindow_fusion.cpp).
     void StoreHDROperatorInSeries();
+    // Gives the fusion settings dock what its buttons ask of the main window.
+    void connectFusionDock();
     void postLoad(bool fromProject, bool postProcessingMode);
     QString ImageFileDialog();
     void ShowFilterPluginModeInformation(int type);
@@ -843,6 +845,12 @@ public slots:
     // The fusion settings dock changed its choice (hdrmainwindow_fusion.cpp).
     void operatorUpdated();
     void operatorUpdatedForced();
+    // The fusion dock's de-ghosting: recalculate with the current weights;
+    // clear the painted weights; clear them and compute automatic ones with
+    // the RAW loading options' sharpness. Nothing without a loaded series.
+    void DeGhostHDROnly();
+    void DeGhostErase(bool recompute);
+    void DeGhostFull(bool recompute);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,9 +7,68 @@
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
+#include "modelsettings.h"
 #include "options.h"
+#include "progress/HDRProgressThread.h"
+
+#include <QObject>
 
 #include <vector>
+
+namespace {
+// The fusion dock's window on the main window. A child of the window, so it
+// lives exactly as long as the window it answers for.
+class CFusionDockHost : public QObject, public IFusionDockHost
+{
+public:
+    explicit CFusionDockHost(HDRMainWindow* window) : QObject(window), m_pWindow(window) {}
+
+    unsigned short* GetActualHDRBuffer(int* width, int* height) override
+    {
+        return m_pWindow->GetActualHDRBuffer(width, height);
+    }
+    bool IsPreviewMode() const override { return COptions::getInstance().m_bPreviewMode; }
+    bool HasImagePreview() const override { return m_pWindow->m_pImagePreview != nullptr; }
+    bool IsPreviewModeButtonVisible() const override
+    {
+        return m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->m_pPreviewModeButton
+               && m_pWindow->m_pImagePreview->m_pPreviewModeButton->isVisible();
+    }
+    void TogglePreviewModeButton() override
+    {
+        if (m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->m_pPreviewModeButton)
+            m_pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
+    }
+    void RememberImagePosition() override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->RememberImagePosition();
+    }
+    void RecoverImagePosition() override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->RecoverImagePosition();
+    }
+    void HandleValue(const QString& counter, int amount) override { m_pWindow->HandleValue(counter, amount); }
+    void OnlineStatisticCallCounter(const QString& event) override { m_pWindow->OnlineStatisticCallCounter(event); }
+    void DeGhostFull(bool recompute) override { m_pWindow->DeGhostFull(recompute); }
+    void DeGhostErase(bool recompute) override { m_pWindow->DeGhostErase(recompute); }
+    void DeGhostHDROnly() override { m_pWindow->DeGhostHDROnly(); }
+    // The depth-map export is not built yet: the dock keeps its save button
+    // disabled.
+    bool CanSaveDepthMap() const override { return false; }
+    void SaveDepthMap() override {}
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+} // namespace
+
+void HDRMainWindow::connectFusionDock()
+{
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetHost(new CFusionDockHost(this));
+}
 
 void HDRMainWindow::StoreHDROperatorInSeries()
 {
@@ -52,4 +111,38 @@ void HDRMainWindow::fusionSettingsChanged(bool force)
     }
     if (done)
         updateExposureDisplay(true, true, true);
+}
+
+void HDRMainWindow::DeGhostHDROnly()
+{
+    if (m_pExposureSeries)
+        operatorUpdatedForced();
+}
+
+void HDRMainWindow::DeGhostErase(bool recompute)
+{
+    if (!m_pExposureSeries)
+        return;
+    {
+        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+        m_pExposureSeries->ClearManualWeightmaps();
+    }
+    if (recompute)
+        operatorUpdatedForced();
+}
+
+void HDRMainWindow::DeGhostFull(bool recompute)
+{
+    if (!m_pExposureSeries)
+        return;
+    {
+        HDRProgressThread scope(1, 0);
+        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+        m_pExposureSeries->ClearManualWeightmaps();
+        // The sharpness as the RAW loading options hold it; the fusion dock
+        // passes its changes there first.
+        m_pExposureSeries->CalcDeGhostWeights(ModelSettings().m_Raw.m_fDeGhostStrength);
+    }
+    if (recompute)
+        operatorUpdatedForced();
 }

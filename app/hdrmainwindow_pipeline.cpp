@@ -670,6 +670,8 @@ void HDRMainWindow::previewModeToggled(bool on)
         m_pImagePreview->SetRefreshButtonEnabled(false);
         m_pImagePreview->actualSizeClicked();
     }
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->UpdateHDRContrastLabel();
 }
 
 void HDRMainWindow::showLimitsClicked()

@@ -7,21 +7,28 @@
 
 #include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
+#include "exposureseries.h"
+#include "hdrdialogs.h"
 #include "hdroperatorlistwidget.h"
 #include "hdrslider.h"
 #include "modelsettings.h"
 
+#include "MP_calc_painters.h"
+#include "MP_lumstat.h"
+#include "MP_math.h"
 #include "MP_settings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <iostream>
 
 HDROperatorDockWidget* g_pHDROperatorDockWidget = nullptr;
@@ -516,7 +523,14 @@ void HDROperatorDockWidget::UpdateHDRSigmoidLabel()
 {
     // The series' HDR step reads the curve value from the model's settings
     // record; every change of the slider passes through here.
-    ModelSettings().m_fHDRSigmoid = m_pSigmoidSlider->GetValueF();
+    const float value = m_pSigmoidSlider->GetValueF();
+    ModelSettings().m_fHDRSigmoid = value;
+    constexpr int w = 255, h = 150;
+    std::vector<unsigned int> pixels(static_cast<size_t>(w) * h);
+    MP_UI_argb_paintHDRsigmoidCurve(pixels.data(), w, h, w, value);
+    const QImage image(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32);
+    // fromImage copies the pixels, so the buffer may go with this call.
+    m_pSigmoidLabel->setPixmap(QPixmap::fromImage(image));
 }
 
 void HDROperatorDockWidget::ResetSigmoidValue()
@@ -529,6 +543,102 @@ void HDROperatorDockWidget::sigmoidSliderValueChanged()
 {
     UpdateHDRSigmoidLabel();
     emit operatorUpdatedForced();
+}
+
+void HDROperatorDockWidget::UpdateHDRContrastLabel()
+{
+    if (!g_pExposureSeries)
+        return;
+    if (m_pHost && m_pHost->IsPreviewMode() && m_pHost->IsPreviewModeButtonVisible()) {
+        m_pHDRContrastLabel->setText(tr("Dynamik: nur im Vollbild-Modus"));
+        return;
+    }
+    const float range = g_pExposureSeries->m_fDynamicRange;
+    m_pHDRContrastLabel->setText(tr("Dynamik:") + QString::asprintf(" %.0lf:1 ", static_cast<double>(range))
+                                 + QStringLiteral("(") + QString::asprintf("%5.2f", MP_log2(range + 1.0f))
+                                 + QStringLiteral(" EV)"));
+}
+
+void HDROperatorDockWidget::SetHost(IFusionDockHost* host)
+{
+    m_pHost = host;
+    m_pDepthmapSaveButton->setEnabled(host && host->CanSaveDepthMap());
+}
+
+std::function<bool(HDRMessageBox&)> HDROperatorDockWidget::s_RunQuestion = [](HDRMessageBox& box) {
+    box.exec();
+    return box.YesClicked();
+};
+
+namespace {
+bool AskDock(QWidget* dock, const QString& title, const QString& text)
+{
+    HDRMessageBox box(dock, QMessageBox::Question, title, text, HDROperatorDockWidget::tr("Ja"),
+                      HDROperatorDockWidget::tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.setModal(true);
+    return HDROperatorDockWidget::s_RunQuestion(box);
+}
+} // namespace
+
+void HDROperatorDockWidget::optimizeSigmoidByValue(float exponent)
+{
+    if (!m_pHost)
+        return;
+    const bool preview = m_pHost->HasImagePreview();
+    if (preview)
+        m_pHost->RememberImagePosition();
+    bool switchedOn = false;
+    if (!m_pHost->IsPreviewMode()
+        && AskDock(this, tr("HDR-Dynamik Optimierung"),
+                   tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser "
+                      "zwischenzeitlich aktiviert werden?"))) {
+        m_pHost->TogglePreviewModeButton();
+        switchedOn = true;
+    }
+    float previous = -1.0f;
+    for (int round = 1;; ++round) {
+        int w = 0, h = 0;
+        const unsigned short* picture = m_pHost->GetActualHDRBuffer(&w, &h);
+        // Without a picture the mean reads 0 (the engine counts no pixels).
+        const float mean = picture && w > 0 && h > 0
+                               ? MP_UI_GetAverageLuminanceFull(picture, static_cast<float>(w), static_cast<float>(h))
+                               : 0.0f;
+        m_pSigmoidSlider->SetValueF(std::pow(1.0f - mean, exponent));
+        // Recomputes the HDR picture before it returns in real-time mode.
+        sigmoidSliderValueChanged();
+        if (std::fabs(previous - mean) <= 0.01f || round >= 10)
+            break;
+        previous = mean;
+    }
+    if (switchedOn)
+        m_pHost->TogglePreviewModeButton();
+    if (preview)
+        m_pHost->RecoverImagePosition();
+}
+
+void HDROperatorDockWidget::OptimizeSigmoidFromButton(const char* counter, const char* event, float exponent)
+{
+    if (m_pHost) {
+        m_pHost->HandleValue(QString::fromLatin1(counter), 1);
+        m_pHost->OnlineStatisticCallCounter(QString::fromLatin1(event));
+    }
+    optimizeSigmoidByValue(exponent);
+}
+
+void HDROperatorDockWidget::sigmoidOptimalButtonClicked()
+{
+    OptimizeSigmoidFromButton("m_iHDRDynamicOptimalUsed", "0305_DynamicNormal", 2.2f);
+}
+
+void HDROperatorDockWidget::sigmoidBrightButtonClicked()
+{
+    OptimizeSigmoidFromButton("m_iHDRDynamicCompressedUsed", "0306_DynamicCompressed", 0.5f);
+}
+
+void HDROperatorDockWidget::sigmoidDarkButtonClicked()
+{
+    OptimizeSigmoidFromButton("m_iHDRDynamicHighUsed", "0304_DynamicHighContrast", 6.0f);
 }
 
 // --- De-ghosting and depth map ---------------------------------------------------------------
@@ -592,36 +702,94 @@ void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
     DeGhostControls().Write(v);
 }
 
+void HDROperatorDockWidget::SetDeGhostPanoramaByState(bool state)
+{
+    const QSignalBlocker blocker(m_pDeGhostPanoramaCheckBox);
+    m_pDeGhostPanoramaCheckBox->setChecked(state);
+}
+
+void HDROperatorDockWidget::PassDeGhostValuesOn()
+{
+    // The calculation reads the record; the window shows the same values.
+    const SDeGhostValues v = DeGhostValues();
+    SRawLoadingOptions& raw = ModelSettings().m_Raw;
+    raw.m_bDeGhostGroup = v.m_bGroup;
+    raw.m_bDeGhostLocal = v.m_bLocal;
+    raw.m_iDeGhostMethod = v.m_iMethod;
+    raw.m_fDeGhostBlend = v.m_fBlend;
+    raw.m_fDeGhostStrength = v.m_fSharpness;
+    raw.m_bDeGhostPanorama = v.m_bPanorama;
+    emit deGhostValuesChanged();
+}
+
+bool HDROperatorDockWidget::ConfirmDeGhostChange(bool activate)
+{
+    if (!GUI::IsSecurityQueryChecked())
+        return true;
+    return activate ? AskDock(this, tr("automatische Geisterbildkorrektur aktivieren?"),
+                              tr("Sollen die aktuellen Gewichte wirklich gelöscht und die automatische "
+                                 "Geisterbildkorrektur aktiviert werden?"))
+                    : AskDock(this, tr("automatische Geisterbildkorrektur deaktivieren?"),
+                              tr("Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur "
+                                 "deaktiviert werden?"));
+}
+
 void HDROperatorDockWidget::deGhostGroupBoxClicked()
 {
     SetDeGhostComboBoxTypeDisabledState();
-    emit deGhostValuesChanged();
+    PassDeGhostValuesOn();
+    // Only a group the user sees asks and starts anything.
+    if (!m_pDeGhostGroupBox->isVisible())
+        return;
+    const bool activate = m_pDeGhostGroupBox->isChecked();
+    if (!ConfirmDeGhostChange(activate)) {
+        m_pDeGhostGroupBox->setChecked(!activate);
+        SetDeGhostComboBoxTypeDisabledState();
+        PassDeGhostValuesOn();
+        return;
+    }
+    if (!m_pHost)
+        return;
+    if (activate)
+        m_pHost->DeGhostFull(true);
+    else
+        m_pHost->DeGhostErase(true);
 }
 
 void HDROperatorDockWidget::deGhostLocalCheckBoxClicked()
 {
+    PassDeGhostValuesOn();
     m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked());
-    emit deGhostValuesChanged();
+    if (m_pHost)
+        m_pHost->DeGhostFull(true);
 }
 
 void HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged(int)
 {
-    emit deGhostValuesChanged();
+    PassDeGhostValuesOn();
+    if (m_pHost)
+        m_pHost->DeGhostFull(true);
 }
 
 void HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked()
 {
-    emit deGhostValuesChanged();
+    PassDeGhostValuesOn();
+    if (m_pHost)
+        m_pHost->DeGhostFull(true);
 }
 
 void HDROperatorDockWidget::deGhostSliderValueChanged()
 {
-    emit deGhostValuesChanged();
+    PassDeGhostValuesOn();
+    if (m_pHost)
+        m_pHost->DeGhostFull(true);
 }
 
 void HDROperatorDockWidget::deGhostBlendSliderValueChanged()
 {
-    emit deGhostValuesChanged();
+    PassDeGhostValuesOn();
+    if (m_pHost)
+        m_pHost->DeGhostHDROnly();
 }
 
 void HDROperatorDockWidget::ResetDepthmap()
@@ -643,7 +811,19 @@ void HDROperatorDockWidget::depthmapErodeSliderValueChanged()
 
 void HDROperatorDockWidget::depthmapInvertButtonClicked()
 {
+    if (m_pHost)
+        m_pHost->OnlineStatisticCallCounter(QStringLiteral("0313_DepthMapInvert"));
     emit operatorUpdatedForced();
+}
+
+void HDROperatorDockWidget::depthmapSaveButtonClicked()
+{
+    // The button is disabled while the host cannot save; a click queued
+    // before that still finds nothing to do.
+    if (!m_pHost || !m_pHost->CanSaveDepthMap())
+        return;
+    m_pHost->OnlineStatisticCallCounter(QStringLiteral("0314_DepthMapSaved"));
+    m_pHost->SaveDepthMap();
 }
 
 void HDROperatorDockWidget::bwCheckBoxChanged()

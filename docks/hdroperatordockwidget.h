@@ -15,8 +15,10 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
+class HDRMessageBox;
 class HDRSlider;
 class QCheckBox;
 class QGroupBox;
@@ -66,6 +68,42 @@ class IRawDevelopmentDeGhost
 public:
     virtual ~IRawDevelopmentDeGhost() = default;
     virtual SDeGhostValues DeGhostValues() const = 0;
+};
+
+// What the dock's buttons ask of the main window, which lies above this
+// layer and registers itself; without it they do nothing. GUI thread only.
+class IFusionDockHost
+{
+public:
+    virtual ~IFusionDockHost() = default;
+    // The current HDR picture (RGB48), preview or full size as the preview
+    // mode says; null and 0 x 0 without one.
+    virtual unsigned short* GetActualHDRBuffer(int* width, int* height) = 0;
+    // The options' preview mode.
+    virtual bool IsPreviewMode() const = 0;
+    // The central preview: whether there is one, its preview-mode button
+    // (toggled as a click would, which switches the mode through the main
+    // window), and its remembered zoom and scroll position.
+    virtual bool HasImagePreview() const = 0;
+    virtual bool IsPreviewModeButtonVisible() const = 0;
+    virtual void TogglePreviewModeButton() = 0;
+    virtual void RememberImagePosition() = 0;
+    virtual void RecoverImagePosition() = 0;
+    // Usage: one more in a local counter (skipped without statistics), and
+    // an event name.
+    virtual void HandleValue(const QString& counter, int amount) = 0;
+    virtual void OnlineStatisticCallCounter(const QString& event) = 0;
+    // De-ghosting of the loaded series; nothing without one. Full clears the
+    // painted weights and computes automatic ones, Erase only clears them,
+    // HDROnly keeps them; each ends with the forced recalculation (Full and
+    // Erase only with recompute).
+    virtual void DeGhostFull(bool recompute) = 0;
+    virtual void DeGhostErase(bool recompute) = 0;
+    virtual void DeGhostHDROnly() = 0;
+    // Saving the current picture's depth map (asks for the file); false
+    // while the program cannot do so.
+    virtual bool CanSaveDepthMap() const = 0;
+    virtual void SaveDepthMap() = 0;
 };
 
 class HDROperatorDockWidget;
@@ -129,7 +167,16 @@ public:
     void updateSmoothingComboBox();
     void ResetSigmoidValue();
     void UpdateHDRSigmoidLabel();
-    void UpdateHDRContrastLabel() {}
+    // The series' dynamic range as ratio and EV; unchanged without a series.
+    void UpdateHDRContrastLabel();
+    // Sets the contrast curve from the current HDR picture's mean luminance
+    // L to (1 - L)^exponent, again until L settles (2 to 10 rounds).
+    void optimizeSigmoidByValue(float exponent);
+    // The main window that answers the buttons (not owned; null: none).
+    void SetHost(IFusionDockHost* host);
+    // Runs a question box and says whether "Ja" closed it; tests answer
+    // instead.
+    static std::function<bool(HDRMessageBox& box)> s_RunQuestion;
     void SetHdrFusionButtonState();
     void SetDeGhostComboBoxTypeDisabledState();
     // The de-ghosting exchange with the RAW loading options window: the
@@ -141,6 +188,10 @@ public:
     // The dock's six de-ghosting controls.
     SDeGhostControls DeGhostControls() const;
     void SetDeGhostValuesFromRAWDevelopment();
+    void SetDeGhostPanoramaByState(bool state);
+    // The main window calls it with the heat-map mode; the depth-map group
+    // stays as it is.
+    void SetDepthmapGroupboxVisible(bool) {}
     // The project reset's step for the depth map: both sliders to their
     // centres, inversion off; silent.
     void ResetDepthmap();
@@ -218,9 +269,9 @@ public slots:
     void depthmapInvertButtonClicked();
     void depthmapSaveButtonClicked();
     void sigmoidSliderValueChanged();
-    void sigmoidDarkButtonClicked() {}
-    void sigmoidOptimalButtonClicked() {}
-    void sigmoidBrightButtonClicked() {}
+    void sigmoidDarkButtonClicked();
+    void sigmoidOptimalButtonClicked();
+    void sigmoidBrightButtonClicked();
     void bwCheckBoxChanged();
     void itemDoubleClicked(QListWidgetItem* item);
     void listItemEntered(QListWidgetItem* item);
@@ -243,6 +294,14 @@ public:
 
 private:
     IRawDevelopmentDeGhost* m_pRawDevelopment = nullptr;
+    IFusionDockHost* m_pHost = nullptr;
+    // Counts the button's use, then optimises with its exponent.
+    void OptimizeSigmoidFromButton(const char* counter, const char* event, float exponent);
+    // Passes the de-ghosting values on: into the loading options record the
+    // calculation reads, and to the RAW loading options window.
+    void PassDeGhostValuesOn();
+    // The group box's question before the de-ghost operation; true to go on.
+    bool ConfirmDeGhostChange(bool activate);
     // An element of the operator file: its attributes by name.
     using SAttributes = QHash<QString, QString>;
     struct SOperatorDefinition

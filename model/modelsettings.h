@@ -40,11 +40,13 @@ struct SRawLoadingOptions
     int m_iAlignmentInterpolation = 1;
     bool m_bAlignmentMultiPass = true;
     int m_iAlignmentQuality = 1;
-    // The de-ghosting group, its local switch and its strength slider
-    // ("Schärfe", relative 0..1).
+    // The de-ghosting group, its local switch, the local method (0..3), its
+    // strength slider ("Schärfe", relative 0..1) and the panorama switch.
     bool m_bDeGhostGroup = false;
     bool m_bDeGhostLocal = false;
+    int m_iDeGhostMethod = 2;
     float m_fDeGhostStrength = 0.5f;
+    bool m_bDeGhostPanorama = false;
     // The HDR step's manual-weight blend.
     float m_fDeGhostBlend = 0.5f;
     bool m_bRAWjpgprvlum = true;   // "Kameradislay Anpassung"

@@ -551,6 +551,8 @@ SRawLoadingOptions HDRRAWDevelopmentWindow::GetRawLoadingOptions() const
     o.m_iAlignmentQuality = GetAlignQualityByCheckdState();
     o.m_bDeGhostGroup = m_pDeGhostGroupBox->isChecked();
     o.m_bDeGhostLocal = m_pDeGhostLocalCheckBox->isChecked();
+    o.m_iDeGhostMethod = std::clamp(m_pDeGhostLocalComboBox->currentIndex(), 0, kDeGhostMethodCount - 1);
+    o.m_bDeGhostPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
     o.m_fDeGhostStrength = m_pDeGhostSlider->GetValueF();
     o.m_fDeGhostBlend = m_pDeGhostBlendSlider->GetValueF();
     o.m_bRAWjpgprvlum = m_pRAWjpgprvlumCheckBox->isChecked();

@@ -2488,6 +2488,46 @@
         <source>HDR Preset DetailRevealLUM weich</source>
         <translation>Details hervorheben (Luminanz) weich</translation>
     </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>

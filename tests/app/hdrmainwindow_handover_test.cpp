@@ -9,6 +9,7 @@
 #include "window_reports_test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFile>
@@ -119,6 +120,42 @@ TEST_F(HandOverTest, AFilterHandOverAtStartLoadsTheImageAndHandsTheResultBack)
     EXPECT_EQ(AppTest::identify(exchange + "/ColorLumetra_Processed.ppm"), "600 520 16");
     EXPECT_EQ(closes.closes, 1) << "the program ends once the result is written";
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0) << "leaving asks nothing";
+}
+
+// The fusion dock's cancel button ends a filter hand-over: the window closes
+// without asking to save and without writing a result for the host.
+TEST_F(HandOverTest, TheFusionDocksCancelEndsAFilterHandOverWithoutResultOrQuestion)
+{
+    ASSERT_FALSE(picture(exchange + "/in.ppm").isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = start(handOver("FILTER", "in.ppm", "in_Processed.ppm", exchange));
+    ASSERT_EQ(w.m_sPluginType, "FILTER");
+    ASSERT_FALSE(masterPath().isEmpty());
+    ASSERT_FALSE(w.m_pHDROperatorDock->m_pExportCancelButton->isHidden());
+    // The picture of the dock in filter mode (scripts/screenshot-fusion-dock.sh).
+    const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        w.show();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(w.m_pHDROperatorDock->grab().save(shots + "/fusion-dock-filter.png"));
+    }
+    int questions = 0;
+    const auto previous = HDRMainWindow::s_ProjectSaveQuestion;
+    HDRMainWindow::s_ProjectSaveQuestion = [&questions](bool) {
+        ++questions;
+        return 0;
+    };
+    MP_UI_SetAskForSaveProjectMode(1);
+    w.m_pHDROperatorDock->m_pExportCancelButton->click();
+    HDRMainWindow::s_ProjectSaveQuestion = previous;
+    EXPECT_EQ(closes.closes, 1);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0);
+    EXPECT_FALSE(QFile::exists(exchange + "/in_Processed.ppm"));
+    EXPECT_EQ(QDir(exchange).entryList(QDir::Files).size(), 2) << "only in.ppm and Data.lif";
+    EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
 }
 
 TEST_F(HandOverTest, FilterModeStaysOpenUnlessThePlugInCanTakeTheResult)
