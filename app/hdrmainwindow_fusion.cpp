@@ -54,10 +54,10 @@ public:
     void DeGhostFull(bool recompute) override { m_pWindow->DeGhostFull(recompute); }
     void DeGhostErase(bool recompute) override { m_pWindow->DeGhostErase(recompute); }
     void DeGhostHDROnly() override { m_pWindow->DeGhostHDROnly(); }
-    // The depth-map export is not built yet: the dock keeps its save button
-    // disabled.
-    bool CanSaveDepthMap() const override { return false; }
-    void SaveDepthMap() override {}
+    // The main window holds the series whose depth map is saved; it tells
+    // the user when there is none.
+    bool CanSaveDepthMap() const override { return true; }
+    void SaveDepthMap() override { m_pWindow->SaveDepthMap(); }
 
 private:
     HDRMainWindow* m_pWindow;

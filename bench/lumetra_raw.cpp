@@ -1,18 +1,26 @@
-// lumetra-raw: develops one picture as the RAW adjust window's Apply does,
-// for scripts and measurements.
+// lumetra-raw: loads one picture as the program loads a picture into a
+// series and develops it as the RAW adjust window's Apply does, for scripts
+// and measurements.
 //
-//   lumetra-raw [--plain] [--set NAME=VALUE]... IN OUT
+//   lumetra-raw [--options FILE] [--plain] [--set NAME=VALUE]... IN OUT
 //
-// IN is loaded as the program loads a picture into a series (--plain: no
-// camera-display adaptation, colour normalisation or optimisation), then
-// developed at its full working size with the window's default values, each
-// --set changing one value by its profile key: a relative position 0..1
-// (eEXPOSE_EV=0.55 is +1 EV) or a switch 0 or 1. OUT is a 16-bit TIFF.
-// Prints "WxH: load L ms, develop D ms", then one line per kernel run:
+// FILE is a "rawdev.ini" read with the RAW loading options window's own
+// rules: a key that is missing, out of its range or not a value keeps the
+// window's default. Without --options the program's loading defaults hold;
+// the user's own "rawdev.ini" is never read for the picture and never
+// written. --plain loads without camera-display adaptation, colour
+// normalisation or optimisation. The picture is then developed at its full
+// working size with the window's default values, each --set changing one
+// value by its profile key: a relative position 0..1 (eEXPOSE_EV=0.55 is
+// +1 EV) or a switch 0 or 1; untouched values leave the picture as loaded.
+// OUT is a 16-bit TIFF.
+// Prints "WxH: load L ms, develop D ms", one line per kernel run:
 //   step NAME T ms
-// A file that gives no picture, an unknown name, a value that is not a
-// finite number in 0..1, or a kernel that fails: a message, status 2, and
-// no OUT.
+// and last "width=W height=H mean=L colorspace=I" (the mean luminance of
+// OUT and the colour space the loading used, 0 with the group off).
+// An options file that cannot be read, a file that gives no picture, an
+// unknown name, a value that is not a finite number in 0..1, or a kernel
+// that fails: a message, status 2, and no OUT.
 #include "bench_image.h"
 #include "bench_kernel.h"
 #include "silent_progress.h"
@@ -22,9 +30,13 @@
 #include "modelsettings.h"
 #include "openclmanager.h"
 #include "rawmoduledesc.h"
+#include "hdrrawdevelopmentwindow.h"
 
-#include <QCoreApplication>
+#include "MP_lumstat.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <cmath>
@@ -48,7 +60,7 @@ int fail(const std::string& message)
 int usage(const std::string& message)
 {
     fail(message);
-    std::fprintf(stderr, "usage: lumetra-raw [--plain] [--set NAME=VALUE]... IN OUT\n");
+    std::fprintf(stderr, "usage: lumetra-raw [--options FILE] [--plain] [--set NAME=VALUE]... IN OUT\n");
     return 2;
 }
 
@@ -88,8 +100,13 @@ struct SStep
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The options file is read through the options window, which needs a
+    // widget application but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     bool plain = false;
+    std::string options;
     // The values an untouched RAW adjust window hands over.
     V d = CRawModuleValueContainer(nullptr).DefaultData();
     std::vector<std::string> positional;
@@ -97,6 +114,8 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         if (a == "--plain") {
             plain = true;
+        } else if (a == "--options" && i + 1 < argc) {
+            options = argv[++i];
         } else if (a == "--set" && i + 1 < argc) {
             const std::string error = applySet(argv[++i], d);
             if (!error.empty())
@@ -112,6 +131,18 @@ int main(int argc, char** argv)
 
     Bench::StartEngine(static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN))), false);
     SModelSettings& settings = ModelSettings();
+    if (!options.empty()) {
+        HDRRAWDevelopmentWindow window(nullptr);
+        // The window starts from the user's own options file; the runner
+        // from the defaults, so that only FILE counts.
+        window.defaultClicked();
+        const QString file = QString::fromLocal8Bit(options.c_str());
+        if (!QFileInfo(file).isFile())
+            return fail("no options file " + options);
+        if (!window.FromSettingsFile(file))
+            return fail(window.LastSettingsError().toStdString());
+        settings.m_Raw = window.GetRawLoadingOptions();
+    }
     if (plain) {
         settings.m_Raw.m_bRAWjpgprvlum = false;
         settings.m_Raw.m_bRAWNormalize = false;
@@ -172,6 +203,9 @@ int main(int argc, char** argv)
     std::printf("%ux%u: load %.0f ms, develop %.0f ms\n", w, h, loadMs, developMs);
     for (const SStep& s : steps)
         std::printf("step %s %.1f ms\n", s.name.c_str(), s.ms);
+    std::printf("width=%u height=%u mean=%.5f colorspace=%d\n", w, h,
+                MP_UI_GetAverageLuminanceFull(pixels.data(), static_cast<float>(w), static_cast<float>(h)),
+                settings.m_Raw.m_bColorspaceGroup ? settings.m_Raw.m_iColorspace : 0);
     ModelProgress::SetSink(nullptr);
     Bench::StopEngine();
     return 0;

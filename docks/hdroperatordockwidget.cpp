@@ -867,12 +867,6 @@ void HDROperatorDockWidget::SetDynamicStylesheets()
                                   Q_ARG(QPushButton*, button));
 }
 
-// The main window holds the series whose depth map is saved.
-void HDROperatorDockWidget::depthmapSaveButtonClicked()
-{
-    QMetaObject::invokeMethod(parentWidget(), "SaveDepthMap");
-}
-
 // The three send buttons behave alike: the main window sends the result to
 // the host it recorded, not to the one a button names.
 void HDROperatorDockWidget::exportCatalogButtonClicked()

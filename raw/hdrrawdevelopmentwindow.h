@@ -78,6 +78,8 @@ public:
     // exists but cannot be read as an INI file, and then changes nothing.
     bool ToSettings(QString name);
     bool FromSettings(QString name);
+    // The same for a file anywhere (the RAW runner's --options).
+    bool FromSettingsFile(const QString& path);
     static QString SettingsPath(const QString& name);
     QString LastSettingsError() const { return m_sLastSettingsError; }
 

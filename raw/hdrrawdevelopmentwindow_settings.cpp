@@ -179,7 +179,11 @@ bool HDRRAWDevelopmentWindow::ToSettings(QString name)
 
 bool HDRRAWDevelopmentWindow::FromSettings(QString name)
 {
-    const QString path = SettingsPath(name);
+    return FromSettingsFile(SettingsPath(name));
+}
+
+bool HDRRAWDevelopmentWindow::FromSettingsFile(const QString& path)
+{
     bool readable = true;
     if (QFileInfo::exists(path)) {
         QSettings settings(path, QSettings::IniFormat);

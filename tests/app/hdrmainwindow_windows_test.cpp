@@ -1,8 +1,10 @@
-// The options dialog's tabs, the shortcut overview, the about window and the
-// welcome window as the user opens them. With LUMETRA_SCREENSHOT_DIR set,
+// The options dialog's tabs, the shortcut overview, the about window, the
+// welcome window and the RAW windows as the user opens them. With LUMETRA_SCREENSHOT_DIR set,
 // each is saved there as a picture (scripts/screenshot-options-windows.sh).
 #include "hdraboutwindow.h"
 #include "hdroptionswindow.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "hdrrawformatwindow.h"
 #include "hdrshortcutwindow.h"
 #include "hdrwelcomewindow.h"
 
@@ -99,3 +101,20 @@ TEST_F(WindowsTest, OptionsShortcutsAboutAndWelcome)
 }
 
 } // namespace
+
+// The RAW loading options and the supported-camera list as the menu opens
+// them.
+TEST_F(WindowsTest, RawLoadingOptionsAndCameraList)
+{
+    HDRMainWindow& w = *window;
+    w.show();
+    w.m_pRAWDevelopmentWindow->show();
+    EXPECT_TRUE(w.m_pRAWDevelopmentWindow->isVisible());
+    save(w.m_pRAWDevelopmentWindow, "raw-loading-options.png");
+    w.m_pRAWDevelopmentWindow->close();
+
+    w.m_pRawformatWindow->show();
+    EXPECT_TRUE(w.m_pRawformatWindow->isVisible());
+    save(w.m_pRawformatWindow, "camera-list.png");
+    w.m_pRawformatWindow->close();
+}
