@@ -250,12 +250,11 @@ TEST_F(RawProfileTest, RoundTripAndOutsideReaders)
 TEST_F(RawProfileTest, FilesThatFailTheCheckAreRejected)
 {
     const QString folder = CRawModuleProfile::sDirName();
-    auto write = [&](const QString& file, const QMap<QString, QVariant>& header, int type = 0) {
+    auto write = [&](const QString& file, const QMap<QString, QVariant>& header) {
         QDir().mkpath(folder);
         QSettings s(folder + '/' + file, QSettings::IniFormat);
         for (auto it = header.begin(); it != header.end(); ++it)
             s.setValue(QStringLiteral("Header/") + it.key(), it.value());
-        Q_UNUSED(type);
     };
     const QString good = CRawModuleProfile::sHashFilename(QStringLiteral("good.prf"));
     write(QStringLiteral("good.prf"), {{"iVersionMajor", 2}, {"strName", "Good"}, {"strHash", good}, {"iType", 0}});
@@ -273,7 +272,20 @@ TEST_F(RawProfileTest, FilesThatFailTheCheckAreRejected)
     write(QStringLiteral("upper.prf"),
           {{"iVersionMajor", 1}, {"strName", "Up"}, {"strHash", CRawModuleProfile::sHashFilename("upper.prf").toUpper()}});
 
-    const QList<CRawModuleProfile> profiles = CRawModuleProfile::sReadProfiles(m_Defaults);
+    // The reasons go to standard output, one line each.
+    QList<CRawModuleProfile> profiles;
+    testing::internal::CaptureStdout();
+    profiles = CRawModuleProfile::sReadProfiles(m_Defaults);
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+    for (const char* line : {"strHash isn't valid: " , "iType isn't valid: 1 - Expected: 0",
+                             "iVersionMajor isn't valid: 0\nProfile isn't valid: noversion.prf",
+                             "iVersionMajor isn't valid: 0\nProfile isn't valid: v0.prf",
+                             "strName isn't valid: \nProfile isn't valid: noname.prf",
+                             "strName isn't valid: H\nProfile isn't valid: nohash.prf",
+                             "Profile isn't valid: renamed.prf", "Profile isn't valid: upper.prf",
+                             "Profile isn't valid: user.prf"})
+        EXPECT_TRUE(log.contains(QString::fromUtf8(line)))
+            << line;
     ASSERT_EQ(profiles.size(), 1);
     EXPECT_EQ(profiles[0].GetName(), QStringLiteral("Good"));
     // Without a Param section every value is the default.
