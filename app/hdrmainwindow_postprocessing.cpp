@@ -18,6 +18,7 @@
 #include "options.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
+#include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
 #include "postprocessing/CPostProcessing.h"
 
@@ -54,6 +55,12 @@ public:
         // is safe from any thread.
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? dock->FindCatalogueKernel(kernel) : kernel;
+    }
+    // The table never changes after the dock is built; any thread may read it.
+    const CFilmTypeTable* FilmTypes() const override
+    {
+        HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
+        return dock ? &dock->FilmTypes() : nullptr;
     }
     void ProcessSelectivePainter(unsigned short* buffer, QSize size) override
     {

@@ -23,6 +23,7 @@
 #include "MP_settings.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
+#include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
@@ -64,6 +65,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeEditingMode();
     InitializeExportArea();
     InitializeTonemappingPostprocessList();
+    InitializeFilmtypes();
     InitializeOptimizerArea();
     InitializeFilterStack();
     InitializeSelectivePainter();
@@ -403,6 +405,9 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.bDockExists = true;
     state.fGlobalIntensity = m_pIntensitySlider->GetValueF();
     state.optimizer = m_pOptimiserPanel->State();
+    state.iFilmType = m_pFilmTypePanel->SelectedRow();
+    state.fFilmIntensity = m_pFilmTypePanel->Intensity();
+    state.fFilmGraining = m_pFilmTypePanel->Graining();
     state.bSelectivePainterOptimizer =
         m_pSelectivePainterOptimizerButton && m_pSelectivePainterOptimizerButton->isChecked();
     return state;
@@ -478,6 +483,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pFilterStackGroup->show();
         ShowPagesByRows();
         m_pOptimiserPanel->hide();
+        m_pFilmTypePanel->hide();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
@@ -485,6 +491,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pFilterStackGroup->hide();
         m_pParameterPages->hide();
         m_pOptimiserPanel->show();
+        m_pFilmTypePanel->show();
     }
     Resize();
 }

@@ -33,6 +33,8 @@ class QTimer;
 class _QListWidget;
 class HDRPostProcessingDockWidget;
 class PPOptimiserPanel;
+class PPFilmTypePanel;
+class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
 extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;
@@ -109,6 +111,11 @@ public:
     void clearOperatorList();
     void updateAllLayerIcons();
     void setOperatorLayerIcon(QListWidgetItem* item, int layerIconIndex);
+
+    // Film type ("Filmtyp"): the list of the shipped film types.
+    void InitializeFilmtypes();
+    PPFilmTypePanel* FilmTypePanel() const { return m_pFilmTypePanel; }
+    const CFilmTypeTable& FilmTypes() const;
 
     // Automatic optimiser ("Optimierungs-Assistent"); its panel keeps the state.
     void InitializeOptimizerArea();
@@ -255,4 +262,5 @@ private:
     QObject* m_pPendingOpacity = nullptr;
     QTimer* m_pPendingOpacityTimer = nullptr;
     PPOptimiserPanel* m_pOptimiserPanel = nullptr;
+    PPFilmTypePanel* m_pFilmTypePanel = nullptr;
 };

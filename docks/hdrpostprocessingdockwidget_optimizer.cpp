@@ -1,9 +1,23 @@
 // The dock's automatic optimiser operations; the panel holds the state.
 #include <QVBoxLayout>
 
+#include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
+#include "resourcefolders.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "userfolders.h"
+
+void HDRPostProcessingDockWidget::InitializeFilmtypes()
+{
+    m_pFilmTypePanel = new PPFilmTypePanel(
+        this, Platform::resourceFolder(QStringLiteral("settings")) + QStringLiteral("filmtypes_color.xml"));
+    m_pContentLayout->addWidget(m_pFilmTypePanel);
+}
+
+const CFilmTypeTable& HDRPostProcessingDockWidget::FilmTypes() const
+{
+    return m_pFilmTypePanel->Table();
+}
 
 void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {

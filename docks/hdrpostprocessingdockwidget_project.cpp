@@ -7,6 +7,7 @@
 
 #include "GUI_ComboBox.h"
 #include "MP_settings.h"
+#include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
@@ -56,6 +57,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     for (int i = 0; i < eOptimizerCount; ++i)
         settings.setValue(optimizerKey(i, "Trend"), QVariant::fromValue(optimizer.m_aOptimizer[i].fTrend));
     settings.setValue(key("PostProcessingDock/OptimizeType"), optimizer.m_pOptimizeTypComboBox->currentIndex());
+    m_pFilmTypePanel->SaveProject(settings);
 }
 
 void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString&)
@@ -108,6 +110,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
         optimizer.m_pOptimizeTypComboBox->SetCurrentIndex(settings.value(type).toInt(), true);
     SetupOptimizeSlidersByButtons();
     SetAllActiveInactiveButtonState();
+    m_pFilmTypePanel->LoadProject(settings);
 
     const QString expert = key("PostProcessingDock/SplittedModeExpertChecked");
     const QString finish = key("PostProcessingDock/SplittedModeFinishChecked");

@@ -4162,4 +4162,35 @@
         <translation>Schließt das Fenster; die Korrekturen bleiben.</translation>
     </message>
 </context>
+<context>
+    <name>PPFilmTypePanel</name>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Zeigt das Bild mit jedem Filmtyp zur Auswahl</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Zurück zu keinem Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Der Film, dessen Anmutung das Bild erhält</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>An: der Filmtyp wirkt vor den Filtern; aus: danach</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Der Filmtyp wirkt nach den Filtern</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Wie stark der Filmtyp wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Wie viel Filmkorn hinzukommt</translation>
+    </message>
+</context>
 </TS>

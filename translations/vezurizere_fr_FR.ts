@@ -6641,4 +6641,63 @@
         <translation>Ferme la fenêtre ; les corrections restent.</translation>
     </message>
 </context>
+<context>
+    <name>PPFilmTypePanel</name>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Affiche l'image avec chaque type de film pour choisir</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Revenir à aucun type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Le film dont l'image prend le rendu</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Activé : le rendu du film passe avant les filtres ; désactivé : après</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Le rendu du film passe après les filtres</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Force du rendu du film</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Quantité de grain de film ajoutée</translation>
+    </message>
+</context>
 </TS>

@@ -81,6 +81,10 @@ public:
                                QSize size);
     void ProcessOptimizerPass2(unsigned int fullWidth, unsigned int fullHeight, bool quiet, unsigned short* buffer,
                                QSize size);
+    // The chosen film type's look on the RGB48 buffer in place, scaled by the
+    // film intensity; nothing for type 0 or a type the host's table lacks.
+    void ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool thumbnail, unsigned short* buffer,
+                         QSize size);
 
     // Presets. ToSettings returns false when the file could not be written
     // (the previous file then stays as it was); FromSettings returns false

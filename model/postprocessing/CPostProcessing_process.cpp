@@ -229,7 +229,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
         if (full && output && !quiet)
             PP_SectionLine("Prcoess Filmtype (Pre)");
-        host->ProcessFilmType(fullWidth, fullHeight, thumbnail, B, size);
+        ProcessFilmType(fullWidth, fullHeight, thumbnail, B, size);
     }
 
     unsigned short* intensityCopy = nullptr;
@@ -287,7 +287,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     if (MP_UI_GetFilmTypeAfterPPMode() != 0) {
         if (full && output && !quiet)
             PP_SectionLine("Prcoess Filmtype (Post)");
-        host->ProcessFilmType(fullWidth, fullHeight, thumbnail, B, size);
+        ProcessFilmType(fullWidth, fullHeight, thumbnail, B, size);
     }
     if (full)
         RunGrain(run, dock);

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+class CFilmTypeTable;
+
 // The automatic optimiser's five corrections, in the dock's order.
 enum EOptimizer
 {
@@ -93,7 +95,9 @@ public:
     // thread does it; a batch worker's run must not touch widgets.
     virtual void FullSizeRunStarted() {}
     virtual void SetLuminanceRGBBySliderValues() {}
-    virtual void ProcessFilmType(unsigned, unsigned, bool, unsigned short*, QSize) {}
+    // The film types the dock read at start; they never change, so any
+    // thread may read them. Null: no film looks.
+    virtual const CFilmTypeTable* FilmTypes() const { return nullptr; }
     virtual void UpdatePositionPicker() {}
     virtual void ProcessSelectivePainter(unsigned short*, QSize) {}
     // Applies the stencil painter's placements to the picture in place.

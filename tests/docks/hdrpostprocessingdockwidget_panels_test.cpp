@@ -11,6 +11,11 @@
 #include <memory>
 
 #include "GUI_AppServices.h"
+#include "GUI_ComboBox.h"
+#include "PPFilmTypePanel.h"
+#include "hdrslider.h"
+#include <QSettings>
+#include <QTemporaryDir>
 #include "MP_settings.h"
 #include "gui_test_support.h"
 #include "postprocessing/CPostProcessing.h"
@@ -124,6 +129,94 @@ TEST_F(PostProcessingPanels, ExportButtonsSendBackOrLeaveWithoutAsking)
     d.m_pExportCancelButton->click();
     EXPECT_EQ(m_pWindow->calls, QStringList({"exit ask=0"}));
     EXPECT_EQ(m_iRecomputes, 0);
+}
+
+// The shipped film types: separators take list positions but no rows; a
+// type shows its sliders, resets intensity to full and takes its grain
+// strength as the graining centre; the chain and the state get the row.
+TEST_F(PostProcessingPanels, FilmTypeListChoosesRowsAndSetsItsSliders)
+{
+    PPFilmTypePanel& f = *m_pDock->FilmTypePanel();
+    ASSERT_GE(f.m_pFilmTypComboBox->count(), 20);
+    EXPECT_EQ(f.m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_TRUE(f.m_pFilmTypIntensitySlider->isHidden());
+    EXPECT_TRUE(f.m_pFilmTypGrainingSlider->isHidden());
+    EXPECT_FALSE(f.m_pFilmTypResetButton->isEnabled());
+    EXPECT_TRUE(f.m_pFilmTypPostButton->isHidden());
+    EXPECT_FALSE(f.isHidden()) << "the finish mode shows the film types";
+
+    // Position 4 follows one separator: row 3, grain strength 0.25.
+    f.m_pFilmTypIntensitySlider->SetValueF(0.3f);
+    f.m_pFilmTypComboBox->setCurrentIndex(4);
+    EXPECT_EQ(f.SelectedRow(), 3);
+    EXPECT_EQ(m_Chain.m_iFilmTyp, 3);
+    EXPECT_EQ(m_iRecomputes, 1);
+    EXPECT_FALSE(f.m_pFilmTypIntensitySlider->isHidden());
+    EXPECT_TRUE(f.m_pFilmTypResetButton->isEnabled());
+    EXPECT_EQ(f.m_pFilmTypIntensitySlider->GetValueInt(), 100);
+    EXPECT_EQ(f.m_pFilmTypGrainingSlider->GetValueInt(), 25);
+    EXPECT_EQ(f.m_pFilmTypGrainingSlider->GetCenterValueInt(), 25);
+    SPostProcessingDockState state = m_pDock->DockState();
+    EXPECT_EQ(state.iFilmType, 3);
+    EXPECT_FLOAT_EQ(state.fFilmIntensity, 1.0f);
+    EXPECT_NEAR(state.fFilmGraining, 0.25f, 1e-6f);
+    ASSERT_NE(m_pDock->FilmTypes().Row(3), nullptr);
+
+    // Pre and post: the mode follows the pre button; with a type it
+    // recomputes, with none it does not.
+    f.m_pFilmTypPreButton->click();
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), f.m_pFilmTypPreButton->isChecked() ? 0 : 1);
+    EXPECT_EQ(m_iRecomputes, 2);
+    f.m_pFilmTypResetButton->click();
+    EXPECT_EQ(f.m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_EQ(m_Chain.m_iFilmTyp, 0);
+    EXPECT_TRUE(f.m_pFilmTypGrainingSlider->isHidden());
+    EXPECT_EQ(m_iRecomputes, 3);
+    f.m_pFilmTypPreButton->click();
+    EXPECT_EQ(m_iRecomputes, 3);
+    MP_UI_SetFilmTypeAfterPPMode(1);
+}
+
+// The panel's keys in a project; a project without the mode key runs the
+// look after the operators.
+TEST_F(PostProcessingPanels, FilmTypeTravelsWithTheProject)
+{
+    PPFilmTypePanel& f = *m_pDock->FilmTypePanel();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/p.ini";
+    f.m_pFilmTypComboBox->setCurrentIndex(4);
+    f.m_pFilmTypPreButton->setChecked(true);
+    f.SetFilmTypPrePost();
+    f.m_pFilmTypIntensitySlider->SetValueF(0.6f);
+    f.m_pFilmTypGrainingSlider->SetValueF(0.4f);
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        m_pDock->SaveProject(settings, dir.path());
+    }
+    f.m_pFilmTypComboBox->setCurrentIndex(0);
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        m_pDock->LoadProject(settings, dir.path());
+    }
+    EXPECT_EQ(f.m_pFilmTypComboBox->currentIndex(), 4);
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
+    EXPECT_EQ(f.m_pFilmTypIntensitySlider->GetValueInt(), 60);
+    EXPECT_EQ(f.m_pFilmTypGrainingSlider->GetValueInt(), 40);
+    EXPECT_FALSE(f.m_pFilmTypGrainingSlider->isHidden());
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.remove("PostProcessingDock/FilmTypPrePost");
+        settings.setValue("PostProcessingDock/FilmTyp", 9999);
+    }
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        m_pDock->LoadProject(settings, dir.path());
+    }
+    EXPECT_EQ(f.m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
+    EXPECT_FALSE(f.m_pFilmTypPreButton->isChecked());
+    EXPECT_TRUE(f.m_pFilmTypGrainingSlider->isHidden());
+    MP_UI_SetFilmTypeAfterPPMode(1);
 }
 
 } // namespace

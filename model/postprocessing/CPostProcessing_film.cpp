@@ -1,0 +1,217 @@
+// The film look: one fixed sequence of kernels on the result, driven by the
+// chosen film type's values scaled by the film intensity. Each step runs only
+// when its value moves the picture away from neutral.
+#include <cmath>
+#include <cstring>
+
+#include "postprocessing/CFilmTypeTable.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/CPostProcessing_run.h"
+
+namespace {
+
+void setCurve(float* block, const float (&y)[6])
+{
+    for (int i = 0; i < 6; ++i) {
+        block[2 * i] = 0.2f * static_cast<float>(i);
+        block[2 * i + 1] = y[i];
+    }
+}
+
+void setUnitCurve(float* block)
+{
+    setCurve(block, {1, 1, 1, 1, 1, 1});
+}
+
+// Blend mode 0 at full opacity.
+void setLayer(float* block)
+{
+    block[0] = 0.0f;
+    block[1] = 100.0f;
+}
+
+class CFilmPass
+{
+public:
+    CFilmPass(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size)
+        : m_B(buffer), m_w(size.width()), m_h(size.height())
+    {
+        if (!m_rec)
+            return;
+        m_rec->loopstep = MP_UI_GetLoopstep();
+        MP_UI_GetLuminanzConvRGB(&m_rec->lumr, &m_rec->lumg, &m_rec->lumb);
+        m_rec->kernel_exponent = MP_UI_GetKernelExponent();
+        m_rec->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(
+            static_cast<int>(fullWidth), static_cast<int>(fullHeight), m_w, m_h);
+    }
+    bool valid() const { return m_rec != nullptr; }
+    // Clears every control set for the next kernel.
+    float (*clear())[MP_MAX_PARAMETERSETS]
+    {
+        std::memset(m_rec->p, 0, sizeof(m_rec->p));
+        return m_rec->p;
+    }
+    void run(const char* kernel)
+    {
+        PP_RunKernel(kernel, static_cast<unsigned>(m_w), static_cast<unsigned>(m_h), reinterpret_cast<float*>(m_B),
+                     reinterpret_cast<float*>(m_B), m_rec.get(), -1, 0.0f, 0.0f, true, true);
+    }
+
+private:
+    ParamsPtr m_rec = newParams();
+    unsigned short* m_B;
+    int m_w;
+    int m_h;
+};
+
+bool moves(float value, float neutral)
+{
+    return std::fabs(value - neutral) >= 0.001f;
+}
+
+} // namespace
+
+void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool, unsigned short* buffer,
+                                      QSize size)
+{
+    if (m_iFilmTyp < 1 || !buffer)
+        return;
+    IPostProcessingHost* host = Host();
+    const CFilmTypeTable* table = host ? host->FilmTypes() : nullptr;
+    const CFilmTypeTable::SRow* row = table ? table->Row(m_iFilmTyp) : nullptr;
+    if (!row)
+        return;
+    CFilmPass pass(fullWidth, fullHeight, buffer, size);
+    if (!pass.valid())
+        return;
+    auto f = [row](int column) { return (*row)[static_cast<size_t>(column)]; };
+    const float a = m_fFilmIntensity;
+    using T = CFilmTypeTable;
+
+    const float l = a * f(T::eInfrared);
+    if (l > 0.005f) {
+        auto p = pass.clear();
+        const float m = 0.5f * (1.0f - l);
+        p[0][0] = m;
+        p[1][0] = m + 0.4f * l;
+        p[2][0] = m + l;
+        p[3][0] = m + 0.1f * l;
+        p[4][0] = m;
+        p[5][0] = m;
+        setLayer(p[6]);
+        pass.run("MP_calcPixelHueExpose");
+    }
+
+    float palette[8];
+    bool paletteMoves = false;
+    for (int i = 0; i < 8; ++i) {
+        const float x = a * (f(T::ePalRed + i) - 0.5f);
+        palette[i] = std::copysign(std::pow(std::fabs(x), 0.75f), x) + 0.5f;
+        paletteMoves = paletteMoves || moves(palette[i], 0.5f);
+    }
+    if (paletteMoves) {
+        auto p = pass.clear();
+        for (int i = 0; i < 8; ++i)
+            p[i][0] = palette[i];
+        setLayer(p[8]);
+        pass.run("MP_calcPixelColorPalette");
+    }
+
+    const float C = a * f(T::eColorizeI);
+    if (moves(C, 0.0f)) {
+        auto p = pass.clear();
+        p[0][0] = C;
+        p[1][2] = f(T::eColorizeR);
+        p[1][3] = f(T::eColorizeG);
+        p[1][4] = f(T::eColorizeB);
+        setLayer(p[2]);
+        pass.run("MP_calcPixelColorMix");
+    }
+
+    const float D = a * f(T::eVignette);
+    if (moves(D, 0.0f)) {
+        auto p = pass.clear();
+        p[0][0] = 0.5f * D + 0.5f;
+        p[1][0] = 0.1f;
+        p[2][0] = 1.0f;
+        p[3][0] = 0.5f;
+        p[3][1] = 0.5f;
+        p[4][2] = p[4][3] = p[4][4] = 1.0f;
+        setLayer(p[5]);
+        pass.run("MP_calcPixelVignette");
+    }
+
+    const float E = a * f(T::eGradation);
+    if (moves(E, 0.0f)) {
+        auto p = pass.clear();
+        setCurve(p[0], {0.0f, 0.2f - E, 0.4f - 0.5f * E, 0.6f + 0.5f * E, 0.8f + E, 1.0f});
+        setLayer(p[1]);
+        pass.run("MP_calcPixelGradationLagrange");
+    }
+
+    const float B = a * f(T::eBrightness) + 0.5f * (1.0f - a);
+    const float K = a * f(T::eContrast) + 0.5f * (1.0f - a);
+    if (moves(B, 0.5f) || moves(K, 0.5f)) {
+        auto p = pass.clear();
+        p[0][0] = B;
+        p[1][0] = K;
+        p[2][0] = 0.5f;
+        setUnitCurve(p[3]);
+        setLayer(p[4]);
+        pass.run("MP_calcPixelBasicTools");
+    }
+
+    const float H = a * f(T::eDenoiseSharp);
+    if (moves(H, 0.0f)) {
+        auto p = pass.clear();
+        p[0][0] = std::fabs(H);
+        setUnitCurve(p[1]);
+        setLayer(p[2]);
+        pass.run(H < 0 ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen");
+    }
+
+    const float I = a * f(T::eSaturation) + 0.5f * (1.0f - a);
+    if (moves(I, 0.5f)) {
+        auto p = pass.clear();
+        p[0][0] = I;
+        setUnitCurve(p[1]);
+        setLayer(p[2]);
+        pass.run("MP_calcPixelColorIntensity");
+    }
+
+    const float J = a * f(T::eTemperature) + 0.36f * (1.0f - a);
+    if (moves(J, 0.36f)) {
+        auto p = pass.clear();
+        p[0][0] = J;
+        setUnitCurve(p[1]);
+        setLayer(p[2]);
+        pass.run("MP_calcPixelColorTemperature");
+    }
+
+    if (moves(m_fFilmGraining, 0.0f)) {
+        auto p = pass.clear();
+        p[0][0] = m_fFilmGraining;
+        p[1][0] = f(T::eGrainSize);
+        setCurve(p[2], {1.0f, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
+        setLayer(p[3]);
+        pass.run("MP_calcPixelAddGrain");
+    }
+
+    const float R = a * f(T::eAura);
+    if (moves(R, 0.0f)) {
+        auto p = pass.clear();
+        p[0][0] = 0.2f;
+        p[1][0] = R;
+        p[2][0] = 0.25f * R;
+        setLayer(p[3]);
+        pass.run("MP_calcPixelGaussAura");
+    }
+
+    if (moves(f(T::eBlackPoint), 0.0f) || moves(f(T::eWhitePoint), 1.0f)) {
+        auto p = pass.clear();
+        p[0][0] = f(T::eBlackPoint);
+        p[1][0] = f(T::eWhitePoint);
+        setLayer(p[2]);
+        pass.run("MP_calcPixelmanualbwpoint");
+    }
+}
