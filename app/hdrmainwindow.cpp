@@ -437,6 +437,8 @@ void HDRMainWindow::createDocksAndWindows()
     m_pGeometryPainter->SetPictureSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
     m_pStencilPainter =
         window(" ms - createStencilPainterWindow", new CStencilPainter(this), "stencil_painter_window");
+    // Projects keep the corrections through the post-processing dock.
+    SetStencilStore(m_pStencilPainter);
     m_pSequencePlayer =
         window(" ms - createSequencePlayerWindow", new CSequencePlayer(this), "sequence_player_window");
     m_pCompareDock = window(" ms - createCompareDock", new CCompareDockWidget(this, noFlags), "compare_window");

@@ -11,6 +11,11 @@
 #include "PPOptimiserPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
+
+#include "stencilstore.h"
+
+#include <algorithm>
+#include <type_traits>
 #include "hdrslider.h"
 
 namespace {
@@ -23,6 +28,14 @@ const char* const kCategoryKeys[] = {
 QString key(const char* k)
 {
     return QString::fromLatin1(k);
+}
+
+// The stencil painter's capacity.
+constexpr unsigned kMaxStencils = 200;
+
+QString stencilKey(unsigned i, const char* field)
+{
+    return QStringLiteral("PostProcessingDock/Stencil%1/%2").arg(i).arg(QString::fromLatin1(field));
 }
 
 // The optimiser's key names, in the panel's order (the colour correction is
@@ -58,6 +71,21 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
         settings.setValue(optimizerKey(i, "Trend"), QVariant::fromValue(optimizer.m_aOptimizer[i].fTrend));
     settings.setValue(key("PostProcessingDock/OptimizeType"), optimizer.m_pOptimizeTypComboBox->currentIndex());
     m_pFilmTypePanel->SaveProject(settings);
+
+    if (const IStencilStore* stencils = StencilStore()) {
+        const unsigned n = std::min(stencils->GetNumStencils(), kMaxStencils);
+        settings.setValue(key("PostProcessingDock/StencilAmount"), n);
+        for (unsigned i = 0; i < n; ++i) {
+            const SStencilData& d = stencils->GetStencilData(i);
+            settings.setValue(stencilKey(i, "srcx"), QVariant::fromValue(static_cast<float>(d.dSrcX)));
+            settings.setValue(stencilKey(i, "srcy"), QVariant::fromValue(static_cast<float>(d.dSrcY)));
+            settings.setValue(stencilKey(i, "radius"), QVariant::fromValue(d.fRadius));
+            settings.setValue(stencilKey(i, "opacity"), QVariant::fromValue(d.fOpacity));
+            settings.setValue(stencilKey(i, "dstx"), QVariant::fromValue(static_cast<float>(d.dDstX)));
+            settings.setValue(stencilKey(i, "dsty"), QVariant::fromValue(static_cast<float>(d.dDstY)));
+            settings.setValue(stencilKey(i, "findbestmatch"), d.bFindBestMatch);
+        }
+    }
 }
 
 void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString&)
@@ -119,4 +147,30 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     if (settings.contains(finish))
         m_pFinalizeButton->setChecked(settings.value(finish).toBool());
     SetupDockWidgetByMode();
+
+    if (IStencilStore* stencils = StencilStore()) {
+        stencils->Clear();
+        const unsigned n = settings.value(key("PostProcessingDock/StencilAmount"), 0u).toUInt();
+        for (unsigned i = 0; i < n && i < kMaxStencils; ++i) {
+            SStencilData d;
+            const auto read = [&](const char* field, auto& value) {
+                const QString k = stencilKey(i, field);
+                if (!settings.contains(k))
+                    return;
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    value = settings.value(k).toBool();
+                else
+                    value = static_cast<T>(settings.value(k).toFloat());
+            };
+            read("srcx", d.dSrcX);
+            read("srcy", d.dSrcY);
+            read("radius", d.fRadius);
+            read("opacity", d.fOpacity);
+            read("dstx", d.dDstX);
+            read("dsty", d.dDstY);
+            read("findbestmatch", d.bFindBestMatch);
+            stencils->SetStencilData(i, d);
+        }
+    }
 }

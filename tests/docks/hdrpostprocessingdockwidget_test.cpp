@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+
+#include "stencilstore.h"
+
+#include <vector>
 #include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -440,3 +444,68 @@ TEST_F(PostProcessingDock, ModesShowTheirSections)
 }
 
 } // namespace
+
+namespace {
+
+// The stencil painter as the dock sees it: a list of records.
+class CFakeStencilStore : public IStencilStore
+{
+public:
+    unsigned GetNumStencils() const override { return static_cast<unsigned>(records.size()); }
+    const SStencilData& GetStencilData(unsigned int i) const override { return records[i]; }
+    void SetStencilData(unsigned int i, const SStencilData& data) override
+    {
+        if (records.size() <= i)
+            records.resize(i + 1);
+        records[i] = data;
+    }
+    void Clear() override { records.clear(); }
+    std::vector<SStencilData> records;
+};
+
+} // namespace
+
+TEST_F(PostProcessingDock, TheProjectSectionKeepsTheCorrections)
+{
+    CFakeStencilStore store;
+    SetStencilStore(&store);
+    for (int i = 0; i < 3; ++i) {
+        SStencilData d;
+        d.dDstX = 0.1 * (i + 1);
+        d.dDstY = 0.25;
+        d.dSrcX = 0.7;
+        d.dSrcY = 0.6 - 0.1 * i;
+        d.fRadius = 0.01f * static_cast<float>(i + 1);
+        d.bFindBestMatch = i != 1;
+        store.records.push_back(d);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("project.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        m_pDock->SaveProject(settings, dir.path());
+    }
+    const std::vector<SStencilData> saved = store.records;
+    store.records.resize(7);
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        EXPECT_EQ(settings.value(QStringLiteral("PostProcessingDock/StencilAmount")).toUInt(), 3u);
+        // A missing field keeps its reset value.
+        settings.remove(QStringLiteral("PostProcessingDock/Stencil2/opacity"));
+        m_pDock->LoadProject(settings, dir.path());
+    }
+    ASSERT_EQ(store.records.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(static_cast<float>(store.records[i].dDstX), static_cast<float>(saved[i].dDstX)) << i;
+        EXPECT_FLOAT_EQ(static_cast<float>(store.records[i].dSrcY), static_cast<float>(saved[i].dSrcY)) << i;
+        EXPECT_FLOAT_EQ(store.records[i].fRadius, saved[i].fRadius) << i;
+        EXPECT_EQ(store.records[i].bFindBestMatch, saved[i].bFindBestMatch) << i;
+    }
+    EXPECT_FLOAT_EQ(store.records[2].fOpacity, 1.0f);
+
+    // No amount: the corrections are cleared and none loaded.
+    QSettings empty(dir.filePath(QStringLiteral("empty.ini")), QSettings::IniFormat);
+    m_pDock->LoadProject(empty, dir.path());
+    EXPECT_TRUE(store.records.empty());
+    SetStencilStore(nullptr);
+}

@@ -7,6 +7,7 @@
 // right); a radius is a fraction of the picture's smaller side.
 #pragma once
 
+#include "Helper_StencilData.h"
 #include "MP_calc_stencil.h"
 
 #include <QColor>
@@ -20,35 +21,6 @@
 class CStencil;
 class CStencilLabel;
 class QPainter;
-
-struct SStencilData
-{
-    static constexpr float fRADIUS_REL_MIN = 0.009f;
-    static constexpr float fRADIUS_REL_MAX = 0.05f;
-    static constexpr float fRADIUS_REL_SPAN = fRADIUS_REL_MAX - fRADIUS_REL_MIN;
-
-    SStencilData() { Reset(); }
-    void Reset();
-
-    // The size sliders show a radius as a position 0..1 of its range.
-    static float RadiusRelToPercent(float radius);
-    static float PercentToRadiusRel(float percent);
-
-    // Holds the record to a picture of width x height (each at least 1): the
-    // radius in its range, the corrected spot on a pixel of the picture, the
-    // whole source circle inside it.
-    void Clamp(int width, int height);
-    // Values that are not finite (a damaged project) take the defaults.
-    void ReplaceNonFinite();
-
-    bool bFindBestMatch = true;
-    float fRadius = 0.025f;
-    float fOpacity = 1.0f;
-    double dDstX = 0.5;
-    double dDstY = 0.5;
-    double dSrcX = 0.5;
-    double dSrcY = 0.5;
-};
 
 // The engine's block: count, then stencil point x/y (the corrected spot),
 // copy point x/y (the source) and radius, 200 entries each.

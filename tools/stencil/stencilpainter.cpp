@@ -113,7 +113,12 @@ CStencilPainter::CStencilPainter(QWidget* parent, const QRect& screen)
     Clear();
 }
 
-CStencilPainter::~CStencilPainter() { FreeResources(); }
+CStencilPainter::~CStencilPainter()
+{
+    if (StencilStore() == this)
+        SetStencilStore(nullptr);
+    FreeResources();
+}
 
 void CStencilPainter::CreateImage(QVBoxLayout* layout)
 {

@@ -10,6 +10,7 @@
 #include "GUI_Dialog.h"
 #include "Helper_ImageBuffer.h"
 #include "stencil.h"
+#include "stencilstore.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -32,7 +33,7 @@ class COpacityPushButton;
 class CSlider;
 }
 
-class CStencilPainter : public GUI::CDialog
+class CStencilPainter : public GUI::CDialog, public IStencilStore
 {
     Q_OBJECT
 
@@ -50,10 +51,10 @@ public:
     // Runs the window on a 16-bit RGB picture, used in place; false for no
     // picture or when the program closed the window.
     bool Show(unsigned short* image, unsigned int width, unsigned int height);
-    void Clear();
-    unsigned GetNumStencils() const;
-    const SStencilData& GetStencilData(unsigned int i) const;
-    void SetStencilData(unsigned int i, const SStencilData& data);
+    void Clear() override;
+    unsigned GetNumStencils() const override;
+    const SStencilData& GetStencilData(unsigned int i) const override;
+    void SetStencilData(unsigned int i, const SStencilData& data) override;
     const SStencilRawData& GetStencilRawData() const;
     void CreateShortcuts(CShortcutHelper* helper);
 
