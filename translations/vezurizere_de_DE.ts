@@ -4193,4 +4193,54 @@
         <translation>Wie viel Filmkorn hinzukommt</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
