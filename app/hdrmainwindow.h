@@ -383,6 +383,10 @@ public:
     QString DialogStartFolder(const QString& remembered) const;
     // The remembered-format index of a file name's extension; -1 outside the table.
     static int SaveFormatIndex(const QString& path);
+    // The file-dialog filter of a remembered-format index (empty outside
+    // the table), and all of them as one dialog filter.
+    static QString SaveFormatFilterText(int index);
+    static QString AllSaveFormatsFilter();
     // The writer's format options as values, taken on the GUI thread.
     SImageWriterOptions ImageWriterOptionsSnapshot() const;
     // Asks whether a reduced preview is recalculated at full size before
@@ -443,6 +447,11 @@ public:
                             const QString& metadataSource);
     // Asks for a file and saves the series' depth map as a grey picture.
     Q_INVOKABLE void SaveDepthMap();
+    // Averages a sequence of frames (bias, dark, flat or light frames, the
+    // light frames matched, turned and aligned to the first) into a master
+    // frame and saves it; everything is asked through seriesAsker().
+    Q_INVOKABLE void loadAndStackImages();
+    void CalcLoadAndStackImages();
     // One analysed picture and its verdicts (luminance -2 very dark, -1
     // dark, 1 very bright, 2 bright; sharpness 1 slightly blurred, 2 blurred).
     struct SAnalysedPicture
@@ -660,6 +669,7 @@ public:
     QAction* sendResultImageToLumetraAct = nullptr;
     QAction* sendResultImageToAct = nullptr;
     QAction* createExposureSeriesAct = nullptr;
+    QAction* stackImagesAct = nullptr;
     QAction* setUndoAct = nullptr;
     QAction* getUndoAct = nullptr;
     QAction* timelineWindowAct = nullptr;

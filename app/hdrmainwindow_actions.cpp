@@ -123,6 +123,8 @@ void HDRMainWindow::createActions()
 
     createExposureSeriesAct =
         makeAction(tr("Belichtungsreihe erzeugen..."), QStringLiteral("BelichtungsreiheErzeugen"), false);
+    // Stacking starts from files, so it is there without a picture loaded.
+    stackImagesAct = makeAction(tr("Bildsequenz stapeln..."), QStringLiteral("SequencePlayer"), true);
     setUndoAct = makeAction(tr("Undopunkt setzen"), QStringLiteral("UndoSpeichern"), false);
     getUndoAct = makeAction(tr("Undopunkt holen"), QStringLiteral("UndoLaden"), false);
     timelineWindowAct = makeAction(tr("Timeline"), QStringLiteral("Timeline"), false, true);
@@ -216,6 +218,7 @@ void HDRMainWindow::createMenus()
     fileMenu->addAction(saveResultImageAct);
     fileMenu->addAction(sendResultImageToAct);
     fileMenu->addAction(createExposureSeriesAct);
+    fileMenu->addAction(stackImagesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(printResultImageAct);
     fileMenu->addSeparator();

@@ -135,6 +135,8 @@ void HDRMainWindow::connectPipeline()
         connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     if (createExposureSeriesAct)
         connect(createExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
+    if (stackImagesAct)
+        connect(stackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages);
     // The RAW adjust window's controls are not built: its action stays
     // disabled, but the entry is wired.
     if (rawModuleAct)

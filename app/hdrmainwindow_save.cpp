@@ -56,6 +56,21 @@ int HDRMainWindow::SaveFormatIndex(const QString& path)
     return -1;
 }
 
+QString HDRMainWindow::SaveFormatFilterText(int index)
+{
+    return index >= 0 && index < static_cast<int>(std::size(kSaveFormats))
+               ? QString::fromLatin1(kSaveFormats[index].filter)
+               : QString();
+}
+
+QString HDRMainWindow::AllSaveFormatsFilter()
+{
+    QStringList filters;
+    for (const SSaveFormat& format : kSaveFormats)
+        filters << QString::fromLatin1(format.filter);
+    return filters.join(QStringLiteral(";;"));
+}
+
 std::function<bool(bool sendTo)> HDRMainWindow::s_SaveRecalculationQuestion;
 
 SImageWriterOptions HDRMainWindow::ImageWriterOptionsSnapshot() const

@@ -94,6 +94,10 @@ public:
     {
         return QFileDialog::getSaveFileName(&m_window, title, start, filters, selected);
     }
+    QStringList OpenFiles(const QString& title, const QString& start, const QString& filters) override
+    {
+        return QFileDialog::getOpenFileNames(&m_window, title, start, filters);
+    }
     void Inform(const QString& title, const QString& text) override
     {
         HDRMessageBox box(&m_window, QMessageBox::Information, title, text, QCoreApplication::translate("HDRMainWindow", "Ok"),

@@ -314,6 +314,66 @@
         <source>Tiefenkarte wird gespeichert</source>
         <translation>Enregistrement de la carte de profondeur</translation>
     </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choisir les images d'offset</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choisir les images de noir</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choisir les images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choisir les images de lumière</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l'image empilée</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour traiter l'image</translation>
+    </message>
+    <message>
+        <source>Nicht gestapelt (nicht lesbar oder andere Bildgröße):</source>
+        <translation>Non empilées (illisibles ou d'une autre taille) :</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l'image empilée</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Ouvrir l'image empilée</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Voulez-vous ouvrir l'image empilée ?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln...</source>
+        <translation>Empiler une séquence d'images...</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -360,6 +420,14 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement de la séquence d'images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l'image empilée...</translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1829,30 @@
     <message>
         <source>Projekt geladen</source>
         <translation>Projet chargé</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d'images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d'images voulez-vous empiler ?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Images d'offset</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Images de noir</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images de lumière</translation>
     </message>
 </context>
 <context>
