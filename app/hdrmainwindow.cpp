@@ -21,6 +21,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpanoramaview.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "PPSCAPanel.h"
 #include "hdrpresetcombinewindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
@@ -180,6 +181,12 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
         AddonLoadAllInformation();
         HDRPostProcessingDockWidget::s_AddonXmlNames = [this] { return AddonXmlNames(); };
     }
+    // The SCA levels of the post-processing dock set the options' luminance
+    // switches.
+    PPSCAPanel::s_SetLuminanceAutoMode = [this](bool automatic, bool perPixel) {
+        if (m_pOptionsWindow)
+            m_pOptionsWindow->SetLuminanceAutoMode(automatic, perPixel);
+    };
 
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
@@ -276,6 +283,7 @@ HDRMainWindow::~HDRMainWindow()
         m_pCompareDock->SetSources(nullptr);
     qApp->removeEventFilter(this);
     HDRPostProcessingDockWidget::s_AddonXmlNames = nullptr;
+    PPSCAPanel::s_SetLuminanceAutoMode = nullptr;
     if (Helper::UsageCounter() == this)
         Helper::SetUsageCounter(nullptr);
     if (GUI::MainWindowServices() == this)

@@ -25,6 +25,7 @@
 #include "PPChainList.h"
 #include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
+#include "PPSCAPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
 #include "userfolders.h"
@@ -64,6 +65,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
     InitializeEditingMode();
     InitializeExportArea();
+    InitializeSCAArea();
     InitializeTonemappingPostprocessList();
     InitializeFilmtypes();
     InitializeOptimizerArea();
@@ -408,6 +410,7 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.iFilmType = m_pFilmTypePanel->SelectedRow();
     state.fFilmIntensity = m_pFilmTypePanel->Intensity();
     state.fFilmGraining = m_pFilmTypePanel->Graining();
+    state.bSCADisplay = m_pSCAPanel->IsDisplayOn();
     state.bSelectivePainterOptimizer =
         m_pSelectivePainterOptimizerButton && m_pSelectivePainterOptimizerButton->isChecked();
     return state;
@@ -484,6 +487,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         ShowPagesByRows();
         m_pOptimiserPanel->hide();
         m_pFilmTypePanel->hide();
+        m_pSCAPanel->hide();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
@@ -492,6 +496,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pParameterPages->hide();
         m_pOptimiserPanel->show();
         m_pFilmTypePanel->show();
+        m_pSCAPanel->show();
     }
     Resize();
 }

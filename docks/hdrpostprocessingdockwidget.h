@@ -34,6 +34,7 @@ class _QListWidget;
 class HDRPostProcessingDockWidget;
 class PPOptimiserPanel;
 class PPFilmTypePanel;
+class PPSCAPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -111,6 +112,10 @@ public:
     void clearOperatorList();
     void updateAllLayerIcons();
     void setOperatorLayerIcon(QListWidgetItem* item, int layerIconIndex);
+
+    // Adaptive luminance ("intelligenter Farbraum (SCA)").
+    void InitializeSCAArea();
+    PPSCAPanel* SCAPanel() const { return m_pSCAPanel; }
 
     // Film type ("Filmtyp"): the list of the shipped film types.
     void InitializeFilmtypes();
@@ -263,4 +268,5 @@ private:
     QTimer* m_pPendingOpacityTimer = nullptr;
     PPOptimiserPanel* m_pOptimiserPanel = nullptr;
     PPFilmTypePanel* m_pFilmTypePanel = nullptr;
+    PPSCAPanel* m_pSCAPanel = nullptr;
 };

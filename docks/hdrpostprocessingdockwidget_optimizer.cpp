@@ -3,9 +3,16 @@
 
 #include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
+#include "PPSCAPanel.h"
 #include "resourcefolders.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "userfolders.h"
+
+void HDRPostProcessingDockWidget::InitializeSCAArea()
+{
+    m_pSCAPanel = new PPSCAPanel(this);
+    m_pContentLayout->addWidget(m_pSCAPanel);
+}
 
 void HDRPostProcessingDockWidget::InitializeFilmtypes()
 {

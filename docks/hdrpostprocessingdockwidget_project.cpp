@@ -9,6 +9,7 @@
 #include "MP_settings.h"
 #include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
+#include "PPSCAPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
 
@@ -71,6 +72,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
         settings.setValue(optimizerKey(i, "Trend"), QVariant::fromValue(optimizer.m_aOptimizer[i].fTrend));
     settings.setValue(key("PostProcessingDock/OptimizeType"), optimizer.m_pOptimizeTypComboBox->currentIndex());
     m_pFilmTypePanel->SaveProject(settings);
+    m_pSCAPanel->SaveProject(settings);
 
     if (const IStencilStore* stencils = StencilStore()) {
         const unsigned n = std::min(stencils->GetNumStencils(), kMaxStencils);
@@ -139,6 +141,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     SetupOptimizeSlidersByButtons();
     SetAllActiveInactiveButtonState();
     m_pFilmTypePanel->LoadProject(settings);
+    m_pSCAPanel->LoadProject(settings);
 
     const QString expert = key("PostProcessingDock/SplittedModeExpertChecked");
     const QString finish = key("PostProcessingDock/SplittedModeFinishChecked");

@@ -4243,4 +4243,19 @@
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>PPSCAPanel</name>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Passt die Luminanz, mit der die Tonwertfilter arbeiten, an das Bild an</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Wie sich die Luminanz anpasst: gar nicht, an den Bildmittelwert oder je Pixel</translation>
+    </message>
+    <message>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Anpassung anzeigen an/aus</translation>
+    </message>
+</context>
 </TS>

@@ -6842,4 +6842,39 @@
         <translation>General</translation>
     </message>
 </context>
+<context>
+    <name>PPSCAPanel</name>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>Smart colour space (SCA)</translation>
+    </message>
+    <message>
+        <source>inaktiv</source>
+        <translation>inactive</translation>
+    </message>
+    <message>
+        <source>Bildmittelwert</source>
+        <translation>Picture average</translation>
+    </message>
+    <message>
+        <source>Supersampling</source>
+        <translation>Supersampling</translation>
+    </message>
+    <message>
+        <source>Supersampling Konturenschutz</source>
+        <translation>Supersampling with edge protection</translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Adapts the luminance the tonal filters work on to the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>How the luminance adapts: not at all, to the picture's average, or per pixel</translation>
+    </message>
+    <message>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Show the adaption on/off</translation>
+    </message>
+</context>
 </TS>

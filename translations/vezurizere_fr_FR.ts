@@ -6842,4 +6842,39 @@
         <translation>Général</translation>
     </message>
 </context>
+<context>
+    <name>PPSCAPanel</name>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>Espace colorimétrique intelligent (SCA)</translation>
+    </message>
+    <message>
+        <source>inaktiv</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>Bildmittelwert</source>
+        <translation>Moyenne de l'image</translation>
+    </message>
+    <message>
+        <source>Supersampling</source>
+        <translation>Suréchantillonnage</translation>
+    </message>
+    <message>
+        <source>Supersampling Konturenschutz</source>
+        <translation>Suréchantillonnage avec protection des contours</translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Adapte à l'image la luminance sur laquelle travaillent les filtres tonals</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Comment la luminance s'adapte : pas du tout, à la moyenne de l'image ou par pixel</translation>
+    </message>
+    <message>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Afficher l'adaptation oui/non</translation>
+    </message>
+</context>
 </TS>

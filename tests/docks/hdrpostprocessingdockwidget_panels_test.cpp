@@ -13,6 +13,7 @@
 #include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
 #include "PPFilmTypePanel.h"
+#include "PPSCAPanel.h"
 #include "hdrslider.h"
 #include <QSettings>
 #include <QTemporaryDir>
@@ -217,6 +218,60 @@ TEST_F(PostProcessingPanels, FilmTypeTravelsWithTheProject)
     EXPECT_FALSE(f.m_pFilmTypPreButton->isChecked());
     EXPECT_TRUE(f.m_pFilmTypGrainingSlider->isHidden());
     MP_UI_SetFilmTypeAfterPPMode(1);
+}
+
+// Each level sets the options' two luminance switches and the engine's
+// per-pixel mode, and recomputes; a project load applies its level quietly.
+TEST_F(PostProcessingPanels, SCALevelsSetLuminanceSwitchesAndEngineMode)
+{
+    QStringList options;
+    PPSCAPanel::s_SetLuminanceAutoMode = [&options](bool a, bool p) {
+        options << QStringLiteral("%1%2").arg(int(a)).arg(int(p));
+        MP_UI_SetAdaptiveLumPerPixelMode(p ? 0x2221 : 0); // as the options window does
+    };
+    PPSCAPanel& sca = *m_pDock->SCAPanel();
+    EXPECT_EQ(sca.m_pSCAComboBox->currentIndex(), 1);
+    EXPECT_EQ(sca.m_pSCAComboBox->count(), 4);
+    EXPECT_TRUE(sca.m_pSCAActiveButton->isHidden());
+    const struct
+    {
+        int level;
+        const char* options;
+        int mode;
+    } cases[] = {{0, "00", 0}, {2, "11", 0x2221}, {3, "11", 0x22221}, {1, "10", 0}};
+    int recomputes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        options.clear();
+        sca.m_pSCAComboBox->setCurrentIndex(c.level);
+        EXPECT_EQ(options, QStringList(c.options));
+        EXPECT_EQ(MP_UI_GetAdaptiveLumPerPixelMode(), c.mode);
+        EXPECT_EQ(m_iRecomputes, ++recomputes);
+    }
+    options.clear();
+    sca.m_pSCAComboBox->setCurrentIndex(1);
+    EXPECT_TRUE(options.isEmpty());
+    EXPECT_EQ(m_iRecomputes, recomputes);
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/p.ini";
+    sca.m_pSCAComboBox->setCurrentIndex(3);
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        m_pDock->SaveProject(settings, dir.path());
+    }
+    sca.m_pSCAComboBox->setCurrentIndex(0);
+    recomputes = m_iRecomputes;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        EXPECT_EQ(settings.value("PostProcessingDock/ScaSelectIndex").toInt(), 3);
+        m_pDock->LoadProject(settings, dir.path());
+    }
+    EXPECT_EQ(sca.m_pSCAComboBox->currentIndex(), 3);
+    EXPECT_EQ(MP_UI_GetAdaptiveLumPerPixelMode(), 0x22221);
+    EXPECT_EQ(m_iRecomputes, recomputes);
+    PPSCAPanel::s_SetLuminanceAutoMode = nullptr;
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
 }
 
 } // namespace
