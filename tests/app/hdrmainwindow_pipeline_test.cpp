@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -151,4 +152,47 @@ TEST_F(PipelineTest, SavingWritesTheResultAndRemembersTheFormat)
     EXPECT_EQ(w.saveResultImage(QDir(home()).filePath("send.ppm"), true), 0);
     QSettings ini(w.m_sUserFolder + "lastsaveformat.ini", QSettings::IniFormat);
     EXPECT_EQ(ini.value("lastSavedFormat").toInt(), 7);
+}
+
+// The fusion dock's de-ghosting operations: nothing without a series; with
+// one, erasing clears the painted weights and automatic de-ghosting clears
+// them and computes new ones, each followed by the recalculation.
+TEST_F(PipelineTest, DeGhostOperationsClearPaintedWeightsOfTheLoadedSeries)
+{
+    HDRMainWindow& w = *window;
+    w.DeGhostFull(true);
+    w.DeGhostErase(true);
+    w.DeGhostHDROnly();
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+
+    const QString path = makePicture("ghost.tif", "320x600");
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    CExposure* picture = w.m_pExposureSeries->m_vecExposures.value(0);
+    ASSERT_NE(picture, nullptr);
+    const auto paint = [&]() {
+        const size_t n = static_cast<size_t>(w.m_pExposureSeries->m_iWidthPrev) * w.m_pExposureSeries->m_iHeightPrev;
+        if (picture->m_pMWeightBufferPrev)
+            std::fill(picture->m_pMWeightBufferPrev, picture->m_pMWeightBufferPrev + n, 1234);
+    };
+    const auto painted = [&]() {
+        const size_t n = static_cast<size_t>(w.m_pExposureSeries->m_iWidthPrev) * w.m_pExposureSeries->m_iHeightPrev;
+        return picture->m_pMWeightBufferPrev
+               && std::any_of(picture->m_pMWeightBufferPrev, picture->m_pMWeightBufferPrev + n,
+                              [](unsigned short v) { return v != 0; });
+    };
+    paint();
+    if (!picture->m_pMWeightBufferPrev)
+        GTEST_SKIP() << "the picture holds no painted weight map";
+    w.DeGhostHDROnly();
+    EXPECT_TRUE(painted());
+    w.DeGhostErase(true);
+    EXPECT_FALSE(painted());
+    paint();
+    w.DeGhostFull(true);
+    EXPECT_FALSE(painted());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    EXPECT_FALSE(w.m_pImagePreview->IsEmpty());
 }
