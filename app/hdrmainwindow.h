@@ -370,6 +370,11 @@ public:
     void postLoad(bool fromProject, bool postProcessingMode);
     QString ImageFileDialog();
     void ShowFilterPluginModeInformation(int type);
+    // Runs the batch window modally in the given modes and loads what it
+    // hands back; tests stand in for the modal run.
+    void RunBatchWindow(int windowMode, int hdrMode);
+    void StartBatchProcessing(int hdrMode);
+    static std::function<void(HDRBatchWindow& window)> s_BatchWindowRun;
     void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
     // Opens an image file named by a hand-over message; true when it became
     // the current series.
@@ -815,6 +820,11 @@ public slots:
     void loadImageFromAction(QString path = QString(), bool newProject = true);
     void loadExposureLatitude(QStringList paths = QStringList(), bool newProject = true);
     void loadExposureLatitudeFromAction(QStringList paths = QStringList(), bool newProject = true);
+    // The batch window as image-data browser, as batch processing and as
+    // 32-bit HDR batch processing (hdrmainwindow_batch.cpp).
+    void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
     void postProcessing();
     void refreshClicked();
     void realTimeModeToggled(bool on);

@@ -88,7 +88,8 @@ void HDRMainWindow::createActions()
     saveProjectAct = makeAction(tr("Projekt speichern"), QStringLiteral("saveProject"), false);
     saveProjectAsAct = makeAction(tr("Projekt speichern unter..."), QStringLiteral("saveProjectAs"), false);
     loadImageAct = makeAction(tr("color Lumetra Einzelbild laden..."), QStringLiteral("loadImage"), false);
-    exposureSeriesBrowseAct = makeAction(tr("Bilddaten-Browser..."), QStringLiteral("batchbrowser"), false);
+    exposureSeriesBrowseAct = makeAction(tr("Bilddaten-Browser..."), QStringLiteral("batchbrowser"), true);
+    connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
     historyShowAct = makeAction(tr("History anzeigen..."), QStringLiteral("History"), false);
     saveResultImageAct = makeAction(tr("Ergebnisbild speichern..."), QStringLiteral("saveResultImage"), false);
     printResultImageAct = makeAction(tr("Ergebnisbild drucken..."), QStringLiteral("ErgebnisbildDrucken"), false);
@@ -146,7 +147,8 @@ void HDRMainWindow::createActions()
     connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
     resetInterfaceSettingsAct = makeAction(tr("Interface"), QStringLiteral("GlobalReset_Interface"), false);
     resetGfxCalcSettingsAct = makeAction(tr("Berechnungseinstellungen"), QStringLiteral("GlobalReset_Calc"), false);
-    batchProcessingAct = makeAction(tr("Stapelverarbeitung..."), QStringLiteral("batch"), false);
+    batchProcessingAct = makeAction(tr("Stapelverarbeitung..."), QStringLiteral("batch"), true);
+    connect(batchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
     homepageAct = makeAction(tr("Zarod Lumetra Homepage"), QStringLiteral("Web"), true);
     connect(homepageAct, &QAction::triggered, this, &HDRMainWindow::homepage);
     statisticAct = makeAction(tr("Statistik"), QStringLiteral("Statistic"), true);

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QTimer>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -265,12 +266,14 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     } else if (path.endsWith(QLatin1String(".lif"))) {
         InterpretReceivedMessage(path, false);
     } else if (QFileInfo(path).isDir()) {
-        // The batch window and the image-data browser are not part of this
-        // build; a dropped folder opens nothing.
+        // A dropped folder opens in the image-data browser, after the drop
+        // has returned to the window system.
         HandleValue(QStringLiteral("m_iDragDropLoadFolder"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0114_DragDropLoadFolder"));
-        std::cout << "HDRMainWindow::dropEvent() -> folders open in the image-data browser, which is not in this build"
-                  << std::endl;
+        if (m_pBatchWindow) {
+            m_pBatchWindow->setDragDropFolder(path);
+            QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
+        }
     } else {
         HandleValue(QStringLiteral("m_iDragDropLoadImage"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0112_DragDropLoadImage"));

@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
     const Case cases[] = {
         {w.newProjectAct, "Startseite", true, false, false},   // resets to the start page
         {w.loadImageAct, "color Lumetra Einzelbild laden...", true, false, false}, // opens pictures
-        {w.exposureSeriesBrowseAct, "Bilddaten-Browser...", false, false, false},
+        {w.exposureSeriesBrowseAct, "Bilddaten-Browser...", true, false, false},
         {w.historyShowAct, "History anzeigen...", true, false, false}, // opens the history browser
         {w.saveResultImageAct, "Ergebnisbild speichern...", false, false, false},
         {w.sendResultImageToAct, "Ergebnisbild extern öffnen", false, false, false},
@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.fontSizeAct[2], "Fontsize 3", true, true, false},
         {w.frameColorAct, "Rahmenfarbe: Graukarte", false, true, false},
         {w.restoreDefaultWindowStateAct, "Fenster zurücksetzen", true, false, false},
-        {w.batchProcessingAct, "Stapelverarbeitung...", false, false, false},
+        {w.batchProcessingAct, "Stapelverarbeitung...", true, false, false},
         {w.rawDevelopmentAct, "RAW-Entwicklung color...", true, false, false},
         {w.benchmarkAct, "Benchmark", true, false, false},
         {w.propertiesAct, "Einstellungen...", true, false, false},
@@ -182,8 +182,8 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
     EXPECT_EQ(w.sendResultImageToNoAct[11]->text().toStdString(), "---");
     EXPECT_TRUE(w.sendResultImageToLumetraAct->text().startsWith("<H3><p>"));
     // A disabled command stays disabled when triggered from anywhere.
-    w.exposureSeriesBrowseAct->trigger();
-    EXPECT_FALSE(w.exposureSeriesBrowseAct->isEnabled());
+    w.panoramaViewAct->trigger();
+    EXPECT_FALSE(w.panoramaViewAct->isEnabled());
 }
 
 TEST_F(MainWindowTest, MenusAndToolBarInTheirOrder)

@@ -1,8 +1,0 @@
-#include "hdrbatchwindow.h"
-
-HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock, HDRPresetsDockWidget* presetsDock)
-    : QDialog(parent)
-    , m_pOperatorDock(operatorDock)
-    , m_pPresetsDock(presetsDock)
-{
-}
