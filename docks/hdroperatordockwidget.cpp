@@ -818,8 +818,9 @@ void HDROperatorDockWidget::depthmapInvertButtonClicked()
 
 void HDROperatorDockWidget::depthmapSaveButtonClicked()
 {
-    // The button is disabled while the host cannot save; a click queued
-    // before that still finds nothing to do.
+    // The main window holds the series whose depth map is saved. The button
+    // is disabled while the host cannot save; a click queued before that
+    // still finds nothing to do.
     if (!m_pHost || !m_pHost->CanSaveDepthMap())
         return;
     m_pHost->OnlineStatisticCallCounter(QStringLiteral("0314_DepthMapSaved"));

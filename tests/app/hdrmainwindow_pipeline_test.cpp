@@ -2,6 +2,7 @@
 
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpreviewlabel.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
@@ -154,7 +155,8 @@ TEST_F(PipelineTest, SavingWritesTheResultAndRemembersTheFormat)
     EXPECT_EQ(ini.value("lastSavedFormat").toInt(), 7);
 }
 
-// The fusion dock's de-ghosting operations: nothing without a series; with
+// The fusion dock's de-ghosting operations and its depth-map button: nothing
+// without a series; with
 // one, erasing clears the painted weights and automatic de-ghosting clears
 // them and computes new ones, each followed by the recalculation.
 TEST_F(PipelineTest, DeGhostOperationsClearPaintedWeightsOfTheLoadedSeries)
@@ -164,6 +166,12 @@ TEST_F(PipelineTest, DeGhostOperationsClearPaintedWeightsOfTheLoadedSeries)
     w.DeGhostErase(true);
     w.DeGhostHDROnly();
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    // The dock's depth-map button reaches the main window's save, which
+    // finds no depth map yet.
+    ASSERT_TRUE(w.m_pHDROperatorDock->m_pDepthmapSaveButton->isEnabled());
+    w.m_pHDROperatorDock->m_pDepthmapSaveButton->click();
+    EXPECT_EQ(errors, QStringList{"Es ist keine Tiefenkarte vorhanden."});
+    errors.clear();
 
     const QString path = makePicture("ghost.tif", "320x600");
     ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
