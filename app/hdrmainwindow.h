@@ -831,7 +831,7 @@ public slots:
     void previewModeToggled(bool on);
     void updateHistogram();
     void showHistogram();
-    void presetCombineClicked() {}
+    void presetCombineClicked();
     void alignScrollClicked() {}
     void alignRotateClicked() {}
     void alignZoomClicked() {}

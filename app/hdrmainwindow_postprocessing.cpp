@@ -12,6 +12,7 @@
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
+#include "hdrpresetcombinewindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -304,4 +305,13 @@ void HDRMainWindow::learnOptimizerTrends()
 {
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->OptimizerDataToSettings();
+}
+
+void HDRMainWindow::presetCombineClicked()
+{
+    if (!m_pPresetCombineWindow)
+        return;
+    // The dock's previews wait while the window computes its own.
+    const HDRPresetTimerStopHelper pause;
+    m_pPresetCombineWindow->exec();
 }

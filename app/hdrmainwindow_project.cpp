@@ -19,6 +19,7 @@
 #include "exposureseries.h"
 #include "hdralgorithmbrowser.h"
 #include "hdrgradientwindow.h"
+#include "hdrpresetcombinewindow.h"
 #include "hdrtmstylewindow.h"
 #include "hdrdialogs.h"
 #include "hdrexifdockwidget.h"
@@ -189,6 +190,8 @@ public:
             m_pWindow->m_pTMStyleWindow->CloseControlled();
         if (m_pWindow->m_pStencilPainter && m_pWindow->m_pStencilPainter->isVisible())
             m_pWindow->m_pStencilPainter->CloseControlled();
+        if (m_pWindow->m_pPresetCombineWindow && m_pWindow->m_pPresetCombineWindow->isVisible())
+            m_pWindow->m_pPresetCombineWindow->CloseControlled();
         if (m_pWindow->showFullscreenAct && m_pWindow->showFullscreenAct->isChecked())
             m_pWindow->showFullscreenAct->trigger();
     }

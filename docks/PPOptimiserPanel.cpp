@@ -217,6 +217,11 @@ void PPOptimiserPanel::SetMainWindow(IOptimizerMainWindow* mainWindow)
         panel->UpdateTypeBrowserButton();
 }
 
+IOptimizerMainWindow* PPOptimiserPanel::MainWindow()
+{
+    return s_pMainWindow;
+}
+
 void PPOptimiserPanel::UpdateTypeBrowserButton()
 {
     m_pOptimizeTypBrowserButton->setEnabled(mainWindow().HasVariantBrowser());

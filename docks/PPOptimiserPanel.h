@@ -91,6 +91,7 @@ public:
     ~PPOptimiserPanel() override;
 
     static void SetMainWindow(IOptimizerMainWindow* mainWindow);
+    static IOptimizerMainWindow* MainWindow();
     static QStringList TypeNames();
 
     // What the chain reads at a run's start.

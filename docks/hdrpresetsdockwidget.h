@@ -110,6 +110,16 @@ public:
     // Where the file dialogs start: the options' presets folder or the last
     // folder used, handed in by the main window; the home folder without.
     static std::function<QString()> s_DialogStartFolder;
+    // A yes/no question of the dock (the preset browser's warning);
+    // replaceable by tests. True for yes.
+    static std::function<bool(QWidget* parent, const QString& title, const QString& text)> s_Question;
+
+    // What a click on a tile's picture does: clear the highlights, apply the
+    // tile's preset, highlight the tile.
+    void LabelClicked(HDRPresetGroupBox* tile);
+    // Computes a tile's preview from the dock's preview picture (the
+    // combine window's tiles); false without a picture.
+    bool ComputeTilePreview(HDRPresetGroupBox* tile);
 
     // Previews. The picture they start from is the current series' reduced
     // result, handed in by the main window; without one a tick does nothing.
@@ -149,6 +159,7 @@ public slots:
     void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
     void exportButtonClicked();
     void importButtonClicked();
+    void presetBrowserButtonClicked();
     void reportWriteFailure(const QString& message);
     void filterButtonClicked();
     void setAllVisibleStates();

@@ -4258,4 +4258,31 @@
         <translation>Anpassung anzeigen an/aus</translation>
     </message>
 </context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Die erste Voreinstellung auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Die zweite Voreinstellung auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Beide Voreinstellungen nacheinander</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br/&gt;Auf die Operatoren der ersten Voreinstellung folgen die der zweiten.</translation>
+    </message>
+</context>
 </TS>

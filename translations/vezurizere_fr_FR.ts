@@ -2437,6 +2437,30 @@
         <source>kein neuer Dateiname im Benutzerordner</source>
         <translation>aucun nouveau nom de fichier dans le dossier utilisateur</translation>
     </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Sélection vide</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aucun préréglage n'est affiché pour le moment</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Beaucoup d'images à calculer</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>De très nombreux préréglages sont affichés pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -6875,6 +6899,69 @@
     <message>
         <source>tooltip SCA anzeigen an/aus</source>
         <translation>Afficher l'adaptation oui/non</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Le premier préréglage sur l'image actuelle</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Le second préréglage sur l'image actuelle</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Les deux préréglages l'un après l'autre</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Crée le préréglage combiné</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Ferme sans nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br/&gt;Les opérateurs du premier préréglage sont suivis de ceux du second.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Le préréglage n'a pas pu être enregistré : %1</translation>
     </message>
 </context>
 </TS>
