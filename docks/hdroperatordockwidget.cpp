@@ -4,6 +4,7 @@
 // hdroperatordockwidget_operators.cpp, the project section and the HDR
 // profiles in hdroperatordockwidget_project.cpp.
 #include "hdroperatordockwidget.h"
+#include "exportarea.h"
 
 #include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
@@ -835,11 +836,7 @@ void HDROperatorDockWidget::bwCheckBoxChanged()
 void HDROperatorDockWidget::SetExportAreaByImportApplication(const QString& importApplication,
                                                              const QString& pluginType)
 {
-    // The hosts as the hand-over file names them; exact, case-sensitive.
-    m_pExportCatalogButton->setVisible(importApplication == QLatin1String("HostCatalog"));
-    m_pExportEditorButton->setVisible(importApplication == QLatin1String("HostEditor"));
-    m_pExportEditorLiteButton->setVisible(importApplication == QLatin1String("HostEditorElements"));
-    m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
+    ExportArea::ShowFor(ExportButtons(), importApplication, pluginType);
     // Only the presets group fits the dock's fixed height; the shown buttons
     // get their own room so that nothing scrolls or is cut off.
     int height = kFixedHeight;
@@ -857,38 +854,29 @@ std::array<QPushButton*, 4> HDROperatorDockWidget::ExportButtons() const
 
 void HDROperatorDockWidget::SetDynamicStylesheets()
 {
-    // The signal colours are the main window's; hidden buttons are styled
-    // too, so that a host recorded later finds them in the current style.
-    QWidget* window = parentWidget();
-    if (!window)
-        return;
-    const std::array<QPushButton*, 4> buttons = ExportButtons();
-    for (QPushButton* button : buttons)
-        QMetaObject::invokeMethod(window, button == m_pExportCancelButton ? "SetButtonStyleRed" : "SetButtonStyleGreen",
-                                  Q_ARG(QPushButton*, button));
+    ExportArea::Style(ExportButtons(), parentWidget());
 }
 
 // The three send buttons behave alike: the main window sends the result to
 // the host it recorded, not to the one a button names.
 void HDROperatorDockWidget::exportCatalogButtonClicked()
 {
-    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+    ExportArea::Send(parentWidget());
 }
 
 void HDROperatorDockWidget::exportEditorButtonClicked()
 {
-    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+    ExportArea::Send(parentWidget());
 }
 
 void HDROperatorDockWidget::exportEditorLiteButtonClicked()
 {
-    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+    ExportArea::Send(parentWidget());
 }
 
 // Ends the program without a result for the host and without asking to save.
 void HDROperatorDockWidget::exportCancelButtonClicked()
 {
-    MP_UI_SetAskForSaveProjectMode(0);
-    QMetaObject::invokeMethod(parentWidget(), "exit");
+    ExportArea::Cancel(parentWidget());
 }
 

@@ -2,13 +2,11 @@
 // the user finishes here and sends the result back, or, in filter mode,
 // leaves without sending anything.
 #include "hdrpostprocessingdockwidget.h"
+#include "exportarea.h"
 
 #include <QIcon>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include "MP_settings.h"
 
 void HDRPostProcessingDockWidget::InitializeExportArea()
 {
@@ -57,48 +55,31 @@ std::array<QPushButton*, 4> HDRPostProcessingDockWidget::ExportButtons() const
 void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(const QString& sourceApplication,
                                                                    const QString& pluginType)
 {
-    // The hosts as the hand-over names them; exact and case-sensitive. Every
-    // call sets all four, so a later hand-over replaces the earlier choice.
-    m_pExportCatalogButton->setVisible(sourceApplication == QLatin1String("HostCatalog"));
-    m_pExportEditorButton->setVisible(sourceApplication == QLatin1String("HostEditor"));
-    m_pExportEditorLiteButton->setVisible(sourceApplication == QLatin1String("HostEditorElements"));
-    m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
+    ExportArea::ShowFor(ExportButtons(), sourceApplication, pluginType);
     Resize();
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
-    // The signal colours are the main window's; hidden buttons are styled
-    // too, so that a hand-over arriving later finds them in the current style.
-    QWidget* window = parentWidget();
-    if (!window)
-        return;
-    for (QPushButton* button : ExportButtons())
-        QMetaObject::invokeMethod(window, button == m_pExportCancelButton ? "SetButtonStyleRed" : "SetButtonStyleGreen",
-                                  Q_ARG(QPushButton*, button));
+    ExportArea::Style(ExportButtons(), parentWidget());
 }
 
-// The three send buttons do the same: the main window sends the result to the
-// host it recorded, whichever button names it.
 void HDRPostProcessingDockWidget::exportCatalogButtonClicked()
 {
-    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+    ExportArea::Send(parentWidget());
 }
 
 void HDRPostProcessingDockWidget::exportEditorButtonClicked()
 {
-    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+    ExportArea::Send(parentWidget());
 }
 
 void HDRPostProcessingDockWidget::exportEditorLiteButtonClicked()
 {
-    QMetaObject::invokeMethod(parentWidget(), "SendToImportApplication");
+    ExportArea::Send(parentWidget());
 }
 
-// Ends the program at once, without a result for the host and without the
-// question about unsaved work.
 void HDRPostProcessingDockWidget::exportCancelButtonClicked()
 {
-    MP_UI_SetAskForSaveProjectMode(0);
-    QMetaObject::invokeMethod(parentWidget(), "exit");
+    ExportArea::Cancel(parentWidget());
 }
