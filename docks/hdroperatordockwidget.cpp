@@ -482,11 +482,20 @@ void HDROperatorDockWidget::SetHdrFusionButtonState()
 
 void HDROperatorDockWidget::hdrFusionButtonClicked()
 {
-    if (sender() == m_pHDRMode1Button)
+    if (sender() == m_pHDRMode1Button) {
         m_pHDRFusionComboBox->setCurrentIndex(0);
-    else if (sender() == m_pHDRMode2Button)
+        CountEvent(QStringLiteral("0315_HDRFusionSelected"));
+    } else if (sender() == m_pHDRMode2Button) {
         m_pHDRFusionComboBox->setCurrentIndex(1);
+        CountEvent(QStringLiteral("0316_ultraHDRFusionSelected"));
+    }
     SetHdrFusionButtonState();
+}
+
+void HDROperatorDockWidget::CountEvent(const QString& event)
+{
+    if (m_pHost)
+        m_pHost->OnlineStatisticCallCounter(event);
 }
 
 void HDROperatorDockWidget::fusionComboBoxIndexChanged(int index)
@@ -500,6 +509,7 @@ void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
 {
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "fusionMetricComboBoxIndexChanged: " << index << std::endl;
+    CountEvent(QStringLiteral("0318_HDRSzenarioComboBox"));
     emit operatorUpdatedForced();
 }
 
@@ -507,8 +517,16 @@ void HDROperatorDockWidget::hdrFusionSumButtonClicked()
 {
     QObject* s = sender();
     QPushButton* const sums[] = {m_pFusionSumButton, m_pFusionSum2Button, m_pFusionSum3Button};
-    for (QPushButton* button : sums) {
-        if (s != button || !button->isChecked())
+    static const char* const kEvents[] = {"0319_FusionSum1Clicked", "0320_FusionSum2Clicked",
+                                          "0321_FusionSum3Clicked"};
+    if (s == m_pFusionSharpButton)
+        CountEvent(QStringLiteral("0323_FusionSharpenClicked"));
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* button = sums[i];
+        if (s != button)
+            continue;
+        CountEvent(QString::fromLatin1(kEvents[i]));
+        if (!button->isChecked())
             continue;
         // The three sums exclude each other; the razor-sharp button is apart.
         for (QPushButton* other : sums)

@@ -316,6 +316,8 @@ private:
 
     void InitializeExportArea();
     std::array<QPushButton*, 4> ExportButtons() const;
+    // Passes a usage event to the main window, when there is one.
+    void CountEvent(const QString& event);
     void BuildFusionGroup();
     void BuildFusionSumsGroup();
     void BuildOperatorList(const std::vector<SOperatorDefinition>& operators);

@@ -12,6 +12,7 @@
 #include "modelsettings.h"
 
 #include "MP_lumstat.h"
+#include "MP_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -604,3 +605,84 @@ TEST(HDROperatorDockDeGhost, ControlValuesRoundTripThroughAProject)
     EXPECT_FLOAT_EQ(f.dock->m_pDepthmapErodeSlider->GetValueF(), erode);
     EXPECT_TRUE(f.dock->m_pDepthmapInvertButton->isChecked());
 }
+
+namespace {
+
+// The fusion mode buttons mirror the fusion kind, and the three sum buttons
+// exclude each other; every click passes its usage event on, and only a
+// change asks for a recalculation (a sum or razor-sharp click always does).
+TEST(HDROperatorDockFusion, ModeAndSumClicksFollowTheirRules)
+{
+    HostFixture f;
+    HDROperatorDockWidget* d = f.dock;
+    QSignalSpy forced(d, &HDROperatorDockWidget::operatorUpdatedForced);
+
+    struct SModeClick
+    {
+        QPushButton* button;
+        const char* event;
+        int kind;
+        int recalculations;
+    };
+    const SModeClick modes[] = {
+        {d->m_pHDRMode2Button, "0316_ultraHDRFusionSelected", 1, 1},
+        {d->m_pHDRMode2Button, "0316_ultraHDRFusionSelected", 1, 0}, // already ultra: no change
+        {d->m_pHDRMode1Button, "0315_HDRFusionSelected", 0, 1},
+        {d->m_pHDRMode1Button, "0315_HDRFusionSelected", 0, 0}, // the checked button stays checked
+    };
+    for (const SModeClick& c : modes) {
+        SCOPED_TRACE(c.event);
+        f.host.calls.clear();
+        forced.clear();
+        c.button->click();
+        EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("event ") + c.event});
+        EXPECT_EQ(forced.count(), c.recalculations);
+        EXPECT_EQ(d->m_pHDRFusionComboBox->currentIndex(), c.kind);
+        EXPECT_EQ(d->m_pHDRMode1Button->isChecked(), c.kind == 0);
+        EXPECT_EQ(d->m_pHDRMode2Button->isChecked(), c.kind != 0);
+        EXPECT_EQ(d->m_pScenarioLabel->isHidden(), c.kind == 0);
+        EXPECT_EQ(d->m_pHDRFusionMetricComboBox->isHidden(), c.kind == 0);
+    }
+
+    struct SSumClick
+    {
+        QPushButton* button;
+        const char* event;
+        bool sum1, sum2, sum3, sharp;
+    };
+    const SSumClick sums[] = {
+        {d->m_pFusionSumButton, "0319_FusionSum1Clicked", true, false, false, false},
+        {d->m_pFusionSum2Button, "0320_FusionSum2Clicked", false, true, false, false},
+        {d->m_pFusionSum2Button, "0320_FusionSum2Clicked", false, false, false, false},
+        {d->m_pFusionSharpButton, "0323_FusionSharpenClicked", false, false, false, true},
+        {d->m_pFusionSum3Button, "0321_FusionSum3Clicked", false, false, true, true},
+        {d->m_pFusionSharpButton, "0323_FusionSharpenClicked", false, false, true, false},
+    };
+    for (const SSumClick& c : sums) {
+        SCOPED_TRACE(c.event);
+        f.host.calls.clear();
+        forced.clear();
+        c.button->click();
+        EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("event ") + c.event});
+        EXPECT_EQ(forced.count(), 1);
+        EXPECT_EQ(d->m_pFusionSumButton->isChecked(), c.sum1);
+        EXPECT_EQ(d->m_pFusionSum2Button->isChecked(), c.sum2);
+        EXPECT_EQ(d->m_pFusionSum3Button->isChecked(), c.sum3);
+        EXPECT_EQ(d->m_pFusionSharpButton->isChecked(), c.sharp);
+    }
+
+    // A metric change with the console output off prints nothing but still
+    // counts and recalculates.
+    const int output = MP_UI_GetShowExecuteKernelOutput();
+    MP_UI_SetShowExecuteKernelOutput(0);
+    f.host.calls.clear();
+    forced.clear();
+    testing::internal::CaptureStdout();
+    d->m_pHDRFusionMetricComboBox->setCurrentIndex(3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    MP_UI_SetShowExecuteKernelOutput(output);
+    EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("event 0318_HDRSzenarioComboBox")});
+    EXPECT_EQ(forced.count(), 1);
+}
+
+} // namespace
