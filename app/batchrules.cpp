@@ -37,11 +37,6 @@ constexpr SGroup group(int bit, const char* const (&list)[N])
 const SGroup kGroups[] = {group(eJPEG, kJpeg), group(eTIFF, kTiff), group(eHDR, kHdr),
                           group(eRAW, kRaw),   group(ePNG, kPng),   group(eOther, kOther)};
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("HDRBatchWindow", text);
-}
-
 const QString kMaskCharacters =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ #&$");
 
@@ -115,22 +110,22 @@ QString FreeFilePath(const QString& folder, const QString& title, const QString&
 
 QString StatusLine(int done, int checked, double totalMs)
 {
-    QString line = QStringLiteral("%1/%2 ").arg(done).arg(checked) + tr("abgeschlossen");
+    QString line = QStringLiteral("%1/%2 ").arg(done).arg(checked) + QCoreApplication::translate("HDRBatchWindow", "abgeschlossen");
     if (done <= 0)
         return line;
     const double remaining = totalMs * (checked - done) / done;
     const long long minutes = static_cast<long long>(remaining / 60000.0);
     const long long seconds = static_cast<long long>(remaining / 1000.0) % 60;
     if (minutes > 0 || seconds > 0) {
-        line += QStringLiteral(" - ") + tr("geschätze Restzeit") + QStringLiteral(": ");
+        line += QStringLiteral(" - ") + QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit") + QStringLiteral(": ");
         if (minutes > 1)
-            line += QString::number(minutes) + QLatin1Char(' ') + tr("Minuten") + QLatin1Char(' ');
+            line += QString::number(minutes) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchWindow", "Minuten") + QLatin1Char(' ');
         else if (minutes == 1)
-            line += QStringLiteral("1 ") + tr("Minute") + QLatin1Char(' ');
+            line += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchWindow", "Minute") + QLatin1Char(' ');
         if (seconds > 1)
-            line += QString::number(seconds) + QLatin1Char(' ') + tr("Sekunden");
+            line += QString::number(seconds) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
         else if (seconds == 1)
-            line += QStringLiteral("1 ") + tr("Sekunde");
+            line += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchWindow", "Sekunde");
     }
     return line;
 }

@@ -1969,6 +1969,10 @@
         <source>Undo recovery</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4283,6 +4287,396 @@
     <message>
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br/&gt;Auf die Operatoren der ersten Voreinstellung folgen die der zweiten.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe color</source>
+        <translation>Gefundene Belichtungsreihe: zum Verarbeiten anhaken, Rechtsklick für ihre Bilder.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe color Browser</source>
+        <translation>Gefundene Belichtungsreihe: Doppelklick oder Menü öffnet sie als Projekt.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>%1-Bilder Gruppierung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panoramamodus</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Die Dateisortierung auf der Festplatte wurde aktiviert.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>HDR-Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Post-Processing-Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext color</source>
+        <translation>Stapelverarbeitung: Quellordner und Voreinstellung wählen; jede angehakte Reihe wird verarbeitet und im gewählten Format gespeichert.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext color</source>
+        <translation>Bilddaten-Browser: Ordner wählen und eine seiner Reihen als Projekt öffnen.</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ordner konnte nicht angelegt werden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PP Voreinstellung Zarod/Ferrane:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Ordner wählen, in dem die Ergebnisse gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Ordner wählen, dessen Bilder verarbeitet werden</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Namensmaske auf den Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Bilder als 360-Grad-Panoramen behandeln, deren linker und rechter Rand sich treffen</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien in einen Ordner pro Reihe kopieren und nach der Namensmaske umbenennen</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Wählen, nach welchen Dateitypen gesucht wird</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Namensmaske: jedes # wird durch eine laufende Nummer ersetzt</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Jedes Original löschen, sobald seine Kopie geschrieben ist</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Nur Dateien, deren Name diesen Text enthält, werden verwendet</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Das Ergebnis jeder Reihe in einem eigenen Unterordner speichern</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Jedes Bild vor der Verarbeitung automatisch optimieren</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,10 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Enregistrement de l'image empilée...</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>
@@ -6962,6 +6966,396 @@
     <message>
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
         <translation>Le préréglage n'a pas pu être enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l'image</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Désactiver l'image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Coller l'image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l'image</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l'image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe color</source>
+        <translation>Série d'expositions trouvée : cochez-la pour la traiter, clic droit pour ses images.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe color Browser</source>
+        <translation>Série d'expositions trouvée : double-cliquez ou utilisez le menu pour l'ouvrir comme projet.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>%1-Bilder Gruppierung</source>
+        <translation>Groupes de %1 images</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Regroupement automatique</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le tri des fichiers sur le disque a été activé.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Images seules</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Préréglage HDR</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Préréglage de post-traitement</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Navigateur de données d'image</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Ajustez les images ou lancez le calcul</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d'images terminée</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir un dossier source et un dossier de destination valides...</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden</source>
+        <translation>Le fichier n'a pas pu être copié</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier à nouveau les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Filtre de fichiers</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images seules</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>Formats HDR</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext color</source>
+        <translation>Traitement par lots : choisissez un dossier source et un préréglage ; chaque série cochée est traitée et enregistrée dans le format choisi.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext color</source>
+        <translation>Navigateur de données d'image : choisissez un dossier et ouvrez l'une de ses séries comme projet.</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>RAW d'appareil photo</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Recherche d'images dans le dossier...</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht angelegt werden</source>
+        <translation>Le dossier n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les fichiers d'origine</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Zarod/Ferrane:</source>
+        <translation>Préréglage de post-traitement :</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Création des aperçus des images trouvées...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choisir le format d'enregistrement</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Annuler le traitement par lots</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut du traitement par lots</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Lancer le traitement par lots</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Filtre de texte :</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier où les résultats sont enregistrés</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier dont les images sont traitées</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Rétablir le masque de nom par défaut</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Créer un sous-dossier par séquence</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Annulation en cours</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format de destination :</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Dossier de destination :</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Regroupement :</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choisir le regroupement des images</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>toutes les images</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>optimisation automatique de l'image</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>démarrage...</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traiter les images comme des panoramas à 360 degrés dont les bords gauche et droit se rejoignent</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copier les fichiers dans un dossier par série et les renommer selon le masque de nom</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Choisir les types de fichiers recherchés</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Masque de nom : chaque # est remplacé par un numéro courant</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Supprimer chaque original une fois sa copie écrite</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Seuls les fichiers dont le nom contient ce texte sont utilisés</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Enregistrer le résultat de chaque série dans son propre sous-dossier</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimiser automatiquement chaque image avant son traitement</translation>
     </message>
 </context>
 </TS>

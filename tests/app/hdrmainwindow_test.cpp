@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, MenusAndToolBarInTheirOrder)
     EXPECT_EQ(bar.join(',').toStdString(), "Datei,Bearbeiten,Ansicht,Extras,Addons,Information");
     EXPECT_EQ(entries(w.fileMenu).join(',').toStdString(),
               "Startseite,|,color Lumetra Einzelbild laden...,Bilddaten-Browser...,History anzeigen...,|,"
-              "Ergebnisbild speichern...,[Ergebnisbild extern öffnen],Belichtungsreihe erzeugen...,|,"
+              "Ergebnisbild speichern...,[Ergebnisbild extern öffnen],Belichtungsreihe erzeugen...,Bildsequenz stapeln...,|,"
               "Ergebnisbild drucken...,|,Ergebnisbild in die Zwischenablage...,|,[Projekte...],|,Beenden");
     EXPECT_EQ(entries(w.projectMenu).join(',').toStdString(),
               "Projekt öffnen...,Projekt speichern,Projekt speichern unter...");
