@@ -518,22 +518,7 @@ void PPOptimiserPanel::optimizeTypBrowserButtonClicked()
         Recompute();
         window.SetPreviewGeneration(true, static_cast<float>(i + 1) / static_cast<float>(n),
                                     MP_UI_CalcTimeDifference(t0));
-        // An 8-bit copy of the result: the high byte of every channel.
-        const unsigned short* result = CPostProcessing::GetBuffer();
-        const QSize size = CPostProcessing::GetBufferSize();
-        IOptimizerMainWindow::SVariant& v = variants[static_cast<size_t>(i)];
-        v.width = size.width();
-        v.height = size.height();
-        if (result && !size.isEmpty()) {
-            const size_t count = static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()) * 3;
-            try {
-                v.rgb.resize(count);
-                for (size_t k = 0; k < count; ++k)
-                    v.rgb[k] = static_cast<unsigned char>(result[k] >> 8);
-            } catch (const std::bad_alloc&) {
-                v.rgb.clear(); // registered without a picture
-            }
-        }
+        variants[static_cast<size_t>(i)] = IOptimizerMainWindow::SVariant::FromCurrentResult();
         names << types[i];
     }
     MP_UI_SetShowPreviewGenerationMode(0);
@@ -553,4 +538,24 @@ void PPOptimiserPanel::optimizeTypBrowserButtonClicked()
     window.SetPreviewImagePosition(position);
     if (g_pHDRPresetsDockWidget && g_pHDRPresetsDockWidget->isVisible())
         g_pHDRPresetsDockWidget->CreateAllPreviews(true);
+}
+
+IOptimizerMainWindow::SVariant IOptimizerMainWindow::SVariant::FromCurrentResult()
+{
+    SVariant v;
+    const unsigned short* result = CPostProcessing::GetBuffer();
+    const QSize size = CPostProcessing::GetBufferSize();
+    v.width = size.width();
+    v.height = size.height();
+    if (result && !size.isEmpty()) {
+        const size_t count = static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()) * 3;
+        try {
+            v.rgb.resize(count);
+            for (size_t k = 0; k < count; ++k)
+                v.rgb[k] = static_cast<unsigned char>(result[k] >> 8);
+        } catch (const std::bad_alloc&) {
+            v.rgb.clear(); // registered without a picture
+        }
+    }
+    return v;
 }

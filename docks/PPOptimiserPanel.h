@@ -55,6 +55,9 @@ public:
         std::vector<unsigned char> rgb;
         int width = 0;
         int height = 0;
+        // An 8-bit copy of the chain's current result (the high byte of every
+        // channel); without a result or memory for it, no picture.
+        static SVariant FromCurrentResult();
     };
     // Whether the window has a variant browser: without one the type
     // browser's button stays disabled, as its variants could not be shown.

@@ -62,21 +62,7 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
         ScrollToActivePreset();
         window->SetPreviewGeneration(true, static_cast<float>(k + 1) / static_cast<float>(n),
                                      MP_UI_CalcTimeDifference(start));
-        const unsigned short* result = CPostProcessing::GetBuffer();
-        const QSize size = CPostProcessing::GetBufferSize();
-        IOptimizerMainWindow::SVariant& v = variants[static_cast<size_t>(k)];
-        v.width = size.width();
-        v.height = size.height();
-        if (result && !size.isEmpty()) {
-            const size_t count = static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()) * 3;
-            try {
-                v.rgb.resize(count);
-                for (size_t j = 0; j < count; ++j)
-                    v.rgb[j] = static_cast<unsigned char>(result[j] >> 8);
-            } catch (const std::bad_alloc&) {
-                v.rgb.clear();
-            }
-        }
+        variants[static_cast<size_t>(k)] = IOptimizerMainWindow::SVariant::FromCurrentResult();
         names << tile->m_pPostProcessing->GetDisplayNameWithCategory();
         if (run[static_cast<size_t>(k)] == s)
             reference = k;
