@@ -182,6 +182,9 @@ void CAlignmentThread::run()
     case eLOAD_BUFFER:
         m_iResult = CDataBufferStore::LoadDataBuffer(m_pData, bufferBytes(), m_strFile);
         break;
+    case eSAVE_JPEG:
+        m_eWriteStatus = CImageFileWriter::SaveJpgImageFileSimple(m_strFile, m_pSource, m_iQuality, m_iWidth, m_iHeight);
+        break;
     default:
         break;
     }

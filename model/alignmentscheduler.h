@@ -5,6 +5,7 @@
 // distinct pictures, stripes, files or buffers.
 #pragma once
 
+#include "imagefilewriter.h"
 #include "modelsettings.h"
 
 #include "MP_calc_align.h"
@@ -110,6 +111,9 @@ public:
     FIBITMAP* m_pLoadedBitmap = nullptr;
     QString m_strFile;
     int m_iBytesPerPixel = 0;
+    // JPEG-saving job: the quality handed to the writer, and what it answered.
+    int m_iQuality = 100;
+    EImageWriteStatus m_eWriteStatus = EImageWriteStatus::BadArguments;
     // The winning candidate of the job's last alignment search.
     MP_AlignCandidate m_Candidate{0, 0, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
     // The loading options of a load job, copied when the job is made.

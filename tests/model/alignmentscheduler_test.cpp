@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -413,6 +414,53 @@ TEST_F(JobPoolTest, SwapFilesKeepTheirResultsAndATruncatedFileIsReported)
     EXPECT_EQ(readers.m_vecJobs[0]->m_iResult, 0);
     EXPECT_NE(readers.m_vecJobs[1]->m_iResult, 0);
     EXPECT_EQ(back, data);
+}
+
+// The JPEG-saving kind writes the job's picture at its quality, which an
+// outside reader takes for a JPEG of that size; a path that is not ".jpg" or
+// a missing picture writes nothing and says so in the job record.
+TEST_F(JobPoolTest, JpegJobsWriteTheirPictureOrSayWhyNot)
+{
+    const int w = 48, h = 32;
+    std::vector<unsigned short> rgb(static_cast<size_t>(w) * h * 3);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = static_cast<unsigned short>((i % 3 == 0 ? 60000 : 9000) + (i / 3 % w) * 40);
+    struct Case
+    {
+        const char* name;
+        bool withPicture;
+        EImageWriteStatus status;
+    } cases[] = {
+        {"shot.jpg", true, EImageWriteStatus::Saved},
+        {"SHOT2.JPG", true, EImageWriteStatus::Saved},
+        {"shot.png", true, EImageWriteStatus::UnknownExtension},
+        {"empty.jpg", false, EImageWriteStatus::BadArguments},
+    };
+    CAlignmentScheduler pool;
+    for (const Case& c : cases) {
+        CAlignmentThread* job = pool.Enqueue(eSAVE_JPEG);
+        job->m_strFile = Path(QString::fromLatin1(c.name));
+        job->m_pSource = c.withPicture ? rgb.data() : nullptr;
+        job->m_iWidth = w;
+        job->m_iHeight = h;
+        job->m_iQuality = 90;
+    }
+    pool.Process();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(pool.m_vecJobs[static_cast<int>(i)]->m_eWriteStatus, c.status) << c.name;
+        const QString path = Path(QString::fromLatin1(c.name));
+        EXPECT_EQ(QFile::exists(path), c.status == EImageWriteStatus::Saved) << c.name;
+        if (c.status != EImageWriteStatus::Saved)
+            continue;
+        QByteArray out;
+        ASSERT_TRUE(Run(QStringLiteral("/usr/bin/identify"), {"-format", "%m %wx%h %[mean]", path}, &out));
+        const QStringList fields = QString::fromLatin1(out).split(' ');
+        ASSERT_EQ(fields.size(), 3) << out.constData();
+        EXPECT_EQ(fields[0], "JPEG");
+        EXPECT_EQ(fields[1], "48x32");
+        EXPECT_GT(fields[2].toDouble(), 1000.0) << "a black file";
+    }
 }
 
 } // namespace
