@@ -180,6 +180,13 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
         AddonCleanupFiles();
         AddonLoadAllInformation();
         HDRPostProcessingDockWidget::s_AddonXmlNames = [this] { return AddonXmlNames(); };
+        HDRPresetsDockWidget::s_AddonPresets = [this] {
+            QList<HDRPresetsDockWidget::SAddonPresets> addons;
+            for (int slot = 0; slot < Addon::kSlots; ++slot)
+                if (AddonIsValid(slot) && !AddonGetPresetPrefix(slot).isEmpty())
+                    addons.append({AddonGetXmlName(slot), AddonGetPresetPrefix(slot)});
+            return addons;
+        };
     }
     // The SCA levels of the post-processing dock set the options' luminance
     // switches.
@@ -283,6 +290,7 @@ HDRMainWindow::~HDRMainWindow()
         m_pCompareDock->SetSources(nullptr);
     qApp->removeEventFilter(this);
     HDRPostProcessingDockWidget::s_AddonXmlNames = nullptr;
+    HDRPresetsDockWidget::s_AddonPresets = nullptr;
     PPSCAPanel::s_SetLuminanceAutoMode = nullptr;
     if (Helper::UsageCounter() == this)
         Helper::SetUsageCounter(nullptr);

@@ -147,6 +147,29 @@ public:
             return -1;
         return browser->RunVariants(variants, names, reference);
     }
+    const unsigned short* MasterPicture(int& width, int& height) override
+    {
+        return m_pWindow->GetActualMasterBuffer(&width, &height);
+    }
+    const unsigned short* ResultPicture(int& width, int& height) override
+    {
+        return m_pWindow->GetActualResultBuffer(&width, &height);
+    }
+    QString MasterCameraModel() const override
+    {
+        const CExposureSeries* s = m_pWindow->m_pExposureSeries;
+        return s && s->m_pMaster ? s->m_pMaster->m_strCameraModel : QString();
+    }
+    int MasterIsoSpeed() const override
+    {
+        const CExposureSeries* s = m_pWindow->m_pExposureSeries;
+        return s && s->m_pMaster ? s->m_pMaster->m_iISOSpeedRatings : 0;
+    }
+    QString LastDialogPath() const override
+    {
+        return m_pWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    }
+    QString HomepageUrl() const override { return m_pWindow->m_sHomepageURL; }
 
 private:
     HDRMainWindow* m_pWindow;

@@ -69,6 +69,26 @@ public:
         (void)reference;
         return -1;
     }
+
+    // What the presets dock's gallery page reads: the series' master picture
+    // and the current result, both at the size of the buffers shown now
+    // (null without a picture); the master's camera model and ISO rating;
+    // the folder remembered under "lastDialogPath"; the maker's web address
+    // (empty: the page names the program without a link).
+    virtual const unsigned short* MasterPicture(int& width, int& height)
+    {
+        width = height = 0;
+        return nullptr;
+    }
+    virtual const unsigned short* ResultPicture(int& width, int& height)
+    {
+        width = height = 0;
+        return nullptr;
+    }
+    virtual QString MasterCameraModel() const { return {}; }
+    virtual int MasterIsoSpeed() const { return 0; }
+    virtual QString LastDialogPath() const { return {}; }
+    virtual QString HomepageUrl() const { return {}; }
 };
 
 class PPOptimiserPanel : public QGroupBox, public IOptimizerDisplay

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QSet>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "usagecounter.h"
 
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
+std::function<QList<HDRPresetsDockWidget::SAddonPresets>()> HDRPresetsDockWidget::s_AddonPresets;
 unsigned int HDRPresetTimerStopHelper::m_uiRefCnt = 0;
 
 namespace {
@@ -58,7 +61,24 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     for (const QString& path : system)
         CreateHDRPresetGroupBox(path, false);
     std::printf(" %lld ms - System CreatePresetGroupBoxes\n", static_cast<long long>(clock.restart()));
-    for (const QString& path : UserPresetPaths(Platform::userDataFolder()))
+    if (s_AddonPresets) {
+        // Two add-ons with one prefix would list the same files: each file
+        // becomes one tile, under the first add-on.
+        QSet<QString> added;
+        const QString folder = Platform::userDataFolder() + QStringLiteral("Addons/settings/");
+        for (const SAddonPresets& addon : s_AddonPresets()) {
+            for (const QString& path : AddonPresetPaths(folder, addon.prefix))
+                if (!added.contains(path)) {
+                    added.insert(path);
+                    CreateHDRPresetGroupBox(path, true);
+                }
+            std::printf(" %lld ms - Addon %s CreatePresetGroupBoxes\n", static_cast<long long>(clock.restart()),
+                        addon.xmlName.toLocal8Bit().constData());
+        }
+    }
+    const QStringList user = UserPresetPaths(Platform::userDataFolder());
+    std::printf(" %lld ms - User getPresetsFromFolder\n", static_cast<long long>(clock.restart()));
+    for (const QString& path : user)
         CreateHDRPresetGroupBox(path, true);
     std::printf(" %lld ms - User CreatePresetGroupBoxes\n", static_cast<long long>(clock.restart()));
 
@@ -120,6 +140,19 @@ QStringList HDRPresetsDockWidget::UserPresetPaths(const QString& folder)
     QDir dir(folder);
     QStringList paths;
     for (const QString& name : dir.entryList({QStringLiteral("colorpp_vu_*.ini")}, QDir::Files, QDir::Name))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+QStringList HDRPresetsDockWidget::AddonPresetPaths(const QString& folder, const QString& prefix)
+{
+    // The prefix is a plain name start: with a separator or a wildcard it
+    // would reach other files than the add-on's own.
+    if (prefix.isEmpty() || prefix.contains(QRegularExpression(QStringLiteral("[/\\\\*?\\[\\]]"))))
+        return {};
+    QDir dir(folder);
+    QStringList paths;
+    for (const QString& name : dir.entryList({prefix + QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
         paths << dir.filePath(name);
     return paths;
 }

@@ -53,6 +53,17 @@ public:
     static QString SystemPresetFolder();
     static QStringList SystemPresetPaths(const QString& folder);
     static QStringList UserPresetPaths(const QString& folder);
+    // The add-on presets: each valid add-on with a preset prefix, in slot
+    // order, as the main window lists them; their files lie in
+    // "Addons/settings/" of the per-user folder. Without the list (no main
+    // window) there are none.
+    struct SAddonPresets
+    {
+        QString xmlName;
+        QString prefix;
+    };
+    static std::function<QList<SAddonPresets>()> s_AddonPresets;
+    static QStringList AddonPresetPaths(const QString& folder, const QString& prefix);
     static QString MissingPresetsMessage();
 
     HDRPresetGroupBox* CreateHDRPresetGroupBox(const QString& path, bool bEditable);
@@ -113,6 +124,13 @@ public:
     // A yes/no question of the dock (the preset browser's warning);
     // replaceable by tests. True for yes.
     static std::function<bool(QWidget* parent, const QString& title, const QString& text)> s_Question;
+    // The gallery's folder dialog, replaceable by tests: the chosen folder,
+    // empty when cancelled.
+    static std::function<QString(QWidget* parent, const QString& title, const QString& start)> s_FolderDialog;
+    // A text as one file or folder name of the gallery: no separators or
+    // characters other systems refuse, never "." or "..", at most 100
+    // characters.
+    static QString SafeFileName(const QString& text);
 
     // What a click on a tile's picture does: clear the highlights, apply the
     // tile's preset, highlight the tile.
@@ -160,6 +178,7 @@ public slots:
     void exportButtonClicked();
     void importButtonClicked();
     void presetBrowserButtonClicked();
+    void galleryButtonClicked();
     void reportWriteFailure(const QString& message);
     void filterButtonClicked();
     void setAllVisibleStates();

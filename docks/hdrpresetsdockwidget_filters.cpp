@@ -108,6 +108,7 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     files->addWidget(m_pExportButton);
     // The maker's shop page is not part of this program.
     m_pShopButton->setEnabled(false);
+    connect(m_pGalleryButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::galleryButtonClicked);
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
     connect(m_pPresetBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
     connect(m_pImportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);

@@ -1702,6 +1702,14 @@
         <source>Preset Import Messagetitle</source>
         <translation>Preset-Import</translation>
     </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>erstellt mit</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -2465,6 +2465,58 @@
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
         <translation>De très nombreux préréglages sont affichés pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
     </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>créé avec</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Für die Galerie muss zuerst ein Bild geladen werden.</source>
+        <translation>Chargez d'abord une image pour créer une galerie.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Créer la galerie à la taille de l'aperçu ?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Annuler le calcul ?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
+    </message>
+    <message>
+        <source>Die Galerie konnte nicht vollständig geschrieben werden:</source>
+        <translation>La galerie n'a pas pu être écrite entièrement :</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -1,6 +1,7 @@
 // Add-on packages: install, registry, refusals of unsafe packages, start-up
 // check and clean-up, removal.
 #include "hdrmainwindow.h"
+#include "hdrpresetsdockwidget.h"
 
 #include "window_test_support.h"
 
@@ -99,6 +100,13 @@ print(n, [g['remove%d'%i] for i in range(n)], [g['checksize%d'%i] for i in range
     EXPECT_EQ(window->AddonGetXmlName(128), "");
     EXPECT_EQ(window->AddonGetPresetPrefix(-1), "");
     EXPECT_FALSE(window->AddonIsValid(-1));
+    // The presets dock lists the valid add-on's presets by its prefix.
+    ASSERT_TRUE(HDRPresetsDockWidget::s_AddonPresets);
+    const QList<HDRPresetsDockWidget::SAddonPresets> presets = HDRPresetsDockWidget::s_AddonPresets();
+    ASSERT_EQ(presets.size(), 1);
+    EXPECT_EQ(presets[0].xmlName, "ops.xml");
+    EXPECT_EQ(HDRPresetsDockWidget::AddonPresetPaths(addons() + "settings/", presets[0].prefix),
+              QStringList({addons() + "settings/alpha_a.ini", addons() + "settings/alpha_b.ini"}));
 }
 
 TEST_F(AddonTest, VersionFamilyAndUnsafeNamesAreRefusedBeforeAnyCopy)

@@ -190,4 +190,49 @@ TEST_F(PresetFilters, SelectionFollowsOnlyWhenTheHighlightedPresetGoesOutOfView)
     EXPECT_EQ(applied, -1);
 }
 
+// Add-on presets come after the system presets and before the user's, per
+// add-on in slot order and file-name order; a prefix two add-ons share gives
+// each file once; a prefix that is no plain name start lists nothing. Their
+// tiles are like system tiles (no user buttons) and count in the filters.
+TEST_F(PresetFilters, AddonPresetsFollowTheSystemPresetsOnceEach)
+{
+    const QString folder = Platform::userDataFolder() + QStringLiteral("Addons/settings/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(writePresets({
+        preset(folder + "pp_va_two_a.ini", QStringLiteral("Zwei A"), QStringLiteral("landscape"), 21),
+        preset(folder + "pp_va_one_b.ini", QStringLiteral("Eins B"), QStringLiteral("landscape"), 22),
+        preset(folder + "pp_va_one_a.ini", QStringLiteral("Eins A"), QStringLiteral("surreal"), 23),
+        preset(folder + "other.ini", QStringLiteral("Fremd"), QStringLiteral("surreal"), 24),
+        preset(Platform::userDataFolder() + "pp_va_one_c.ini", QStringLiteral("Daneben"), QStringLiteral("surreal"), 25),
+    }));
+    const auto old = HDRPresetsDockWidget::s_AddonPresets;
+    HDRPresetsDockWidget::s_AddonPresets = [] {
+        return QList<HDRPresetsDockWidget::SAddonPresets>{
+            {"one.xml", "pp_va_one_"}, {"two.xml", "pp_va_two_"}, {"again.xml", "pp_va_one_"},
+            {"wild.xml", "*"},         {"up.xml", "../pp_va_one_"}, {"none.xml", ""}};
+    };
+    HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+    HDRPresetsDockWidget::s_AddonPresets = old;
+    QStringList names;
+    for (int i = systemCount; i < dock.PresetCount(); ++i)
+        names << dock.GetPresetGroupBox(static_cast<unsigned>(i))->m_pPostProcessing->m_strDisplayName;
+    EXPECT_EQ(names, (QStringList{"Eins A", "Eins B", "Zwei A", "Mein Abend", "Zweite Weite", "Kaputt Warm"}));
+    for (int i = systemCount; i < systemCount + 3; ++i) {
+        HDRPresetGroupBox* tile = dock.GetPresetGroupBox(static_cast<unsigned>(i));
+        EXPECT_TRUE(tile->m_bEditable);
+        EXPECT_FALSE(tile->m_bUserPreset);
+    }
+    auto shownAfterSystem = [&] {
+        QStringList shown;
+        for (int i = systemCount; i < dock.PresetCount(); ++i)
+            if (dock.GetPresetGroupBox(static_cast<unsigned>(i))->m_bVisible)
+                shown << dock.GetPresetGroupBox(static_cast<unsigned>(i))->m_pPostProcessing->m_strDisplayName;
+        return shown;
+    };
+    dock.SelectFilterButton(4);
+    EXPECT_EQ(shownAfterSystem(), (QStringList{"Eins B", "Zwei A", "Zweite Weite"}));
+    dock.SelectFilterButton(3);
+    EXPECT_EQ(shownAfterSystem(), QStringList{"Eins A"});
+}
+
 } // namespace
