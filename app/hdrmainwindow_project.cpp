@@ -30,6 +30,7 @@
 #include "hdrinfodockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "PPGrainPanel.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrtimelinedockwidget.h"
 #include "options.h"
@@ -398,8 +399,17 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
         ModelSettings().m_Raw.m_bFloatMapRowsTopDown = false;
         break;
     case Step::ResetAreas:
+        if (m_pPostProcessingDockWidget) {
+            PPGrainPanel* grain = m_pPostProcessingDockWidget->GrainPanel();
+            if (m_pOptionsWindow && m_pOptionsWindow->m_pResetGrainEngineCheckBox->isChecked()) {
+                grain->GrainAnalogReset();
+                grain->GrainFraktalReset();
+            }
+            grain->GrainAreaUpdate();
+        }
+        break;
     case Step::ClearSearchFilter:
-        break; // grain areas and the presets' search field are not built
+        break; // the presets' search field is not built
     case Step::ClearExposureDockStates:
         ClearAllSelectedExposureDockStates();
         break;

@@ -26,6 +26,7 @@
 #include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
 #include "PPSCAPanel.h"
+#include "PPGrainPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
 #include "userfolders.h"
@@ -69,6 +70,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeTonemappingPostprocessList();
     InitializeFilmtypes();
     InitializeOptimizerArea();
+    InitializeGrainEngine();
     InitializeFilterStack();
     InitializeSelectivePainter();
 
@@ -411,6 +413,7 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.fFilmIntensity = m_pFilmTypePanel->Intensity();
     state.fFilmGraining = m_pFilmTypePanel->Graining();
     state.bSCADisplay = m_pSCAPanel->IsDisplayOn();
+    m_pGrainPanel->FillState(state);
     state.bSelectivePainterOptimizer =
         m_pSelectivePainterOptimizerButton && m_pSelectivePainterOptimizerButton->isChecked();
     return state;
@@ -488,6 +491,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pOptimiserPanel->hide();
         m_pFilmTypePanel->hide();
         m_pSCAPanel->hide();
+        m_pGrainPanel->hide();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
@@ -497,6 +501,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pOptimiserPanel->show();
         m_pFilmTypePanel->show();
         m_pSCAPanel->show();
+        m_pGrainPanel->show();
     }
     Resize();
 }

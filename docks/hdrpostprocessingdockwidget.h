@@ -35,6 +35,7 @@ class HDRPostProcessingDockWidget;
 class PPOptimiserPanel;
 class PPFilmTypePanel;
 class PPSCAPanel;
+class PPGrainPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -121,6 +122,10 @@ public:
     void InitializeFilmtypes();
     PPFilmTypePanel* FilmTypePanel() const { return m_pFilmTypePanel; }
     const CFilmTypeTable& FilmTypes() const;
+
+    // Grain ("Filmkorn"): analogue and fractal grain of the finished picture.
+    void InitializeGrainEngine();
+    PPGrainPanel* GrainPanel() const { return m_pGrainPanel; }
 
     // Automatic optimiser ("Optimierungs-Assistent"); its panel keeps the state.
     void InitializeOptimizerArea();
@@ -269,4 +274,5 @@ private:
     PPOptimiserPanel* m_pOptimiserPanel = nullptr;
     PPFilmTypePanel* m_pFilmTypePanel = nullptr;
     PPSCAPanel* m_pSCAPanel = nullptr;
+    PPGrainPanel* m_pGrainPanel = nullptr;
 };

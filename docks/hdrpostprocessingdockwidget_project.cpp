@@ -10,6 +10,7 @@
 #include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
 #include "PPSCAPanel.h"
+#include "PPGrainPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
 
@@ -73,6 +74,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     settings.setValue(key("PostProcessingDock/OptimizeType"), optimizer.m_pOptimizeTypComboBox->currentIndex());
     m_pFilmTypePanel->SaveProject(settings);
     m_pSCAPanel->SaveProject(settings);
+    m_pGrainPanel->SaveProject(settings);
 
     if (const IStencilStore* stencils = StencilStore()) {
         const unsigned n = std::min(stencils->GetNumStencils(), kMaxStencils);
@@ -142,6 +144,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     SetAllActiveInactiveButtonState();
     m_pFilmTypePanel->LoadProject(settings);
     m_pSCAPanel->LoadProject(settings);
+    m_pGrainPanel->LoadProject(settings);
 
     const QString expert = key("PostProcessingDock/SplittedModeExpertChecked");
     const QString finish = key("PostProcessingDock/SplittedModeFinishChecked");

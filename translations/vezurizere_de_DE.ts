@@ -4687,4 +4687,67 @@
         <translation>Jedes Bild vor der Verarbeitung automatisch optimieren</translation>
     </message>
 </context>
+<context>
+    <name>PPGrainPanel</name>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Fügt dem fertigen Bild analoges oder fraktales Filmkorn hinzu</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Natürliches Filmkorn auf die Vorgaben zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Natürliches Filmkorn aus einer Kornvorlage an oder aus</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Ein neues Zufallsmuster des Korns</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Die Form der Körner</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Die Stärke des Korns als ISO-Wert</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Die Größe der Körner</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Korn im ganzen Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Korn in den Lichtern</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Korn in den Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Korn in Lichtern und Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Fraktales Filmkorn auf die Vorgaben zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Fraktales Filmkorn an oder aus</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Die Stärke des fraktalen Korns als ISO-Wert</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Die Feinheit des fraktalen Korns</translation>
+    </message>
+</context>
 </TS>

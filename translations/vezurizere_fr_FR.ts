@@ -7410,4 +7410,87 @@
         <translation>Optimiser automatiquement chaque image avant son traitement</translation>
     </message>
 </context>
+<context>
+    <name>PPGrainPanel</name>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Ajoute un grain argentique ou fractal à l'image finie</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Rétablir les valeurs par défaut du grain naturel</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Activer ou désactiver le grain naturel issu d'une texture de grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Un nouveau motif aléatoire du grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>La forme des grains</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>L'intensité du grain en valeur ISO</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>La taille des grains</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain sur toute l'image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain dans les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain dans les ombres</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain dans les hautes lumières et les ombres</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Rétablir les valeurs par défaut du grain fractal</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Activer ou désactiver le grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>L'intensité du grain fractal en valeur ISO</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>La finesse du grain fractal</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,9 @@
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "PPGrainPanel.h"
 #include "options.h"
 #include "project/projectmanager.h"
 
@@ -14,6 +17,7 @@
 #include "app_test_support.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -255,4 +259,32 @@ TEST_F(ProjectCommandsTest, DamagedProjectIsReportedAndLeavesTheStartScreen)
     EXPECT_FALSE(w.openProject(project));
     QCoreApplication::removeTranslator(&english);
     EXPECT_TRUE(messages.contains("Project files incomplete.")) << messages.join("; ").toStdString();
+}
+
+// A new project resets the grain only while the option asks for it; the
+// grain area follows the switches either way.
+TEST_F(ProjectCommandsTest, ANewProjectResetsTheGrainWhenTheOptionIsOn)
+{
+    HDRMainWindow& w = *window;
+    PPGrainPanel& grain = *w.m_pPostProcessingDockWidget->GrainPanel();
+    const QString photo = makePicture("grain.png");
+    ASSERT_FALSE(photo.isEmpty());
+    for (const bool option : {false, true}) {
+        SCOPED_TRACE(option);
+        w.loadImage(photo); // a reset without pictures has nothing to do
+        w.m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(option);
+        grain.m_pGrainAnalogButton->click();
+        grain.m_pGrainFraktalButton->click();
+        grain.m_apGrainAnalogFormButtons[2]->click();
+        answer = 0;
+        ASSERT_TRUE(w.newProject());
+        EXPECT_EQ(grain.m_pGrainAnalogButton->isChecked(), !option);
+        EXPECT_EQ(grain.m_pGrainFraktalButton->isChecked(), !option);
+        EXPECT_EQ(grain.m_apGrainAnalogFormButtons[2]->isChecked(), !option);
+        EXPECT_EQ(grain.m_pGrainAnalogRandomButton->isEnabled(), !option);
+        if (!option) {
+            grain.GrainAnalogReset();
+            grain.GrainFraktalReset();
+        }
+    }
 }

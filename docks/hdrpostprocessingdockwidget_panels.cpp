@@ -1,0 +1,12 @@
+// The dock's builders of the panels that keep their own state in a class of
+// their own: grain and the rest of the finishing column.
+#include <QVBoxLayout>
+
+#include "PPGrainPanel.h"
+#include "hdrpostprocessingdockwidget.h"
+
+void HDRPostProcessingDockWidget::InitializeGrainEngine()
+{
+    m_pGrainPanel = new PPGrainPanel(this);
+    m_pContentLayout->addWidget(m_pGrainPanel);
+}
