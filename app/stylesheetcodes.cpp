@@ -1,5 +1,7 @@
 #include "stylesheetcodes.h"
 
+#include "GUI_Helper.h"
+
 #include "MP_math.h"
 #include "MP_settings.h"
 
@@ -138,8 +140,7 @@ void BaseColor(const Style& style, int* r, int* g, int* b, bool* rounded)
 
 QString RGBToHexString(int r, int g, int b, float factor)
 {
-    const int value = (scaleChannel(r, factor) << 16) + (scaleChannel(g, factor) << 8) + scaleChannel(b, factor);
-    return QStringLiteral("%1").arg(value, 6, 16, QLatin1Char('0'));
+    return GUI::RGBToHexString(r, g, b, factor);
 }
 
 QString RGBToString(int r, int g, int b, float factor)

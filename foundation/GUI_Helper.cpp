@@ -1,5 +1,7 @@
 #include "GUI_Helper.h"
 
+#include <algorithm>
+
 #include "Helper_Math.h"
 
 #include <QCoreApplication>
@@ -291,6 +293,13 @@ QString TranslateString(const QString& context, const QString& text, const QStri
         result += QCoreApplication::translate(contextBytes.constData(), part.constData());
     }
     return result;
+}
+
+QString RGBToHexString(int r, int g, int b, float factor)
+{
+    const auto channel = [factor](int c) { return std::clamp(static_cast<int>(static_cast<float>(c) * factor), 0, 255); };
+    const int value = (channel(r) << 16) + (channel(g) << 8) + channel(b);
+    return QStringLiteral("%1").arg(value, 6, 16, QLatin1Char('0'));
 }
 
 QString CreateMemorySizeString(unsigned long bytes)

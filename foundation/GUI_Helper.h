@@ -88,6 +88,9 @@ QString TruncateString(const QString& text, const QString& filler, const QFont& 
 // Each separator-delimited part translated in the context, joined with joiner.
 QString TranslateString(const QString& context, const QString& text, const QString& separator,
                         const QString& joiner);
+// Each channel times factor (single precision, truncated, clamped to 0..255)
+// as six lower-case hexadecimal digits.
+QString RGBToHexString(int r, int g, int b, float factor);
 // "1.5 MB", "900 MB", "1 GB": megabytes below 1000, gigabytes above.
 QString CreateMemorySizeString(unsigned long bytes);
 

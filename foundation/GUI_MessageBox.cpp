@@ -17,6 +17,8 @@ bool SecurityQuery(QWidget* parent, const QString& title, const QString& text, c
         Helper::TraceLine(QStringLiteral("GUI::SecurityQuery() -> Security query suppressed."));
         return true;
     }
+    if (s_SecurityQueryAnswer)
+        return s_SecurityQueryAnswer(title, text);
     HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
     box.exec();
     return box.YesClicked();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -16,6 +17,10 @@ namespace GUI {
 // security queries off; a query that is not suppressible is always asked.
 bool SecurityQuery(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
                    const QString& noText, bool ask, bool suppressible);
+// Stands in for the yes/no box of SecurityQuery (tests): called with the
+// title and the question where the box would be shown; its result is the
+// answer. Unset: the box.
+inline std::function<bool(const QString& title, const QString& text)> s_SecurityQueryAnswer;
 
 // A modal box with one button; nothing when show is false. The last flag has
 // no effect.

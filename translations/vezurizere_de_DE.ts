@@ -4750,4 +4750,61 @@
         <translation>Die Feinheit des fraktalen Korns</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Schließt das selektive Zeichnen und übernimmt die Masken.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Übersicht des ganzen Bildes; ein Klick setzt den sichtbaren Ausschnitt.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Zeigt das Bild in Originalgröße (1:1).</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Vergrößerung der Bildansicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Zarod Wheel Grating</source>
+        <translation>Schaltet zwischen stufenlosem und gerastertem Farbkreis um.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Zarod Wheel</source>
+        <translation>Schließt den Farbkreis ohne eine Farbe zu übernehmen.</translation>
+    </message>
+</context>
 </TS>

@@ -3593,6 +3593,34 @@
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Overview of the whole picture; a click moves the visible part.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Shows the picture at its actual size (1:1).</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Magnification of the picture view.</translation>
+    </message>
 </context>
 <context>
     <name>CSelectivePainter</name>
@@ -7491,6 +7519,32 @@
     <message>
         <source>tooltip FraktalGrain Iteration Slider</source>
         <translation>How fine the fractal grain is</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Closes the selective painter and keeps the masks.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Zarod Wheel Grating</source>
+        <translation>Switches between the smooth and the stepped colour wheel.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Zarod Wheel</source>
+        <translation>Closes the colour wheel without taking a colour.</translation>
     </message>
 </context>
 </TS>

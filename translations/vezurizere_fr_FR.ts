@@ -3593,6 +3593,34 @@
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Vue d'ensemble de l'image ; un clic déplace la partie visible.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Affiche l'image à sa taille réelle (1:1).</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Agrandissement de la vue de l'image.</translation>
+    </message>
 </context>
 <context>
     <name>CSelectivePainter</name>
@@ -7491,6 +7519,32 @@
     <message>
         <source>tooltip FraktalGrain Iteration Slider</source>
         <translation>La finesse du grain fractal</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Ferme la peinture sélective et conserve les masques.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Zarod Wheel Grating</source>
+        <translation>Bascule entre la roue chromatique continue et la roue par paliers.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Zarod Wheel</source>
+        <translation>Ferme la roue chromatique sans prendre de couleur.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 // painter reads everything through these classes.
 #pragma once
 
+#include "SePa_CentralControls.h"
 #include "SePa_MaskDescription.h"
 #include "SePa_Param.h"
 
@@ -66,55 +67,4 @@ private:
     QButtonGroup* m_pTools = nullptr;
     QSlider* m_pSizeSlider = nullptr;
     QSlider* m_pOpacitySlider = nullptr;
-};
-
-class CSePa_CentralControls : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit CSePa_CentralControls(CSelectivePainter* painter);
-
-    CSePa_Image* GetImage() const { return m_pImage; }
-    void Init();
-    void Exit();
-    void Update(quint32 flags);
-    void CreateShortcuts(CShortcutHelper* helper);
-    // No texture selector or colour wheel covers the canvas yet.
-    bool IsImageActive() const { return m_iPickPerspectiveMode == 0; }
-    int PickPerspectiveMode() const { return m_iPickPerspectiveMode; }
-
-public slots:
-    void OnResetSelector() {}
-
-signals:
-    void SigUpdate(quint32 flags);
-    void SigStopPainting();
-    void SigZoomMin();
-
-private:
-    CSePa_Image* m_pImage;
-    int m_iPickPerspectiveMode = 0;
-};
-
-class CSePa_MainControls : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit CSePa_MainControls(CSelectivePainter* painter);
-
-    CSePa_Radar* GetRadar() const { return m_pRadar; }
-    void Init();
-    void Exit(bool save);
-    void Update(quint32 flags);
-
-signals:
-    void SigUpdate(quint32 flags);
-
-private:
-    CSelectivePainter* m_pSelectivePainter;
-    CSePa_Radar* m_pRadar;
-    QSlider* m_pZoomSlider;
-    QPushButton* m_p1To1Button;
 };

@@ -1,6 +1,8 @@
 #include "selectivepainter.h"
 
+#include "SePa_ColorWheel.h"
 #include "SePa_Controls.h"
+#include "SePa_Selector.h"
 #include "SePa_Image.h"
 #include "SePa_ImageContainer.h"
 #include "SePa_MaskContainer.h"
@@ -81,6 +83,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     m_pImageContainer = new CSePa_ImageContainer(this);
     m_pPainter = new CSePa_Painter(this);
 
+    // Left: the paint controls beside the canvas area; right: navigator and
+    // zoom above the page controls with the close button.
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout();
     auto* right = new QVBoxLayout();
@@ -93,7 +97,10 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     centre->addWidget(m_pCentralControls, 1);
     left->addLayout(centre, 1);
     m_pMainControls = new CSePa_MainControls(this);
+    m_pPageControls = new CSePa_PageControls(this);
     right->addWidget(m_pMainControls, 0);
+    right->addStretch(1);
+    right->addWidget(m_pPageControls, 0);
 
     CSePa_Image* canvas = GetCanvas();
     CSePa_Radar* radar = m_pMainControls->GetRadar();
@@ -107,6 +114,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     connect(m_pCentralControls, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
     connect(canvas, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
+    connect(canvas, &CSePa_Image::SigSetPerspective, m_pCentralControls, &CSePa_CentralControls::OnSetPerspective,
+            Qt::DirectConnection);
     connect(m_pCentralControls, &CSePa_CentralControls::SigZoomMin, canvas, &CSePa_Image::OnZoomMin);
     connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
     connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -132,7 +141,7 @@ CSePa_Image* CSelectivePainter::GetCanvas() const
 
 int CSelectivePainter::PickPerspectiveMode() const
 {
-    return m_pCentralControls->PickPerspectiveMode();
+    return m_pCentralControls->m_iPickPerspectiveMode;
 }
 
 Helper::SImageMetric CSelectivePainter::GetSourceImage() const
@@ -155,6 +164,7 @@ void CSelectivePainter::Update(quint32 flags)
     m_pCentralControls->Update(flags);
     m_pMainControls->Update(flags);
     m_pPaintControls->Update();
+    m_pPageControls->Update();
 }
 
 void CSelectivePainter::showEvent(QShowEvent* e)

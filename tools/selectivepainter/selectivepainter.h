@@ -10,6 +10,7 @@
 #include "Helper_ImageBuffer.h"
 #include "Helper_Types.h"
 #include "project.h"
+#include "SePa_MainWindow.h"
 
 #include "MP_calc_sp_data.h"
 
@@ -25,6 +26,7 @@ class CSePa_Image;
 class CSePa_ImageContainer;
 class CSePa_MainControls;
 class CSePa_MaskContainer;
+class CSePa_PageControls;
 class CSePa_PaintControls;
 class CSePa_Painter;
 
@@ -55,6 +57,10 @@ public:
     ~CSelectivePainter() override;
 
     void SetPictureSource(ISePa_PictureSource* source) { m_pPictureSource = source; }
+    // The main window's dialogs, loaders and texture operations; null: the
+    // defaults of ISePa_MainWindow (nothing chosen, nothing read).
+    void SetMainWindow(ISePa_MainWindow* window) { m_pMainWindow = window; }
+    ISePa_MainWindow& MainWindow() const { return m_pMainWindow ? *m_pMainWindow : s_NoMainWindow; }
 
     bool Show();
     bool Init();
@@ -89,6 +95,7 @@ public:
     CSePa_PaintControls* GetPaintControls() const { return m_pPaintControls; }
     CSePa_CentralControls* GetCentralControls() const { return m_pCentralControls; }
     CSePa_MainControls* GetMainControls() const { return m_pMainControls; }
+    CSePa_PageControls* GetPageControls() const { return m_pPageControls; }
     CSePa_Image* GetCanvas() const;
     // Overlay colour and opacity of the mask display (yellow at one half
     // until the display page is built).
@@ -118,5 +125,8 @@ private:
     CSePa_CentralControls* m_pCentralControls = nullptr;
     CSePa_PaintControls* m_pPaintControls = nullptr;
     CSePa_MainControls* m_pMainControls = nullptr;
+    CSePa_PageControls* m_pPageControls = nullptr;
     ISePa_PictureSource* m_pPictureSource = nullptr;
+    ISePa_MainWindow* m_pMainWindow = nullptr;
+    static inline ISePa_MainWindow s_NoMainWindow;
 };
