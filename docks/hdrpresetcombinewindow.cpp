@@ -42,7 +42,8 @@ HDRPresetGroupBox* PreviewTile(QWidget* parent, const QString& tooltip)
     auto* tile = new HDRPresetGroupBox(parent, false);
     tile->setToolTip(Tooltip(tooltip));
     tile->m_pLabel->m_bKeepChecked = false;
-    tile->m_pLabel->setEnabled(false);
+    // Ignored clicks, not a disabled label: that would draw the preview grey.
+    tile->m_pLabel->m_bIgnoreClicks = true;
     tile->HideAllButtons();
     return tile;
 }
