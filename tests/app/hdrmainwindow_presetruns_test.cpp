@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,6 +42,21 @@ struct NoQuestions : GUI::IOptionsServices
 {
     bool IsSecurityQueryChecked() const override { return false; }
 };
+
+// Runs `act` once the modal window shows: the runs before it process events
+// (progress windows), so a plain zero timer could fire while it is hidden.
+void whenShown(QWidget* w, std::function<void()> act)
+{
+    auto* poll = new QTimer(w);
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll, act] {
+        if (!w->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start(50);
+}
 
 class PresetRunsTest : public AppTest::HomeTest
 {
@@ -184,7 +200,7 @@ TEST_F(PresetRunsTest, PresetBrowserWithTwelvePresetsAppliesThePick)
     HDRAlgorithmBrowser* browser = window->m_pAlgorithmBrowser;
     ASSERT_NE(browser, nullptr);
     int seen = -1;
-    QTimer::singleShot(0, browser, [&] {
+    whenShown(browser, [&] {
         // Let the grid grow in before it is pictured.
         QElapsedTimer clock;
         clock.start();
@@ -213,7 +229,7 @@ TEST_F(PresetRunsTest, CombineWindowShowsBothPresetsAndTheirSum)
     HDRPresetCombineWindow* combine = window->m_pPresetCombineWindow;
     ASSERT_NE(combine, nullptr);
     bool previews = false;
-    QTimer::singleShot(0, combine, [&] {
+    whenShown(combine, [&] {
         combine->m_pPresetComboBoxA->setCurrentIndex(1);
         combine->m_pPresetComboBoxB->setCurrentIndex(std::min(6, combine->m_pPresetComboBoxB->count() - 1));
         QElapsedTimer clock;
@@ -260,7 +276,7 @@ TEST_F(PresetRunsTest, Figures)
     HDRPresetsDockWidget* dock = window->m_pPresetsDockWidget;
     HDRAlgorithmBrowser* browser = window->m_pAlgorithmBrowser;
 
-    QTimer::singleShot(0, browser, [&] { browser->reject(); });
+    whenShown(browser, [&] { browser->reject(); });
     clock.restart();
     dock->presetBrowserButtonClicked();
     std::printf("FIGURE preset browser over %d presets on 24 MP (preview size, incl. window): %lld ms\n",
@@ -289,7 +305,7 @@ TEST_F(PresetRunsTest, Figures)
         names << QStringLiteral("Variante %1").arg(i);
     double perFrame = 0.0;
     float quantised = 0.0f;
-    QTimer::singleShot(0, browser, [&] {
+    whenShown(browser, [&] {
         QElapsedTimer frames;
         frames.start();
         for (int i = 0; i < 20; ++i)
