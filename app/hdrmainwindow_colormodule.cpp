@@ -10,6 +10,7 @@
 #include "hdroptionswindow.h"
 #include "imagefilewriter.h"
 #include "progress/HDRProgressThread.h"
+#include "rawmodule.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -45,12 +46,30 @@ private:
 
 std::unique_ptr<CMainWindowColorModuleHost> s_pColorModuleHost;
 
+// The RAW adjust window's series, the development it hands back and the
+// style of its apply button.
+class CMainWindowRawModuleHost : public RawModule::IHost
+{
+public:
+    explicit CMainWindowRawModuleHost(HDRMainWindow* window) : m_pWindow(window) {}
+    CExposureSeries* Series() const override { return m_pWindow->m_pExposureSeries; }
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data) override { m_pWindow->UpdateRAWAdjust(data); }
+    void SetButtonStyleApply(QPushButton* button) override { m_pWindow->SetButtonStyleApply(button); }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+std::unique_ptr<CMainWindowRawModuleHost> s_pRawModuleHost;
+
 } // namespace
 
 void HDRMainWindow::connectColorModule()
 {
     s_pColorModuleHost = std::make_unique<CMainWindowColorModuleHost>(this);
     CColorModule::SetHost(s_pColorModuleHost.get());
+    s_pRawModuleHost = std::make_unique<CMainWindowRawModuleHost>(this);
+    CRawModule::SetHost(s_pRawModuleHost.get());
 }
 
 void HDRMainWindow::releaseColorModule()
@@ -58,6 +77,9 @@ void HDRMainWindow::releaseColorModule()
     if (CColorModule::Host() == s_pColorModuleHost.get())
         CColorModule::SetHost(nullptr);
     s_pColorModuleHost.reset();
+    if (CRawModule::GetHost() == s_pRawModuleHost.get())
+        CRawModule::SetHost(nullptr);
+    s_pRawModuleHost.reset();
 }
 
 std::function<QString(const QString&)> HDRMainWindow::s_MaskFileQuestion;

@@ -462,7 +462,7 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)
         frameColorAct->setEnabled(true);
     if (saveProjectAsAct)
         saveProjectAsAct->setEnabled(true);
-    for (QAction* undo : {setUndoAct, timelineWindowAct})
+    for (QAction* undo : {setUndoAct, timelineWindowAct, rawModuleAct})
         if (undo)
             undo->setEnabled(true);
     setupToolBar(true);

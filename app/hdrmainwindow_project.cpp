@@ -435,6 +435,8 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
         }
         if (frameColorAct)
             frameColorAct->setEnabled(false);
+        if (rawModuleAct)
+            rawModuleAct->setEnabled(false);
         break;
     case Step::ResetPresets:
         if (m_pPresetsDockWidget)

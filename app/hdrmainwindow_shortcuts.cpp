@@ -3,6 +3,8 @@
 // makes the window-wide shortcuts of the central preview.
 #include "hdrmainwindow.h"
 
+#include "rawmodule.h"
+
 #include "geometrypainter.h"
 #include "stencilpainter.h"
 
@@ -104,8 +106,10 @@ void HDRMainWindow::createShortcuts()
         m_pAlgorithmBrowser->CreateShortcuts(&helper);
     if (m_pStencilPainter)
         m_pStencilPainter->CreateShortcuts(&helper);
-    // The other tool windows that register their own keys (RAW module and
-    // compare windows) are not built; the overview lists what was handed out.
+    if (m_pRawModule)
+        m_pRawModule->CreateShortcuts(&helper);
+    // The compare windows, which register their own keys, are not built;
+    // the overview lists what was handed out.
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
     shortcutHelper = nullptr;

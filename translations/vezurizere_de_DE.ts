@@ -4807,4 +4807,134 @@
         <translation>Schließt den Farbkreis ohne eine Farbe zu übernehmen.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Weißabgleich von einer neutralen Stelle der Vorschau aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Weißabgleich-Farbe auf die zuletzt geladenen Werte zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Diesen Bereich auf Standardwerte zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Hilfsraster über der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Größe der Rasterzellen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Wie deutlich das Raster erscheint</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Alle Bilder der Reihe mit diesen Einstellungen entwickeln</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Fenster ohne Entwicklung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit nur der Vorschau-Anzeige</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Vorschau aus dem verkleinerten Bild (an) oder aus dem Bild in voller Größe (aus)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Vorschau geglättet skaliert zeichnen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom der Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>User-Profil mit den Standardeinstellungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Kamera- und User-Profile; Rechtsklick auf einen Eintrag der offenen Liste zum Auswählen, Umbenennen oder Löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Alle Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Auf die im Profil gespeicherten Werte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Einstellungen im gewählten Profil speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Profil der Kamera der Reihe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Linie entlang einer Kante ziehen, die waagrecht oder senkrecht sein soll</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Bereich der zulässigen Linienrichtungen zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Nur anzeigen: %1</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Alle Bereiche anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleTopControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Zarod HSL</source>
+        <translation>Farbe unter der Maus als Farbton, Sättigung und Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Zarod RGB</source>
+        <translation>Farbe unter der Maus als Rot, Grün und Blau</translation>
+    </message>
+</context>
 </TS>

@@ -37,7 +37,15 @@ set(lumetra_silk_icons
     ProgressWait=hourglass ProgressContinue=accept ProgressStop=stop
     BatchSeriesLoad=folder_image BatchSeriesDeactivate=picture_empty BatchSeriesDelete=picture_delete
     BatchSeriesNew=images BatchImageCut=cut BatchImagePaste=paste_plain BatchImageDelete=delete
-    BatchMaskDefault=textfield_rename)
+    BatchMaskDefault=textfield_rename
+    RawProfileNew=user_add RAWunbearbeitet=page_white_star RAWreset=arrow_undo RAWsave=disk
+    AutoProfile=camera_go RAWProfileActivate=tick RAWProfileRename=textfield_rename RAWProfileDelete=delete
+    Reset=arrow_refresh_small RAWadjust_grid=application_view_tile RAWhorizon=shape_rotate_clockwise
+    RAWShowAngle=chart_pie RAWToDefault=arrow_redo RAWDisplayQuality=picture_edit RAWPreviewMode=zoom
+    RAWPreviewMode_off=zoom_out Raw_Cat00_All=layers Raw_Cat01_WhiteBalance=weather_sun
+    Raw_Cat02_DeNoise=weather_clouds Raw_Cat03_ColorBalance=color_wheel Raw_Cat04_Luminance=contrast
+    Raw_Cat05_Detail=shading Raw_Cat06_Color=rainbow Raw_Cat07_Palette=palette
+    Raw_Cat08_Verzeichnung=shape_handles Raw_Cat10_FX=wand Raw_Cat09_General=wrench_orange)
 # The style menu's entries "StyleSheet1" .. "StyleSheet7": swatches of each
 # preset's base colour, drawn at build time.
 set(lumetra_style_swatches 585565 64614b 656565 bfbfbf 4f4f64 644545 645446)

@@ -1,6 +1,0 @@
-#include "rawmodule.h"
-
-CRawModule::CRawModule(QWidget* parent)
-    : QDialog(parent)
-{
-}
