@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "MP_calc.h"
@@ -267,8 +269,19 @@ TEST_F(UserTextureTest, AFullSetMakesTheLargestDatabase)
     load();
     ASSERT_EQ(window->SelectivePainterCreateAllTexturesFromUserTextures(), 0); // anchors black: all 64 made
     const QString path = QDir::tempPath() + QString("/w35_full_%1.tdb").arg(QCoreApplication::applicationPid());
+    QElapsedTimer clock;
+    clock.start();
     ASSERT_EQ(window->SaveTextureDatabase(path), 0);
+    const qint64 saveMs = clock.elapsed();
     EXPECT_EQ(QFileInfo(path).size(), 201326660);
+    // Read back over the same set: all 64 textures come back unchanged.
+    const QStringList before = userFileHashes();
+    clock.restart();
+    EXPECT_EQ(window->LoadTextureDatabase(path), 0);
+    const qint64 loadMs = clock.elapsed();
+    EXPECT_EQ(userFileHashes(), before);
+    std::printf("Full texture database (64 textures): save %lld ms, load %lld ms\n", static_cast<long long>(saveMs),
+                static_cast<long long>(loadMs));
     QFile::remove(path);
 }
 
