@@ -1,5 +1,7 @@
 #include "batchrules.h"
 
+#include "imagefilewriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -102,8 +104,11 @@ QString SeriesTitle(const QString& fileName, bool addExtension)
 
 QString FreeFilePath(const QString& folder, const QString& title, const QString& extension)
 {
+    const auto taken = [](const QString& p) {
+        return QFileInfo::exists(p) || QFileInfo::exists(CImageFileWriter::WrittenPath(p));
+    };
     QString path = folder + QLatin1Char('/') + title + extension;
-    for (int i = 0; QFileInfo::exists(path); ++i)
+    for (int i = 0; taken(path); ++i)
         path = folder + QLatin1Char('/') + QStringLiteral("%1_%2%3").arg(title).arg(i).arg(extension);
     return path;
 }

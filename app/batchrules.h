@@ -34,7 +34,9 @@ bool CaseInsensitiveGreaterThan(const QString& a, const QString& b);
 QString SeriesTitle(const QString& fileName, bool addExtension);
 
 // The first path of folder/title+extension, folder/title_0+extension,
-// folder/title_1+extension ... that names no existing file.
+// folder/title_1+extension ... that names no existing file. The file the
+// writer makes of it counts (".tif32" is written as ".tif"), so no earlier
+// result is overwritten.
 QString FreeFilePath(const QString& folder, const QString& title, const QString& extension);
 
 // "2/5 abgeschlossen - geschätze Restzeit: 1 Minute 52 Sekunden" after

@@ -14,6 +14,7 @@
 #include "PPOptimiserPanel.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "postprocessing/CPostProcessing.h"
 #include "progress/HDRProgressThread.h"
 
@@ -349,6 +350,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
 
     FillFormatComboBox();
+    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pRAWDevelopmentWindow)
+        connect(g_pHDRMainWindow->m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, this,
+                &HDRBatchWindow::rawDevelopmentClosed);
 }
 
 HDRBatchWindow::~HDRBatchWindow()
@@ -664,6 +668,34 @@ void HDRBatchWindow::operatorSelected(int)
         }
     }
     startPreviewCalculation(-1, -1, true);
+}
+
+// ---------------------------------------------------------------- RAW options
+
+void HDRBatchWindow::prepare()
+{
+    if (g_pInfoDockWidget)
+        m_strSavedInfoText = g_pInfoDockWidget->m_sSavedText;
+    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pRAWDevelopmentWindow)
+        g_pHDRMainWindow->m_pRAWDevelopmentWindow->setVisible(true);
+}
+
+void HDRBatchWindow::rawDevelopmentClosed()
+{
+    if (!isVisible())
+        return;
+    if (g_pInfoDockWidget)
+        g_pInfoDockWidget->m_sSavedText = m_strSavedInfoText;
+    GUI::IMainWindowServices* mainWindow = GUI::MainWindowServices();
+    if (!mainWindow)
+        return;
+    mainWindow->SetInfoDockVisible(false);
+    const bool showInfo = mainWindow->IsShowInfoActChecked();
+    if (m_pInfoButton && m_pInfoView && m_pInfoButton->isChecked() != showInfo) {
+        m_pInfoButton->setChecked(showInfo);
+        m_pInfoView->setVisible(showInfo);
+        Resize(false);
+    }
 }
 
 // ---------------------------------------------------------------- target folder

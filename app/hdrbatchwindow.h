@@ -95,6 +95,7 @@ public:
 
 signals:
     void removeBatchExposure(quint32 index);
+    void fileSaved(const QString& path);
 
 private:
     friend class HDRBatchWindow;
@@ -169,6 +170,7 @@ public:
     QCheckBox* m_pRecursiveCheckBox = nullptr;
     GUI::CLineEdit* m_pSourceLineEdit = nullptr;
     QPushButton* m_pSourceButton = nullptr;
+    QString m_strSavedInfoText;
     GUI::CComboBox* m_pMatchModeComboBox = nullptr;
     QLabel* m_pTargetFormatLabel = nullptr;
     GUI::CComboBox* m_pTargetFormatComboBox = nullptr;
@@ -242,6 +244,8 @@ public:
 signals:
     // The end of a run: series saved, and whether any failed.
     void batchRunEnded(int saved, bool failed);
+    // A run saved this file (absolute path).
+    void batchFileSaved(const QString& path);
 
 public slots:
     void selectSource();
@@ -275,6 +279,10 @@ public slots:
     void previewsThreadFinished();
     void panoramaModeClicked();
     void optimizerModeClicked();
+    // The RAW options window shown beside the dialog, without blocking it,
+    // and the dialog's info column put back when that window closes.
+    void prepare();
+    void rawDevelopmentClosed();
     void contextMenuOpenSeriesAsProject();
     void contextMenuRemoveSeries();
     void done(int result) override;

@@ -30,7 +30,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include <iostream>
 
 namespace {
 
@@ -154,6 +153,8 @@ void HDRBatchWindow::startBatchProcess()
     m_pProcessThread = CreateRun().release();
     connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure,
             Qt::QueuedConnection);
+    connect(m_pProcessThread, &HDRBatchProcessThread::fileSaved, this, &HDRBatchWindow::batchFileSaved,
+            Qt::QueuedConnection);
     connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished, Qt::QueuedConnection);
     m_pProcessThread->start(QThread::InheritPriority);
 }
@@ -267,8 +268,7 @@ bool HDRBatchProcessThread::ProcessSeries(const SBatchRunJob& job)
         m_bFailed = true;
         return false;
     }
-    std::cout << "HDRBatchProcessThread: saved \"" << QFileInfo(path).absoluteFilePath().toStdString() << "\""
-              << std::endl;
+    emit fileSaved(QFileInfo(CImageFileWriter::WrittenPath(path)).absoluteFilePath());
     return true;
 }
 

@@ -6,7 +6,14 @@
 
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
+#include "enginelock.h"
+#include "exposureseries.h"
+#include "hdrinfodockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "imagefileaccess.h"
 #include "progress/HDRProgressThread.h"
+
+#include <FreeImage.h>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +27,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -221,7 +231,11 @@ TEST_F(BatchWindowTest, HDRRunWritesFloatFilesUnderFreeNames)
         const char* file;
         const char* identified;
     };
-    const Case cases[] = {{1, "Bild_0.exr", nullptr}, {2, "Bild.tif", "TIFF 32 600x500"}, {0, "Bild.hdr", "HDR 16 600x500"}};
+    // ".tif32" is written as ".tif": a second run finds that name taken.
+    const Case cases[] = {{1, "Bild_0.exr", nullptr},
+                          {2, "Bild.tif", "TIFF 32 600x500"},
+                          {2, "Bild_0.tif", "TIFF 32 600x500"},
+                          {0, "Bild.hdr", "HDR 16 600x500"}};
     for (const Case& c : cases) {
         open(1);
         scan(source);
@@ -366,6 +380,225 @@ TEST_F(BatchWindowTest, ResortNeverDeletesAFileCopiedOntoItself)
     ASSERT_TRUE(run());
     EXPECT_TRUE(QFileInfo::exists(source + "/a.jpg"));
     EXPECT_TRUE(runFailed); // the copy onto itself was refused and logged
+}
+
+// The list filled straight from one decoded picture, as the load threads
+// would, so that hundreds of series cost no file scans.
+void fillList(HDRBatchWindow* batch, const QString& path, int count)
+{
+    FIBITMAP* bitmap = CImageFileAccess::MP_FreeImage_Load(2, path, 1);
+    ASSERT_NE(bitmap, nullptr);
+    for (int i = 0; i < count; ++i) {
+        QMutexLocker<QRecursiveMutex> engine(&EngineLock());
+        auto* picture = new CExposureBatch();
+        ASSERT_TRUE(picture->Load(path, bitmap) && picture->Prepare(bitmap, -1.0f));
+        batch->addBatchExposureSeries(picture);
+        if (batch->m_vecBatchExposures.last()->m_pExposureSeries)
+            batch->m_vecBatchExposures.last()->m_pExposureSeries->RemoveFullSizeBuffer();
+    }
+    FreeImage_Unload(bitmap);
+}
+
+int previewsShown(const HDRBatchWindow* batch)
+{
+    int n = 0;
+    for (HDRBatchExposureWidget* w : batch->m_vecBatchExposures)
+        if (w && !w->PreviewLabel()->pixmap().isNull())
+            ++n;
+    return n;
+}
+
+TEST_F(BatchWindowTest, PreviewsUpTo249SeriesNoneFrom250AndLimitedPasses)
+{
+    makePictures(source, {"Bild.jpg"});
+    struct Case
+    {
+        int series;
+        int only1, only2;
+        int previews;
+    };
+    const Case cases[] = {{249, -1, -1, 249}, {250, -1, -1, 0}, {10, 3, 7, 2}};
+    open(0);
+    for (const Case& c : cases) {
+        batch->clearBatchExposures();
+        fillList(batch, source + "/Bild.jpg", c.series);
+        ASSERT_EQ(batch->m_vecBatchExposures.size(), c.series);
+        // A new series shows its first picture where the preview goes: only
+        // what the pass computes may appear there.
+        for (HDRBatchExposureWidget* w : batch->m_vecBatchExposures)
+            w->PreviewLabel()->clear();
+        batch->startPreviewCalculation(c.only1, c.only2, true);
+        ASSERT_TRUE(waitFor([this] { return batch->m_bPreviewsReady; }, 300000)) << c.series;
+        EXPECT_EQ(previewsShown(batch), c.previews) << c.series;
+        if (c.only1 >= 0) {
+            EXPECT_FALSE(batch->m_vecBatchExposures[c.only1]->PreviewLabel()->pixmap().isNull());
+            EXPECT_FALSE(batch->m_vecBatchExposures[c.only2]->PreviewLabel()->pixmap().isNull());
+        }
+        // The bar runs over the whole list either way.
+        EXPECT_EQ(batch->m_pProgressBar->value(), batch->m_pProgressBar->maximum()) << c.series;
+        EXPECT_EQ(batch->m_pStatusLabel->text(), "Bilder anpassen oder Berechnung starten");
+    }
+}
+
+TEST_F(BatchWindowTest, AutomaticGroupingJoinsTheExposuresOfOneScene)
+{
+    // One textured scene at three exposures, a fourth exposure of it (the
+    // series is full at three), another scene twice, the first scene at
+    // another size, and a nearly black frame.
+    const auto make = [this](const QStringList& args) {
+        ASSERT_EQ(QProcess::execute("convert", args), 0) << args.join(' ').toStdString();
+    };
+    make({"-seed", "7", "-size", "800x600", "plasma:", source + "/scene.png"});
+    make({"-seed", "91", "-size", "800x600", "plasma:", "-rotate", "90", "-resize", "800x600!",
+          source + "/other.png"});
+    make({source + "/scene.png", "-evaluate", "multiply", "0.6", source + "/a_dark.jpg"});
+    make({source + "/scene.png", source + "/a_mid.jpg"});
+    make({source + "/scene.png", "-evaluate", "multiply", "1.3", source + "/a_light.jpg"});
+    make({source + "/scene.png", "-evaluate", "multiply", "0.8", source + "/a_fourth.jpg"});
+    make({source + "/other.png", source + "/b_mid.jpg"});
+    make({source + "/other.png", "-evaluate", "multiply", "0.7", source + "/b_dark.jpg"});
+    make({source + "/scene.png", "-resize", "1000x750!", source + "/c_big.jpg"});
+    make({"-size", "800x600", "xc:rgb(1,1,1)", source + "/d_black.jpg"});
+    QFile::remove(source + "/scene.png");
+    QFile::remove(source + "/other.png");
+    open(0);
+    batch->m_pMatchModeComboBox->setCurrentIndex(0); // "Automatische Zuordnung"
+    scan(source);
+    QStringList series;
+    int pictures = 0;
+    for (HDRBatchExposureWidget* w : batch->m_vecBatchExposures) {
+        ASSERT_NE(w, nullptr);
+        QStringList names;
+        for (CExposure* p : std::as_const(w->m_pExposureSeries->m_vecExposures))
+            names << QFileInfo(p->m_strFilePath).baseName().left(1);
+        names.removeDuplicates();
+        series << names.join("") + QString::number(w->PictureCount());
+        pictures += w->PictureCount();
+    }
+    series.sort();
+    // Which three of the four "a" exposures fill their series depends on
+    // the order the threads finish in.
+    EXPECT_EQ(series, QStringList({"a3", "b2", "c1"}));
+    EXPECT_EQ(pictures, 6);
+    EXPECT_EQ(HDRBatchWindow::s_uiNumExposuresPerSeries, 0u);
+}
+
+// A dialog's info switch: the checkable button with the "Informationen" tip.
+QPushButton* infoSwitch(QWidget* dialog)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->isCheckable() && b->toolTip().contains("Informationen"))
+            return b;
+    return nullptr;
+}
+
+TEST_F(BatchWindowTest, RawOptionsOpenBesideTheWindowAndGiveItsInfoColumnBack)
+{
+    HDRRAWDevelopmentWindow* raw = window->m_pRAWDevelopmentWindow;
+    ASSERT_NE(raw, nullptr);
+    ASSERT_NE(g_pInfoDockWidget, nullptr);
+    open(0);
+    QPushButton* batchInfo = infoSwitch(batch);
+    QPushButton* rawInfo = infoSwitch(raw);
+    ASSERT_NE(batchInfo, nullptr);
+    ASSERT_NE(rawInfo, nullptr);
+    const QString remembered = g_pInfoDockWidget->m_sSavedText;
+    // Reached by name only, as no control of the window offers it; it
+    // returns at once, with the options window open beside the batch window.
+    ASSERT_TRUE(QMetaObject::invokeMethod(batch, "prepare"));
+    EXPECT_TRUE(raw->isVisible());
+    EXPECT_TRUE(batch->isVisible());
+    // The user switches the information off (or on) in the options window,
+    // whose closing hands that to the main window's action.
+    g_pInfoDockWidget->m_sSavedText = "changed while the options window was open";
+    rawInfo->setChecked(!batchInfo->isChecked());
+    raw->close();
+    EXPECT_FALSE(raw->isVisible());
+    EXPECT_EQ(g_pInfoDockWidget->m_sSavedText, remembered);
+    EXPECT_TRUE(g_pInfoDockWidget->isHidden());
+    EXPECT_EQ(window->IsShowInfoActChecked(), rawInfo->isChecked());
+    EXPECT_EQ(batchInfo->isChecked(), rawInfo->isChecked());
+
+    // With the batch window closed, a closing options window leaves the
+    // remembered text alone.
+    batch->close();
+    ASSERT_TRUE(QMetaObject::invokeMethod(batch, "prepare"));
+    g_pInfoDockWidget->m_sSavedText = "kept";
+    raw->close();
+    EXPECT_EQ(g_pInfoDockWidget->m_sSavedText, "kept");
+}
+
+TEST_F(BatchWindowTest, ABatchJpegKeepsTheCameraModelOfItsPhoto)
+{
+    const QString photo = "/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG";
+    if (!QFileInfo::exists(photo) || QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "needs the Debian packages forensics-samples-files and libimage-exiftool-perl";
+    ASSERT_TRUE(QFile::copy(photo, source + "/IMG_1054.JPG"));
+    open(0);
+    scan(source);
+    batch->m_pTargetFormatComboBox->setCurrentIndex(1); // JPEG
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(runFailed);
+    QProcess exiftool;
+    exiftool.start("exiftool", {"-s", "-s", "-s", "-Model", target + "/IMG_1054.jpg"});
+    ASSERT_TRUE(exiftool.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(exiftool.readAllStandardOutput()).trimmed(), "Canon PowerShot SX530 HS");
+    EXPECT_EQ(identify(target + "/IMG_1054.jpg"), "JPEG 8 1280x960");
+}
+
+// The window with 20 series and their previews, and the progress window with
+// its log during a run. With LUMETRA_SCREENSHOT_DIR set both are saved there
+// (scripts/screenshot-batch-windows.sh).
+TEST_F(BatchWindowTest, TwentySeriesWithPreviewsAndTheProgressLogOfTheirRun)
+{
+    QStringList names;
+    for (int i = 1; i <= 20; ++i) {
+        const QString name = QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0'));
+        ASSERT_EQ(QProcess::execute("convert", {"-seed", QString::number(i), "-size", "800x600", "plasma:",
+                                                "-blur", "0x2", source + "/" + name}),
+                  0);
+        names << name;
+    }
+    HDRProgressWindow::RegisterFactory();
+    window->show();
+    open(0);
+    scan(source);
+    ASSERT_EQ(batch->m_vecBatchExposures.size(), 20);
+    for (HDRBatchExposureWidget* w : batch->m_vecBatchExposures)
+        EXPECT_FALSE(w->PreviewLabel()->pixmap().isNull());
+    const QString folder = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+    const auto save = [&folder](QWidget* w, const char* name) {
+        if (folder.isEmpty())
+            return;
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(folder + "/" + name)) << name;
+    };
+    save(batch, "batch-window.png");
+
+    // During the run the progress window shows its log; taken once it holds
+    // the lines of a few saved series.
+    bool taken = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, batch, [&] {
+        HDRProgressThread* scope = HDRProgressThread::Instance();
+        auto* progress = scope ? dynamic_cast<HDRProgressWindow*>(scope->Window()) : nullptr;
+        if (taken || !progress || !progress->isVisible() || progress->Log()->isHidden())
+            return;
+        if (progress->Log()->toPlainText().count("Speichere") < 3)
+            return;
+        taken = true;
+        EXPECT_TRUE(progress->StopButton()->isVisible());
+        save(progress, "batch-progress.png");
+    });
+    poll.start(20);
+    ASSERT_TRUE(run());
+    poll.stop();
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(runFailed);
+    EXPECT_EQ(savedCount, 20);
 }
 
 } // namespace

@@ -1,0 +1,234 @@
+// Runs the batch window off screen as a user does: the source folder, the
+// preset tile (by its file name without ".ini"), the save format, the target
+// folder and "Starten", nothing asked. Prints one line per saved file and at
+// the end the images per minute and the peak memory.
+//   lumetra-bench-batch [--hdr] [--preset NAME] [--format EXT] SOURCE TARGET
+// Exit 0 when every checked series was saved, 1 when the run logged an error
+// or saved fewer files, 2 on bad arguments or a choice the mode does not offer.
+#include "hdrbatchexposurewidget.h"
+#include "hdrbatchwindow.h"
+#include "hdrmainwindow.h"
+#include "options.h"
+
+#include "GUI_ComboBox.h"
+#include "GUI_LineEdit.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+int usage(const char* why)
+{
+    if (why)
+        std::fprintf(stderr, "%s\n", why);
+    std::fprintf(stderr, "usage: lumetra-bench-batch [--hdr] [--preset NAME] [--format EXT] SOURCE TARGET\n");
+    return kBadArguments;
+}
+
+struct SArguments
+{
+    bool hdr = false;
+    QString preset;
+    QString format;
+    QString source;
+    QString target;
+};
+
+// Empty when the arguments are sound, else the reason.
+QString parse(int argc, char** argv, SArguments& a)
+{
+    QStringList paths;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--hdr")) {
+            a.hdr = true;
+        } else if (arg == QLatin1String("--preset") || arg == QLatin1String("--format")) {
+            if (i + 1 >= argc)
+                return arg + QStringLiteral(" needs a value");
+            (arg == QLatin1String("--preset") ? a.preset : a.format) = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("unknown option ") + arg;
+        } else {
+            paths << arg;
+        }
+    }
+    if (paths.size() != 2)
+        return QStringLiteral("a source and a target folder are needed");
+    if (a.hdr && !a.preset.isEmpty())
+        return QStringLiteral("--preset has no meaning with --hdr (no preset runs on a fusion)");
+    a.source = QFileInfo(paths[0]).absoluteFilePath();
+    a.target = QFileInfo(paths[1]).absoluteFilePath();
+    if (!QFileInfo(a.source).isDir())
+        return QStringLiteral("no source folder ") + a.source;
+    if (!QFileInfo(a.target).isDir())
+        return QStringLiteral("no target folder ") + a.target;
+    if (!a.format.isEmpty() && !a.format.startsWith(QLatin1Char('.')))
+        a.format.prepend(QLatin1Char('.'));
+    return QString();
+}
+
+bool waitFor(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return true;
+}
+
+// The combo entry of the preset tile read from NAME.ini, or -1.
+int presetEntry(const HDRBatchWindow& batch, const QString& name, QStringList& offered)
+{
+    if (!batch.m_pPresetsDock)
+        return -1;
+    int found = -1;
+    for (int k = 0; k < batch.m_pPPPresetComboBox->count(); ++k) {
+        const int tileIndex = batch.m_pPPPresetComboBox->itemData(k).toInt();
+        HDRPresetGroupBox* tile = batch.m_pPresetsDock->GetPresetGroupBox(static_cast<unsigned>(tileIndex));
+        if (!tile || !tile->m_pPostProcessing)
+            continue;
+        const QString base = QFileInfo(tile->m_pPostProcessing->m_strSettingsPath).completeBaseName();
+        offered << base;
+        if (base == name)
+            found = k;
+    }
+    return found;
+}
+
+int formatEntry(const HDRBatchWindow& batch, const QString& extension, QStringList& offered)
+{
+    int found = -1;
+    for (int k = 0; k < batch.m_pTargetFormatComboBox->count(); ++k) {
+        const QString e = batch.m_pTargetFormatComboBox->itemData(k).toString();
+        offered << e;
+        if (e.compare(extension, Qt::CaseInsensitive) == 0)
+            found = k;
+    }
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SArguments args;
+    const QString problem = parse(argc, argv, args);
+    if (!problem.isEmpty())
+        return usage(problem.toLocal8Bit().constData());
+
+    // The window keeps its settings in a home of its own, not the user's.
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    qputenv("HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    int rc = 1;
+    {
+        COptions::getInstance();
+        HDRMainWindow window(-1, QString(), "Linux (x64 Client)");
+        // No folder dialog opens: the folders come from the arguments.
+        HDRBatchWindow::s_DirectoryQuestion = [](const QString&, const QString&) { return QString(); };
+        HDRMainWindow::s_BatchWindowRun = [&](HDRBatchWindow& batch) {
+            batch.show();
+            QCoreApplication::processEvents();
+            // Titles as the files are named, without their extension.
+            HDRBatchExposureWidget::s_bAddExtension = false;
+            if (!args.preset.isEmpty()) {
+                QStringList offered;
+                const int entry = presetEntry(batch, args.preset, offered);
+                if (entry < 0) {
+                    std::fprintf(stderr, "no preset tile %s; offered: %s\n", args.preset.toLocal8Bit().constData(),
+                                 offered.join(QLatin1Char(' ')).toLocal8Bit().constData());
+                    rc = kBadArguments;
+                    batch.close();
+                    return;
+                }
+                batch.m_pPPPresetComboBox->setCurrentIndex(entry);
+            }
+            if (!args.format.isEmpty()) {
+                QStringList offered;
+                const int entry = formatEntry(batch, args.format, offered);
+                if (entry < 0) {
+                    std::fprintf(stderr, "the %s mode offers no format %s; offered: %s\n",
+                                 args.hdr ? "HDR" : "preset", args.format.toLocal8Bit().constData(),
+                                 offered.join(QLatin1Char(' ')).toLocal8Bit().constData());
+                    rc = kBadArguments;
+                    batch.close();
+                    return;
+                }
+                batch.m_pTargetFormatComboBox->setCurrentIndex(entry);
+            }
+            QElapsedTimer clock;
+            clock.start();
+            batch.m_pSourceLineEdit->setText(args.source);
+            waitFor([&] { return !batch.m_bLoading && batch.m_bPreviewsReady; });
+            const double scanSeconds = clock.nsecsElapsed() / 1e9;
+            int checked = 0;
+            for (HDRBatchExposureWidget* w : batch.m_vecBatchExposures)
+                checked += w && w->isChecked() && !w->isHidden() ? 1 : 0;
+            std::printf("%d series found, previews ready in %.2f s\n", checked, scanSeconds);
+            std::fflush(stdout);
+            if (checked == 0) {
+                std::fprintf(stderr, "no picture to process in %s\n", args.source.toLocal8Bit().constData());
+                batch.close();
+                return;
+            }
+
+            bool ended = false;
+            int saved = 0;
+            bool failed = false;
+            QObject::connect(&batch, &HDRBatchWindow::batchFileSaved, &batch, [](const QString& path) {
+                std::printf("saved %s\n", path.toLocal8Bit().constData());
+                std::fflush(stdout);
+            });
+            QObject::connect(&batch, &HDRBatchWindow::batchRunEnded, &batch, [&](int s, bool f) {
+                ended = true;
+                saved = s;
+                failed = f;
+            });
+            batch.m_pTargetLineEdit->setText(args.target);
+            clock.restart();
+            batch.startClicked();
+            waitFor([&] { return ended; });
+            const double runSeconds = clock.nsecsElapsed() / 1e9;
+            batch.close();
+
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("%d of %d series saved in %.2f s: %.2f images per minute (%.2f with scan and previews), "
+                        "peak memory %.1f MB\n",
+                        saved, checked, runSeconds, runSeconds > 0 ? saved * 60.0 / runSeconds : 0.0,
+                        saved * 60.0 / (runSeconds + scanSeconds), usage.ru_maxrss / 1024.0);
+            std::fflush(stdout);
+            if (failed)
+                std::fprintf(stderr, "the run logged an error\n");
+            rc = !failed && saved == checked ? 0 : 1;
+        };
+        if (args.hdr)
+            window.batchProcessingHDR32();
+        else
+            window.batchProcessing();
+        HDRMainWindow::s_BatchWindowRun = nullptr;
+        HDRBatchWindow::s_DirectoryQuestion = nullptr;
+    }
+    COptions::destroy();
+    return rc;
+}
