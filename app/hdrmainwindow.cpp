@@ -22,6 +22,7 @@
 #include "hdrpanoramaview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "PPSCAPanel.h"
+#include "PPPOIPanel.h"
 #include "hdrpresetcombinewindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
@@ -50,6 +51,7 @@
 #include "MP_settings.h"
 #include "openclmanager.h"
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -194,6 +196,11 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
         if (m_pOptionsWindow)
             m_pOptionsWindow->SetLuminanceAutoMode(automatic, perPixel);
     };
+    // Switching the point of interest on may leave the preview mode.
+    PPPOIPanel::s_AutoFullSizeOnActivate = [this] {
+        return m_pOptionsWindow && m_pOptionsWindow->m_pAutoPOIFullsizeCheckBox &&
+               m_pOptionsWindow->m_pAutoPOIFullsizeCheckBox->isChecked();
+    };
 
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
@@ -292,6 +299,7 @@ HDRMainWindow::~HDRMainWindow()
     HDRPostProcessingDockWidget::s_AddonXmlNames = nullptr;
     HDRPresetsDockWidget::s_AddonPresets = nullptr;
     PPSCAPanel::s_SetLuminanceAutoMode = nullptr;
+    PPPOIPanel::s_AutoFullSizeOnActivate = nullptr;
     if (Helper::UsageCounter() == this)
         Helper::SetUsageCounter(nullptr);
     if (GUI::MainWindowServices() == this)

@@ -21,6 +21,8 @@
 #include "PPChainList.h"
 #include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
+#include "PPPOIPanel.h"
+#include "hdrpositionpicker.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include <QCoreApplication>
@@ -62,6 +64,12 @@ public:
     {
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? &dock->FilmTypes() : nullptr;
+    }
+    // Only full GUI runs ask (never batch or animation runs).
+    void UpdatePositionPicker() override
+    {
+        if (HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget)
+            dock->POIPanel()->m_pPOIPositionPicker->UpdateDisplay();
     }
     void ProcessSelectivePainter(unsigned short* buffer, QSize size) override
     {

@@ -31,6 +31,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "PPGrainPanel.h"
+#include "PPPOIPanel.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrtimelinedockwidget.h"
 #include "options.h"
@@ -450,6 +451,7 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
         if (m_pPostProcessingDockWidget) {
             m_pPostProcessingDockWidget->ResetAllFilterButtons();
             m_pPostProcessingDockWidget->ResetSelectivePainterArea();
+            m_pPostProcessingDockWidget->POIPanel()->ResetPOIArea();
         }
         if (m_pSelectivePainter)
             m_pSelectivePainter->Clear();

@@ -10,6 +10,7 @@
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "PPPOIPanel.h"
 #include "hdrslider.h"
 #include "options.h"
 #include "hdrdialogs.h"
@@ -168,10 +169,20 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     // button, as the user would, and switched back afterwards.
     COptions& options = COptions::getInstance();
     bool leftPreviewMode = false;
+    // The point of interest is left out of the written result when the user
+    // asked for it; leaving the preview mode recomputes without it already.
+    PPPOIPanel* poi = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible()
+                          ? m_pPostProcessingDockWidget->POIPanel()
+                          : nullptr;
+    const bool withoutPOI = poi && poi->IsRemovedOnSave();
     if (options.m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f && m_pImagePreview &&
         m_pImagePreview->m_pPreviewModeButton && askSaveRecalculation(sendTo)) {
+        if (withoutPOI)
+            poi->PreparePOIforSaveImage(false);
         m_pImagePreview->m_pPreviewModeButton->toggle();
         leftPreviewMode = !options.m_bPreviewMode;
+    } else if (withoutPOI) {
+        poi->PreparePOIforSaveImage(true);
     }
     const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     EImageWriteStatus status = EImageWriteStatus::BadArguments;
@@ -213,6 +224,8 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         status = CImageFileWriter::SaveImageFile(path, buffer, 100, fusion, nullptr, w, h, master, writerOptions,
                                                  useCrop ? &cropData : nullptr, fusion ? &fusionSource : nullptr);
     }
+    if (withoutPOI && m_pPostProcessingDockWidget->isVisible())
+        poi->RecoverPOIforSaveImage(true);
     if (leftPreviewMode && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
         m_pImagePreview->m_pPreviewModeButton->toggle();
     if (status != EImageWriteStatus::Saved) {

@@ -66,6 +66,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
     InitializeEditingMode();
     InitializeExportArea();
+    InitializePointOfInterestArea();
     InitializeSCAArea();
     InitializeTonemappingPostprocessList();
     InitializeFilmtypes();
@@ -414,6 +415,7 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.fFilmGraining = m_pFilmTypePanel->Graining();
     state.bSCADisplay = m_pSCAPanel->IsDisplayOn();
     m_pGrainPanel->FillState(state);
+    state.bPositionPickerExists = true;
     state.bSelectivePainterOptimizer =
         m_pSelectivePainterOptimizerButton && m_pSelectivePainterOptimizerButton->isChecked();
     return state;

@@ -36,6 +36,7 @@ class PPOptimiserPanel;
 class PPFilmTypePanel;
 class PPSCAPanel;
 class PPGrainPanel;
+class PPPOIPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -126,6 +127,10 @@ public:
     // Grain ("Filmkorn"): analogue and fractal grain of the finished picture.
     void InitializeGrainEngine();
     PPGrainPanel* GrainPanel() const { return m_pGrainPanel; }
+
+    // "Point of Interest": the point operators with a geometry centre on.
+    void InitializePointOfInterestArea();
+    PPPOIPanel* POIPanel() const { return m_pPOIPanel; }
 
     // Automatic optimiser ("Optimierungs-Assistent"); its panel keeps the state.
     void InitializeOptimizerArea();
@@ -275,4 +280,5 @@ private:
     PPFilmTypePanel* m_pFilmTypePanel = nullptr;
     PPSCAPanel* m_pSCAPanel = nullptr;
     PPGrainPanel* m_pGrainPanel = nullptr;
+    PPPOIPanel* m_pPOIPanel = nullptr;
 };

@@ -3,10 +3,17 @@
 #include <QVBoxLayout>
 
 #include "PPGrainPanel.h"
+#include "PPPOIPanel.h"
 #include "hdrpostprocessingdockwidget.h"
 
 void HDRPostProcessingDockWidget::InitializeGrainEngine()
 {
     m_pGrainPanel = new PPGrainPanel(this);
     m_pContentLayout->addWidget(m_pGrainPanel);
+}
+
+void HDRPostProcessingDockWidget::InitializePointOfInterestArea()
+{
+    m_pPOIPanel = new PPPOIPanel(this);
+    m_pContentLayout->addWidget(m_pPOIPanel);
 }

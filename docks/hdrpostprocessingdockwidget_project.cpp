@@ -11,6 +11,7 @@
 #include "PPOptimiserPanel.h"
 #include "PPSCAPanel.h"
 #include "PPGrainPanel.h"
+#include "PPPOIPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
 
@@ -75,6 +76,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     m_pFilmTypePanel->SaveProject(settings);
     m_pSCAPanel->SaveProject(settings);
     m_pGrainPanel->SaveProject(settings);
+    m_pPOIPanel->SaveProject(settings);
 
     if (const IStencilStore* stencils = StencilStore()) {
         const unsigned n = std::min(stencils->GetNumStencils(), kMaxStencils);
@@ -145,6 +147,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     m_pFilmTypePanel->LoadProject(settings);
     m_pSCAPanel->LoadProject(settings);
     m_pGrainPanel->LoadProject(settings);
+    m_pPOIPanel->LoadProject(settings);
 
     const QString expert = key("PostProcessingDock/SplittedModeExpertChecked");
     const QString finish = key("PostProcessingDock/SplittedModeFinishChecked");

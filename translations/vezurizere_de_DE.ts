@@ -4937,4 +4937,31 @@
         <translation>Farbe unter der Maus als Rot, Grün und Blau</translation>
     </message>
 </context>
+<context>
+    <name>PPPOIPanel</name>
+    <message>
+        <source>tooltip Point of Interest</source>
+        <translation>Ein Punkt des Bildes, auf den sich Filter mit Geometrie ausrichten</translation>
+    </message>
+    <message>
+        <source>Tooltip POIResetButton</source>
+        <translation>Point of Interest auf die Mitte und die Vorgabegröße zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest aktivieren</source>
+        <translation>Point of Interest an oder aus</translation>
+    </message>
+    <message>
+        <source>Tooltip POIOnSaveRemove Button</source>
+        <translation>An: gespeicherte Ergebnisbilder entstehen ohne Point of Interest</translation>
+    </message>
+    <message>
+        <source>tooltip POISize Slider</source>
+        <translation>Die Größe des Bereichs um den Punkt</translation>
+    </message>
+    <message>
+        <source>tooltip POI Position</source>
+        <translation>Die Lage des Punktes im Bild</translation>
+    </message>
+</context>
 </TS>

@@ -7861,4 +7861,47 @@
         <translation>Colour under the mouse as red, green and blue</translation>
     </message>
 </context>
+<context>
+    <name>PPPOIPanel</name>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest</source>
+        <translation>A point of the picture that filters with a geometry centre on</translation>
+    </message>
+    <message>
+        <source>Tooltip POIResetButton</source>
+        <translation>Reset the point of interest to the centre and the default size</translation>
+    </message>
+    <message>
+        <source>Point of Interest aktivieren</source>
+        <translation>Activate point of interest</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest aktivieren</source>
+        <translation>Point of interest on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip POIOnSaveRemove Button</source>
+        <translation>On: saved results are made without the point of interest</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip POISize Slider</source>
+        <translation>The size of the area around the point</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip POI Position</source>
+        <translation>Where the point lies in the picture</translation>
+    </message>
+</context>
 </TS>

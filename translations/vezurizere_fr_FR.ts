@@ -7861,4 +7861,47 @@
         <translation>Couleur sous la souris en rouge, vert et bleu</translation>
     </message>
 </context>
+<context>
+    <name>PPPOIPanel</name>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point d'intérêt</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest</source>
+        <translation>Un point de l'image sur lequel se centrent les filtres à géométrie</translation>
+    </message>
+    <message>
+        <source>Tooltip POIResetButton</source>
+        <translation>Ramener le point d'intérêt au centre et à la taille par défaut</translation>
+    </message>
+    <message>
+        <source>Point of Interest aktivieren</source>
+        <translation>Activer le point d'intérêt</translation>
+    </message>
+    <message>
+        <source>tooltip Point of Interest aktivieren</source>
+        <translation>Activer ou désactiver le point d'intérêt</translation>
+    </message>
+    <message>
+        <source>Tooltip POIOnSaveRemove Button</source>
+        <translation>Activé : les images enregistrées sont créées sans le point d'intérêt</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip POISize Slider</source>
+        <translation>La taille de la zone autour du point</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip POI Position</source>
+        <translation>L'emplacement du point dans l'image</translation>
+    </message>
+</context>
 </TS>

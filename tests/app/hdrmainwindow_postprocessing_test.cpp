@@ -12,6 +12,7 @@
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
 #include "PPOptimiserPanel.h"
+#include "PPPOIPanel.h"
 #include "hdrslider.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -278,4 +280,39 @@ TEST_F(EditingDocksTest, AnOptimiserCorrectionChangesThePreview)
     EXPECT_FALSE(QFile::exists(store));
     EXPECT_EQ(w.saveResultImage(QDir::home().filePath("result.png")), 0);
     EXPECT_TRUE(QFile::exists(store));
+}
+
+// Saving leaves an active point of interest out of the written result when
+// its remove-on-save button is on, and switches it on again afterwards.
+TEST_F(EditingDocksTest, ASavedResultLeavesThePointOfInterestOut)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    PPPOIPanel& poi = *w.m_pPostProcessingDockWidget->POIPanel();
+    poi.m_pPOIButton->click();
+    std::vector<int> actives;
+    CPostProcessing::SetKernelRunner([&actives](const char* name, unsigned width, unsigned height, float* src,
+                                                float* dst, unsigned sb, unsigned db, MP_Params* params, int category,
+                                                float start, float range, bool wi, bool ro) {
+        int active = 0;
+        float x, y, s;
+        MP_UI_GetPOIData(&active, &x, &y, &s);
+        actives.push_back(active);
+        return CPostProcessing::DefaultKernelRunner(name, width, height, src, dst, sb, db, params, category, start,
+                                                    range, wi, ro);
+    });
+    for (const bool remove : {true, false}) {
+        SCOPED_TRACE(remove);
+        poi.m_pPOIOnSaveRemoveButton->setChecked(remove);
+        actives.clear();
+        EXPECT_EQ(w.saveResultImage(QDir::home().filePath("result.png"), false), 0);
+        ASSERT_FALSE(actives.empty()) << "saving computed nothing";
+        EXPECT_EQ(std::count(actives.begin(), actives.end(), 0) > 0, remove);
+        EXPECT_EQ(actives.back(), 1) << "the point is on again after the save";
+        EXPECT_TRUE(poi.m_pPOIButton->isChecked());
+    }
+    CPostProcessing::SetKernelRunner(nullptr);
 }
