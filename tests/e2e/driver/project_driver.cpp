@@ -29,6 +29,11 @@
 //       opens the picture, makes count undo points, prints "folder <undo
 //       folder>" and "ready", waits for a line on standard input, then
 //       closes the window as the user would
+//   lumetra-project-driver crop-save <picture> <out> [<caption>]
+//       opens the picture, runs "Ergebnisbild speichern..." and answers the
+//       crop window (left edge pulled in by an eighth, the caption typed on
+//       a band when given, "Übernehmen") and the file dialog (<out>); prints
+//       "crop <the window's size line>" and "saved" when <out> exists
 //   lumetra-project-driver undo-bench <picture> <project>
 //       opens the picture, adds three operators and prints the times of
 //       three undo points, three restores and a project save carrying ten
@@ -41,6 +46,12 @@
 // save wrote.
 #include "hdrmainwindow.h"
 
+#include "cropcontrols.h"
+#include "croplabel.h"
+#include "cropselection.h"
+#include "cropwindow.h"
+#include "GUI_LineEdit.h"
+#include "GUI_PushButton.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrapplication.h"
@@ -48,6 +59,7 @@
 #include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
+#include "hdroptionswindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrpreviewlabel.h"
 #include "options.h"
@@ -59,8 +71,13 @@
 #include "MP_calc.h"
 #include "MP_settings.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QImage>
 #include <QThread>
 #include <QPushButton>
@@ -130,6 +147,60 @@ bool DumpPreview(HDRMainWindow& w, const QString& path)
     QCoreApplication::processEvents();
     const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
     return !shown.isNull() && shown.save(path, "PNG");
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// The result saved through the crop window and the file dialog, both
+// answered as a user would once they are open.
+int CropSave(HDRMainWindow& w, const QString& out, const QString& caption)
+{
+    if (!w.m_pCropWindow || !w.m_pOptionsWindow || !w.m_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox)
+        return 5;
+    w.m_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->setChecked(true);
+    CCropWindow* crop = w.m_pCropWindow;
+    bool cropAnswered = false;
+    QString size;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &w, [&] {
+        if (!cropAnswered && crop->isVisible()) {
+            cropAnswered = true;
+            QApplication::processEvents();
+            QWidget* canvas = crop->Canvas();
+            const QRect r = QRect(crop->Canvas()->Selection()->Selection());
+            const QPoint from(r.left(), r.center().y());
+            const QPoint to = from + QPoint(r.width() / 8, 0);
+            Mouse(canvas, QEvent::MouseMove, from, Qt::NoButton);
+            Mouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+            Mouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
+            Mouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
+            if (!caption.isEmpty()) {
+                crop->SubtitleControls()->BackgroundButton()->click();
+                crop->SubtitleControls()->TextEdit()->setText(caption);
+            }
+            QApplication::processEvents();
+            size = crop->StatusLabel()->text();
+            crop->BottomControls()->AcceptButton(CCropWindow::eMODE_RESULT_IMAGE)->click();
+            return;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(out);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    answer.start(20);
+    w.saveResultImageAct->trigger();
+    answer.stop();
+    std::cout << "crop " << size.toStdString() << std::endl;
+    if (!QFile::exists(out))
+        return 3;
+    std::cout << "saved" << std::endl;
+    return 0;
 }
 
 int Run(HDRMainWindow& w, const QStringList& args)
@@ -229,6 +300,11 @@ int Run(HDRMainWindow& w, const QStringList& args)
         w.close();
         std::cout << "closed" << std::endl;
         return 0;
+    }
+    if (mode == QLatin1String("crop-save") && (args.size() == 4 || args.size() == 5)) {
+        if (!Load(w, args[2]))
+            return 2;
+        return CropSave(w, args[3], args.value(4));
     }
     if (mode == QLatin1String("undo-bench") && args.size() == 4) {
         if (!Load(w, args[2]))
