@@ -5,6 +5,7 @@
 #include "imagefileaccess.h"
 #include "modelsettings.h"
 #include "project/databufferstore.h"
+#include "tsanhandover.h"
 
 #include "MP_blur.h"
 #include "MP_calc_align.h"
@@ -191,6 +192,7 @@ void CAlignmentThread::run()
     if ((m_eType >= eALIGN_SCROLL && m_eType <= eALIGN_MICRODETAIL) || m_eType == eALIGN_ROTATE
         || m_eType == eALIGN_ZOOM || m_eType == eALIGN_ROTATE_SCROLL_ZOOM || m_eType == eALIGN_SCROLL_ROTATE_ZOOM)
         MP_UI_GetLastAlignCandidate(&m_Candidate);
+    TsanHandOver(this);
 }
 
 std::uint64_t CAlignmentThread::bufferBytes() const
@@ -269,9 +271,12 @@ void CAlignmentScheduler::Process()
                 break;
         }
         m_vecStartedPerPass.append(started);
-        for (CAlignmentThread* job : std::as_const(m_vecJobs))
+        for (CAlignmentThread* job : std::as_const(m_vecJobs)) {
             if (job && job->isRunning())
                 job->wait();
+            if (job && job->isFinished())
+                TsanTakeOver(job);
+        }
     }
 }
 

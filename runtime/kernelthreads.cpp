@@ -1,31 +1,76 @@
 #include "kernelthreads.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtGlobal>
 
 #include <atomic>
 
-QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList[CKernelThreads::s_iListCount];
+#if defined(__SANITIZE_THREAD__)
+#include <deque>
+#include <thread>
+#else
+#include <QFuture>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+#endif
 
 namespace {
-// The plain entry points' list belongs to the calling thread. The preview,
-// the loading threads and the alignment jobs all run engine operations at the
-// same time; with one shared list their appends would race and one caller's
-// wait would empty the list while another caller's stripes, which read that
-// caller's stack, were still running.
-thread_local QVarLengthArray<QFuture<void>, 256> t_PlainList;
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer cannot see the locks of Debian's Qt, which is not built
+// with it: Qt's pool and futures hand work over through futexes, so every
+// stripe would look like a race with the caller that filled its record. In
+// that build each stripe runs on a thread of its own, whose start and join
+// the sanitizer understands, and what it reports is about our own code.
+// Stripes of one batch still run at the same time, at most this many.
+constexpr std::size_t s_MaxRunningStripes = 16;
+using TaskList = std::deque<std::thread>;
 
-void waitAll(QVarLengthArray<QFuture<void>, 256>& list)
+void start(TaskList& list, TaskFunc function, TaskFuncParams params)
+{
+    if (list.size() >= s_MaxRunningStripes) {
+        list.front().join();
+        list.pop_front();
+    }
+    list.emplace_back(function, params);
+}
+
+void waitAll(TaskList& list)
+{
+    for (std::thread& thread : list)
+        thread.join();
+    list.clear();
+}
+#else
+using TaskList = QVarLengthArray<QFuture<void>, 256>;
+
+// The record is copied into the runnable, so the caller may refill its
+// static record for the next stripe at once.
+void start(TaskList& list, TaskFunc function, TaskFuncParams params)
+{
+    list.append(QtConcurrent::run(function, params));
+}
+
+void waitAll(TaskList& list)
 {
     for (QFuture<void>& future : list)
         future.waitForFinished();
     // resize(0) keeps grown storage for the next batch.
     list.resize(0);
 }
+#endif
+
+TaskList s_JobLists[CKernelThreads::s_iListCount];
+
+// The plain entry points' list belongs to the calling thread. The preview,
+// the loading threads and the alignment jobs all run engine operations at the
+// same time; with one shared list their appends would race and one caller's
+// wait would empty the list while another caller's stripes, which read that
+// caller's stack, were still running.
+thread_local TaskList t_PlainList;
 } // namespace
 
 void CKernelThreads::AddTask(TaskFunc function, TaskFuncParams params)
 {
-    t_PlainList.append(QtConcurrent::run(function, params));
+    start(t_PlainList, function, params);
 }
 
 void CKernelThreads::WaitTasks()
@@ -55,14 +100,12 @@ void CKernelThreads::AddTask_tidx(TaskFunc function, TaskFuncParams params, int 
         function(params);
         return;
     }
-    // The record is copied into the runnable, so the caller may refill its
-    // static record for the next stripe at once.
-    s_FutureList[index].append(QtConcurrent::run(function, params));
+    start(s_JobLists[index], function, params);
 }
 
 void CKernelThreads::WaitTasks_tidx(int index)
 {
     if (!isListIndex(index))
         return;
-    waitAll(s_FutureList[index]);
+    waitAll(s_JobLists[index]);
 }

@@ -2,9 +2,6 @@
 // application's global thread pool and then block until they are done.
 #pragma once
 
-#include <QFuture>
-#include <QVarLengthArray>
-
 struct MP_Params;
 
 // Handed to every task function by value. A field that an operation does not
@@ -42,6 +39,4 @@ public:
 
 private:
     CKernelThreads() = delete;
-
-    static QVarLengthArray<QFuture<void>, 256> s_FutureList[s_iListCount];
 };

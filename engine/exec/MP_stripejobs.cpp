@@ -2,6 +2,7 @@
 #include "MP_defs.h"
 #include "MP_settings.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -49,8 +50,8 @@ int MP_RunStripes(TaskFunc body, void* variables, int first, int end, int stripe
         stripes = 1;
 
     const int rows = end - first;
-    std::vector<unsigned char> ran(static_cast<size_t>(stripes), 0);
-    std::vector<int> bounds(static_cast<size_t>(stripes) + 1);
+    std::vector<unsigned char> ran(static_cast<std::size_t>(stripes), 0);
+    std::vector<int> bounds(static_cast<std::size_t>(stripes) + 1);
     bounds[0] = first;
     for (int k = 1; k <= stripes; ++k)
         bounds[k] = first + MP_StripeEnd(k, rows, stripes);

@@ -31,6 +31,7 @@
 
 #include "MP_calccl_driverframe.h"
 
+#include <cstdint>
 #include <vector>
 
 // Task values of this unit.
