@@ -308,6 +308,7 @@ HDRMainWindow::~HDRMainWindow()
     releaseSelectivePainter();
     releaseColorModule();
     releaseCropWindow();
+    releaseCurveFileDialogs();
     releasePipeline();
     releaseUndo();
     releaseProject();
@@ -516,6 +517,7 @@ void HDRMainWindow::createDocksAndWindows()
     connectSelectivePainter();
     connectColorModule();
     connectCropWindow();
+    connectCurveFileDialogs();
     connectProject();
     connectUndo();
     connectHistory();

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 #include <QWaitCondition>
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CCompareDockWidget;
 class ICompareSources;
@@ -42,6 +44,7 @@ class CShortcutHelper;
 class CSRCompareWindow;
 class CStencilPainter;
 struct SCropData;
+struct MP_Params;
 struct SExposure;
 struct SImageWriterOptions;
 enum class EImageWriteStatus;
@@ -424,6 +427,13 @@ public:
         {
             return {};
         }
+        // One file to open; empty when cancelled.
+        virtual QString OpenFile(const QString& /*title*/, const QString& /*start*/, const QString& /*filters*/)
+        {
+            return {};
+        }
+        // A folder to write into; empty when cancelled.
+        virtual QString Folder(const QString& /*title*/, const QString& /*start*/) { return {}; }
     };
     static ISeriesAsker* s_pSeriesAsker;
     // The RAW adjust window, the development it hands back and the undo
@@ -457,6 +467,32 @@ public:
     // frame and saves it; everything is asked through seriesAsker().
     Q_INVOKABLE void loadAndStackImages();
     void CalcLoadAndStackImages();
+    // Before/after animations of the result over the HDR picture
+    // (hdrmainwindow_animation.cpp): 14 wipe frames as a web page in a new
+    // dated folder, or as a Motion-JPEG movie; the second integer is unused.
+    // Folders and files are asked through seriesAsker().
+    Q_INVOKABLE void CalcWebAnim(bool useMasterMetadata, int, int quality, int width, int focalFlags, int lightFlags,
+                                 int rotationFlags, int stereoType, QString author, QString title);
+    Q_INVOKABLE void CalcVideoAnim(bool useMasterMetadata, int, int quality, int width, int focalFlags,
+                                   int lightFlags, int rotationFlags, int stereoType, QString author, QString title);
+    // The animations' frame sizes for a W x H picture and a requested width.
+    static QSize WebAnimFrameSize(int width, int height, int requestedWidth);
+    static QSize VideoAnimFrameSize(int width, int height, int requestedWidth);
+    // Runs one 3D effect kernel of the animations on a frame in place (RGB48);
+    // tests record the calls. Returns the engine's code.
+    static std::function<int(const char* kernel, int width, int height, unsigned short* frame, MP_Params& record)>
+        s_AnimationKernelRunner;
+    // The depth map as a VRML relief beside the result as its texture
+    // (hdrmainwindow_vrml.cpp); the folder is asked through seriesAsker().
+    Q_INVOKABLE void ExportVrml(float resolution, float size, float heightScale, int baseMode, bool falloff,
+                                float thickness);
+    // The relief's grid (n columns, m rows, at least 5 each) for a W x H
+    // result; empty when its point numbers would not fit an int.
+    static QSize VrmlGridSize(int width, int height, float resolution);
+    // The curve files' dialogs (hdrmainwindow_curvefiles.cpp): the chosen
+    // path, empty when cancelled.
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
     // One analysed picture and its verdicts (luminance -2 very dark, -1
     // dark, 1 very bright, 2 bright; sharpness 1 slightly blurred, 2 blurred).
     struct SAnalysedPicture
@@ -911,6 +947,24 @@ private:
     void releasePipeline();
     void fusionSettingsChanged(bool force);
     void reportLoadError(const QString& text);
+    // The animations' two sources (result and HDR picture), both of the
+    // given size; false when there is no pair of equal size.
+    bool animationSources(int* width, int* height, const unsigned short** result = nullptr,
+                          const unsigned short** hdr = nullptr);
+    QString animationStartFolder() const;
+    // The sources, the frame size and the buffers of an animation (output:
+    // the frame size, or the movie's canvas); false, reported, without them.
+    bool prepareAnimation(bool video, int requestedWidth, int* width, int* height, QSize* size,
+                          std::vector<unsigned short>& frame, std::vector<unsigned short>& output);
+    // "Dateifehler: <path> konnte nicht erstellt werden".
+    void reportNotCreated(const QString& path);
+    // One animation frame: the wipe of frame i, the 3D effects (focal, light,
+    // rotation flags and stereo type) and the scaling into out (w x h at the
+    // given row stride, from the middle 94 % when margin is set); false,
+    // reported, when a step failed.
+    bool renderAnimationFrame(int i, const unsigned short* result, const unsigned short* hdr, unsigned short* frame,
+                              int W, int H, const int effects[4], unsigned short* out, int w, int h, int stride,
+                              bool margin);
     // "The file does not exist or is not a file", with the path.
     void reportMissingFile(const QString& path);
     // The message of a reason why a file gave no picture.
@@ -936,6 +990,11 @@ private:
     void releaseColorModule();
     void connectCropWindow();
     void releaseCropWindow();
+    // The position picker's curve buttons ask through this window's dialogs.
+    void connectCurveFileDialogs();
+    void releaseCurveFileDialogs();
+    QString curveFileStartFolder() const;
+    void rememberCurveFileFolder(const QString& path) const;
     void releasePostProcessing();
     void handPresetsPreviewSource();
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);

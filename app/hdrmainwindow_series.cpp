@@ -98,6 +98,14 @@ public:
     {
         return QFileDialog::getOpenFileNames(&m_window, title, start, filters);
     }
+    QString OpenFile(const QString& title, const QString& start, const QString& filters) override
+    {
+        return QFileDialog::getOpenFileName(&m_window, title, start, filters);
+    }
+    QString Folder(const QString& title, const QString& start) override
+    {
+        return QFileDialog::getExistingDirectory(&m_window, title, start, QFileDialog::ShowDirsOnly);
+    }
     void Inform(const QString& title, const QString& text) override
     {
         HDRMessageBox box(&m_window, QMessageBox::Information, title, text, QCoreApplication::translate("HDRMainWindow", "Ok"),

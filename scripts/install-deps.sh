@@ -10,11 +10,12 @@ qt_pkgs=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 image_pkgs=(libfreeimage-dev libtiff-dev)
 opencl_pkgs=(ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo)
 icon_pkgs=(famfamfam-silk)
+# ffmpeg: its ffprobe reads back the movies of the video animation.
 # libraw-bin: LibRaw's dcraw_emu, whose linear TIFF of a camera RAW file the
 # RAW development runner is compared with.
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
            libimage-exiftool-perl netpbm python3 python3-opencv rawtran-doc forensics-samples-files poppler-utils
-           libraw-bin)
+           libraw-bin ffmpeg)
 # clang and its libFuzzer runtime: the fuzz harnesses (scripts/fuzz.sh).
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 

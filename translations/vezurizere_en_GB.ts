@@ -374,6 +374,50 @@
         <source>Bildsequenz stapeln...</source>
         <translation>Stack image sequence...</translation>
     </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht berechnet werden</source>
+        <translation>The animation could not be calculated</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Not enough memory available for the VRML export.</translation>
+    </message>
+    <message>
+        <source>Das Gitter ist zu fein für den VRML-Export.</source>
+        <translation>The grid is too fine for the VRML export.</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
+    </message>
+    <message>
+        <source>Ungültige Werte für den VRML-Export.</source>
+        <translation>Invalid values for the VRML export.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -432,6 +476,18 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>VRML export</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,50 @@
         <source>Bildsequenz stapeln...</source>
         <translation>Empiler une séquence d'images...</translation>
     </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht berechnet werden</source>
+        <translation>L'animation n'a pas pu être calculée</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Mémoire insuffisante pour l'export VRML.</translation>
+    </message>
+    <message>
+        <source>Das Gitter ist zu fein für den VRML-Export.</source>
+        <translation>La grille est trop fine pour l'export VRML.</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>Ungültige Werte für den VRML-Export.</source>
+        <translation>Valeurs non valides pour l'export VRML.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -432,6 +476,18 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>Export VRML</translation>
     </message>
 </context>
 <context>
