@@ -99,6 +99,9 @@ protected:
     void open(const QString& photo)
     {
         window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+        // The window registers its options dialog's switch; these runs ask
+        // nothing.
+        GUI::SetOptionsServices(&m_NoQuestions);
         window->resize(1500, 950);
         window->show();
         window->loadImage(photo);
