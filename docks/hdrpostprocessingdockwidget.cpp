@@ -27,6 +27,7 @@
 #include "PPOptimiserPanel.h"
 #include "PPSCAPanel.h"
 #include "PPGrainPanel.h"
+#include "PPExpertInfoPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
 #include "userfolders.h"
@@ -67,6 +68,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeEditingMode();
     InitializeExportArea();
     InitializePointOfInterestArea();
+    InitializeExpertInfoArea();
     InitializeSCAArea();
     InitializeTonemappingPostprocessList();
     InitializeFilmtypes();
@@ -87,6 +89,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     }
     AddEffectsToStackedWidget();
     AddEffectsToListWidgets();
+    RecalcExpertInfoArea();
     updateListHeader();
     updateFilterTMList();
     SetDynamicStyleSheets();
@@ -494,6 +497,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pFilmTypePanel->hide();
         m_pSCAPanel->hide();
         m_pGrainPanel->hide();
+        m_pExpertInfoPanel->show();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
@@ -504,6 +508,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pFilmTypePanel->show();
         m_pSCAPanel->show();
         m_pGrainPanel->show();
+        m_pExpertInfoPanel->hide();
     }
     Resize();
 }
@@ -523,6 +528,7 @@ void HDRPostProcessingDockWidget::modeButtonClicked()
         m_pExpertButton->setChecked(false);
         m_pFinalizeButton->setChecked(true);
     }
+    RecalcExpertInfoArea();
     SetupDockWidgetByMode();
 }
 

@@ -37,6 +37,7 @@ class PPFilmTypePanel;
 class PPSCAPanel;
 class PPGrainPanel;
 class PPPOIPanel;
+class PPExpertInfoPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -131,6 +132,11 @@ public:
     // "Point of Interest": the point operators with a geometry centre on.
     void InitializePointOfInterestArea();
     PPPOIPanel* POIPanel() const { return m_pPOIPanel; }
+
+    // "Informations-Assistent": the finishing functions still on in expert mode.
+    void InitializeExpertInfoArea();
+    void RecalcExpertInfoArea();
+    PPExpertInfoPanel* ExpertInfoPanel() const { return m_pExpertInfoPanel; }
 
     // Automatic optimiser ("Optimierungs-Assistent"); its panel keeps the state.
     void InitializeOptimizerArea();
@@ -281,4 +287,5 @@ private:
     PPSCAPanel* m_pSCAPanel = nullptr;
     PPGrainPanel* m_pGrainPanel = nullptr;
     PPPOIPanel* m_pPOIPanel = nullptr;
+    PPExpertInfoPanel* m_pExpertInfoPanel = nullptr;
 };

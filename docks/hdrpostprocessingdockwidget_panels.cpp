@@ -4,6 +4,7 @@
 
 #include "PPGrainPanel.h"
 #include "PPPOIPanel.h"
+#include "PPExpertInfoPanel.h"
 #include "hdrpostprocessingdockwidget.h"
 
 void HDRPostProcessingDockWidget::InitializeGrainEngine()
@@ -16,4 +17,15 @@ void HDRPostProcessingDockWidget::InitializePointOfInterestArea()
 {
     m_pPOIPanel = new PPPOIPanel(this);
     m_pContentLayout->addWidget(m_pPOIPanel);
+}
+
+void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
+{
+    m_pExpertInfoPanel = new PPExpertInfoPanel(this);
+    m_pContentLayout->addWidget(m_pExpertInfoPanel);
+}
+
+void HDRPostProcessingDockWidget::RecalcExpertInfoArea()
+{
+    m_pExpertInfoPanel->RecalcExpertInfoArea();
 }

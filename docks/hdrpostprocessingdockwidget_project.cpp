@@ -156,6 +156,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     if (settings.contains(finish))
         m_pFinalizeButton->setChecked(settings.value(finish).toBool());
     SetupDockWidgetByMode();
+    RecalcExpertInfoArea();
 
     if (IStencilStore* stencils = StencilStore()) {
         stencils->Clear();

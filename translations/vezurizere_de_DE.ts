@@ -4964,4 +4964,67 @@
         <translation>Die Lage des Punktes im Bild</translation>
     </message>
 </context>
+<context>
+    <name>PPExpertInfoPanel</name>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Zeigt, welche Funktionen des Finalisierens noch wirken</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Zurück zum Finalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Farbfilter abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Zurück zum Finalisieren mit dem Filmtyp</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Filmtyp abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Zurück zum Finalisieren mit dem Optimierungs-Assistenten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Alle Optimierungen abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Zurück zum Finalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>X Zarod abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Zurück zum Finalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Farbtonung abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Zurück zum Finalisieren mit dem Filmkorn</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Natürliches Korn abschalten und zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Zurück zum Finalisieren mit dem Filmkorn</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Fraktales Korn abschalten und zurücksetzen</translation>
+    </message>
+</context>
 </TS>
