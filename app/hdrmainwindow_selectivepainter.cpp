@@ -5,6 +5,7 @@
 
 #include "enginelock.h"
 #include "hdrimagepreview.h"
+#include "imagefileaccess.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "options.h"
@@ -23,7 +24,9 @@
 
 namespace {
 
-class CMainWindowPictureSource : public ISePa_PictureSource
+// The painter's window on the main window: its pictures, its image dialog
+// and loader, the grey mask save and the user-texture operations.
+class CMainWindowPictureSource : public ISePa_PictureSource, public ISePa_MainWindow
 {
 public:
     explicit CMainWindowPictureSource(HDRMainWindow* window) : m_pWindow(window) {}
@@ -40,6 +43,52 @@ public:
         return Helper::SImageMetric(b, Helper::CSize(w, h));
     }
 
+    QString ImageFileDialog() override { return m_pWindow->ImageFileDialog(); }
+    int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* rgb, int* fileWidth,
+                               int* fileHeight, bool) override
+    {
+        return CImageFileAccess::LoadImageToRGB48Buffer(path, width, height, rgb, fileWidth, fileHeight, false);
+    }
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* grey) override
+    {
+        m_pWindow->SaveGrey16BufferToImage(width, height, grey);
+    }
+    bool SelectivePainterIsUserTexture(int id) const override { return m_pWindow->SelectivePainterIsUserTexture(id); }
+    int SelectivePainterLoadAndCreateUserTexture(const QString& path, int id) override
+    {
+        return m_pWindow->SelectivePainterLoadAndCreateUserTexture(path, id);
+    }
+    int SelectivePainterSaveUserTextureAsImage(const QString& path, int id) override
+    {
+        return m_pWindow->SelectivePainterSaveUserTextureAsImage(path, id);
+    }
+    int SelectivePainterRemoveUserTexture(int id) override { return m_pWindow->SelectivePainterRemoveUserTexture(id); }
+    void SelectivePainterUpdateTextures() override { m_pWindow->SelectivePainterUpdateTextures(); }
+    int SelectivePainterRemoveAllUserTextures() override
+    {
+        // The removal reports nothing itself: a user texture left over
+        // means a file could not be deleted.
+        m_pWindow->SelectivePainterRemoveAllUserTextures();
+        for (int id = 800; id < 864; ++id)
+            if (m_pWindow->SelectivePainterIsUserTexture(id))
+                return -1;
+        return 0;
+    }
+    int SelectivePainterCreateAllTexturesFromUserTextures() override
+    {
+        return m_pWindow->SelectivePainterCreateAllTexturesFromUserTextures();
+    }
+    QString TextureDatabaseLoadFileDialog() override { return m_pWindow->TextureDatabaseLoadFileDialog(); }
+    int SelectivePainterLoadTextureDatabase(const QString& path) override
+    {
+        return m_pWindow->SelectivePainterLoadTextureDatabase(path);
+    }
+    QString TextureDatabaseSaveFileDialog() override { return m_pWindow->TextureDatabaseSaveFileDialog(); }
+    int SelectivePainterSaveTextureDatabase(const QString& path) override
+    {
+        return m_pWindow->SelectivePainterSaveTextureDatabase(path);
+    }
+
 private:
     HDRMainWindow* m_pWindow;
 };
@@ -54,6 +103,7 @@ void HDRMainWindow::connectSelectivePainter()
         return;
     s_pPictureSource = std::make_unique<CMainWindowPictureSource>(this);
     m_pSelectivePainter->SetPictureSource(s_pPictureSource.get());
+    m_pSelectivePainter->SetMainWindow(s_pPictureSource.get());
     if (m_pPostProcessingDockWidget)
         connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked, this,
                 &HDRMainWindow::openSelectivePainter);
@@ -61,8 +111,10 @@ void HDRMainWindow::connectSelectivePainter()
 
 void HDRMainWindow::releaseSelectivePainter()
 {
-    if (m_pSelectivePainter)
+    if (m_pSelectivePainter) {
         m_pSelectivePainter->SetPictureSource(nullptr);
+        m_pSelectivePainter->SetMainWindow(nullptr);
+    }
     s_pPictureSource.reset();
 }
 

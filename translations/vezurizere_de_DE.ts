@@ -5027,4 +5027,725 @@
         <translation>Fraktales Korn abschalten und zurücksetzen</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Farbe verstärken</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Farbe abschwächen</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details abschwächen</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast verringern</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>Mask control</source>
+        <translation>Maskensteuerung</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Bildmontage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>3D-Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masken für die eingebauten Effekte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masken, die ein anderes Bild einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masken, die eine Textur auflegen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>3D-Masken</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Schaltet die Maske ein oder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Die Maske, die bemalt und bearbeitet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Löscht die Maske mit ihren Einstellungen</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Stärke der Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>Wie die Ebene mit dem Bild verrechnet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Macht die letzte Änderung der Maske rückgängig</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Kehrt die Maske um</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Leert die Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Verkleinert die Maske leicht</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Verkleinert die Maske stark</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Vergrößert die Maske leicht</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Vergrößert die Maske stark</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Glättet die Maske leicht</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Glättet die Maske stark</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Kopiert die Maske in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Ersetzt die Maske durch die kopierte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Fügt die kopierte Maske als Maximum ein</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Fügt die kopierte Maske als Minimum ein</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Fügt den Unterschied beider Masken ein</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Speichert die Maske als Graustufenbild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Lädt ein Bild als Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Setzt die Einstellungen dieses Bereichs zurück</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske Löschen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Bild für die Bildmontage laden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Bild kacheln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Seitenverhältnis des Bildes beibehalten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Bild horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Bild vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Seitenverhältnis des eingeblendeten Bildes</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Größe des eingeblendeten Bildes</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Verschieben horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Verschiebt das Bild nach links oder rechts</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Verschieben vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Verschiebt das Bild nach oben oder unten</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Helligkeit des eingeblendeten Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Textur auswählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Quality</source>
+        <translation>Qualität der Textur</translation>
+    </message>
+    <message>
+        <source>Texture quality 0</source>
+        <translation>Texturqualität niedrig</translation>
+    </message>
+    <message>
+        <source>Texture quality 1</source>
+        <translation>Texturqualität mittel</translation>
+    </message>
+    <message>
+        <source>Texture quality 2</source>
+        <translation>Texturqualität hoch</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Größe der Textur</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Streckt die Textur in der Breite</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Streckt die Textur in der Höhe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH</source>
+        <translation>Horizontale Perspektive im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH Helper</source>
+        <translation>Hilfslinien für die horizontale Perspektive</translation>
+    </message>
+    <message>
+        <source>PerspectiveH</source>
+        <translation>Perspektive horizontal</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveH</source>
+        <translation>Neigt die Textur nach links oder rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV</source>
+        <translation>Vertikale Perspektive im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
+        <translation>Hilfslinien für die vertikale Perspektive</translation>
+    </message>
+    <message>
+        <source>PerspectiveV</source>
+        <translation>Perspektive vertikal</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveV</source>
+        <translation>Neigt die Textur nach oben oder unten</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Versatz horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Verschiebt die Textur nach links oder rechts</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Versatz vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Verschiebt die Textur nach oben oder unten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Helligkeit der Textur</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Kontrast der Textur</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma des Rotkanals der Textur</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma des Grünkanals der Textur</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma des Blaukanals der Textur</translation>
+    </message>
+    <message>
+        <source>Zarod source</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Zarod source</source>
+        <translation>Mischt die Farben der Textur und des Bildes</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Glanzlichter der Textur</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Wie stark die Bildstruktur durchscheint</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Verzerrt die Textur waagrecht</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Verzerrt die Textur senkrecht</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Deckkraft der Maske</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Wie deutlich die Maske über dem Bild liegt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Zarod</source>
+        <translation>Farbe, in der die Maske gezeigt wird</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Malen: fügt der Maske hinzu</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Malen bis zur Pinseldeckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Radieren: nimmt von der Maske weg</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Radieren bis zur Pinseldeckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Glätten: weicht die Maske auf</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Auswählen: Maske aus ähnlichen Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Füllen: ganze Fläche bemalen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Runder Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinsel, der an Kanten hält</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Zarod</source>
+        <translation>Auswahl nach Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Auswahl nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Wie ähnlich ausgewählte Farben sein müssen</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Wie stark der Pinsel an Kanten hält</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Weichheit des Pinselrands</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Weitere Knöpfe zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Knöpfe verbergen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Bild als Textur laden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Textur als Bild speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Eigene Textur löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aus dem Bild %1 konnte die Textur %2 nicht erzeugt werden.</source>
+        <translation>Aus dem Bild %1 konnte die Textur %2 nicht erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Die Textur %1 konnte nicht als Bild gespeichert werden.</source>
+        <translation>Die Textur %1 konnte nicht als Bild gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Die Textur %1 konnte nicht gelöscht werden.</source>
+        <translation>Die Textur %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Texturdatenbank.</source>
+        <translation>Die Datei %1 ist keine Texturdatenbank.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank %1 konnte nicht geladen werden.</source>
+        <translation>Die Texturdatenbank %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank %1 konnte nicht gespeichert werden.</source>
+        <translation>Die Texturdatenbank %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Texturdatenbank zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig zurückgesetzt werden.</source>
+        <translation>Die Texturdatenbank konnte nicht vollständig zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Texturdatenbank erzeugen</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Soll die Texturdatenbank wirklich erzeugt werden?</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig erzeugt werden.</source>
+        <translation>Die Texturdatenbank konnte nicht vollständig erzeugt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Zeigt die Knöpfe für die ganze Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Lädt eine Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Speichert die eigenen Texturen als Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Löscht alle eigenen Texturen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Erzeugt die fehlenden Texturen aus den vorhandenen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Schließt die Texturauswahl</translation>
+    </message>
+</context>
 </TS>

@@ -3638,6 +3638,102 @@
         <source>Textur %1</source>
         <translation>Texture %1</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Peindre : ajoute au masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Peindre jusqu'à l'opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Gommer : retire du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Gommer jusqu'à l'opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Adoucir : estompe le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Sélection : masque des couleurs proches</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Remplir : peindre toute la zone</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pinceau rond</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinceau qui s'arrête aux bords</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Zarod</source>
+        <translation>Sélection par couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Sélection par luminosité</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Degré de ressemblance des couleurs choisies</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Détection des bords</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Force avec laquelle le pinceau suit les bords</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Douceur du bord du pinceau</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -8057,6 +8153,628 @@
     <message>
         <source>keine Sonderfunktionen aktiv</source>
         <translation>aucune fonction spéciale active</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Fondre l'original</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Plus de couleur</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Moins de couleur</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Décaler la teinte</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Accentuer</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Flouter</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Plus de détails</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Moins de détails</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Moins de contraste</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauté</translation>
+    </message>
+    <message>
+        <source>Mask control</source>
+        <translation>Contrôle des masques</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Composition %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Carte de profondeur 3D</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masques des effets intégrés</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masques qui fondent une autre image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masques qui posent une texture sur l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Masques 3D</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Active ou désactive le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Le masque peint et modifié</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Supprime le masque et ses réglages</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Intensité du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>Mode de fusion du calque avec l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Annule la dernière modification du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Inverse le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Vide le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Réduit un peu le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Réduit beaucoup le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Agrandit un peu le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Agrandit beaucoup le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Adoucit un peu le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Adoucit beaucoup le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copie le masque dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Remplace le masque par le masque copié</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Colle le masque copié en gardant le maximum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Colle le masque copié en gardant le minimum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Colle la différence des deux masques</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Enregistre le masque en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Charge une image comme masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Réinitialise les réglages de cette section</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque et tous ses réglages ?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le masque subordonné ?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment les réglages de cette section ?</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Charger l'image de la composition</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Répéter l'image en mosaïque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Conserver les proportions de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Retourner l'image horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Retourner l'image verticalement</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Proportions de l'image fondue</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Taille de l'image fondue</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Déplacer horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Déplace l'image à gauche ou à droite</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Déplacer verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Déplace l'image vers le haut ou le bas</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Luminosité de l'image fondue</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Choisir la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Quality</source>
+        <translation>Qualité de la texture</translation>
+    </message>
+    <message>
+        <source>Texture quality 0</source>
+        <translation>Qualité de texture basse</translation>
+    </message>
+    <message>
+        <source>Texture quality 1</source>
+        <translation>Qualité de texture moyenne</translation>
+    </message>
+    <message>
+        <source>Texture quality 2</source>
+        <translation>Qualité de texture haute</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Taille de la texture</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Étire la texture horizontalement</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Étire la texture verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH</source>
+        <translation>Choisir la perspective horizontale dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH Helper</source>
+        <translation>Lignes d'aide de la perspective horizontale</translation>
+    </message>
+    <message>
+        <source>PerspectiveH</source>
+        <translation>Perspective horizontale</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveH</source>
+        <translation>Incline la texture à gauche ou à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV</source>
+        <translation>Choisir la perspective verticale dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
+        <translation>Lignes d'aide de la perspective verticale</translation>
+    </message>
+    <message>
+        <source>PerspectiveV</source>
+        <translation>Perspective verticale</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveV</source>
+        <translation>Incline la texture vers le haut ou le bas</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Déplace la texture à gauche ou à droite</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Déplace la texture vers le haut ou le bas</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Luminosité de la texture</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contraste de la texture</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma du canal rouge de la texture</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma du canal vert de la texture</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma du canal bleu de la texture</translation>
+    </message>
+    <message>
+        <source>Zarod source</source>
+        <translation>Source de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Zarod source</source>
+        <translation>Mélange les couleurs de la texture et de l'image</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Reflets de la texture</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Structure de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Quantité de structure de l'image visible</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distorsion horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Déforme la texture horizontalement</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distorsion verticale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Déforme la texture verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Visibilité du masque sur l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Zarod</source>
+        <translation>Couleur d'affichage du masque</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Afficher plus de boutons</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Masquer les boutons</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Charger une image comme texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Supprimer cette texture personnelle</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Base de textures</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Aus dem Bild %1 konnte die Textur %2 nicht erzeugt werden.</source>
+        <translation>La texture %2 n'a pas pu être créée à partir de l'image %1.</translation>
+    </message>
+    <message>
+        <source>Die Textur %1 konnte nicht als Bild gespeichert werden.</source>
+        <translation>La texture %1 n'a pas pu être enregistrée comme image.</translation>
+    </message>
+    <message>
+        <source>Die Textur %1 konnte nicht gelöscht werden.</source>
+        <translation>La texture %1 n'a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Remplacer vraiment la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Texturdatenbank.</source>
+        <translation>Le fichier %1 n'est pas une base de textures.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank %1 konnte nicht geladen werden.</source>
+        <translation>La base de textures %1 n'a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank %1 konnte nicht gespeichert werden.</source>
+        <translation>La base de textures %1 n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig zurückgesetzt werden.</source>
+        <translation>La base de textures n'a pas pu être entièrement réinitialisée.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Créer la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Créer vraiment la base de textures ?</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig erzeugt werden.</source>
+        <translation>La base de textures n'a pas pu être entièrement créée.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Affiche les boutons de toute la base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Charge une base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Enregistre les textures personnelles en base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Supprime toutes les textures personnelles</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Crée les textures manquantes à partir des existantes</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Ferme le choix de textures</translation>
     </message>
 </context>
 </TS>

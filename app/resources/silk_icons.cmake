@@ -62,3 +62,31 @@ set(lumetra_colormodule_icons
 set(lumetra_colormodule_swatches
     Farbfilter_weiss=ffffff Farbfilter_rot=ff2020 Farbfilter_orange=ffa520 Farbfilter_gelb=e0e020
     Farbfilter_grun=20c020 Farbfilter_cyan=30e0e0 Farbfilter_blau=4040ff Farbfilter_violett=c020c0)
+# The selective painter's buttons "SP_*"; a name with "_disabled" is the
+# picture a disabled button shows (the style greys it).
+set(lumetra_painter_icons
+    SP_1zu1=zoom SP_3D_ColorCircle=color_wheel SP_ModeEffects=wand SP_ModeComposite=pictures SP_ModeTexture=bricks
+    SP_Mode3D=shape_group SP_RemoveMask=delete SP_MaskActive=lightbulb SP_MaskInActive=lightbulb_off
+    SP_Undo=arrow_undo SP_MaskInvert=contrast SP_MaskClear=bin_empty SP_ErodeSmall=bullet_toggle_minus
+    SP_ErodeLarge=arrow_in SP_DilateSmall=bullet_toggle_plus SP_DilateLarge=arrow_out SP_SmoothLight=contrast_low
+    SP_SmoothStrong=contrast_high SP_MaskCopy=page_copy SP_MaskPaste=page_paste SP_MaskPaste_Max=arrow_up
+    SP_MaskPaste_Min=arrow_down SP_MaskPaste_MaxSubMin=arrow_divide SP_save_mask=disk SP_load_mask=folder
+    SP_ToDefault=arrow_rotate_anticlockwise SP_Tiling=application_view_tile SP_AspectLock=lock
+    SP_ComposingMirror=shape_flip_horizontal SP_ComposingFlip=shape_flip_vertical SP_PickVerHorizon=text_columns
+    SP_ShowVerHorizon=eye SP_PickHorHorizon=text_horizontalrule SP_ShowHorHorizon=eye SP_paint_add=paintbrush
+    SP_paint_add_clip=pencil_add SP_paint_sub=pencil_delete SP_paint_sub_clip=cut SP_paint_smooth=shading
+    SP_create_mask=color_swatch SP_fill_mask=paintcan SP_mode_fill=shape_square SP_mode_raycast=arrow_inout
+    SP_create_fromcolor=color_swatch SP_create_fromluminance=lightbulb SP_texture_additional=add
+    SP_texture_hide=cross SP_texture_Load=folder SP_texture_Save=disk SP_texture_Delete=delete SP_tdb=database
+    SP_tdb_load=database_go SP_tdb_save=database_save SP_tdb_default=database_refresh
+    SP_tdb_create=database_lightning)
+foreach(pair IN ITEMS SP_Undo=arrow_undo SP_MaskInvert=contrast SP_MaskClear=bin_empty
+        SP_ErodeSmall=bullet_toggle_minus SP_ErodeLarge=arrow_in SP_DilateSmall=bullet_toggle_plus
+        SP_DilateLarge=arrow_out SP_SmoothLight=contrast_low SP_SmoothStrong=contrast_high SP_MaskCopy=page_copy
+        SP_MaskPaste=page_paste SP_MaskPaste_Max=arrow_up SP_MaskPaste_Min=arrow_down
+        SP_MaskPaste_MaxSubMin=arrow_divide SP_save_mask=disk SP_load_mask=folder SP_tdb_load=database_go
+        SP_tdb_save=database_save SP_tdb_default=database_refresh SP_tdb_create=database_lightning)
+    string(REPLACE "=" "_disabled=" disabled ${pair})
+    list(APPEND lumetra_painter_icons ${disabled})
+endforeach()
+list(APPEND lumetra_silk_icons ${lumetra_painter_icons})

@@ -103,9 +103,9 @@ TEST_F(SelectivePainterWindowTest, AStrokeChangesTheResultOnlyWhereItWent)
             return;
         poll.stop();
         QApplication::processEvents();
-        painter->GetPaintControls()->SelectMask(
+        painter->GetMaskContainer()->OnSelectMask(
             CSePa_MaskDescription(CSePa_MaskDescription::eTYPE_STANDARD, CSePa_MaskDescription::eSUBTYPE_CONTRAST_POS));
-        painter->GetPaintControls()->SetPainterActive(CSePa_Painter::eMODE_ADD);
+        painter->GetPaintControls()->SetPainterActive(CSePa_Painter::eMODE_ADD, -1, false);
         CSePa_PaintParam& brush = painter->GetPaintControls()->GetPaintParam(painter->GetMaskContainer()->SelectedMask());
         brush.SetBrushSizeRel(0.4f);
         brush.SetEdgeDetectRel(0.0f); // a plain round brush, whatever the photo's edges

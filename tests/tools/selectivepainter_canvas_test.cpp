@@ -44,8 +44,8 @@ protected:
 TEST_F(SePaCanvasTest, StrokeIsOneDrawBlockAlongItsPath)
 {
     OpenAndShow(640, 480);
-    m_pPainter->GetPaintControls()->SelectMask(D(D::eTYPE_STANDARD, 10u));
-    m_pPainter->GetPaintControls()->SetPainterActive(CSePa_Painter::eMODE_ADD);
+    m_pPainter->GetMaskContainer()->OnSelectMask(D(D::eTYPE_STANDARD, 10u));
+    m_pPainter->GetPaintControls()->SetPainterActive(CSePa_Painter::eMODE_ADD, -1, false);
     CSePa_PaintParam& p = m_pPainter->GetPaintControls()->GetPaintParam(D(D::eTYPE_STANDARD, 10u));
     p.SetBrushSizeRel(0.2f); // about 25 pixels
     QSignalSpy spy(Canvas(), &CSePa_Image::SigUpdate);
@@ -118,7 +118,7 @@ TEST_F(SePaCanvasTest, ExtremePicturesRaiseNothing)
         m_Messages.clear();
         OpenAndShow(s.width(), s.height());
         EXPECT_FALSE(Canvas()->PaintingRect().isEmpty());
-        m_pPainter->GetPaintControls()->SetPainterActive(CSePa_Painter::eMODE_ADD);
+        m_pPainter->GetPaintControls()->SetPainterActive(CSePa_Painter::eMODE_ADD, -1, false);
         const QPoint p = Canvas()->PaintingRect().center();
         Mouse(QEvent::MouseMove, p);
         Mouse(QEvent::MouseButtonPress, p);

@@ -152,6 +152,7 @@ void CSePa_CentralControls::CreateImageArea()
 void CSePa_CentralControls::CreateSelectorArea()
 {
     m_pSelector = new CSePa_Selector(this);
+    m_pSelector->SetPainter(m_pSelectivePainter);
     m_pSelector->setObjectName(QStringLiteral("sepa_selector"));
     m_pStack->addWidget(m_pSelector);
     connect(m_pSelector, &CSePa_Selector::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);

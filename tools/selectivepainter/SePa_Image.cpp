@@ -602,3 +602,18 @@ void CSePa_Image::paintEvent(QPaintEvent*)
         painter.setClipping(false);
     }
 }
+
+void CSePa_Image::OnShowOnMaskControls()
+{
+    Helper::TraceLine(QStringLiteral("CSePa_Image::SetOnMaskControlsVisible(): 1"));
+}
+
+void CSePa_Image::OnHideOnMaskControls()
+{
+    Helper::TraceLine(QStringLiteral("CSePa_Image::SetOnMaskControlsVisible(): 0"));
+}
+
+bool CSePa_Image::IsPickPerspectiveHelperAvailable() const
+{
+    return m_rectPainting.width() > 300 && m_rectPainting.height() > 300;
+}

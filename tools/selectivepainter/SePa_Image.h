@@ -67,6 +67,13 @@ public slots:
     void OnZoomOut() { OnWheel(-1); }
     void OnZoom1To1();
     void OnZoomMin();
+    void OnShowOnMaskControls();
+    void OnHideOnMaskControls();
+
+public:
+    // The helper lines of a perspective pick need room: the picture shown
+    // more than 300 pixels wide and high.
+    bool IsPickPerspectiveHelperAvailable() const;
 
 signals:
     void SigImageEntered();

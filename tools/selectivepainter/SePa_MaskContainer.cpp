@@ -2,6 +2,7 @@
 
 #include "SePa_Painter.h"
 #include "enginelock.h"
+#include "imagefileaccess.h"
 #include "selectivepainter.h"
 
 #include "MP_calc_sp_mask.h"
@@ -584,4 +585,45 @@ QStringList CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folde
             m_IO.Queue().append({FilePath(folder, fileWord(d.m_eType), d.SubTypeIdx()), &b});
     });
     return SePa_LoadBatch(m_IO, [](CSePa_MaskBuffer* b) { b->m_pParam->bOccupied = false; });
+}
+
+void CSePa_MaskContainer::SaveSelectedMask() const
+{
+    if (!IsMaskSelected())
+        return;
+    const CSePa_MaskBuffer& m = const_cast<CSePa_MaskContainer*>(this)->AccessSelectedMaskBuffer();
+    if (!m.GetData())
+        return;
+    Helper::TraceLine(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %1 / %2")
+                          .arg(m.GetWidth())
+                          .arg(m.GetHeight()));
+    m_pSelectivePainter->MainWindow().SaveGrey16BufferToImage(m.GetWidth(), m.GetHeight(), m.GetData());
+}
+
+bool CSePa_MaskContainer::LoadToSelectedMask()
+{
+    if (!IsMaskSelected())
+        return false;
+    CSePa_MaskBuffer& m = AccessSelectedMaskBuffer();
+    if (!m.GetData())
+        return false;
+    const QString path = m_pSelectivePainter->MainWindow().ImageFileDialog();
+    if (path.isEmpty())
+        return false;
+    // Read into a buffer of its own first: a file that cannot be read
+    // leaves the mask as it was.
+    Helper::CMono16Buffer grey;
+    grey.tCreate(Helper::CSize(m.GetWidth(), m.GetHeight()));
+    const int r = CImageFileAccess::LoadImageToGrey16Buffer(path, m.GetWidth(), m.GetHeight(), grey.GetData());
+    Helper::TraceLine(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1 / %2 - Result: %3")
+                          .arg(m.GetWidth())
+                          .arg(m.GetHeight())
+                          .arg(r == 0 ? QStringLiteral("MP_SUCCESS") : QStringLiteral("MP_OUTOFMEMORY")));
+    if (r != 0)
+        return false;
+    std::memcpy(m.GetData(), grey.GetData(), sizeof(unsigned short) * static_cast<std::size_t>(m.GetWidth()) * m.GetHeight());
+    m.m_pParam->bOccupied = true;
+    m.m_pParam->bActive = true;
+    RefreshSelectedMaskImage();
+    return true;
 }

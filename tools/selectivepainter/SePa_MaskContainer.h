@@ -90,6 +90,10 @@ public:
     void ClearUndo() { m_UndoMask.Reset(); }
     void CopySelectedMaskToClipboard();
     bool CopyClipboardToSelectedMask(int mode);
+    // The selected mask as a grey picture file (the main window asks for
+    // the file), and an image file read as the selected mask at its size.
+    void SaveSelectedMask() const;
+    bool LoadToSelectedMask();
 
     void GenerateOverlayMaskImage();
     void UtilizeOverlayMask();

@@ -417,6 +417,7 @@ void CSePa_Painter::PrepareData(bool internal)
 
 int CSePa_Painter::CalcResult(const SSePa_Brush& brush)
 {
+    ++m_uiCalculations;
     if (IsDrawMode())
         Helper::TraceLine(QStringLiteral("CSePa_Painter::CalcResult() -> Brush area only: %1")
                               .arg(brush.IsValid() ? QStringLiteral("Yes") : QStringLiteral("No")));

@@ -85,6 +85,8 @@ public:
     int CalcResult(const SSePa_Brush& brush);
     const SSePa_Data& GetData() const { return m_Data; }
     unsigned Committed() const { return m_uiCommitted; }
+    // Results calculated so far (every CalcResult).
+    unsigned Calculations() const { return m_uiCalculations; }
 
 signals:
     void SigUpdate(quint32 flags);
@@ -101,6 +103,7 @@ private:
     int m_iBlock = eBLOCK_NONE;
     bool m_bMaskDisabled = false;
     unsigned m_uiCommitted = 0;
+    unsigned m_uiCalculations = 0;
     int m_iDataId = -1;
     Helper::CPoint m_ptLastCommit {-1, -1};
     SSePa_Data m_Data;

@@ -1,8 +1,6 @@
 #include "selectivepainter.h"
 
-#include "SePa_ColorWheel.h"
 #include "SePa_Controls.h"
-#include "SePa_Selector.h"
 #include "SePa_Image.h"
 #include "SePa_ImageContainer.h"
 #include "SePa_MaskContainer.h"
@@ -83,8 +81,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     m_pImageContainer = new CSePa_ImageContainer(this);
     m_pPainter = new CSePa_Painter(this);
 
-    // Left: the paint controls beside the canvas area; right: navigator and
-    // zoom above the page controls with the close button.
+    // Left: the paint controls above the canvas area; right, top to bottom:
+    // navigator and zoom, mask display, mask controls, close button.
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout();
     auto* right = new QVBoxLayout();
@@ -92,37 +90,43 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     layout->addLayout(right, 0);
     m_pPaintControls = new CSePa_PaintControls(this);
     m_pCentralControls = new CSePa_CentralControls(this);
-    auto* centre = new QHBoxLayout();
-    centre->addWidget(m_pPaintControls, 0);
-    centre->addWidget(m_pCentralControls, 1);
-    left->addLayout(centre, 1);
+    left->addWidget(m_pPaintControls, 0);
+    left->addWidget(m_pCentralControls, 1);
     m_pMainControls = new CSePa_MainControls(this);
+    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
+    m_pMaskControls = new CSePa_MaskControls(this);
     m_pPageControls = new CSePa_PageControls(this);
     right->addWidget(m_pMainControls, 0);
-    right->addStretch(1);
+    right->addWidget(m_pMaskDisplayControls, 0);
+    right->addWidget(m_pMaskControls, 1);
     right->addWidget(m_pPageControls, 0);
 
     CSePa_Image* canvas = GetCanvas();
     CSePa_Radar* radar = m_pMainControls->GetRadar();
-    connect(m_pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    CSePa_CentralControls* central = m_pCentralControls;
+    CSePa_MaskControls* masks = m_pMaskControls;
+    for (auto* page : {static_cast<QObject*>(m_pPaintControls), static_cast<QObject*>(central),
+                       static_cast<QObject*>(m_pMainControls), static_cast<QObject*>(m_pMaskDisplayControls),
+                       static_cast<QObject*>(masks), static_cast<QObject*>(canvas), static_cast<QObject*>(radar),
+                       static_cast<QObject*>(m_pMaskContainer), static_cast<QObject*>(m_pPainter)})
+        connect(page, SIGNAL(SigUpdate(quint32)), this, SLOT(OnUpdate(quint32)));
     connect(m_pPainter, &CSePa_Painter::SigRestoreEditFocus, m_pPaintControls, &CSePa_PaintControls::OnRestoreEditFocus);
     connect(m_pPainter, &CSePa_Painter::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
-    connect(m_pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(canvas, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pCentralControls, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
-            &CSePa_PaintControls::OnStopPainting);
+    connect(central, &CSePa_CentralControls::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
+    connect(masks, &CSePa_MaskControls::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
+    connect(masks, &CSePa_MaskControls::SigSelected, m_pMaskContainer, &CSePa_MaskContainer::OnSelectMask);
+    connect(masks, &CSePa_MaskControls::SigSelectTexture, central, &CSePa_CentralControls::OnOpenSelector);
+    connect(masks, &CSePa_MaskControls::SigOpenColorWheel, central, &CSePa_CentralControls::OnOpenColorWheel);
+    connect(masks, &CSePa_MaskControls::SigPickPerspective, central, &CSePa_CentralControls::OnPickPerspective);
+    connect(central->GetSelector(), &CSePa_Selector::SigTextureSelect, masks, &CSePa_MaskControls::TXT_OnSelect);
+    connect(canvas, &CSePa_Image::SigImageEntered, masks, &CSePa_MaskControls::OnImageEntered);
     connect(canvas, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
-    connect(canvas, &CSePa_Image::SigSetPerspective, m_pCentralControls, &CSePa_CentralControls::OnSetPerspective,
+    connect(canvas, &CSePa_Image::SigSetPerspective, central, &CSePa_CentralControls::OnSetPerspective,
             Qt::DirectConnection);
-    connect(m_pCentralControls, &CSePa_CentralControls::SigZoomMin, canvas, &CSePa_Image::OnZoomMin);
-    connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
-    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(radar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(central, &CSePa_CentralControls::SigZoomMin, canvas, &CSePa_Image::OnZoomMin);
+    connect(this, &CSelectivePainter::SigResetSelector, central, &CSePa_CentralControls::OnResetSelector);
     connect(radar, &CSePa_Radar::SigSetZoomCenter, canvas, &CSePa_Image::OnSetZoomCenter);
     connect(radar, &CSePa_Radar::SigWheel, canvas, &CSePa_Image::OnWheel);
-    connect(m_pPaintControls, &CSePa_PaintControls::SigSelected, m_pMaskContainer, &CSePa_MaskContainer::OnSelectMask);
 
     Clear();
 }
@@ -163,8 +167,20 @@ void CSelectivePainter::Update(quint32 flags)
 {
     m_pCentralControls->Update(flags);
     m_pMainControls->Update(flags);
+    m_pMaskDisplayControls->Update(flags);
     m_pPaintControls->Update();
+    m_pMaskControls->Update(flags);
     m_pPageControls->Update();
+}
+
+QColor CSelectivePainter::GetMaskColor() const
+{
+    return m_pMaskDisplayControls->GetMaskColor();
+}
+
+float CSelectivePainter::GetMaskOpacity() const
+{
+    return m_pMaskDisplayControls->GetMaskOpacity();
 }
 
 void CSelectivePainter::showEvent(QShowEvent* e)
@@ -225,6 +241,7 @@ bool CSelectivePainter::Show()
 void CSelectivePainter::Clear()
 {
     Helper::TraceLine(QStringLiteral("CSelectivePainter::Clear()"));
+    m_pMaskDisplayControls->Clear();
     m_pPaintControls->Clear();
     m_pPainter->ResetData();
     m_pMaskContainer->DestroyMasks();
@@ -255,8 +272,10 @@ void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
     if (!helper)
         return;
     helper->SetCategory(QStringLiteral("SelectivePainter"));
+    m_pMaskDisplayControls->CreateShortcuts(helper);
     m_pCentralControls->CreateShortcuts(helper);
     m_pPaintControls->CreateShortcuts(helper);
+    m_pMaskControls->CreateShortcuts(helper);
 }
 
 // --- Geometry ---------------------------------------------------------------------

@@ -26,6 +26,8 @@ class CSePa_Image;
 class CSePa_ImageContainer;
 class CSePa_MainControls;
 class CSePa_MaskContainer;
+class CSePa_MaskControls;
+class CSePa_MaskDisplayControls;
 class CSePa_PageControls;
 class CSePa_PaintControls;
 class CSePa_Painter;
@@ -97,10 +99,11 @@ public:
     CSePa_MainControls* GetMainControls() const { return m_pMainControls; }
     CSePa_PageControls* GetPageControls() const { return m_pPageControls; }
     CSePa_Image* GetCanvas() const;
-    // Overlay colour and opacity of the mask display (yellow at one half
-    // until the display page is built).
-    QColor GetMaskColor() const { return QColor(224, 224, 32); }
-    float GetMaskOpacity() const { return 0.5f; }
+    CSePa_MaskControls* GetMaskControls() const { return m_pMaskControls; }
+    CSePa_MaskDisplayControls* GetMaskDisplayControls() const { return m_pMaskDisplayControls; }
+    // Overlay colour and opacity of the mask display.
+    QColor GetMaskColor() const;
+    float GetMaskOpacity() const;
     int PickPerspectiveMode() const;
 
 public slots:
@@ -126,6 +129,8 @@ private:
     CSePa_PaintControls* m_pPaintControls = nullptr;
     CSePa_MainControls* m_pMainControls = nullptr;
     CSePa_PageControls* m_pPageControls = nullptr;
+    CSePa_MaskControls* m_pMaskControls = nullptr;
+    CSePa_MaskDisplayControls* m_pMaskDisplayControls = nullptr;
     ISePa_PictureSource* m_pPictureSource = nullptr;
     ISePa_MainWindow* m_pMainWindow = nullptr;
     static inline ISePa_MainWindow s_NoMainWindow;
