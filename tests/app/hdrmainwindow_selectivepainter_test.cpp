@@ -2,7 +2,11 @@
 // is opened from the post-processing dock, a stroke is painted on the
 // canvas and the window is closed; the chain's result then changes only
 // where the stroke went. With LUMETRA_SCREENSHOT set, the painter window is
-// saved there while it shows the stroke.
+// saved there while it shows the stroke. The texture page and the texture
+// browser on the generated texture set: with LUMETRA_SCREENSHOT_DIR set the
+// window is saved there twice ("selective-painter-texture.png",
+// "texture-browser.png"); with LUMETRA_FIGURES set the browser's opening and
+// a texture slider's recalculation at 24 megapixels are timed.
 #include "hdrmainwindow.h"
 
 #include "hdrpostprocessingdockwidget.h"
@@ -14,18 +18,26 @@
 #include "selectivepainter.h"
 
 #include "GUI_AppServices.h"
+#include "GUI_PushButton.h"
+#include "GUI_Slider.h"
+#include "SePa_MaskContainer.h"
 #include "MP_settings.h"
 
 #include "app_test_support.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +57,11 @@ protected:
         MP_ResetSettingsToStaticValues();
         MP_UI_SetShowExecuteKernelOutput(0);
         COptions::getInstance();
+        // Pictures for the documentation in the catalogue's language.
+        const QString locale = qEnvironmentVariable("LUMETRA_SCREENSHOT_LOCALE");
+        if (!locale.isEmpty()
+            && m_Translator.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_") + locale + ".qm"))
+            QCoreApplication::installTranslator(&m_Translator);
         HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
         CSelectivePainter::s_MessageReport = [this](const QString& text) { errors << text; };
         window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
@@ -57,6 +74,7 @@ protected:
         CSelectivePainter::s_MessageReport = nullptr;
         HDRMainWindow::s_LoadErrorReport = nullptr;
         COptions::destroy();
+        QCoreApplication::removeTranslator(&m_Translator);
         MP_ResetSettingsToStaticValues();
         HomeTest::TearDown();
     }
@@ -76,6 +94,7 @@ protected:
     std::unique_ptr<HDRMainWindow> window;
     QStringList errors;
     NoQuestions m_NoQuestions;
+    QTranslator m_Translator;
 };
 
 } // namespace
@@ -151,4 +170,133 @@ TEST_F(SelectivePainterWindowTest, AStrokeChangesTheResultOnlyWhereItWent)
     EXPECT_FALSE(rowDiffers(size.height() / 10));
     EXPECT_FALSE(rowDiffers(size.height() * 9 / 10));
     EXPECT_TRUE(rowDiffers(size.height() / 2));
+}
+
+namespace {
+
+// A soft band across the middle of the selected mask, switched on.
+void paintBand(CSelectivePainter* painter)
+{
+    CSePa_MaskContainer* masks = painter->GetMaskContainer();
+    CSePa_MaskBuffer& m = masks->AccessSelectedMaskBuffer();
+    const int w = m.GetWidth(), h = m.GetHeight();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = std::abs(y - h * (0.5 + 0.15 * std::sin(x * 6.283 / w))) / (h * 0.2);
+            m.GetData()[static_cast<std::size_t>(y) * w + x] =
+                static_cast<unsigned short>(65535.0 * std::max(0.0, std::min(1.0, 1.5 - d * 1.5)));
+        }
+    m.m_pParam->bOccupied = true;
+    m.m_pParam->bActive = true;
+    masks->RefreshSelectedMaskImage();
+}
+
+// Runs f once the painter window is up, then closes it.
+void whilePainterIsOpen(HDRMainWindow& w, const std::function<void(CSelectivePainter*)>& f)
+{
+    CSelectivePainter* painter = w.m_pSelectivePainter;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, painter, [&] {
+        if (!painter->isVisible())
+            return;
+        poll.stop();
+        QApplication::processEvents();
+        f(painter);
+        painter->OnClose();
+    });
+    poll.start();
+    w.m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton->click();
+}
+
+} // namespace
+
+TEST_F(SelectivePainterWindowTest, ATextureMaskPaintedWithAUserTextureAndTheBrowser)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    window->m_sProgramTextureFolder = QStringLiteral(LUMETRA_BUILD_DIR) + "/textures/";
+    window->show();
+    window->loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    // The 64 user textures, made from the four shipped corner textures.
+    EXPECT_EQ(window->SelectivePainterCreateAllTexturesFromUserTextures(), 0);
+    window->SelectivePainterUpdateTextures();
+    const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+    bool done = false;
+    whilePainterIsOpen(*window, [&](CSelectivePainter* painter) {
+        CSePa_MaskControls* controls = painter->GetMaskControls();
+        controls->TypeButton(2)->click();
+        controls->ActivateButton()->click();
+        paintBand(painter);
+        emit painter->GetCentralControls()->GetSelector()->SigTextureSelect(805);
+        controls->TXT_Sliders()[0]->SetValueFloat(0.15f, false);
+        // A light overlay, so that the painted texture shows.
+        painter->GetMaskDisplayControls()->OpacitySlider()->SetValueFloat(0.15f, false);
+        QApplication::processEvents();
+        EXPECT_EQ(painter->GetMaskContainer()->GetSelectedMaskParam().iTXT_TextureIdx, 805);
+        EXPECT_EQ(controls->TextureThumbnail()->IconParam().iIndex, 805);
+        EXPECT_FALSE(controls->TextureThumbnail()->LastIconImage().isNull());
+        if (!shots.isEmpty())
+            EXPECT_TRUE(painter->grab().save(shots + "/selective-painter-texture.png"));
+
+        controls->TextureThumbnail()->click();
+        QApplication::processEvents();
+        CSePa_Selector* browser = painter->GetCentralControls()->GetSelector();
+        ASSERT_TRUE(browser->isVisible());
+        EXPECT_TRUE(browser->HasUserTextures());
+        EXPECT_TRUE(browser->Thumbnail(5)->IconParam().bSelected);
+        for (int k = 0; k < 64; ++k)
+            EXPECT_FALSE(browser->Thumbnail(k)->LastIconImage().isNull()) << k;
+        if (!shots.isEmpty())
+            EXPECT_TRUE(painter->grab().save(shots + "/texture-browser.png"));
+        browser->GeneralControls()->CloseButton()->click();
+        EXPECT_EQ(painter->GetCentralControls()->CurrentArea(), CSePa_CentralControls::eAREA_IMAGE);
+        done = true;
+    });
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+TEST_F(SelectivePainterWindowTest, FiguresOfTheBrowserAndOfATextureSliderAt24Megapixels)
+{
+    if (qEnvironmentVariableIsEmpty("LUMETRA_FIGURES"))
+        GTEST_SKIP() << "LUMETRA_FIGURES not set";
+    const QString big = QDir::home().filePath("big.jpg");
+    ASSERT_EQ(QProcess::execute("convert", {"rose:", "-resize", "6000x4000!", "-quality", "92", big}), 0);
+    window->m_sProgramTextureFolder = QStringLiteral(LUMETRA_BUILD_DIR) + "/textures/";
+    window->show();
+    window->loadImage(big);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    EXPECT_EQ(window->SelectivePainterCreateAllTexturesFromUserTextures(), 0);
+    window->SelectivePainterUpdateTextures();
+    whilePainterIsOpen(*window, [&](CSelectivePainter* painter) {
+        CSePa_Selector* browser = painter->GetCentralControls()->GetSelector();
+        for (int side : {61, 190}) {
+            for (int k = 0; k < 64; ++k)
+                browser->Thumbnail(k)->SetFixedSize(Helper::CSize(side, side));
+            QElapsedTimer t;
+            t.start();
+            browser->Init(805);
+            std::printf("FIGURE browser Init, 64 thumbnails, icon side %d: %lld ms\n", side - 10,
+                        static_cast<long long>(t.elapsed()));
+        }
+        CSePa_MaskControls* controls = painter->GetMaskControls();
+        controls->TypeButton(2)->click();
+        controls->ActivateButton()->click();
+        paintBand(painter);
+        controls->TXT_OnSelect(805);
+        const Helper::SImageMetric s = painter->GetSourceImage();
+        std::printf("FIGURE picture %d x %d\n", s.size.width(), s.size.height());
+        for (int quality : {0, 2}) {
+            controls->TXT_QualityComboBox()->setCurrentIndex(quality);
+            GUI::CSlider* scale = controls->TXT_Sliders()[0];
+            QElapsedTimer t;
+            t.start();
+            scale->SetValueFloat(quality == 0 ? 0.3f : 0.4f, false);
+            QApplication::processEvents();
+            std::printf("FIGURE texture slider to updated canvas, quality %d: %lld ms\n", quality,
+                        static_cast<long long>(t.elapsed()));
+        }
+    });
 }
