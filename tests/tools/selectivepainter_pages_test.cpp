@@ -734,3 +734,31 @@ TEST_F(SePaPagesTest, TextureThumbnailButtonsAppearAfterHalfASecond)
     EXPECT_EQ(big.Button(2)->Rect().size(), QSize(24, 24));
     EXPECT_EQ(big.Button(2)->IconMargin(), 2);
 }
+
+TEST_F(SePaPagesTest, LoadButtonReadsAPictureAsTheMaskOrLeavesItAlone)
+{
+    const QString grey = File("grey.png");
+    ASSERT_TRUE(magick({"-size", "320x240", "xc:gray50", "-fill", "white", "-draw", "rectangle 0,0 159,239", grey}));
+    OpenAndShow(320, 240);
+    QSignalSpy updates(Controls(), &CSePa_MaskControls::SigUpdate);
+    Controls()->LoadButton()->click(); // cancelled
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.last().at(0).toUInt(), 0u);
+    EXPECT_FALSE(Masks().GetSelectedMaskBufferParam().bActive);
+
+    m_Window.m_strNextPath = File("missing.png");
+    Controls()->LoadButton()->click();
+    EXPECT_EQ(updates.last().at(0).toUInt(), 0u);
+    EXPECT_FALSE(Masks().AccessSelectedMaskBuffer().m_pParam->bOccupied);
+
+    m_Window.m_strNextPath = grey;
+    Controls()->LoadButton()->click();
+    EXPECT_EQ(updates.last().at(0).toUInt(), 1u);
+    EXPECT_TRUE(Masks().GetSelectedMaskBufferParam().bActive);
+    EXPECT_TRUE(Masks().AccessSelectedMaskBuffer().m_pParam->bOccupied);
+    EXPECT_GT(SelectedAt(10, 10), 65000);
+    EXPECT_NEAR(SelectedAt(300, 10), 32768, 600);
+    // The load made an undo copy of the empty mask.
+    Controls()->UndoButton()->click();
+    EXPECT_EQ(SelectedAt(10, 10), 0);
+}

@@ -12,6 +12,7 @@
 #include <QSettings>
 
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -613,8 +614,13 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     // Read into a buffer of its own first: a file that cannot be read
     // leaves the mask as it was.
     Helper::CMono16Buffer grey;
-    grey.tCreate(Helper::CSize(m.GetWidth(), m.GetHeight()));
-    const int r = CImageFileAccess::LoadImageToGrey16Buffer(path, m.GetWidth(), m.GetHeight(), grey.GetData());
+    int r = -1;
+    try {
+        grey.tCreate(Helper::CSize(m.GetWidth(), m.GetHeight()));
+        r = CImageFileAccess::LoadImageToGrey16Buffer(path, m.GetWidth(), m.GetHeight(), grey.GetData());
+    } catch (const std::exception&) {
+        r = -1; // no room for the picture: the mask stays as it was
+    }
     Helper::TraceLine(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1 / %2 - Result: %3")
                           .arg(m.GetWidth())
                           .arg(m.GetHeight())
