@@ -343,22 +343,18 @@ TEST_F(SePaPagesTest, TextureSlidersWriteTheirFieldsAndTheBrowserSetsTheTexture)
     // A refresh only shows values: no slot, no calculation, no update.
     Controls()->TXT_QualityComboBox()->setCurrentIndex(2);
     EXPECT_EQ(p.iTXT_TextureQuality, 2);
-    const SSePa_MaskParam copy = p;
     const unsigned calc = Painter().Calculations();
     updates.clear();
     p.iTXT_TextureQuality = 1;
+    p.fTXT_GammaRRel = 0.77f;
     m_pPainter->Update(0x11);
-    Choose(3);
-    Choose(0);
-    const unsigned afterChoice = Painter().Calculations();
-    m_pPainter->Update(0x11);
-    EXPECT_EQ(Painter().Calculations(), afterChoice);
+    m_pPainter->Update(0x01);
+    EXPECT_EQ(Painter().Calculations(), calc);
+    EXPECT_TRUE(updates.isEmpty());
     EXPECT_EQ(Controls()->TXT_QualityComboBox()->currentIndex(), 1);
+    EXPECT_NEAR(sliders[10]->GetValueFloat(), 0.77f, 0.005f);
     EXPECT_EQ(p.iTXT_TextureQuality, 1);
-    EXPECT_FALSE(p.AreParamModified(copy) && p.fTXT_ScaleRel != copy.fTXT_ScaleRel);
-    EXPECT_GE(afterChoice, calc);
-    for (const QList<QVariant>& u : updates)
-        EXPECT_NE(u.at(0).toUInt(), 1u) << "a refresh recalculated";
+    EXPECT_FLOAT_EQ(p.fTXT_GammaRRel, 0.77f);
 }
 
 TEST_F(SePaPagesTest, PickButtonsAskForAPerspectivePickAndFollowItsMode)
