@@ -34,6 +34,17 @@
 //       crop window (left edge pulled in by an eighth, the caption typed on
 //       a band when given, "Übernehmen") and the file dialog (<out>); prints
 //       "crop <the window's size line>" and "saved" when <out> exists
+//   lumetra-project-driver raw-adjust <picture> <ev> <before> <after>
+//       opens the picture, writes the preview to <before> (PNG), opens the
+//       RAW adjust window from its command, waits for its first preview,
+//       sets the exposure value to the relative position <ev> and applies;
+//       prints "picture <hash> <mean>" before and after, the preview to
+//       <after>, and "profile <file>" for each camera profile file
+//   lumetra-project-driver raw-screenshot <png> <picture>...
+//       opens the pictures as one series (the program keeps one picture of
+//       a series), opens the RAW adjust window, sets
+//       a typical record, and once every preview is developed writes the
+//       window's picture to <png>
 //   lumetra-project-driver undo-bench <picture> <project>
 //       opens the picture, adds three operators and prints the times of
 //       three undo points, three restores and a project save carrying ten
@@ -67,6 +78,11 @@
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/COperatorCatalogue.h"
 #include "project/projectmanager.h"
+#include "rawmodule.h"
+#include "rawmodulecontrols.h"
+#include "rawmoduleimage.h"
+#include "rawmoduleprofile.h"
+#include "GUI_AppServices.h"
 
 #include "MP_calc.h"
 #include "MP_settings.h"
@@ -74,6 +90,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -333,6 +350,85 @@ int Run(HDRMainWindow& w, const QStringList& args)
         w.Project().m_strProjectFile = args[3];
         timed("project save with ten points", [&] { return w.saveProject(); });
         return 0;
+    }
+    if (mode == QLatin1String("raw-adjust") && args.size() == 6) {
+        if (!Load(w, args[2]) || !DumpPreview(w, args[4]) || !w.m_pRawModule)
+            return 2;
+        auto report = [&w] {
+            const CExposure* e = FirstPicture(w);
+            const std::size_t n = static_cast<std::size_t>(e->m_iWidth) * static_cast<std::size_t>(e->m_iHeight) * 3u;
+            double sum = 0.0;
+            for (std::size_t i = 0; i < n; ++i)
+                sum += e->m_pBuffer[i];
+            std::cout << "picture " << PictureHash(e) << " " << sum / static_cast<double>(n) << std::endl;
+        };
+        report();
+        // The user answers no question: changed values go into the profile.
+        struct CNoQuestions : GUI::IOptionsServices
+        {
+            bool IsSecurityQueryChecked() const override { return false; }
+        } noQuestions;
+        GUI::IOptionsServices* before = GUI::OptionsServices();
+        GUI::SetOptionsServices(&noQuestions);
+        CRawModule* dialog = w.m_pRawModule;
+        const float ev = args[3].toFloat();
+        QTimer::singleShot(0, dialog, [dialog, ev] {
+            while (CRawModuleLabel::IsAnyCalculationRunning() || dialog->m_pImage->NeedsCalc())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            dialog->m_Data.SetValue(SRawModuleData::eEXPOSE_EV, ev);
+            dialog->Update(7);
+            while (CRawModuleLabel::IsAnyCalculationRunning())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // The apply button is off at the defaults; the command is not.
+            dialog->OnFinish();
+        });
+        w.rawModuleAct->trigger();
+        GUI::SetOptionsServices(before);
+        report();
+        if (!DumpPreview(w, args[5]))
+            return 2;
+        for (const QString& f : QDir(CRawModuleProfile::sDirName()).entryList(QDir::Files, QDir::Name))
+            std::cout << "profile " << f.toStdString() << std::endl;
+        return 0;
+    }
+    if (mode == QLatin1String("raw-screenshot") && args.size() >= 4) {
+        w.loadExposureLatitude(args.mid(3));
+        if (!FirstPicture(w) || !w.m_pRawModule)
+            return 2;
+        std::cout << "pictures " << w.m_pExposureSeries->m_vecExposures.size() << std::endl;
+        struct CNoQuestions : GUI::IOptionsServices
+        {
+            bool IsSecurityQueryChecked() const override { return false; }
+        } noQuestions;
+        GUI::SetOptionsServices(&noQuestions);
+        CRawModule* dialog = w.m_pRawModule;
+        const QString png = args[2];
+        bool saved = false;
+        QTimer::singleShot(0, dialog, [dialog, png, &saved] {
+            auto idle = [dialog] {
+                while (CRawModuleLabel::IsAnyCalculationRunning() || dialog->m_pImage->NeedsCalc())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            };
+            idle();
+            using V = SRawModuleData;
+            const std::pair<V::EValueFloat, float> typical[] = {
+                {V::eDENOISE_NOISE, 0.3f}, {V::eDETAIL_CLARITY, 0.4f}, {V::eCOLOR_DYNAMIC, 0.7f},
+                {V::eDISTORTION_VIGNETTE, 0.4f}, {V::eDISTORTION_ROTATE, 0.52f}, {V::eDENOISE_SHARPEN, 0.3f}};
+            for (const auto& [value, position] : typical)
+                dialog->m_Data.SetValue(value, position);
+            dialog->m_pControls->SetOpenModifiedGroups(true);
+            dialog->Update(7);
+            for (int i = 0; i < 200; ++i) {
+                idle();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            saved = dialog->grab().save(png, "PNG");
+            dialog->OnClose();
+        });
+        w.rawModuleAct->trigger();
+        GUI::SetOptionsServices(nullptr);
+        std::cout << (saved ? "saved" : "not saved") << std::endl;
+        return saved ? 0 : 2;
     }
     if (mode == QLatin1String("benchmark") && args.size() == 3) {
         // The benchmark from its menu command, closed by its exit button.
