@@ -38,7 +38,8 @@
 //       opens the picture, writes the preview to <before> (PNG), opens the
 //       RAW adjust window from its command, waits for its first preview,
 //       sets the exposure value to the relative position <ev> and applies;
-//       prints "picture <hash> <mean>" before and after, the preview to
+//       prints the time to the new preview ("preview <n> ms"),
+//       "picture <hash> <mean>" before and after, the preview to
 //       <after>, and "profile <file>" for each camera profile file
 //   lumetra-project-driver raw-screenshot <png> <picture>...
 //       opens the pictures as one series (the program keeps one picture of
@@ -91,6 +92,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -376,9 +378,13 @@ int Run(HDRMainWindow& w, const QStringList& args)
             while (CRawModuleLabel::IsAnyCalculationRunning() || dialog->m_pImage->NeedsCalc())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             dialog->m_Data.SetValue(SRawModuleData::eEXPOSE_EV, ev);
+            // A changed value to the new preview on screen.
+            QElapsedTimer preview;
+            preview.start();
             dialog->Update(7);
             while (CRawModuleLabel::IsAnyCalculationRunning())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            std::cout << "preview " << preview.elapsed() << " ms" << std::endl;
             // The apply button is off at the defaults; the command is not.
             dialog->OnFinish();
         });
