@@ -181,6 +181,32 @@ TEST_F(RawModuleDialogTest, AKeyboardStepOnASliderWritesOnceAndCalculatesEachPic
     });
 }
 
+TEST_F(RawModuleDialogTest, DraggingASliderWritesNothingUntilItsRelease)
+{
+    CRawModule dialog(nullptr);
+    Run(dialog, [&] {
+        ASSERT_TRUE(waitIdle(dialog));
+        CRawModuleSlider* contrast = Slider(dialog, G::eITEM_EXPOSE_CONTRAST);
+        ASSERT_NE(contrast, nullptr);
+        QSignalSpy updates(dialog.m_pControls, &CRawModuleControls::SigUpdate);
+        const V before = dialog.m_Data;
+        GUI::COpacitySlider* handle = contrast->Slider();
+        handle->setSliderDown(true);
+        for (int v = 10; v <= 40; v += 10)
+            handle->setSliderPosition(v);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(updates.count(), 0);
+        EXPECT_TRUE(dialog.m_Data.AreSettingsEqual(before));
+        EXPECT_FALSE(dialog.m_pImage->IsCalculating());
+        handle->setSliderDown(false);
+        ASSERT_EQ(updates.count(), 1);
+        EXPECT_EQ(updates[0][0].toUInt(), 7u);
+        EXPECT_NEAR(dialog.m_Data.GetValue(V::eEXPOSE_CONTRAST), 140.0f / 200.0f, 1e-6);
+        EXPECT_TRUE(dialog.m_pImage->IsCalculating());
+        ASSERT_TRUE(waitIdle(dialog));
+    });
+}
+
 TEST_F(RawModuleDialogTest, EscapeAndCloseAreIgnoredWhileBusy)
 {
     CRawModule dialog(nullptr);
