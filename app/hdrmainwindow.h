@@ -363,6 +363,10 @@ public:
     // menu's entry.
     void rawDevelopment();
     void rawDevelopmentActionClicked();
+    // Extras > Zurücksetzen > "Berechnungseinstellungen": the RAW loading
+    // options, the optimiser and the options' calculation group back to
+    // their defaults, then the result recalculated.
+    void resetGfxCalcSettings();
     // Copies the RAW loading options into the record that loading reads.
     void TakeRawLoadingOptions();
     // Puts the fusion settings dock's kernel name and parameter block into
@@ -378,6 +382,8 @@ public:
     void RunBatchWindow(int windowMode, int hdrMode);
     void StartBatchProcessing(int hdrMode);
     static std::function<void(HDRBatchWindow& window)> s_BatchWindowRun;
+    // A test hook: the reset commands' safety question answers from here.
+    static std::function<bool(const QString& title, const QString& text)> s_ResetQuestion;
     void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
     // Opens an image file named by a hand-over message; true when it became
     // the current series.

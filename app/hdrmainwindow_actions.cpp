@@ -146,7 +146,8 @@ void HDRMainWindow::createActions()
     propertiesAct = makeAction(tr("Einstellungen..."), QStringLiteral("properties"), true);
     connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
     resetInterfaceSettingsAct = makeAction(tr("Interface"), QStringLiteral("GlobalReset_Interface"), false);
-    resetGfxCalcSettingsAct = makeAction(tr("Berechnungseinstellungen"), QStringLiteral("GlobalReset_Calc"), false);
+    resetGfxCalcSettingsAct = makeAction(tr("Berechnungseinstellungen"), QStringLiteral("GlobalReset_Calc"), true);
+    connect(resetGfxCalcSettingsAct, &QAction::triggered, this, &HDRMainWindow::resetGfxCalcSettings);
     batchProcessingAct = makeAction(tr("Stapelverarbeitung..."), QStringLiteral("batch"), true);
     connect(batchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
     homepageAct = makeAction(tr("Zarod Lumetra Homepage"), QStringLiteral("Web"), true);

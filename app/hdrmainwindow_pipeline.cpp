@@ -17,6 +17,7 @@
 #include "hdrtimelinedockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "imageloader.h"
@@ -345,6 +346,47 @@ void HDRMainWindow::rawDevelopment()
     m_pRAWDevelopmentWindow->exec();
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "rawDevelopment: " << (m_pRAWDevelopmentWindow->m_bConfirmed ? 1 : 0) << std::endl;
+}
+
+std::function<bool(const QString&, const QString&)> HDRMainWindow::s_ResetQuestion;
+
+void HDRMainWindow::resetGfxCalcSettings()
+{
+    if (SafetyQuestionsOn()) {
+        const QString title = tr("Berechnungseinstellungen zurücksetzen");
+        const QString text = tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?");
+        const bool yes = s_ResetQuestion ? s_ResetQuestion(title, text)
+                                         : HDRMessageBox::Ask(this, title, text, tr("Ja"), tr("Nein"), true);
+        if (!yes)
+            return;
+    }
+    OnlineStatisticCallCounter(QStringLiteral("0504_ResetCalcSettings"));
+    const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
+    if (postProcessing && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+    if (m_pRAWDevelopmentWindow) {
+        m_pRAWDevelopmentWindow->ResetToDefaultValues();
+        // The recalculation below reads the loading options of the model,
+        // which otherwise follow the window only when it closes.
+        TakeRawLoadingOptions();
+    }
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->OptimizeReset();
+    if (m_pOptionsWindow)
+        m_pOptionsWindow->ResetToDefaults(false, false, true, false, false);
+    if (postProcessing) {
+        if (m_pPresetsDockWidget)
+            m_pPresetsDockWidget->CreateAllPreviews(true);
+        return;
+    }
+    if (m_pExposureSeries) {
+        m_pExposureSeries->HasStateChanged(true);
+        {
+            QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+            m_pExposureSeries->HDR(false, true);
+        }
+        updateExposureDisplay(true, true, false);
+    }
 }
 
 void HDRMainWindow::rawDevelopmentActionClicked()

@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.benchmarkAct, "Benchmark", true, false, false},
         {w.propertiesAct, "Einstellungen...", true, false, false},
         {w.resetInterfaceSettingsAct, "Interface", false, false, false},
-        {w.resetGfxCalcSettingsAct, "Berechnungseinstellungen", false, false, false},
+        {w.resetGfxCalcSettingsAct, "Berechnungseinstellungen", true, false, false},
         {w.setUndoAct, "Undopunkt setzen", false, false, false},
         {w.timelineWindowAct, "Timeline", false, true, false},
         {w.importAddonAct, "Addon importieren", true, false, false},
