@@ -515,6 +515,7 @@ void HDRMainWindow::createDocksAndWindows()
     }
     connectPostProcessing();
     connectSelectivePainter();
+    connectViews();
     connectColorModule();
     connectCropWindow();
     connectCurveFileDialogs();

@@ -837,6 +837,8 @@ public slots:
     void OnCompareWindowClosed();
     void OnTimelineWindowAct();
     void OnTimelineWindowClosed();
+    // The views of the series and the result (hdrmainwindow_views.cpp).
+    void sequencePlayer();
     void showFullscreenClicked();
     void properties();
     void shortcut();
@@ -991,6 +993,7 @@ private:
     void connectPostProcessing();
     void connectSelectivePainter();
     void releaseSelectivePainter();
+    void connectViews();
     // The colour replacement dialog's services (hdrmainwindow_colormodule.cpp).
     void connectColorModule();
     void releaseColorModule();

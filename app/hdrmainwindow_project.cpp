@@ -5,6 +5,7 @@
 #include "hdrmainwindow.h"
 
 #include "geometrypainter.h"
+#include "sequenceplayer.h"
 #include "stencilpainter.h"
 
 #include "hdrcomparedockwidget.h"
@@ -194,6 +195,8 @@ public:
             m_pWindow->m_pStencilPainter->CloseControlled();
         if (m_pWindow->m_pPresetCombineWindow && m_pWindow->m_pPresetCombineWindow->isVisible())
             m_pWindow->m_pPresetCombineWindow->CloseControlled();
+        if (m_pWindow->m_pSequencePlayer && m_pWindow->m_pSequencePlayer->isVisible())
+            m_pWindow->m_pSequencePlayer->CloseControlled();
         if (m_pWindow->showFullscreenAct && m_pWindow->showFullscreenAct->isChecked())
             m_pWindow->showFullscreenAct->trigger();
     }
@@ -482,6 +485,8 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
         // A new document starts without clone corrections.
         if (m_pStencilPainter)
             m_pStencilPainter->Clear();
+        if (m_pSequencePlayer)
+            m_pSequencePlayer->Clear();
         break;
     case Step::StartScreen:
         if (m_pTimelineDock) {

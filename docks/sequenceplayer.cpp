@@ -1,6 +1,0 @@
-#include "sequenceplayer.h"
-
-CSequencePlayer::CSequencePlayer(QWidget* parent)
-    : QDialog(parent)
-{
-}
