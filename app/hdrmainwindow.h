@@ -198,6 +198,10 @@ public:
     void ClearAllSelectedExposureDockStates() override;
     unsigned int getProgressThreadDelay() const { return 0; }
     void UpdateCompareWindow();
+    // The super-resolution compare window over the HDR result (original)
+    // and the post-processed result; what the post-processing dock's radar
+    // button opens. The window's result (0, 1, 2), -1 without both pictures.
+    int ShowSRCompareWindow();
     void SetTimelineVisibleByEntryAmount();
     void GetTimeLineImageSize(int* width, int* height) const;
 
@@ -839,6 +843,7 @@ public slots:
     void OnTimelineWindowClosed();
     // The views of the series and the result (hdrmainwindow_views.cpp).
     void sequencePlayer();
+    void panoramaView();
     void showFullscreenClicked();
     void properties();
     void shortcut();

@@ -524,7 +524,7 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview,
     QAction* const actions[] = {postProcessingAct,   saveResultImageAct,         printResultImageAct,
                                 clipboardResultImageAct, showExifAct,           showHistogramAct,
                                 showHistogramMenuAct,  sendResultImageToAct,     sendResultImageToLumetraAct,
-                                createExposureSeriesAct, sequencePlayerAct};
+                                createExposureSeriesAct, sequencePlayerAct,    panoramaViewAct};
     const bool hasPictures = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
     if (hasPictures) {
         if (showSelected && m_pSelectedExposure) {

@@ -5,7 +5,9 @@
 #include "hdrmainwindow.h"
 
 #include "geometrypainter.h"
+#include "hdrpanoramaview.h"
 #include "sequenceplayer.h"
+#include "srcomparewindow.h"
 #include "stencilpainter.h"
 
 #include "hdrcomparedockwidget.h"
@@ -197,6 +199,10 @@ public:
             m_pWindow->m_pPresetCombineWindow->CloseControlled();
         if (m_pWindow->m_pSequencePlayer && m_pWindow->m_pSequencePlayer->isVisible())
             m_pWindow->m_pSequencePlayer->CloseControlled();
+        if (m_pWindow->m_pPanoramaView && m_pWindow->m_pPanoramaView->isVisible())
+            m_pWindow->m_pPanoramaView->CloseControlled();
+        if (m_pWindow->m_pSRCompareWindow && m_pWindow->m_pSRCompareWindow->isVisible())
+            m_pWindow->m_pSRCompareWindow->CloseControlled();
         if (m_pWindow->showFullscreenAct && m_pWindow->showFullscreenAct->isChecked())
             m_pWindow->showFullscreenAct->trigger();
     }
@@ -487,6 +493,8 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pStencilPainter->Clear();
         if (m_pSequencePlayer)
             m_pSequencePlayer->Clear();
+        if (m_pPanoramaView)
+            m_pPanoramaView->resetClicked();
         break;
     case Step::StartScreen:
         if (m_pTimelineDock) {

@@ -4,6 +4,7 @@
 #include "hdrmainwindow.h"
 
 #include "rawmodule.h"
+#include "srcomparewindow.h"
 
 #include "geometrypainter.h"
 #include "stencilpainter.h"
@@ -108,8 +109,8 @@ void HDRMainWindow::createShortcuts()
         m_pStencilPainter->CreateShortcuts(&helper);
     if (m_pRawModule)
         m_pRawModule->CreateShortcuts(&helper);
-    // The compare windows, which register their own keys, are not built;
-    // the overview lists what was handed out.
+    if (m_pSRCompareWindow)
+        m_pSRCompareWindow->CreateShortcuts(&helper);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
     shortcutHelper = nullptr;

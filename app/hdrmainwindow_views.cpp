@@ -1,9 +1,12 @@
 // The views that look at the work: the sequence player over the loaded
-// series.
+// series, the panorama viewer over the result and the super-resolution
+// compare window over the HDR and the post-processed result.
 #include "hdrmainwindow.h"
 
+#include "hdrpanoramaview.h"
 #include "hdrpresetsdockwidget.h"
 #include "sequenceplayer.h"
+#include "srcomparewindow.h"
 
 #include <QAction>
 
@@ -15,6 +18,19 @@ void HDRMainWindow::connectViews()
         if (sequencePlayerAct)
             connect(sequencePlayerAct, &QAction::triggered, this, &HDRMainWindow::sequencePlayer);
     }
+    if (m_pPanoramaView) {
+        m_pPanoramaView->SetPictureSource([this](int* w, int* h) { return GetActualResultBuffer(w, h); });
+        if (panoramaViewAct)
+            connect(panoramaViewAct, &QAction::triggered, this, &HDRMainWindow::panoramaView);
+    }
+}
+
+void HDRMainWindow::panoramaView()
+{
+    if (!m_pPanoramaView)
+        return;
+    HandleValue(QStringLiteral("m_iPanoramaViewerOpened"), 1);
+    m_pPanoramaView->exec();
 }
 
 void HDRMainWindow::sequencePlayer()
@@ -28,4 +44,27 @@ void HDRMainWindow::sequencePlayer()
     m_pSequencePlayer->Show();
     if (previews)
         m_pPresetsDockWidget->ResumePreviews();
+}
+
+int HDRMainWindow::ShowSRCompareWindow()
+{
+    if (!m_pSRCompareWindow)
+        return -1;
+    int ow = 0, oh = 0, pw = 0, ph = 0;
+    const unsigned short* original = GetActualHDRBuffer(&ow, &oh);
+    const unsigned short* processed = GetActualPPBuffer(&pw, &ph);
+    if (!original || !processed)
+        return -1;
+    const QByteArray title = tr("Vergleichsansicht").toUtf8();
+    MP_SRCOMPARE_DATA data{};
+    data.title = title.constData();
+    data.source = original;
+    data.sourceWidth = ow;
+    data.sourceHeight = oh;
+    data.enlarged = processed;
+    data.enlargedWidth = pw;
+    data.enlargedHeight = ph;
+    data.centerX = 0.5f;
+    data.centerY = 0.5f;
+    return m_pSRCompareWindow->Show(data);
 }

@@ -943,6 +943,10 @@
         <source>Das Ergebnisbild hat nicht die Größe des Bildes aus dem Filter-Plugin und kann nicht zurückgegeben werden.</source>
         <translation>The result picture does not have the size of the filter plug-in's picture and cannot be handed back.</translation>
     </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Compare View</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -9687,6 +9691,104 @@
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Close the sequence player</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Back to the starting view</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invert the vertical drag direction</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invert the horizontal drag direction</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Let the view wander by itself</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Close the panorama viewer</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split: processed picture left, original right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split: original left, processed picture right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Side by side: processed picture left, original right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Side by side: original left, processed picture right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Show the navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Show the magnifier</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Magnifier centred on the mouse</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Magnifier beside the mouse</translation>
+    </message>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Close the compare view without taking anything</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Close the compare view</translation>
+    </message>
+    <message>
+        <source>Compare Window Original Image</source>
+        <translation>Original Image</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image</source>
+        <translation>Processed Image</translation>
     </message>
 </context>
 </TS>

@@ -943,6 +943,10 @@
         <source>Das Ergebnisbild hat nicht die Größe des Bildes aus dem Filter-Plugin und kann nicht zurückgegeben werden.</source>
         <translation>L'image résultat n'a pas la taille de l'image du module filtre et ne peut pas être renvoyée.</translation>
     </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vue de comparaison</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -9687,6 +9691,104 @@
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Fermer le lecteur de séquence</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Revenir à la vue de départ</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverser le sens vertical du glissement</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverser le sens horizontal du glissement</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Laisser la vue se promener seule</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Fermer la visionneuse panoramique</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Séparé : image traitée à gauche, originale à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Séparé : originale à gauche, image traitée à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : image traitée à gauche, originale à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : originale à gauche, image traitée à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Afficher le navigateur</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Afficher la loupe</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centrée sur la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe à côté de la souris</translation>
+    </message>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Fermer la comparaison sans rien reprendre</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Fermer la comparaison</translation>
+    </message>
+    <message>
+        <source>Compare Window Original Image</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image</source>
+        <translation>Image traitée</translation>
     </message>
 </context>
 </TS>

@@ -11,9 +11,9 @@ extern "C" {
 // What the super-resolution compare window hands to its renderer.
 typedef struct MP_SRCOMPARE_DATA
 {
-    const char* title;
-    void* reserved1;
-    void* reserved2;
+    const char* title;        // UTF-8 window title, null for the default
+    const char* originalText; // UTF-8 caption of the original, null for the default
+    const char* resultText;   // UTF-8 caption of the processed picture, null for the default
     const unsigned short* source; // RGB48
     int32_t sourceWidth;
     int32_t sourceHeight;
@@ -27,6 +27,7 @@ typedef struct MP_SRCOMPARE_DATA
     float top, left, bottom, right; // visible region, fractions of either picture
     uint32_t mode;                  // 0..3: split or side by side, which picture left
     int32_t interpolation;          // 1 bilinear, else nearest
+    float centerX, centerY;         // first view centre, fractions of the enlarged picture
 } MP_SRCOMPARE_DATA;
 
 // The frame at `position` (0 first .. 1 second picture): both pictures

@@ -471,3 +471,41 @@ TEST_F(SequencePlayerTest, EscapeRejectsAndTheCloseButtonAccepts)
     QTimer::singleShot(0, &player, [&] { player.CloseControlled(); });
     EXPECT_EQ(player.Show(), GUI::CDialog::eCONTROLLED_CLOSED);
 }
+
+// Under an X server: the player with its strip on a series made from a
+// photograph (three exposures of it), saved for the documentation.
+TEST_F(SequencePlayerTest, PhotoSeriesWithItsStrip)
+{
+    const QString photoPath = qEnvironmentVariable("LUMETRA_VIEWS_PHOTO");
+    if (photoPath.isEmpty())
+        GTEST_SKIP() << "LUMETRA_VIEWS_PHOTO not set";
+    QImage photo(photoPath);
+    ASSERT_FALSE(photo.isNull()) << photoPath.toStdString();
+    photo = photo.scaledToWidth(1200, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const int w = photo.width(), h = photo.height();
+    auto series = makeSeries(3, w, h);
+    const float gains[3] = {0.45f, 1.0f, 1.8f};
+    for (int i = 0; i < 3; ++i) {
+        CExposure* picture = series->m_vecExposures[i];
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = photo.pixel(x, y);
+                const int channels[3] = {qRed(c), qGreen(c), qBlue(c)};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const auto v = static_cast<unsigned short>(std::min(65535.0f, channels[ch] * 257.0f * gains[i]));
+                    picture->m_pBuffer[(y * w + x) * 3 + ch] = v;
+                    picture->m_pBufferPrev[(y * w + x) * 3 + ch] = v;
+                }
+            }
+    }
+    auto player = std::make_unique<CSequencePlayer>(nullptr, QRect(0, 0, 1280, 1024));
+    player->SetSeriesSource([&] { return series.get(); });
+    player->show();
+    player->PlayParam().m_fPosRel = 0.3f;
+    player->ImageLabel()->OnShowFileName(true);
+    player->Update(true, true);
+    QTest::qWait(100);
+    const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        ASSERT_TRUE(player->grab().save(shots + "/views-sequence.png"));
+}

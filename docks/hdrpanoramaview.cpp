@@ -1,6 +1,0 @@
-#include "hdrpanoramaview.h"
-
-HDRPanoramaView::HDRPanoramaView(QWidget* parent)
-    : QDialog(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "srcomparewindow.h"
-
-CSRCompareWindow::CSRCompareWindow(QWidget* parent)
-    : QDialog(parent)
-{
-}
