@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Exposure alignment on self-made hand-held brackets, beside two open tools.
 
-    bench/align_compare.py [--build build] [--work DIR] [--quality 1] [--skip-speed]
+    bench/align_compare.py [--build build] [--work DIR] [--quality 1] [--series] [--skip-speed]
 
 Installs what it uses when missing (python3-opencv, hugin-tools,
 imagemagick). From two real photos (the RAW file of rawtran-doc, developed
@@ -11,7 +11,9 @@ scaled and shifted by known amounts (-distort SRT), cropped alike,
 re-exposed by -2, 0 and +2 EV with clipping and noise; one bracket has a
 moving object. Every bracket is aligned by
 
-  * lumetra-align (all steps; shift-only brackets also with --steps shift),
+  * lumetra-align (all steps; shift-only brackets also with --steps shift;
+    with --series the frames go through an exposure series' own alignment,
+    in as many passes as it takes, as the program aligns a loaded bracket),
   * align_image_stack (hugin-tools),
   * OpenCV's AlignMTB (a shift only),
 
@@ -125,8 +127,10 @@ def read(path):
     return cv2.imread(path, cv2.IMREAD_UNCHANGED)
 
 
-def lumetra_align(build, quality, frames, outdir, steps=None, merge=None):
+def lumetra_align(build, quality, frames, outdir, steps=None, merge=None, series=False):
     args = [os.path.join(build, "bin", "lumetra-align"), "--quality", str(quality)]
+    if series:
+        args.append("--series")
     if steps:
         args += ["--steps", steps]
     if merge:
@@ -175,6 +179,7 @@ def main():
     ap.add_argument("--build", default="build")
     ap.add_argument("--work", default=None)
     ap.add_argument("--quality", type=int, default=1)
+    ap.add_argument("--series", action="store_true")
     ap.add_argument("--skip-speed", action="store_true")
     o = ap.parse_args()
     install_missing(PACKAGES)
@@ -220,7 +225,7 @@ def main():
             ref = read(frames[0])
             label = f"{sname}/{bname}"
             code, lines, secs, err = lumetra_align(o.build, o.quality, frames, os.path.join(bdir, "ours"),
-                                                   merge=os.path.join(bdir, "merge.tif"))
+                                                   merge=os.path.join(bdir, "merge.tif"), series=o.series)
             if code != 0:
                 failures.append(f"{label}: lumetra-align exit {code}: {err.strip()}")
                 continue
