@@ -269,9 +269,9 @@ TEST_F(PanoramaViewTest, PhotoAsPanorama)
         *h = picture.h;
         return picture.rgb.data();
     });
-    view->SetView(0.8f, 0.15f, 1.2f);
+    view->SetView(2.2f, -0.45f, 1.0f);
     view->show();
-    view->SetView(0.8f, 0.15f, 1.2f);
+    view->SetView(2.2f, -0.45f, 1.0f);
     view->calcView();
     QTest::qWait(100);
     const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
