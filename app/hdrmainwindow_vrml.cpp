@@ -246,6 +246,14 @@ void HDRMainWindow::ExportVrml(float resolution, float size, float heightScale, 
         HDRProgressThread::AddMessage(kVrmlCategory, 0.0f);
         {
             QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+            // The result may have been made anew while the folder dialog was
+            // open: take it again under the lock rather than the pointer
+            // from before.
+            result = GetActualResultBuffer(&W, &H);
+            if (!result) {
+                showWarning(tr("Zu wenig Speicher für den VRML-Export verfügbar."));
+                return;
+            }
             MP_ClearBuffer();
             const QString texture = folder + QStringLiteral("/texture.jpg");
             if (CImageFileWriter::SaveImageFile(texture, result, 95, false, nullptr, W, H, QString(),
@@ -272,8 +280,17 @@ void HDRMainWindow::ExportVrml(float resolution, float size, float heightScale, 
         QSaveFile file(scene);
         bool written = file.open(QIODevice::WriteOnly);
         if (written) {
-            const QByteArray world = VrmlWorld(relief, titleText, &triangles);
-            written = file.write(world) == world.size() && file.commit();
+            // A fine grid over a large picture makes a scene text of many
+            // gigabytes; without the memory for it nothing is written.
+            try {
+                const QByteArray world = VrmlWorld(relief, titleText, &triangles);
+                written = file.write(world) == world.size() && file.commit();
+            } catch (const std::bad_alloc&) {
+                file.cancelWriting();
+                HDRProgressThread::AddMessage(kVrmlCategory, 1.0f);
+                showWarning(tr("Zu wenig Speicher für den VRML-Export verfügbar."));
+                return;
+            }
         }
         HDRProgressThread::AddMessage(kVrmlCategory, 1.0f);
         if (!written) {

@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cstddef>
 #include <cstdio>
 
 #include "GUI_AppServices.h"
@@ -210,7 +211,11 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     const double start = MP_UI_GetActualTime();
     double paused = 0.0;
     int done = 0;
-    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    // The dock stays usable while the gallery runs (events are handled after
+    // every preset), so a preset made or imported meanwhile grows the tile
+    // list: walk it by index, reading the tile afresh on every pass.
+    for (std::size_t i = 0; i < m_vecPresetGroupBoxes.size(); ++i) {
+        HDRPresetGroupBox* tile = m_vecPresetGroupBoxes[i];
         if (!tile->m_bVisible)
             continue;
         MP_UI_SetPreviewGenerationProgress(static_cast<float>(done) / static_cast<float>(visible));
@@ -262,5 +267,6 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     if (!failed.isEmpty())
         reportWriteFailure(tr("Die Galerie konnte nicht vollständig geschrieben werden:") + QStringLiteral("\n") +
                            failed.join(QLatin1Char('\n')));
-    Platform::UrlOpener().Open(QUrl::fromLocalFile(page));
+    if (written)
+        Platform::UrlOpener().Open(QUrl::fromLocalFile(page));
 }

@@ -25,7 +25,9 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <exception>
 #include <iostream>
+#include <mutex>
 
 namespace {
 
@@ -290,7 +292,8 @@ void HDRPanoramaView::calcView()
     if (IsIdle())
         return;
     // A tick that finds the engine busy skips its frame; nothing moves.
-    if (!EngineLock().tryLock())
+    std::unique_lock<QRecursiveMutex> lock(EngineLock(), std::try_to_lock);
+    if (!lock.owns_lock())
         return;
     const float step = m_fTimerInterval / 30.0f;
     const float z = m_fZoom;
@@ -318,8 +321,17 @@ void HDRPanoramaView::calcView()
 
     int pw = 0, ph = 0;
     const unsigned short* picture = m_PictureSource ? m_PictureSource(&pw, &ph) : nullptr;
+    // A view buffer that cannot be had skips the frame; no exception may
+    // leave a timer's slot.
+    bool haveBuffer = false;
     if (picture && pw > 0 && ph > 0 && m_iViewWidth > 0 && m_iViewHeight > 0) {
-        m_ViewBuffer.tCreate(Helper::CSize(m_iViewWidth, m_iViewHeight));
+        try {
+            m_ViewBuffer.tCreate(Helper::CSize(m_iViewWidth, m_iViewHeight));
+            haveBuffer = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (haveBuffer) {
         MP_MT_CalcPanoramaView(m_iViewWidth, m_iViewHeight, m_iViewWidth, pw, ph, picture, m_fAngleH, m_fAngleV,
                                m_fZoom, m_ViewBuffer.GetData());
         const QImage image(reinterpret_cast<const uchar*>(m_ViewBuffer.GetData()), m_iViewWidth, m_iViewHeight,
@@ -327,7 +339,7 @@ void HDRPanoramaView::calcView()
         m_pViewLabel->setPixmap(QPixmap::fromImage(image));
         ++m_iRenderCount;
     }
-    EngineLock().unlock();
+    lock.unlock();
     m_pViewLabel->m_fRenderTime = static_cast<float>(MP_UI_CalcTimeDifference(start));
     m_bRecalc = false;
 }

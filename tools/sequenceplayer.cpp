@@ -28,7 +28,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iostream>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -747,7 +749,8 @@ void CSequencePlayer::OnTimer()
         return;
     // A tick that finds the engine busy skips its frame; the next one
     // measures the time from the last frame drawn, so the speed holds.
-    if (!EngineLock().tryLock())
+    std::unique_lock<QRecursiveMutex> lock(EngineLock(), std::try_to_lock);
+    if (!lock.owns_lock())
         return;
     const double now = Now();
     const double dt = now - m_dLastTime;
@@ -760,8 +763,12 @@ void CSequencePlayer::OnTimer()
         m_fImageTimeMs = std::max(0.0f, m_fImageTimeMs - SPlayParam::fIMAGE_INTERVAL);
         due = true;
     }
-    Update(false, due);
-    EngineLock().unlock();
+    // A frame whose buffers cannot be had is skipped; no exception may
+    // leave a timer's slot.
+    try {
+        Update(false, due);
+    } catch (const std::exception&) {
+    }
 }
 
 void CSequencePlayer::OnPlay()

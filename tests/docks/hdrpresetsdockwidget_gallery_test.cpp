@@ -11,6 +11,7 @@
 #include "GUI_AppServices.h"
 #include "PPOptimiserPanel.h"
 #include "urlopener.h"
+#include "readonly_folder.h"
 
 namespace {
 
@@ -438,6 +439,22 @@ TEST_F(PresetGallery, WithoutAPictureNothingIsAskedOrWritten)
     EXPECT_EQ(reports.size(), 1);
     EXPECT_TRUE(folderDialogs.isEmpty());
     EXPECT_TRUE(applied.isEmpty());
+    EXPECT_TRUE(opener.m_Opened.isEmpty());
+}
+
+// A folder that takes no files: the failure is reported once and no page
+// that was never written is opened in the browser.
+TEST_F(PresetGallery, AFolderThatTakesNothingIsReportedAndNoPageOpens)
+{
+    makeDock(2);
+    TestSupport::ReadOnlyFolder locked(chosen);
+    if (!locked.Usable())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    dock->galleryButtonClicked();
+    locked.Release();
+    EXPECT_EQ(applied, (QList<int>{1, 2}));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_TRUE(pagesIn(chosen).isEmpty());
     EXPECT_TRUE(opener.m_Opened.isEmpty());
 }
 
