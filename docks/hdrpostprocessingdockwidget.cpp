@@ -393,6 +393,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
 
         for (HDRSlider* s : set.vlSliders)
             connect(s, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+        for (QPushButton* b : set.vlSliderButtons)
+            connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::sliderButtonPressed);
         for (const auto* pickers : {&set.vlPositionPickers, &set.vlLinePickers, &set.vlSplinePickers,
                                     &set.vlColorPickers, &set.vlGeometryPickers})
             for (HDRPositionPicker* p : *pickers)

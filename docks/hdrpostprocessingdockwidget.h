@@ -185,6 +185,9 @@ public slots:
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
 
+    // Plays the pressed button's slider through its range in real time.
+    void sliderButtonPressed();
+
     void exportCatalogButtonClicked();
     void exportEditorButtonClicked();
     void exportEditorLiteButtonClicked();
@@ -288,4 +291,8 @@ private:
     PPGrainPanel* m_pGrainPanel = nullptr;
     PPPOIPanel* m_pPOIPanel = nullptr;
     PPExpertInfoPanel* m_pExpertInfoPanel = nullptr;
+
+public:
+    // Frames the last slider playback computed.
+    int m_iLastPlaybackFrames = 0;
 };

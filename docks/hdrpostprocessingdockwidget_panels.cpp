@@ -1,6 +1,17 @@
 // The dock's builders of the panels that keep their own state in a class of
 // their own: grain and the rest of the finishing column.
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "PPChainList.h"
+#include "PPSliderPlayback.h"
+#include "hdrdialogs.h"
+#include "hdrimagepreview.h"
+#include "hdrslider.h"
+#include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 #include "PPGrainPanel.h"
 #include "PPPOIPanel.h"
@@ -28,4 +39,64 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea()
 {
     m_pExpertInfoPanel->RecalcExpertInfoArea();
+}
+
+void HDRPostProcessingDockWidget::sliderButtonPressed()
+{
+    QObject* pressed = sender();
+    const int row = m_pFilterStackList->currentRow();
+    if (!pressed || !m_pCurrentPostProcessing || row < 0 ||
+        static_cast<size_t>(row) >= m_pCurrentPostProcessing->m_veOperators.size())
+        return;
+    const SParameterSet& set =
+        m_vlParameterSets[static_cast<size_t>(FindOperatorListItemIdxByRow(static_cast<unsigned int>(row)))];
+    int k = -1;
+    for (int i = 0; i < set.vlSliderButtons.size() && i < set.vlSliders.size(); ++i)
+        if (set.vlSliderButtons[i] == pressed)
+            k = i;
+    if (k < 0)
+        return;
+
+    IImagePreviewHost* preview = HDRImagePreview::Host();
+    if (preview && !preview->PreviewModeFlag()) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Titel Echtzeit-Wiedergabe"),
+                          tr("Message Echtzeit-Wiedergabe nur im Preview Mode"), tr("Ja"), tr("Nein"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        if (!box.YesClicked())
+            return;
+        if (g_pHDRImagePreview && g_pHDRImagePreview->m_pPreviewModeButton)
+            g_pHDRImagePreview->m_pPreviewModeButton->toggle();
+    }
+    Helper::CountUsage(QStringLiteral("m_iAnimModeUsed"), 1);
+    if (preview)
+        preview->ChangePending();
+
+    HDRSlider* slider = set.vlSliders[k];
+    // The slider's name and unit for the overlay, from its definition.
+    QString name, unit;
+    const int entry = FindOperatorListItemIdxByRow(static_cast<unsigned int>(row));
+    int n = 0;
+    for (const SControlDefinition& c : m_Catalogue.Entry(entry).controls)
+        if (c.kind == eControlSlider && n++ == k) {
+            name = c.name;
+            unit = c.unit;
+        }
+    QListWidgetItem* item = m_pFilterStackList->item(row);
+    PPSliderPlayback::SHooks hooks;
+    hooks.processEvents = [] { QCoreApplication::processEvents(); };
+    hooks.computeFrame = [&](float fraction) {
+        SOperator& op = m_pCurrentPostProcessing->m_veOperators[static_cast<size_t>(row)];
+        if (static_cast<size_t>(k) < op.vParameters.size())
+            op.vParameters[k].pfValues[0] = fraction;
+        if (item && item->checkState() == Qt::Checked)
+            UpdatePostProcessing(true, true);
+        if (g_pHDRImagePreview) {
+            const float value = static_cast<float>(slider->minimum()) +
+                                static_cast<float>(slider->maximum() - slider->minimum()) * fraction;
+            g_pHDRImagePreview->SetDisplayText(name + QStringLiteral(" ") +
+                                               QString::number(static_cast<int>(value)) + unit);
+        }
+    };
+    m_iLastPlaybackFrames = PPSliderPlayback::Run(slider, hooks);
 }

@@ -1612,6 +1612,14 @@
         <source>Layer Effekt: </source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe läuft nur in der Vorschau-Auflösung. Vorschau-Auflösung einschalten und abspielen?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -2295,6 +2295,14 @@
         <source>Layer Effekt: </source>
         <translation>Layer effect: </translation>
     </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback runs only at preview resolution. Switch preview resolution on and play?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

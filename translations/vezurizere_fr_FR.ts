@@ -2295,6 +2295,14 @@
         <source>Layer Effekt: </source>
         <translation>Effet de calque : </translation>
     </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel ne fonctionne qu'en résolution d'aperçu. Activer la résolution d'aperçu et lire ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -13,6 +13,10 @@
 #include "PPChainList.h"
 #include "PPOptimiserPanel.h"
 #include "PPPOIPanel.h"
+#include "PPGrainPanel.h"
+#include "PPFilmTypePanel.h"
+#include "GUI_ComboBox.h"
+#include "hdrpositionpicker.h"
 #include "hdrslider.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
@@ -315,4 +319,41 @@ TEST_F(EditingDocksTest, ASavedResultLeavesThePointOfInterestOut)
         EXPECT_TRUE(poi.m_pPOIButton->isChecked());
     }
     CPostProcessing::SetKernelRunner(nullptr);
+}
+
+// The finishing panels on a photo: a film type, natural grain and a point of
+// interest each change the preview. With LUMETRA_SCREENSHOT set
+// (scripts/screenshot-finish-panels.sh) the window is kept as a picture.
+TEST_F(EditingDocksTest, FilmTypeGrainAndPointOfInterestOnAPhoto)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    ASSERT_TRUE(pp->m_pFinalizeButton->isChecked());
+    QImage before = shown();
+    ASSERT_FALSE(before.isNull());
+
+    pp->FilmTypePanel()->m_pFilmTypComboBox->setCurrentIndex(4);
+    EXPECT_NE(shown(), before) << "the film type left the preview unchanged";
+    before = shown();
+    PPGrainPanel& grain = *pp->GrainPanel();
+    grain.m_pGrainAnalogButton->click();
+    grain.m_pGrainAnalogISOSlider->SetValueF(0.25f);
+    grain.m_pGrainAnalogISOSlider->EmitValueUpdated();
+    EXPECT_NE(shown(), before) << "the grain left the preview unchanged";
+    PPPOIPanel& poi = *pp->POIPanel();
+    poi.m_pPOIButton->click();
+    poi.m_pPOIPositionPicker->SetPos(0.35f, 0.4f, 0);
+    emit poi.m_pPOIPositionPicker->valueUpdated();
+    EXPECT_EQ(CPostProcessing::Host()->DockState().bAnalogGrain, true);
+
+    const QString screenshot = qEnvironmentVariable("LUMETRA_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        pp->raise();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(screenshot));
+    }
 }
