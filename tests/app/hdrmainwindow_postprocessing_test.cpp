@@ -35,6 +35,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -356,4 +357,19 @@ TEST_F(EditingDocksTest, FilmTypeGrainAndPointOfInterestOnAPhoto)
         QCoreApplication::processEvents();
         EXPECT_TRUE(w.grab().save(screenshot));
     }
+
+    // A real-time playback on the photo with the real clock: it computes
+    // frames as time allows and ends at the starting value.
+    pp->m_pExpertButton->click();
+    QListWidgetItem* row = pp->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelRotate")));
+    ASSERT_NE(row, nullptr);
+    const int entry = pp->FindOperatorListItemIdx(row->data(Qt::UserRole).toUInt());
+    const SParameterSet& set = pp->m_vlParameterSets[static_cast<size_t>(entry)];
+    ASSERT_GE(set.vlSliderButtons.size(), 2);
+    const float start = set.vlSliders[1]->GetValueF();
+    set.vlSliderButtons[1]->click();
+    std::printf("playback frames: %d of 1500 steps\n", pp->m_iLastPlaybackFrames);
+    EXPECT_GE(pp->m_iLastPlaybackFrames, 1);
+    EXPECT_LE(pp->m_iLastPlaybackFrames, 1500);
+    EXPECT_FLOAT_EQ(set.vlSliders[1]->GetValueF(), start);
 }
