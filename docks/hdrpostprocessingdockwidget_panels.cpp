@@ -56,6 +56,18 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
             k = i;
     if (k < 0)
         return;
+    // The slider's name and unit for the overlay, from its definition; a
+    // texture slider's button selects a texture and plays nothing.
+    QString name, unit;
+    const int entry = FindOperatorListItemIdxByRow(static_cast<unsigned int>(row));
+    int n = 0;
+    for (const SControlDefinition& c : m_Catalogue.Entry(entry).controls)
+        if (c.kind == eControlSlider && n++ == k) {
+            if (c.bHasTexture)
+                return;
+            name = c.name;
+            unit = c.unit;
+        }
 
     IImagePreviewHost* preview = HDRImagePreview::Host();
     if (preview && !preview->PreviewModeFlag()) {
@@ -73,15 +85,6 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
         preview->ChangePending();
 
     HDRSlider* slider = set.vlSliders[k];
-    // The slider's name and unit for the overlay, from its definition.
-    QString name, unit;
-    const int entry = FindOperatorListItemIdxByRow(static_cast<unsigned int>(row));
-    int n = 0;
-    for (const SControlDefinition& c : m_Catalogue.Entry(entry).controls)
-        if (c.kind == eControlSlider && n++ == k) {
-            name = c.name;
-            unit = c.unit;
-        }
     QListWidgetItem* item = m_pFilterStackList->item(row);
     PPSliderPlayback::SHooks hooks;
     hooks.processEvents = [] { QCoreApplication::processEvents(); };

@@ -179,6 +179,26 @@ TEST_F(SliderPlayback, PlayButtonDrivesTheChainOperator)
     set.vlSliderButtons[1]->click();
     EXPECT_EQ(recomputes, 0);
     EXPECT_EQ(dock->m_iLastPlaybackFrames, PPSliderPlayback::kSteps);
+
+    // A texture slider's button selects a texture and plays nothing.
+    int textured = -1, slot = -1;
+    for (int i = 0; i < c.Count() && textured < 0; ++i) {
+        int n = 0;
+        for (const SControlDefinition& d : c.Entry(i).controls)
+            if (d.kind == eControlSlider && n++ >= 0 && d.bHasTexture) {
+                textured = i;
+                slot = n - 1;
+                break;
+            }
+    }
+    ASSERT_GE(textured, 0) << "no operator with a texture slider";
+    dock->removeAllOperators();
+    ASSERT_NE(dock->addNewOperator(dock->m_vlOperatorItems[static_cast<size_t>(textured)]), nullptr);
+    dock->m_iLastPlaybackFrames = -1;
+    recomputes = 0;
+    dock->m_vlParameterSets[static_cast<size_t>(textured)].vlSliderButtons[slot]->click();
+    EXPECT_EQ(dock->m_iLastPlaybackFrames, -1);
+    EXPECT_EQ(recomputes, 0);
     GUI::SetOptionsServices(nullptr);
 }
 
