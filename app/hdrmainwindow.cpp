@@ -306,6 +306,7 @@ HDRMainWindow::~HDRMainWindow()
         GUI::SetMainWindowServices(nullptr);
     releasePostProcessing();
     releaseSelectivePainter();
+    releaseToolWindows();
     releaseColorModule();
     releaseCropWindow();
     releaseCurveFileDialogs();
@@ -516,6 +517,7 @@ void HDRMainWindow::createDocksAndWindows()
     connectPostProcessing();
     connectSelectivePainter();
     connectViews();
+    connectToolWindows();
     connectColorModule();
     connectCropWindow();
     connectCurveFileDialogs();

@@ -581,7 +581,8 @@ public:
     // the next point (false, reported, when nothing was made); RestoreTimeline
     // makes point n the current work (false, reported, when it cannot).
     bool SaveUndo();
-    void setUndo();
+    // SaveUndo, then the timeline's limit; true once the point is saved.
+    bool setUndo();
     void SetUndo();
     void getUndo();
     bool RestoreTimeline(int n);
@@ -999,6 +1000,9 @@ private:
     void connectSelectivePainter();
     void releaseSelectivePainter();
     void connectViews();
+    // The tool windows the post-processing dock opens (hdrmainwindow_toolwindows.cpp).
+    void connectToolWindows();
+    void releaseToolWindows();
     // The colour replacement dialog's services (hdrmainwindow_colormodule.cpp).
     void connectColorModule();
     void releaseColorModule();

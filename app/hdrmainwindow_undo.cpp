@@ -252,10 +252,12 @@ bool HDRMainWindow::SaveUndo()
     return ok;
 }
 
-void HDRMainWindow::setUndo()
+bool HDRMainWindow::setUndo()
 {
-    if (SaveUndo())
-        AutoDeleteTimeline(true);
+    if (!SaveUndo())
+        return false;
+    AutoDeleteTimeline(true);
+    return true;
 }
 
 void HDRMainWindow::SetUndo()

@@ -17,6 +17,9 @@
 
 namespace {
 
+// Marks the texture buttons among a page's slider buttons.
+const char* const kTextureButton = "textureButton";
+
 QString dockText(const char* key)
 {
     return QCoreApplication::translate("HDRPostProcessingDockWidget", key);
@@ -54,6 +57,11 @@ std::vector<unsigned int> SParameterSet::GroupLayout() const
 }
 
 namespace PPParameterControls {
+
+bool IsTextureButton(const QPushButton* button)
+{
+    return button && button->property(kTextureButton).toBool();
+}
 
 QString ToolTip(const QString& text)
 {
@@ -157,6 +165,7 @@ void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout
         texture->setToolTip(ToolTip(dockText("Tooltip SliderButton Texture Select")));
         texture->setIcon(QIcon::fromTheme(QStringLiteral("TextureSelect")));
         texture->setFixedHeight(51);
+        texture->setProperty(kTextureButton, true);
         texture->setVisible(c.bShown);
         row->addWidget(texture);
         set.vlSliderButtons.append(texture);

@@ -47,6 +47,9 @@ struct SParameterSet
 
 namespace PPParameterControls {
 
+// Whether the slider button opens the texture selector (not a play button).
+bool IsTextureButton(const QPushButton* button);
+
 // "<H3><p>" + text + "</p></H3><p></p>"
 QString ToolTip(const QString& text);
 

@@ -28,6 +28,7 @@
 #include "PPSCAPanel.h"
 #include "PPGrainPanel.h"
 #include "PPExpertInfoPanel.h"
+#include "PPStencilPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
 #include "userfolders.h"
@@ -76,6 +77,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeGrainEngine();
     InitializeFilterStack();
     InitializeSelectivePainter();
+    InitializeStencilPainter();
 
     m_Catalogue.AddFromResource();
     // The operators of the add-ons accepted at start follow the program's.
@@ -95,6 +97,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     SetDynamicStyleSheets();
     ResetAllFilterButtons();
     SetupDockWidgetByMode();
+    UpdateToolButtons();
 
     m_pPendingOpacityTimer = new QTimer(this);
     m_pPendingOpacityTimer->setInterval(50);
@@ -404,6 +407,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
         for (GUI::CDoubleSpinBox* s : set.vlOpacitySpinBoxes)
             connect(s, &QDoubleSpinBox::valueChanged, this,
                     &HDRPostProcessingDockWidget::opactiySpinBoxValueChanged);
+        ConnectToolButtons(set);
     }
 }
 
@@ -500,6 +504,8 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pSCAPanel->hide();
         m_pGrainPanel->hide();
         m_pExpertInfoPanel->show();
+        m_pSelectivePainterGroupBox->hide();
+        m_pStencilPanel->hide();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
@@ -511,6 +517,8 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pSCAPanel->show();
         m_pGrainPanel->show();
         m_pExpertInfoPanel->hide();
+        m_pSelectivePainterGroupBox->show();
+        m_pStencilPanel->show();
     }
     Resize();
 }

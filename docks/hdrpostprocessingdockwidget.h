@@ -15,6 +15,7 @@
 #include "project.h"
 #include "postprocessing/COperatorCatalogue.h"
 #include "postprocessing/PPHost.h"
+#include "PPGeometryMasks.h"
 #include "PPParameterControls.h"
 
 class CPostProcessing;
@@ -38,6 +39,7 @@ class PPSCAPanel;
 class PPGrainPanel;
 class PPPOIPanel;
 class PPExpertInfoPanel;
+class PPStencilPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -120,6 +122,14 @@ public:
     void InitializeSCAArea();
     PPSCAPanel* SCAPanel() const { return m_pSCAPanel; }
 
+    // "Kratzer/Sensorverunreinigungen": opens the stencil painter.
+    void InitializeStencilPainter();
+    PPStencilPanel* StencilPanel() const { return m_pStencilPanel; }
+    // The buttons that open tool windows follow whether the main window has
+    // registered them (PPToolWindows).
+    void UpdateToolButtons();
+    const PPGeometryMasks& GeometryMasks() const { return m_GeometryMasks; }
+
     // Film type ("Filmtyp"): the list of the shipped film types.
     void InitializeFilmtypes();
     PPFilmTypePanel* FilmTypePanel() const { return m_pFilmTypePanel; }
@@ -184,6 +194,10 @@ public slots:
     void resetOperator(QListWidgetItem* chainItem);
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
+    // The five geometry buttons of every page; told apart by the sender.
+    void geometryButtonPressed();
+    // The texture button beside a texture slider: the texture selector.
+    void textureButtonPressed();
 
     // Plays the pressed button's slider through its range in real time.
     void sliderButtonPressed();
@@ -270,6 +284,10 @@ private:
     void InitializeFilterStack();
     void InitializeSelectivePainter();
     void AddEffectsToStackedWidget();
+    void ConnectToolButtons(const SParameterSet& set);
+    // The parameter set of the chain list's current row; none without a row.
+    const SParameterSet* CurrentParameterSet() const;
+    void EnableGeometryPaste();
     void RebuildActiveStates();
     bool InExpertMode() const;
     void ShowPagesByRows();
@@ -289,6 +307,8 @@ private:
     PPFilmTypePanel* m_pFilmTypePanel = nullptr;
     PPSCAPanel* m_pSCAPanel = nullptr;
     PPGrainPanel* m_pGrainPanel = nullptr;
+    PPStencilPanel* m_pStencilPanel = nullptr;
+    PPGeometryMasks m_GeometryMasks;
     PPPOIPanel* m_pPOIPanel = nullptr;
     PPExpertInfoPanel* m_pExpertInfoPanel = nullptr;
 

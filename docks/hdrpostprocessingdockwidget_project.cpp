@@ -12,6 +12,7 @@
 #include "PPSCAPanel.h"
 #include "PPGrainPanel.h"
 #include "PPPOIPanel.h"
+#include "PPStencilPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
 
@@ -77,6 +78,10 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     m_pSCAPanel->SaveProject(settings);
     m_pGrainPanel->SaveProject(settings);
     m_pPOIPanel->SaveProject(settings);
+    m_pStencilPanel->SaveProject(settings);
+    settings.setValue(key("PostProcessingDock/SelectivePainterActive"), m_pSelectivePainterActiveButton->isChecked());
+    settings.setValue(key("PostProcessingDock/SelectivePainterOptimize"),
+                      m_pSelectivePainterOptimizerButton->isChecked());
 
     if (const IStencilStore* stencils = StencilStore()) {
         const unsigned n = std::min(stencils->GetNumStencils(), kMaxStencils);
@@ -148,6 +153,14 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     m_pSCAPanel->LoadProject(settings);
     m_pGrainPanel->LoadProject(settings);
     m_pPOIPanel->LoadProject(settings);
+    m_pStencilPanel->LoadProject(settings);
+    for (const auto& [name, button] : {std::pair{"PostProcessingDock/SelectivePainterActive", m_pSelectivePainterActiveButton},
+                                       std::pair{"PostProcessingDock/SelectivePainterOptimize",
+                                                 m_pSelectivePainterOptimizerButton}})
+        if (settings.contains(key(name)))
+            button->setChecked(settings.value(key(name)).toBool());
+    m_pStencilPanel->SetStencilActiveModefromButton();
+    SetSelectiveCalcModefromButton();
 
     const QString expert = key("PostProcessingDock/SplittedModeExpertChecked");
     const QString finish = key("PostProcessingDock/SplittedModeFinishChecked");

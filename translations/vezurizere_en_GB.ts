@@ -2303,6 +2303,22 @@
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation>Real-time playback runs only at preview resolution. Switch preview resolution on and play?</translation>
     </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste shapes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all shapes from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all shapes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all shapes of this effect?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -9797,6 +9813,29 @@
     <message>
         <source>Compare Window Processed Image</source>
         <translation>Processed Image</translation>
+    </message>
+</context>
+<context>
+    <name>PPStencilPanel</name>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Remove scratches and sensor dust by copying clean picture areas over them</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open corrections window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the corrections window, in which you copy clean areas of the picture over scratches and dust spots</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Corrections on/off</translation>
     </message>
 </context>
 </TS>

@@ -2303,6 +2303,22 @@
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation>La lecture en temps réel ne fonctionne qu'en résolution d'aperçu. Activer la résolution d'aperçu et lire ?</translation>
     </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les formes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Coller toutes les formes du presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les formes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Retirer toutes les formes de cet effet ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -9797,6 +9813,29 @@
     <message>
         <source>Compare Window Processed Image</source>
         <translation>Image traitée</translation>
+    </message>
+</context>
+<context>
+    <name>PPStencilPanel</name>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Supprimer rayures et poussières du capteur en copiant des zones propres de l'image par-dessus</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvre la fenêtre de corrections, où vous copiez des zones propres de l'image sur les rayures et les poussières</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Corrections activées/désactivées</translation>
     </message>
 </context>
 </TS>
