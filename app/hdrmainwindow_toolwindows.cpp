@@ -5,13 +5,17 @@
 #include "hdrmainwindow.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include <memory>
 
 #include "PPToolWindows.h"
 #include "geometrypainter.h"
 #include "hdrgradientwindow.h"
+#include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
+#include "postprocessing/CPostProcessing.h"
+#include "selectivepainter.h"
 #include "stencilpainter.h"
 #include "textureselector.h"
 
@@ -55,6 +59,43 @@ public:
     }
     bool SetUndo() override { return m_pWindow->setUndo(); }
     void HandleValue(const QString& name, int amount) override { m_pWindow->HandleValue(name, amount); }
+    CExposureSeries::ECopyResult CopyResultToSource() override
+    {
+        CExposureSeries* series = m_pWindow->m_pExposureSeries;
+        if (!series)
+            return CExposureSeries::ECopyResult::NothingToCopy;
+        int w = 0, h = 0;
+        const unsigned short* result = m_pWindow->GetActualResultBuffer(&w, &h);
+        // The chain's buffer has the size the chain gave it, which need not
+        // be the series' size.
+        if (result && result == CPostProcessing::GetBuffer()) {
+            const QSize size = CPostProcessing::GetBufferSize();
+            w = size.width();
+            h = size.height();
+        }
+        return series->CopyResultToSources(result, w, h);
+    }
+    void ClearSelectivePainter() override
+    {
+        if (m_pWindow->m_pSelectivePainter)
+            m_pWindow->m_pSelectivePainter->Clear();
+    }
+    void ClearStencilPainter() override
+    {
+        if (m_pWindow->m_pStencilPainter)
+            m_pWindow->m_pStencilPainter->Clear();
+    }
+    void UpdateHDRForced() override { m_pWindow->UpdateHDRForced(false); }
+    bool IsRealTimeOn() const override
+    {
+        const HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+        return preview && preview->m_pRealTimeButton && preview->m_pRealTimeButton->isChecked();
+    }
+    void ToggleRealTime() override
+    {
+        if (m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->m_pRealTimeButton)
+            m_pWindow->m_pImagePreview->m_pRealTimeButton->toggle();
+    }
 
 private:
     HDRMainWindow* m_pWindow;

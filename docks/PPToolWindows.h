@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "exposureseries.h"
+
 class HDRPositionPicker;
 class HDRSlider;
 
@@ -34,6 +36,19 @@ public:
     virtual bool SetUndo() = 0;
     // The statistics counter of the main window.
     virtual void HandleValue(const QString& name, int amount) = 0;
+
+    // Copy result to source: the current result into the series' pictures
+    // (CExposureSeries::CopyResultToSources); nothing to copy without a
+    // result or a series.
+    virtual CExposureSeries::ECopyResult CopyResultToSource() = 0;
+    // The painted layers and the clone corrections are cleared.
+    virtual void ClearSelectivePainter() = 0;
+    virtual void ClearStencilPainter() = 0;
+    // The series' HDR step, forced.
+    virtual void UpdateHDRForced() = 0;
+    // The central preview's real-time button and its toggle.
+    virtual bool IsRealTimeOn() const = 0;
+    virtual void ToggleRealTime() = 0;
 };
 
 namespace PPToolWindows {

@@ -370,6 +370,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     row->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
     layout->addLayout(row);
+    InitializeCopyToOriginalButton(layout);
 
     m_pContentLayout->addSpacing(-14);
     m_pParameterPages = new QStackedWidget(this);

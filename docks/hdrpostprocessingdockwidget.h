@@ -31,6 +31,7 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
+class QVBoxLayout;
 class _QListWidget;
 class HDRPostProcessingDockWidget;
 class PPOptimiserPanel;
@@ -198,6 +199,9 @@ public slots:
     void geometryButtonPressed();
     // The texture button beside a texture slider: the texture selector.
     void textureButtonPressed();
+    // The current result becomes the series' source picture; the chain's
+    // operators, the optimiser, the painters and the film type start anew.
+    void copyToOriginalClicked();
 
     // Plays the pressed button's slider through its range in real time.
     void sliderButtonPressed();
@@ -267,6 +271,7 @@ public:
     QPushButton* m_pStackOnlyThisButton = nullptr;
     QPushButton* m_pStackAllInactiveButton = nullptr;
     QStackedWidget* m_pParameterPages = nullptr;
+    QPushButton* m_pCopyToOriginalButton = nullptr;
 
     // The catalogue: entry i has list item i and parameter set i.
     std::vector<QListWidgetItem*> m_vlOperatorItems;
@@ -283,6 +288,7 @@ private:
     void InitializeTonemappingPostprocessList();
     void InitializeFilterStack();
     void InitializeSelectivePainter();
+    void InitializeCopyToOriginalButton(QVBoxLayout* layout);
     void AddEffectsToStackedWidget();
     void ConnectToolButtons(const SParameterSet& set);
     // The parameter set of the chain list's current row; none without a row.

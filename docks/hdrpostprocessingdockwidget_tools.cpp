@@ -79,6 +79,8 @@ void HDRPostProcessingDockWidget::UpdateToolButtons()
     }
     if (m_pStencilPanel)
         m_pStencilPanel->UpdateOpenButton();
+    if (m_pCopyToOriginalButton)
+        m_pCopyToOriginalButton->setEnabled(tools);
 }
 
 const SParameterSet* HDRPostProcessingDockWidget::CurrentParameterSet() const

@@ -76,6 +76,20 @@ public:
     void UpdateMaster();
     void UpdateSynthetics();
 
+    // The post-processed result (width x height RGB48) becomes the picture of
+    // every exposure that has a full-size and a preview buffer and is neither
+    // synthetic, a dark frame nor a flat frame; their previews are rebuilt,
+    // the synthetic exposures follow the new master and are switched
+    // inactive. Refused, with every buffer as it was, unless the result has
+    // the size of each exposure it would replace.
+    enum class ECopyResult
+    {
+        Copied,
+        NothingToCopy, // no result, or no exposure takes it
+        SizeDiffers,
+    };
+    ECopyResult CopyResultToSources(const unsigned short* result, int width, int height);
+
     // Getters: the position is clamped to the list; an empty series gives
     // null (an empty name).
     QString GetFileName(int index) const;

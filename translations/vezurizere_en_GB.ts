@@ -2319,6 +2319,26 @@
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Remove all shapes of this effect?</translation>
     </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Result to source</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Makes the current result the new source picture of the series and switches the effects, the optimiser, the painters and the film type off (an undo point is saved first)</translation>
+    </message>
+    <message>
+        <source>Ergebnis übernehmen</source>
+        <translation>Result to source</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis hat nicht die Größe der Bilder der Belichtungsreihe. Es wurde nicht übernommen.</source>
+        <translation>The result does not have the size of the series' pictures. It was not taken over.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

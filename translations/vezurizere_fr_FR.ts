@@ -2319,6 +2319,26 @@
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Retirer toutes les formes de cet effet ?</translation>
     </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Résultat comme source</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Fait du résultat actuel la nouvelle image source de la série et désactive les effets, l'optimiseur, les outils de retouche et le type de film (un point d'annulation est enregistré avant)</translation>
+    </message>
+    <message>
+        <source>Ergebnis übernehmen</source>
+        <translation>Résultat comme source</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis hat nicht die Größe der Bilder der Belichtungsreihe. Es wurde nicht übernommen.</source>
+        <translation>Le résultat n'a pas la taille des images de la série. Il n'a pas été repris.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -4,7 +4,9 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrtimelinedockwidget.h"
 #include "options.h"
 #include "project/projectmanager.h"
@@ -23,8 +25,10 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -245,3 +249,70 @@ TEST_F(UndoTest, TheProjectCarriesThePointsAndOpensThemAgain)
 }
 
 } // namespace
+
+// The post-processing dock's copy result to source: an undo point first,
+// then the result (here the HDR result at full size) becomes the master's
+// picture; taking the point back brings the old picture back.
+TEST_F(UndoTest, CopyResultToSourceSavesAnUndoPointFirst)
+{
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(loadPicture());
+    QPushButton* copy = w.m_pPostProcessingDockWidget->m_pCopyToOriginalButton;
+    ASSERT_TRUE(copy->isEnabled()) << "the main window registers its tool windows";
+    if (COptions::getInstance().m_bPreviewMode)
+        w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    ASSERT_FALSE(COptions::getInstance().m_bPreviewMode);
+    CExposureSeries& series = *w.m_pExposureSeries;
+    CExposure* master = series.m_pMaster;
+    const size_t n = size_t(series.m_iWidth) * series.m_iHeight * 3;
+    const std::vector<unsigned short> before(master->m_pBuffer, master->m_pBuffer + n);
+    int rw = 0, rh = 0;
+    unsigned short* current = w.GetActualResultBuffer(&rw, &rh);
+    ASSERT_TRUE(current);
+    ASSERT_EQ(size_t(rw) * rh * 3, n);
+    for (size_t i = 0; i < n; ++i)
+        current[i] = static_cast<unsigned short>(i * 31u);
+    const std::vector<unsigned short> result(current, current + n);
+
+    copy->click();
+    EXPECT_EQ(w.m_iUndoLevel, 0);
+    EXPECT_EQ(std::vector<unsigned short>(master->m_pBuffer, master->m_pBuffer + n), result);
+    w.getUndoAct->trigger();
+    // The point brings the picture back as the project stores it (within
+    // 0.1 % of the range), not the copied result.
+    const unsigned short* restored = w.m_pExposureSeries->m_pMaster->m_pBuffer;
+    int worst = 0;
+    for (size_t i = 0; i < n; ++i)
+        worst = std::max(worst, std::abs(int(restored[i]) - int(before[i])));
+    EXPECT_LE(worst, 64);
+    EXPECT_NE(std::vector<unsigned short>(restored, restored + n), result);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+}
+
+// Without a saved undo point the source pictures are not touched.
+TEST_F(UndoTest, AFailedUndoPointStopsCopyResultToSource)
+{
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(loadPicture());
+    ASSERT_TRUE(w.SaveUndo());
+    if (COptions::getInstance().m_bPreviewMode)
+        w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    CExposureSeries& series = *w.m_pExposureSeries;
+    CExposure* master = series.m_pMaster;
+    const size_t n = size_t(series.m_iWidth) * series.m_iHeight * 3;
+    const std::vector<unsigned short> before(master->m_pBuffer, master->m_pBuffer + n);
+    int rw = 0, rh = 0;
+    unsigned short* current = w.GetActualResultBuffer(&rw, &rh);
+    ASSERT_TRUE(current);
+    ASSERT_EQ(size_t(rw) * rh * 3, n);
+    for (size_t i = 0; i < n; ++i)
+        current[i] = static_cast<unsigned short>(i * 31u);
+    TestSupport::ReadOnlyFolder blocked(w.UndoFolder());
+    if (!blocked.Usable())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    w.m_pPostProcessingDockWidget->m_pCopyToOriginalButton->click();
+    blocked.Release();
+    EXPECT_EQ(messages.size(), 1) << "the failed save is reported";
+    EXPECT_EQ(std::vector<unsigned short>(master->m_pBuffer, master->m_pBuffer + n), before);
+    EXPECT_EQ(w.m_iUndoLevel, 0);
+}

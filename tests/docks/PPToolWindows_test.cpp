@@ -18,6 +18,7 @@
 #include "GUI_AppServices.h"
 #include "MP_settings.h"
 #include "PPChainList.h"
+#include "PPFilmTypePanel.h"
 #include "PPGeometryMasks.h"
 #include "PPOptimiserPanel.h"
 #include "PPStencilPanel.h"
@@ -82,9 +83,21 @@ struct FakeTools : IPPToolWindows
     bool SetUndo() override
     {
         ++undos;
-        return true;
+        return undoSaved;
     }
     void HandleValue(const QString& name, int amount) override { counted << QStringLiteral("%1+%2").arg(name).arg(amount); }
+    CExposureSeries::ECopyResult CopyResultToSource() override
+    {
+        ++copies;
+        previewWhileCopying = preview && preview->previewMode;
+        realTimeWhileCopying = realTime;
+        return copyResult;
+    }
+    void ClearSelectivePainter() override { calls << QStringLiteral("clear selective"); }
+    void ClearStencilPainter() override { calls << QStringLiteral("clear stencil"); }
+    void UpdateHDRForced() override { calls << QStringLiteral("hdr"); }
+    bool IsRealTimeOn() const override { return realTime; }
+    void ToggleRealTime() override { realTime = !realTime; }
 
     PreviewWindow* preview = nullptr;
     bool shown = true;
@@ -98,7 +111,23 @@ struct FakeTools : IPPToolWindows
     int presetRuns = 0, stencilRuns = 0, undos = 0;
     int stencilModeWhileOpen = -1, colorModuleWhileOpen = -1;
     QStringList counted;
+    bool undoSaved = true;
+    CExposureSeries::ECopyResult copyResult = CExposureSeries::ECopyResult::Copied;
+    int copies = 0;
+    bool previewWhileCopying = true, realTimeWhileCopying = true, realTime = false;
+    QStringList calls;
 };
+
+// Closes the next modal box and keeps its text.
+void closeNextBox(QString* text)
+{
+    QTimer::singleShot(0, [text] {
+        if (auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->reject();
+        }
+    });
+}
 
 void answerNextQuestion(bool yes)
 {
@@ -544,4 +573,77 @@ TEST_F(ToolWindows, PainterGroupsBelongToTheFinaliseMode)
     EXPECT_FALSE(m_pDock->m_pSelectivePainterGroupBox->isVisible());
     m_pDock->m_pFinalizeButton->click();
     EXPECT_TRUE(m_pDock->StencilPanel()->isVisible());
+}
+
+// Copy result to source at full size: every chain operator, optimiser,
+// painter and the film type start anew; the view comes back as it was.
+// Without a saved undo point nothing is copied; a result of another size is
+// refused and the settings stay.
+TEST_F(ToolWindows, CopyResultToSourceOnlyAfterASavedUndoPointAndAtEqualSize)
+{
+    using R = CExposureSeries::ECopyResult;
+    struct Case
+    {
+        const char* name;
+        bool undoSaved;
+        R result;
+        bool previewMode;
+        bool realTime;
+        bool reset;
+        bool refusedBox;
+    };
+    const Case cases[] = {
+        {"copied from preview mode", true, R::Copied, true, true, true, false},
+        {"copied at full size", true, R::Copied, false, false, true, false},
+        {"nothing to copy still resets", true, R::NothingToCopy, true, false, true, false},
+        {"size differs", true, R::SizeDiffers, true, true, false, true},
+        {"no undo point", false, R::Copied, true, true, false, false},
+    };
+    PPOptimiserPanel& optimiser = *m_pDock->OptimiserPanel();
+    PPFilmTypePanel& film = *m_pDock->FilmTypePanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Chain.m_veOperators.clear();
+        m_pDock->clearOperatorList();
+        Add("Kantenverstärker");
+        ASSERT_TRUE(m_Chain.m_veOperators[0].bActive);
+        optimiser.m_aOptimizer[eOptimizerGamma].pButton->click();
+        ASSERT_TRUE(optimiser.m_aOptimizer[eOptimizerGamma].pButton->isChecked());
+        film.m_pFilmTypComboBox->setCurrentIndex(2);
+        ASSERT_NE(film.SelectedRow(), 0);
+        m_Tools.undoSaved = c.undoSaved;
+        m_Tools.copyResult = c.result;
+        m_Tools.copies = 0;
+        m_Tools.calls.clear();
+        m_Tools.realTime = c.realTime;
+        m_Preview.previewMode = c.previewMode;
+        m_iRecomputes = 0;
+        QString box;
+        if (c.refusedBox)
+            closeNextBox(&box);
+
+        m_pDock->m_pCopyToOriginalButton->click();
+        EXPECT_EQ(m_Tools.copies, c.undoSaved ? 1 : 0);
+        if (c.undoSaved) {
+            EXPECT_FALSE(m_Tools.previewWhileCopying) << "the full-size result is copied";
+            EXPECT_FALSE(m_Tools.realTimeWhileCopying);
+        }
+        EXPECT_EQ(m_Preview.previewMode, c.previewMode);
+        EXPECT_EQ(m_Tools.realTime, c.realTime);
+        EXPECT_EQ(!m_Chain.m_veOperators[0].bActive, c.reset);
+        EXPECT_EQ(!optimiser.m_aOptimizer[eOptimizerGamma].pButton->isChecked(), c.reset);
+        EXPECT_EQ(film.SelectedRow() == 0, c.reset);
+        EXPECT_EQ(m_Tools.calls, c.reset ? QStringList({"clear selective", "clear stencil", "hdr"}) : QStringList());
+        EXPECT_EQ(box.isEmpty(), !c.refusedBox);
+        optimiser.m_aOptimizer[eOptimizerGamma].pButton->setChecked(false);
+    }
+}
+
+// Switched-off painters are not cleared.
+TEST_F(ToolWindows, CopyResultToSourceLeavesSwitchedOffPaintersAlone)
+{
+    m_pDock->StencilPanel()->m_pStencilActiveButton->click();
+    m_pDock->m_pSelectivePainterActiveButton->click();
+    m_pDock->m_pCopyToOriginalButton->click();
+    EXPECT_EQ(m_Tools.calls, QStringList({"hdr"}));
 }
