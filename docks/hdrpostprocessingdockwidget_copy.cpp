@@ -10,6 +10,7 @@
 
 #include "GUI_MessageBox.h"
 #include "PPFilmTypePanel.h"
+#include "PPGrainPanel.h"
 #include "PPOptimiserPanel.h"
 #include "PPStencilPanel.h"
 #include "PPToolWindows.h"
@@ -91,6 +92,9 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
         tools->ClearSelectivePainter();
     if (m_pStencilPanel->IsActive())
         tools->ClearStencilPainter();
+    for (QPushButton* grain : {m_pGrainPanel->m_pGrainAnalogButton, m_pGrainPanel->m_pGrainFraktalButton})
+        if (grain->isChecked())
+            grain->click();
     if (m_pFilmTypePanel->m_pFilmTypResetButton->isEnabled())
         m_pFilmTypePanel->m_pFilmTypResetButton->click();
     tools->UpdateHDRForced();

@@ -19,6 +19,7 @@
 #include "MP_settings.h"
 #include "PPChainList.h"
 #include "PPFilmTypePanel.h"
+#include "PPGrainPanel.h"
 #include "PPGeometryMasks.h"
 #include "PPOptimiserPanel.h"
 #include "PPStencilPanel.h"
@@ -609,6 +610,10 @@ TEST_F(ToolWindows, CopyResultToSourceOnlyAfterASavedUndoPointAndAtEqualSize)
         ASSERT_TRUE(m_Chain.m_veOperators[0].bActive);
         optimiser.m_aOptimizer[eOptimizerGamma].pButton->click();
         ASSERT_TRUE(optimiser.m_aOptimizer[eOptimizerGamma].pButton->isChecked());
+        PPGrainPanel& grain = *m_pDock->GrainPanel();
+        for (QPushButton* b : {grain.m_pGrainAnalogButton, grain.m_pGrainFraktalButton})
+            if (!b->isChecked())
+                b->click();
         film.m_pFilmTypComboBox->setCurrentIndex(2);
         ASSERT_NE(film.SelectedRow(), 0);
         m_Tools.undoSaved = c.undoSaved;
@@ -633,6 +638,8 @@ TEST_F(ToolWindows, CopyResultToSourceOnlyAfterASavedUndoPointAndAtEqualSize)
         EXPECT_EQ(!m_Chain.m_veOperators[0].bActive, c.reset);
         EXPECT_EQ(!optimiser.m_aOptimizer[eOptimizerGamma].pButton->isChecked(), c.reset);
         EXPECT_EQ(film.SelectedRow() == 0, c.reset);
+        EXPECT_EQ(!grain.m_pGrainAnalogButton->isChecked(), c.reset);
+        EXPECT_EQ(!grain.m_pGrainFraktalButton->isChecked(), c.reset);
         EXPECT_EQ(m_Tools.calls, c.reset ? QStringList({"clear selective", "clear stencil", "hdr"}) : QStringList());
         EXPECT_EQ(box.isEmpty(), !c.refusedBox);
         optimiser.m_aOptimizer[eOptimizerGamma].pButton->setChecked(false);
