@@ -19,13 +19,6 @@ namespace {
 
 const char* const kActiveKey = "PostProcessingDock/StencilActive";
 
-IOptimizerMainWindow& previewWindow()
-{
-    static IOptimizerMainWindow none;
-    IOptimizerMainWindow* w = PPOptimiserPanel::MainWindow();
-    return w ? *w : none;
-}
-
 } // namespace
 
 PPStencilPanel::PPStencilPanel(HDRPostProcessingDockWidget* dock)
@@ -93,7 +86,7 @@ void PPStencilPanel::stencilOpenButtonClicked()
     const int colorModule = MP_UI_GetPPColorModuleCalcMode();
     MP_UI_SetPPStencilCopyMode(0);
     MP_UI_SetPPColorModuleCalcMode(0);
-    IOptimizerMainWindow& window = previewWindow();
+    IOptimizerMainWindow& window = PPToolWindows::PreviewWindow();
     const bool previewMode = window.IsPreviewMode();
     const QPoint position = window.PreviewImagePosition();
     // The painter always works on the preview-size picture.

@@ -12,6 +12,7 @@
 
 class HDRPositionPicker;
 class HDRSlider;
+class IOptimizerMainWindow;
 
 class IPPToolWindows
 {
@@ -57,5 +58,8 @@ namespace PPToolWindows {
 // live dock.
 void Set(IPPToolWindows* windows);
 IPPToolWindows* Get();
+// The main window's preview mode and position (the optimiser panel's
+// registration); a stand-in that is always in preview mode without one.
+IOptimizerMainWindow& PreviewWindow();
 
 } // namespace PPToolWindows

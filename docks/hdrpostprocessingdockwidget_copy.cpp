@@ -16,17 +16,6 @@
 #include "PPToolWindows.h"
 #include "hdrpresetsdockwidget.h"
 
-namespace {
-
-IOptimizerMainWindow& previewWindow()
-{
-    static IOptimizerMainWindow none;
-    IOptimizerMainWindow* w = PPOptimiserPanel::MainWindow();
-    return w ? *w : none;
-}
-
-} // namespace
-
 void HDRPostProcessingDockWidget::InitializeCopyToOriginalButton(QVBoxLayout* layout)
 {
     m_pCopyToOriginalButton = new QPushButton(QIcon::fromTheme(QStringLiteral("Copy2Original")),
@@ -50,7 +39,7 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
     if (!tools->SetUndo())
         return;
 
-    IOptimizerMainWindow& window = previewWindow();
+    IOptimizerMainWindow& window = PPToolWindows::PreviewWindow();
     const bool previewMode = window.IsPreviewMode();
     const QPoint position = window.PreviewImagePosition();
     if (g_pHDRPresetsDockWidget)

@@ -22,13 +22,6 @@ namespace {
 
 IPPToolWindows* s_pToolWindows = nullptr;
 
-IOptimizerMainWindow& previewWindow()
-{
-    static IOptimizerMainWindow none;
-    IOptimizerMainWindow* w = PPOptimiserPanel::MainWindow();
-    return w ? *w : none;
-}
-
 } // namespace
 
 namespace PPToolWindows {
@@ -43,6 +36,13 @@ void Set(IPPToolWindows* windows)
 IPPToolWindows* Get()
 {
     return s_pToolWindows;
+}
+
+IOptimizerMainWindow& PreviewWindow()
+{
+    static IOptimizerMainWindow none;
+    IOptimizerMainWindow* w = PPOptimiserPanel::MainWindow();
+    return w ? *w : none;
 }
 
 } // namespace PPToolWindows
@@ -135,7 +135,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         IPPToolWindows* tools = PPToolWindows::Get();
         if (!tools)
             return;
-        IOptimizerMainWindow& window = previewWindow();
+        IOptimizerMainWindow& window = PPToolWindows::PreviewWindow();
         const bool previewMode = window.IsPreviewMode();
         // The painter follows every edit live, at preview size.
         if (!previewMode)
