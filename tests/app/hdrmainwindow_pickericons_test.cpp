@@ -1,6 +1,7 @@
 // The pictures on the buttons of the picker windows, drawn at build time into
 // the program's icon theme: each button of the real main window's windows
 // finds its own picture at the size the window shows it.
+#include "hdrgradientwindow.h"
 #include "hdrtmstylewindow.h"
 
 #include "window_test_support.h"
@@ -54,6 +55,41 @@ TEST_F(PickerIconsTest, StyleWindowShowsFiveLooksOfOneScene)
     EXPECT_EQ(digests.size(), HDRTMStyleWindow::kStyleCount);
     EXPECT_LT(saturation[0], saturation[2]);
     EXPECT_GT(saturation[4], saturation[3]);
+}
+
+// 56 different 64 x 64 pictures, each lit where its preset lets an operator
+// act: at the edge it names, or everywhere but the middle for the negative
+// ones.
+TEST_F(PickerIconsTest, GradientWindowShowsWhereEachPresetActs)
+{
+    HDRGradientWindow* gradients = window->m_pGradientWindow;
+    ASSERT_NE(gradients, nullptr);
+    QSet<QByteArray> digests;
+    QImage pictures[HDRGradientWindow::kGradientCount];
+    for (int i = 0; i < HDRGradientWindow::kGradientCount; ++i) {
+        const QByteArray digest = shown(gradients->m_apGradientButtons[i], &pictures[i]);
+        ASSERT_FALSE(digest.isEmpty()) << "Gradient" << i + 1;
+        EXPECT_EQ(pictures[i].size(), QSize(64, 64));
+        digests.insert(digest);
+    }
+    EXPECT_EQ(digests.size(), HDRGradientWindow::kGradientCount);
+    auto light = [&](int preset, int x, int y) { return qGray(pictures[preset].pixel(x, y)); };
+    struct Case
+    {
+        int preset;
+        QPoint lit;
+        QPoint dark;
+    };
+    for (const Case& c : {Case{3, {32, 2}, {32, 61}},    // top edge
+                          Case{4, {32, 61}, {32, 2}},    // bottom edge
+                          Case{11, {2, 32}, {61, 32}},   // left edge
+                          Case{12, {61, 32}, {2, 32}},   // right edge
+                          Case{19, {2, 2}, {61, 61}},    // top left
+                          Case{28, {61, 61}, {2, 2}},    // bottom right
+                          Case{48, {32, 32}, {1, 1}},    // centre
+                          Case{52, {1, 1}, {32, 32}}})   // all but the centre
+        EXPECT_GT(light(c.preset, c.lit.x(), c.lit.y()), light(c.preset, c.dark.x(), c.dark.y()) + 40)
+            << "Gradient" << c.preset + 1;
 }
 
 } // namespace
