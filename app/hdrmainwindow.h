@@ -427,6 +427,10 @@ public:
         virtual int Choose(const QString& text, const QString& informative, const QStringList& buttons,
                            const QString& sizes, int leftOfCentre) = 0;
         virtual void SetCancelText(const QString& text) = 0;
+        // Own style sheets (style codes not yet filled) for the buttons of
+        // the next Choose only, in its order with the cancel button last;
+        // the cancel button still gets the cancel look over its own sheet.
+        virtual void SetButtonStyleSheets(const QStringList& /*sheets*/) {}
         virtual QString SaveFile(const QString& title, const QString& start, const QString& filters,
                                  QString* selected) = 0;
         virtual void Inform(const QString& title, const QString& text) = 0;

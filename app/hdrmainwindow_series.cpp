@@ -42,6 +42,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +80,13 @@ public:
         for (const QString& b : buttons)
             choices.append(box.addButton(b, QMessageBox::ActionRole));
         QPushButton* cancel = box.addButton(m_cancelText, QMessageBox::RejectRole);
+        // The sheets belong to this box alone.
+        const QStringList sheets = std::exchange(m_buttonSheets, {});
+        for (int i = 0; i < sheets.size() && i <= choices.size(); ++i) {
+            if (!sheets[i].isEmpty())
+                (i < choices.size() ? choices[i] : cancel)
+                    ->setStyleSheet(m_window.ReplaceStyleSheetCodes(sheets[i], StyleSheetCodes::GROUP_ALL));
+        }
         m_window.SetButtonStyleCancel(cancel);
         if (leftOfCentre > 0) {
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -123,9 +131,11 @@ public:
         return box.YesClicked();
     }
     void SetCancelText(const QString& text) override { m_cancelText = text; }
+    void SetButtonStyleSheets(const QStringList& sheets) override { m_buttonSheets = sheets; }
 
 private:
     HDRMainWindow& m_window;
+    QStringList m_buttonSheets;
     QString m_cancelText = QCoreApplication::translate("HDRMainWindow", "Abbrechen");
 };
 

@@ -289,6 +289,9 @@ void HDRMainWindow::CalcLoadAndStackImages()
 {
     ISeriesAsker& asker = seriesAsker();
     asker.SetCancelText(seriesText("Abbrechen"));
+    const QString narrow = QStringLiteral("QPushButton { min-width:120px; }");
+    const QString wide = QStringLiteral("QPushButton { min-width:150px; }");
+    asker.SetButtonStyleSheets({narrow, narrow, narrow, wide, wide});
     const int kindChoice = asker.Choose(seriesText("Bildsequenz stapeln"),
                                         seriesText("Welche Art von Bildern wollen Sie stapeln?"),
                                         {seriesText("Biasframes"), seriesText("Darkframes"), seriesText("Flatframes"),

@@ -10,9 +10,13 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -189,4 +193,71 @@ TEST_F(StackTest, LightFramesAreMatchedTurnedAndAlignedToTheFirst)
     float r = 0, g = 0, b = 0;
     MP_UI_GetLuminanzConvRGB(&r, &g, &b);
     EXPECT_GT(std::abs(r - g), 0.01f);
+}
+
+// The program's own kind box: the wide buttons keep their own sheets, the
+// cancel button wears the cancel look, and cancelling stacks nothing.
+TEST_F(StackTest, TheKindBoxGivesLightFramesAndCancelTheirOwnSheets)
+{
+    HDRMainWindow::s_pSeriesAsker = nullptr;
+    QPushButton probe;
+    window->SetButtonStyleCancel(&probe);
+    const QString cancelLook = probe.styleSheet();
+
+    struct SSeen
+    {
+        QString text;
+        QString sheet;
+        int minimumWidth = 0;
+    };
+    QVector<SSeen> seen;
+    QString boxSheet;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        boxSheet = box->styleSheet();
+        QPushButton* cancel = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            auto* button = qobject_cast<QPushButton*>(b);
+            button->ensurePolished();
+            seen.append({button->text(), button->styleSheet(), button->minimumSizeHint().width()});
+            if (box->buttonRole(b) == QMessageBox::RejectRole)
+                cancel = button;
+        }
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    });
+    poll.start();
+    window->loadAndStackImages();
+    poll.stop();
+
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_TRUE(boxSheet.contains("min-width:120px; min-height: 30px;")) << boxSheet.toStdString();
+    EXPECT_FALSE(boxSheet.contains("STYLE_")) << "style codes are filled";
+    const QStringList order = {"Biasframes", "Darkframes", "Flatframes", "Lightframes", "Abbrechen"};
+    QStringList texts;
+    for (const SSeen& s : seen)
+        texts << s.text;
+    // The box may lay its buttons out in its own order.
+    for (const QString& t : order)
+        EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+    for (const SSeen& s : seen) {
+        SCOPED_TRACE(s.text.toStdString());
+        if (s.text == "Abbrechen") {
+            EXPECT_EQ(s.sheet, cancelLook);
+        } else if (s.text == "Lightframes") {
+            EXPECT_EQ(s.sheet, QStringLiteral("QPushButton { min-width:150px; }"));
+            EXPECT_GE(s.minimumWidth, 150);
+        } else {
+            EXPECT_EQ(s.sheet, QStringLiteral("QPushButton { min-width:120px; }"));
+            EXPECT_GE(s.minimumWidth, 120);
+            EXPECT_LT(s.minimumWidth, 150);
+        }
+    }
+    // Cancelled: no picture was opened.
+    EXPECT_FALSE(window->m_pExposureSeries);
 }
