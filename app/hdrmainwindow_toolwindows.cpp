@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "PPToolWindows.h"
+#include "enginelock.h"
 #include "geometrypainter.h"
 #include "hdrgradientwindow.h"
 #include "hdrimagepreview.h"
@@ -64,6 +65,9 @@ public:
         CExposureSeries* series = m_pWindow->m_pExposureSeries;
         if (!series)
             return CExposureSeries::ECopyResult::NothingToCopy;
+        // The copy rewrites every source picture and its preview with the
+        // engine: no preview or load may run meanwhile.
+        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
         int w = 0, h = 0;
         const unsigned short* result = m_pWindow->GetActualResultBuffer(&w, &h);
         // The chain's buffer has the size the chain gave it, which need not

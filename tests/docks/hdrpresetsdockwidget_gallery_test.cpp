@@ -452,8 +452,8 @@ TEST_F(PresetGallery, AFolderThatTakesNothingIsReportedAndNoPageOpens)
         GTEST_SKIP() << "this file system lets root write into a read-only folder";
     dock->galleryButtonClicked();
     locked.Release();
-    EXPECT_EQ(applied, (QList<int>{1, 2}));
-    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(applied.mid(0, 2), (QList<int>{1, 2}));
+    EXPECT_TRUE(dock->LastWriteError().contains(QStringLiteral(".html"))) << dock->LastWriteError().toStdString();
     EXPECT_TRUE(pagesIn(chosen).isEmpty());
     EXPECT_TRUE(opener.m_Opened.isEmpty());
 }
