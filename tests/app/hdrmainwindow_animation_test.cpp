@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalBlocker>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <vector>
@@ -399,6 +401,19 @@ TEST_F(AnimationTest, TheMovieHoldsFourteenJpegFramesOfOneSecond)
     own.write("mine");
     own.close();
     const QStringList userFiles = QDir(window->m_sUserFolder).entryList(QDir::Files);
+    // A temporary folder of this test's own: other tests running at the same
+    // time make and remove frame folders in the shared one.
+    QTemporaryDir privateTemp;
+    ASSERT_TRUE(privateTemp.isValid());
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(privateTemp.path()));
+    const auto restoreTemp = qScopeGuard([&] {
+        if (oldTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+    });
+    ASSERT_EQ(QDir::tempPath(), privateTemp.path());
     const QStringList temporary = QDir::temp().entryList({"lumetra-video-*"}, QDir::Dirs);
 
     asker.file = file("film.MOV");
