@@ -61,6 +61,7 @@ const SCategory kCategories[] = {
       "displayNone", "displaySelected", "displayAll"}},
     {"CropWindow", QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
      {"moveLeft", "moveRight", "moveUp", "moveDown"}},
+    {"SRCompareWindow", QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [SRCompareWindow]"), {"toggleZoom"}},
 };
 
 } // namespace

@@ -2795,6 +2795,14 @@
         <translation>Zuschneiden</translation>
     </message>
     <message>
+        <source>Category [SRCompareWindow]</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Lupe ein/aus</translation>
+    </message>
+    <message>
         <source>Shortcut Window Title</source>
         <translation>Tastenkürzel</translation>
     </message>

@@ -4244,6 +4244,14 @@
         <translation>Crop</translation>
     </message>
     <message>
+        <source>Category [SRCompareWindow]</source>
+        <translation>Compare view</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Magnifier on/off</translation>
+    </message>
+    <message>
         <source>Shortcut Window Title</source>
         <translation>Keyboard shortcuts</translation>
     </message>

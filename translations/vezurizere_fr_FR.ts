@@ -4244,6 +4244,14 @@
         <translation>Recadrage</translation>
     </message>
     <message>
+        <source>Category [SRCompareWindow]</source>
+        <translation>Vue de comparaison</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Loupe activée/désactivée</translation>
+    </message>
+    <message>
         <source>Shortcut Window Title</source>
         <translation>Raccourcis clavier</translation>
     </message>

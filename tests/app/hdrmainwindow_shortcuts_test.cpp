@@ -115,13 +115,13 @@ TEST_F(ShortcutTest, OverviewListsTheHandedOutKeysAndOpensInTheBrowser)
     for (const char* heading :
          {"Category [Menu]", "Category [Other]", "Category [RawModule]", "Category [HistoryViewer]",
           "Category [HDRAlgorithmBrowser]", "Category [SelectivePainter]", "Category [StencilPainter]",
-          "Category [GeometryPainter]", "Category [CropWindow]"})
+          "Category [GeometryPainter]", "Category [CropWindow]", "Category [SRCompareWindow]"})
         EXPECT_TRUE(text.contains(QString("<u>") + heading + "</u>")) << heading;
-    EXPECT_EQ(text.count("<u>"), 9);
+    EXPECT_EQ(text.count("<u>"), 10);
     // Keys of actions the building pass asks for are listed, others not.
     EXPECT_TRUE(text.contains("[Menu]loadImageAct</font><br><font size=4><b>KEY_Ctrl L</b>"));
     EXPECT_FALSE(text.contains("[Menu]helpAct"));
-    EXPECT_FALSE(text.contains("SRCompareWindow"));
+    EXPECT_TRUE(text.contains("[SRCompareWindow]toggleZoom</font><br><font size=4><b>Z</b>")) << text.toStdString();
     // Page keys are not taken for arrow keys.
     EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::Key_PageUp)), "KEY_PgU");
     EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::SHIFT | Qt::Key_Left)), "KEY_Shift KEY_Left");
@@ -146,7 +146,7 @@ TEST(ShortcutOverviewTexts, EveryListedEntryIsTranslatedInEachCatalogue)
 {
     TestSupport::ensureApplication();
     const QVector<QPair<QString, QString>> listed = HDRShortcutWindow::ListedActions();
-    ASSERT_EQ(listed.size(), 106);
+    ASSERT_EQ(listed.size(), 107);
     EXPECT_EQ(HDRShortcutWindow::DescriptionKey("Menu", "newProjectAct"), "[Menu]newprojectact");
     EXPECT_EQ(HDRShortcutWindow::DescriptionKey("Other", "zoomIn"), "[Other]zoomIn");
 
@@ -190,7 +190,7 @@ TEST(ShortcutOverviewTexts, EveryListedEntryIsTranslatedInEachCatalogue)
         QCoreApplication::removeTranslator(&catalogue);
         const QString text = window.Text();
 
-        EXPECT_EQ(text.count("</font><br><font size=4><b>"), 106);
+        EXPECT_EQ(text.count("</font><br><font size=4><b>"), 107);
         for (const auto& [group, action] : listed) {
             const QString key = HDRShortcutWindow::DescriptionKey(group, action);
             EXPECT_FALSE(text.contains(key)) << key.toStdString();
