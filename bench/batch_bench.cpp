@@ -6,6 +6,7 @@
 // Exit 0 when every checked series was saved, 1 when the run logged an error
 // or saved fewer files, 2 on bad arguments or a choice the mode does not offer.
 #include "hdrbatchexposurewidget.h"
+#include "private_home.h"
 #include "hdrbatchwindow.h"
 #include "hdrmainwindow.h"
 #include "options.h"
@@ -129,15 +130,11 @@ int main(int argc, char** argv)
     if (!problem.isEmpty())
         return usage(problem.toLocal8Bit().constData());
 
-    // The window keeps its settings in a home of its own, not the user's.
     QTemporaryDir home;
-    if (!home.isValid()) {
+    if (!Bench::UsePrivateHome(home)) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    qputenv("HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     int rc = 1;

@@ -4,6 +4,7 @@
 //   lumetra-bench-stack [--kind bias|dark|flat|light] FRAME... OUT
 // Exit 0 when OUT was written, else 1 with the reason.
 #include "hdrmainwindow.h"
+#include "private_home.h"
 #include "options.h"
 
 #include "MP_settings.h"
@@ -66,15 +67,11 @@ int main(int argc, char** argv)
     for (const QString& p : paths)
         answers.frames << QFileInfo(p).absoluteFilePath();
 
-    // The window keeps its settings in a home of its own, not the user's.
     QTemporaryDir home;
-    if (!home.isValid()) {
+    if (!Bench::UsePrivateHome(home)) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    qputenv("HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QFile::remove(answers.out);
 

@@ -4,6 +4,7 @@
 // Prints the time of the 14 frames and the page, and the peak memory; exit
 // 0 when the page was written into a new folder under FOLDER, else 1.
 #include "cropwindow.h"
+#include "private_home.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "options.h"
@@ -45,13 +46,10 @@ int main(int argc, char** argv)
     SAnswers answers;
     answers.folder = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     QTemporaryDir home;
-    if (!home.isValid() || !QDir().mkpath(answers.folder)) {
+    if (!QDir().mkpath(answers.folder) || !Bench::UsePrivateHome(home)) {
         std::fprintf(stderr, "no temporary folder or no output folder\n");
         return 1;
     }
-    qputenv("HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList before = QDir(answers.folder).entryList({"*_html_*"}, QDir::Dirs);
 

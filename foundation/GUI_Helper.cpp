@@ -10,7 +10,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLine>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QPixmap>
 #include <QPolygon>
 #include <QRect>
@@ -98,6 +100,14 @@ void AdjustLayout(QVBoxLayout* layout)
 bool IsPixmapValid(const QPixmap* pixmap)
 {
     return pixmap && !pixmap->isNull();
+}
+
+QRect ScreenOrPrimary(const QRect& screen)
+{
+    if (!screen.isEmpty())
+        return screen;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry() : QRect(0, 0, 1440, 900);
 }
 
 // --- Plain drawing -----------------------------------------------------------

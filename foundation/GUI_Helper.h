@@ -40,6 +40,10 @@ void AdjustLayout(QVBoxLayout* layout);
 
 bool IsPixmapValid(const QPixmap* pixmap);
 
+// The screen a tool window was asked to fit, else the primary screen's
+// geometry, else 1440 x 900 (no screen at all, as off screen in tests).
+QRect ScreenOrPrimary(const QRect& screen);
+
 // --- Plain drawing -----------------------------------------------------------
 
 // The ellipse, arc and cross functions use the painter's pen and brush as

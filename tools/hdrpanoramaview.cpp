@@ -1,4 +1,5 @@
 #include "hdrpanoramaview.h"
+#include "GUI_Helper.h"
 
 #include "enginelock.h"
 #include "hdrcursor.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,14 +51,6 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const char* icon, 
     b->setCheckable(checkable);
     b->setChecked(false);
     return b;
-}
-
-QRect screenOrPrimary(const QRect& screen)
-{
-    if (!screen.isEmpty())
-        return screen;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1440, 900);
 }
 
 } // namespace
@@ -145,7 +136,7 @@ QString HDRPanoramaView::SettingsFilePath()
 HDRPanoramaView::HDRPanoramaView(QWidget* parent, const QRect& screen)
     : HDRInfoDialog(parent)
 {
-    const QSize view = ViewSizeForScreen(screenOrPrimary(screen));
+    const QSize view = ViewSizeForScreen(GUI::ScreenOrPrimary(screen));
     m_iViewWidth = view.width();
     m_iViewHeight = view.height();
     setWindowTitle(tr("Panorama Viewer"));

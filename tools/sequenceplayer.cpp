@@ -13,7 +13,6 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
@@ -21,7 +20,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -63,14 +61,6 @@ QPushButton* makeButton(QWidget* parent, const char* icon, const char* tip, QSiz
 float clampf(float v, float lo, float hi)
 {
     return std::max(lo, std::min(v, hi));
-}
-
-QRect screenOrPrimary(const QRect& screen)
-{
-    if (!screen.isEmpty())
-        return screen;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1440, 900);
 }
 
 QRect roundedRect(const QRectF& r)
@@ -583,7 +573,7 @@ QSize CSequencePlayer::WindowSizeForScreen(const QRect& screen)
 CSequencePlayer::CSequencePlayer(QWidget* pParent, const QRect& screen)
     : GUI::CDialog(pParent)
 {
-    const QSize size = WindowSizeForScreen(screenOrPrimary(screen));
+    const QSize size = WindowSizeForScreen(GUI::ScreenOrPrimary(screen));
     m_iWidth = size.width();
     m_iHeight = size.height();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

@@ -11,14 +11,12 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -49,14 +47,6 @@ QPushButton* makeButton(QWidget* parent, const char* icon, const char* tip, QSiz
     b->setChecked(false);
     b->setEnabled(true);
     return b;
-}
-
-QRect screenOrPrimary(const QRect& screen)
-{
-    if (!screen.isEmpty())
-        return screen;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1440, 900);
 }
 
 int roundi(double v)
@@ -878,7 +868,7 @@ QSize CSRCompareWindow::WindowSizeForScreen(const QRect& screen)
 CSRCompareWindow::CSRCompareWindow(QWidget* pParent, const QRect& screen)
     : GUI::CDialog(pParent)
 {
-    m_Size = WindowSizeForScreen(screenOrPrimary(screen));
+    m_Size = WindowSizeForScreen(GUI::ScreenOrPrimary(screen));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowModality(Qt::WindowModal);

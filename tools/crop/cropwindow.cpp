@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -38,14 +37,6 @@ private:
     QObject* m_pFilter;
 };
 
-QRect screenOrPrimary(const QRect& screen)
-{
-    if (!screen.isEmpty())
-        return screen;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1440, 900);
-}
-
 } // namespace
 
 QSize CCropWindow::WindowSizeForScreen(const QRect& screen)
@@ -63,7 +54,7 @@ int CCropWindow::HandleSizeForScreen(const QRect& screen)
 CCropWindow::CCropWindow(QWidget* parent, const QRect& screenRect)
     : GUI::CDialog(parent)
 {
-    const QRect screen = screenOrPrimary(screenRect);
+    const QRect screen = GUI::ScreenOrPrimary(screenRect);
     const QSize size = WindowSizeForScreen(screen);
     m_iWidth = size.width();
     m_iHeight = size.height();

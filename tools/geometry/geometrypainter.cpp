@@ -9,10 +9,8 @@
 
 #include <QCursor>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalMapper>
 #include <QTimer>
@@ -25,18 +23,6 @@
 CGeometryPainter* g_pGeometryPainter = nullptr;
 std::function<GUI::CDialog::EResult(CGeometryPainter&)> CGeometryPainter::s_RunHook;
 
-namespace {
-
-QRect screenOrPrimary(const QRect& screen)
-{
-    if (!screen.isEmpty())
-        return screen;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1440, 900);
-}
-
-} // namespace
-
 QSize CGeometryPainter::WindowSizeForScreen(const QRect& screen)
 {
     return QSize(static_cast<int>(static_cast<float>(screen.width()) * fWINDOW_SCALE),
@@ -45,7 +31,7 @@ QSize CGeometryPainter::WindowSizeForScreen(const QRect& screen)
 
 CGeometryPainter::CGeometryPainter(QWidget* parent, const QRect& screen)
     : GUI::CDialog(parent)
-    , m_Size(WindowSizeForScreen(screenOrPrimary(screen)))
+    , m_Size(WindowSizeForScreen(GUI::ScreenOrPrimary(screen)))
 {
     g_pGeometryPainter = this;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint

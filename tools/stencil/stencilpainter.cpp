@@ -16,12 +16,10 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalMapper>
 #include <QThread>
@@ -60,14 +58,6 @@ Button* makeButton(QWidget* parent, const char* icon, const char* tip, QSize siz
     return b;
 }
 
-QRect screenOrPrimary(const QRect& screen)
-{
-    if (!screen.isEmpty())
-        return screen;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1440, 900);
-}
-
 } // namespace
 
 QSize CStencilPainter::WindowSizeForScreen(const QRect& screen)
@@ -85,7 +75,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, const QRect& screen)
     : GUI::CDialog(parent)
     , m_Screen(screen)
 {
-    m_WindowSize = WindowSizeForScreen(screenOrPrimary(screen));
+    m_WindowSize = WindowSizeForScreen(GUI::ScreenOrPrimary(screen));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint
                    | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);

@@ -6,13 +6,11 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,14 +27,6 @@ constexpr int kGrids[CTextureSelector::iNUM_GRIDS][2] = {
     {6, 4}, {7, 4}, {6, 5}, {8, 4}, {9, 4}, {8, 5}, {9, 5}, {10, 5},
 };
 constexpr int kBorder = 5;
-
-QRect screenOrPrimary(const QRect& screen)
-{
-    if (!screen.isEmpty())
-        return screen;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1440, 900);
-}
 
 } // namespace
 
@@ -131,7 +121,7 @@ int CTextureSelector::Show(const HDRSlider* slider)
 {
     if (!slider)
         return -1;
-    m_Area = AreaForScreen(screenOrPrimary(m_Screen));
+    m_Area = AreaForScreen(GUI::ScreenOrPrimary(m_Screen));
     SetupGrids();
     m_iMin = slider->minimum();
     m_iMax = slider->maximum();
@@ -217,7 +207,7 @@ void CTextureSelector::SetThumbnails()
             m_pGroup->addButton(b, v);
         }
     adjustSize();
-    const QRect screen = screenOrPrimary(m_Screen);
+    const QRect screen = GUI::ScreenOrPrimary(m_Screen);
     const QRect frame = geometry();
     move((screen.left() + screen.right()) / 2 - (frame.right() - frame.left()) / 2,
          (screen.top() + screen.bottom()) / 2 - (frame.bottom() - frame.top()) / 2);
