@@ -285,6 +285,12 @@ public slots:
     void rawDevelopmentClosed();
     void contextMenuOpenSeriesAsProject();
     void contextMenuRemoveSeries();
+    // Moving single pictures between series. The series widgets declare
+    // matching signals, but no menu offers them: they are reached by name.
+    void contextMenuCutExposure(HDRExposureLabel* label);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(HDRExposureLabel* label);
+    void contextCreateNewSeries(HDRExposureLabel* label);
     void done(int result) override;
     void reject() override;
 

@@ -468,6 +468,102 @@ void HDRBatchWindow::contextMenuRemoveSeries()
         disableBatchExposure(static_cast<quint32>(i));
 }
 
+void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel* label)
+{
+    const int i = IndexOfSender();
+    if (i < 0)
+        return;
+    if (s_pCurrentlyCutExposureLabel)
+        s_pCurrentlyCutExposureLabel->setEnabled(true);
+    if (label)
+        label->setEnabled(false);
+    s_pCurrentlyCutBatchExposure = m_vecBatchExposures[i];
+    s_pCurrentlyCutExposureLabel = label;
+}
+
+void HDRBatchWindow::contextMenuPasteExposure()
+{
+    const int i = IndexOfSender();
+    if (i < 0)
+        return;
+    HDRBatchExposureWidget* from = s_pCurrentlyCutBatchExposure;
+    HDRExposureLabel* label = s_pCurrentlyCutExposureLabel;
+    ClearCutState();
+    if (!from || !label)
+        return;
+    label->setEnabled(true);
+    HDRBatchExposureWidget* to = m_vecBatchExposures[i];
+    // The fusion reads every picture at the series' size, so a picture of
+    // another size never joins it (the grouping keeps them apart as well).
+    const CExposureSeries* series = to->m_pExposureSeries;
+    auto* picture = dynamic_cast<CExposureBatch*>(from->RemoveExposureBatch(label, false));
+    if (!picture)
+        return;
+    const bool fits = series && (series->m_vecExposures.isEmpty() || (series->m_iWidth == picture->m_iWidth &&
+                                                                      series->m_iHeight == picture->m_iHeight));
+    // A full series refuses the picture: it goes back where it came from
+    // rather than being lost.
+    if (!fits || !to->AddExposureBatch(picture)) {
+        if (!from->AddExposureBatch(picture)) {
+            QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+            delete picture;
+        }
+        from->RefreshExposureSeries(true);
+        return;
+    }
+    to->RefreshExposureSeries(true);
+    const int a = static_cast<int>(m_vecBatchExposures.indexOf(from));
+    if (from->PictureCount() > 0)
+        from->RefreshExposureSeries(true);
+    else
+        disableBatchExposure(static_cast<quint32>(a));
+    startPreviewCalculation(a, i, true);
+}
+
+void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* label)
+{
+    const int i = IndexOfSender();
+    if (i < 0)
+        return;
+    HDRBatchExposureWidget* w = m_vecBatchExposures[i];
+    if (label && label == s_pCurrentlyCutExposureLabel && w == s_pCurrentlyCutBatchExposure) {
+        // The thumbnail shows the next picture from now on, which is not cut.
+        label->setEnabled(true);
+        ClearCutState();
+    }
+    w->RemoveExposureBatch(label, true);
+    if (w->PictureCount() == 0) {
+        disableBatchExposure(static_cast<quint32>(i));
+        return;
+    }
+    w->RefreshExposureSeries(true);
+    startPreviewCalculation(i, -1, true);
+}
+
+void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel* label)
+{
+    const int i = IndexOfSender();
+    if (i < 0)
+        return;
+    HDRBatchExposureWidget* w = m_vecBatchExposures[i];
+    if (label)
+        label->setEnabled(true);
+    if (label && label == s_pCurrentlyCutExposureLabel)
+        ClearCutState();
+    auto* picture = dynamic_cast<CExposureBatch*>(w->RemoveExposureBatch(label, false));
+    if (!picture)
+        return;
+    // A series left without pictures would only log a load failure in the
+    // run: it is hidden, as after a paste or a removal.
+    if (w->PictureCount() > 0)
+        w->RefreshExposureSeries(true);
+    else
+        disableBatchExposure(static_cast<quint32>(i));
+    SetContextMenuEnabledAndConnect(addBatchExposureSeries(picture));
+    m_pSeriesScrollArea->verticalScrollBar()->setValue(0);
+    startPreviewCalculation(m_vecBatchExposures.size() - 1, -1, true);
+}
+
 void HDRBatchWindow::allActiveClicked()
 {
     for (HDRBatchExposureWidget* w : std::as_const(m_vecBatchExposures))

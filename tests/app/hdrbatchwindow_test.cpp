@@ -483,6 +483,130 @@ TEST_F(BatchWindowTest, AutomaticGroupingJoinsTheExposuresOfOneScene)
     EXPECT_EQ(HDRBatchWindow::s_uiNumExposuresPerSeries, 0u);
 }
 
+// Each series as the base names of its pictures, "-" for a hidden one.
+QStringList seriesContents(const HDRBatchWindow* batch)
+{
+    QStringList all;
+    for (HDRBatchExposureWidget* w : batch->m_vecBatchExposures) {
+        if (!w || w->isHidden()) {
+            all << "-";
+            continue;
+        }
+        QStringList names;
+        for (CExposure* p : std::as_const(w->m_pExposureSeries->m_vecExposures))
+            names << QFileInfo(p->m_strFilePath).baseName();
+        names.sort();
+        all << names.join('+');
+    }
+    return all;
+}
+
+// The pictures whose thumbnails are shown greyed.
+QStringList greyedPictures(const HDRBatchWindow* batch)
+{
+    QStringList names;
+    for (HDRBatchExposureWidget* w : batch->m_vecBatchExposures)
+        for (int i = 0; w && i < w->PictureCount(); ++i)
+            if (!w->Thumbnail(i)->isEnabled())
+                names << QFileInfo(w->m_pExposureSeries->m_vecExposures[i]->m_strFilePath).baseName();
+    return names;
+}
+
+TEST_F(BatchWindowTest, PicturesMoveBetweenSeriesByCutPasteSplitAndRemove)
+{
+    makePictures(source, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "800x600", "gradient:red-white", source + "/gross.jpg"}), 0);
+    open(0);
+    batch->m_pMatchModeComboBox->setCurrentIndex(1); // "Einzelbilder"
+    scan(source);
+    ASSERT_EQ(seriesContents(batch), QStringList({"gross", "d", "c", "b", "a"}));
+
+    // No menu offers these edits: the slots are reached by name, as a
+    // series widget's signals would reach them.
+    const auto wire = [this](HDRBatchExposureWidget* w) {
+        QObject::connect(w, SIGNAL(cutExposure(HDRExposureLabel*)), batch,
+                         SLOT(contextMenuCutExposure(HDRExposureLabel*)), Qt::UniqueConnection);
+        QObject::connect(w, SIGNAL(pasteExposure()), batch, SLOT(contextMenuPasteExposure()), Qt::UniqueConnection);
+        QObject::connect(w, SIGNAL(removeExposure(HDRExposureLabel*)), batch,
+                         SLOT(contextMenuRemoveExposure(HDRExposureLabel*)), Qt::UniqueConnection);
+        QObject::connect(w, SIGNAL(createNewSeries(HDRExposureLabel*)), batch,
+                         SLOT(contextCreateNewSeries(HDRExposureLabel*)), Qt::UniqueConnection);
+    };
+    enum Edit { Cut, Paste, Remove, Split, PasteFromOutside };
+    struct Step
+    {
+        Edit edit;
+        int series;
+        const char* picture; // the thumbnail the menu was opened on
+        QStringList contents;
+        QStringList greyed;
+        QString imagesTitle;
+    };
+    const Step steps[] = {
+        {Cut, 3, "b", {"gross", "d", "c", "b", "a"}, {"b"}, "Bilder: 5"},
+        // A second cut gives the first picture back.
+        {Cut, 4, "a", {"gross", "d", "c", "b", "a"}, {"a"}, "Bilder: 5"},
+        // The emptied series is hidden.
+        {Paste, 2, nullptr, {"gross", "d", "a+c", "b", "-"}, {}, "Bilder: 4"},
+        {Paste, 3, nullptr, {"gross", "d", "a+c", "b", "-"}, {}, "Bilder: 4"}, // nothing cut
+        {Cut, 0, "gross", {"gross", "d", "a+c", "b", "-"}, {"gross"}, "Bilder: 4"},
+        // Another size stays in its series.
+        {Paste, 2, nullptr, {"gross", "d", "a+c", "b", "-"}, {}, "Bilder: 4"},
+        {Cut, 3, "b", {"gross", "d", "a+c", "b", "-"}, {"b"}, "Bilder: 4"},
+        {Paste, 2, nullptr, {"gross", "d", "a+b+c", "-", "-"}, {}, "Bilder: 3"},
+        // A full series refuses a fourth picture, which goes back.
+        {Cut, 1, "d", {"gross", "d", "a+b+c", "-", "-"}, {"d"}, "Bilder: 3"},
+        {Paste, 2, nullptr, {"gross", "d", "a+b+c", "-", "-"}, {}, "Bilder: 3"},
+        // Split: the new series is appended (titled with the list's length).
+        {Split, 2, "a", {"gross", "d", "b+c", "-", "-", "a"}, {}, "Bilder: 6"},
+        // Removing the cut picture ends the cut; its emptied series hides.
+        {Cut, 5, "a", {"gross", "d", "b+c", "-", "-", "a"}, {"a"}, "Bilder: 6"},
+        {Remove, 5, "a", {"gross", "d", "b+c", "-", "-", "-"}, {}, "Bilder: 3"},
+        {Remove, 2, "b", {"gross", "d", "c", "-", "-", "-"}, {}, "Bilder: 3"},
+        // Splitting the only picture off hides the series it leaves.
+        {Split, 1, "d", {"gross", "-", "c", "-", "-", "-", "d"}, {}, "Bilder: 7"},
+        // A paste from outside the list does nothing, the cut stays.
+        {Cut, 2, "c", {"gross", "-", "c", "-", "-", "-", "d"}, {"c"}, "Bilder: 7"},
+        {PasteFromOutside, 6, nullptr, {"gross", "-", "c", "-", "-", "-", "d"}, {"c"}, "Bilder: 7"},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(++n);
+        for (HDRBatchExposureWidget* w : batch->m_vecBatchExposures)
+            wire(w);
+        HDRBatchExposureWidget* w = batch->m_vecBatchExposures[step.series];
+        w->m_pContextLabel = nullptr;
+        for (int i = 0; step.picture && i < w->PictureCount(); ++i)
+            if (QFileInfo(w->m_pExposureSeries->m_vecExposures[i]->m_strFilePath).baseName() == step.picture)
+                w->m_pContextLabel = w->Thumbnail(i);
+        ASSERT_TRUE(!step.picture || w->m_pContextLabel);
+        switch (step.edit) {
+        case Cut: w->m_pCutAction->trigger(); break;
+        case Paste: w->m_pPasteAction->trigger(); break;
+        case Remove: w->m_pRemovePictureAction->trigger(); break;
+        case Split: w->m_pNewSeriesAction->trigger(); break;
+        case PasteFromOutside: QMetaObject::invokeMethod(batch, "contextMenuPasteExposure"); break;
+        }
+        ASSERT_TRUE(waitFor([this] { return batch->m_bPreviewsReady; }));
+        EXPECT_EQ(seriesContents(batch), step.contents);
+        EXPECT_EQ(greyedPictures(batch), step.greyed);
+        EXPECT_EQ(batch->m_pImagesGroupBox->title(), step.imagesTitle);
+        if (step.edit == Split) {
+            EXPECT_TRUE(batch->m_vecBatchExposures.last()->IsContextMenuEnabled());
+            EXPECT_EQ(batch->m_vecBatchExposures.last()->title(), step.picture);
+        }
+    }
+    EXPECT_EQ(batch->m_pStatusLabel->text(), "Bilder anpassen oder Berechnung starten");
+
+    // A run after the edits saves the visible series under their titles.
+    ASSERT_TRUE(run());
+    EXPECT_EQ(savedCount, 3);
+    EXPECT_FALSE(runFailed);
+    QStringList saved = QDir(target).entryList(QDir::Files);
+    saved.sort();
+    EXPECT_EQ(saved, QStringList({"c.jpg", "d.jpg", "gross.jpg"}));
+}
+
 // A dialog's info switch: the checkable button with the "Informationen" tip.
 QPushButton* infoSwitch(QWidget* dialog)
 {
