@@ -2,6 +2,7 @@
 
 #include "comparelabel.h"
 #include "hdrcomparedockwidget.h"
+#include "icontheme.h"
 #include "cropwindow.h"
 #include "geometrypainter.h"
 #include "hdraboutwindow.h"
@@ -142,9 +143,12 @@ void HDRPixmapCreator::Create(QImage* image)
 HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString systemText)
     : QMainWindow(nullptr)
 {
-    // The style sheet and the icon theme are compiled into the shell's
-    // static library; its resources have to be registered by hand.
+    // The style sheet is compiled into the shell's static library; its
+    // resources have to be registered by hand. The icon theme comes before
+    // any window this one builds (main() installs it too, for the windows of
+    // the start; tests build this window without main()).
     Q_INIT_RESOURCE(lumetra_app);
+    IconTheme::Install();
     m_sSystemText = systemText;
     OpenCLManager::getInstance();
     // The kernel runtime keeps no device description yet; the benchmark
@@ -224,7 +228,6 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     {
         StepTimer step(" ms - setStyleSheetFromCSS");
         setStyleSheetFromCSS();
-        QIcon::setThemeName(QStringLiteral("silk"));
     }
     {
         StepTimer step(" ms - createOptionsWindow");

@@ -3,6 +3,7 @@
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "icontheme.h"
 #include "imagelibrarymessages.h"
 #include "options.h"
 #include "resourcefolders.h"
@@ -106,6 +107,9 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<HDRApplication>(argc, argv, programId, !installationRun);
+    // Before any window: the progress window of the start already shows
+    // icons of the theme.
+    IconTheme::Install();
     const QStringList arguments = app->arguments();
     if (!installationRun)
         HDRProgressWindow::RegisterFactory();

@@ -46,6 +46,78 @@ set(lumetra_silk_icons
     Raw_Cat02_DeNoise=weather_clouds Raw_Cat03_ColorBalance=color_wheel Raw_Cat04_Luminance=contrast
     Raw_Cat05_Detail=shading Raw_Cat06_Color=rainbow Raw_Cat07_Palette=palette
     Raw_Cat08_Verzeichnung=shape_handles Raw_Cat10_FX=wand Raw_Cat09_General=wrench_orange)
+# The views of the work: compare dock, sequence player, panorama view and
+# super-resolution compare window. A flipped divider keeps its picture (the
+# flip button shows the state).
+list(APPEND lumetra_silk_icons
+    CompareVertikal=application_tile_horizontal CompareVertikalFlipped=application_tile_horizontal
+    CompareHorizontal=application_tile_vertical CompareHorizontalFlipped=application_tile_vertical
+    CompareDiagonal1=shape_rotate_clockwise CompareDiagonal1Flipped=shape_rotate_clockwise
+    CompareDiagonal2=shape_rotate_anticlockwise CompareDiagonal2Flipped=shape_rotate_anticlockwise
+    CompareBufferFlip=arrow_switch CompareLuminanceSelectOnOff=contrast CompareLuminanceSelect1=contrast_low
+    CompareLuminanceSelect2=contrast CompareLuminanceSelect3=contrast_high
+    SequencePlay=control_play SequenceForward=control_fastforward SequenceBackward=control_rewind
+    SequenceFlipFlop=control_repeat SequenceEnableBlend=overlays
+    MouseInvertHorizontal=shape_flip_horizontal MouseInvertVertikal=shape_flip_vertical
+    SRCompare_DisplayType_0=application_tile_horizontal SRCompare_DisplayType_1=application_split
+    SRCompare_DisplayType_2=application_tile_vertical SRCompare_DisplayType_3=layout_header
+    SRCompare_Radar=transmit SRCompare_Zoom=magnifier SRCompare_ZoomMode1=magnifier_zoom_in
+    SRCompare_ZoomMode2=zoom_in)
+# The docks and their panels, the operator list's menus and the painters'
+# bars.
+list(APPEND lumetra_silk_icons
+    Copy2Original=page_copy FarbfilterToDefault=arrow_rotate_anticlockwise
+    FilmTypeToDefault=arrow_rotate_anticlockwise FilmTypPre=resultset_previous FilmTypPost=resultset_next
+    HDRBrowser=images GrainRandom=asterisk_orange PointOfInterest=anchor POIReset=arrow_rotate_anticlockwise
+    POIOnSaveRemove=disk ResetOptimizer=arrow_rotate_anticlockwise OptimizerEntrauschen=weather_clouds
+    OptimizerTonwert=chart_curve OptimizerKlarheity=contrast_increase OptimizerScharf=cut_red
+    OptimizerColor=color_wheel InfoArea_Clear=cross InfoArea_Default=arrow_rotate_anticlockwise
+    InfoArea_Farbfilter=color_swatch InfoArea_Farbtonung=palette InfoArea_Fotofilm=film
+    InfoArea_Grain=weather_snow InfoArea_GrainFraktal=shading InfoArea_HSLBlend=rainbow InfoArea_Optimizer=wand
+    FilterListAllActive=tick FilterListAllInActive=cross FilterListMaskActive=layers
+    FilterListEnhanceActive=contrast_increase FilterListGeometryActive=shape_handles
+    FilterListLuminanceActive=lightbulb FilterListColorActive=color_wheel FilterListSmoothActive=weather_cloudy
+    FilterListArtisticActive=paintbrush FilterListPanoramaActive=map FilterList_ImportanceAll=star
+    FilterListTM_ImportanceAll=star
+    KontextMenuActive=lightbulb KontextMenuInactive=lightbulb_off KontextMenuDuplicate=page_copy
+    KontextMenuToDefault=arrow_rotate_anticlockwise KontextMenuTop=bullet_arrow_top
+    KontextMenuBottom=bullet_arrow_bottom KontextMenuDelete=delete KontextMenuDeleteAll=bin KontextMenuTMadd=add
+    StacklistAllActive=tick StacklistAllInActive=cross StacklistUptothis=arrow_up StacklistOnlythis=bullet_star
+    Layer_00_normal=layers Layer_00_normal+selective=paintbrush Layer_xx_impossible=cross
+    RadiusDisplay=bullet_toggle_plus StencilView=eye TextureSelect=bricks Play=control_play
+    GeometryEdit=shape_square_edit GeometryCopy=page_copy GeometryPaste=page_paste GeometryDelete=delete
+    GeometryPreset=shape_square_go GeometryAddPositive=shape_square_add GeometryAddNegative=shape_square_delete
+    GeometryInvert=contrast GeometryInvertAll=arrow_switch GeometryDuplicate=page_white_copy
+    GeometrySingleDelete=cross GeometrySelectNext=resultset_next GeometrySelectPrevious=resultset_previous
+    GeometryShowAll=shape_group GeometryShowNone=shape_square GeometryShowSingle=shape_handles
+    SP_open=paintbrush SP_optimize=wand
+    StencilActive=lightbulb StencilShowSources=eye StencilShowVariation=arrow_branch StencilNew=add
+    StencilRecalcAll=arrow_refresh StencilDeleteAll=bin StencilBestMatch=find StencilDelete=delete
+    PluginSendTo=arrow_right PluginCancel=cancel ExposureDelete=picture_delete
+    ExposureSeriesInvertOrder=arrow_switch TiefenkarteSpeichern=disk FusionSharp=cut FusionSum3=sum
+    Gallery=application_view_gallery ShopPage=cart PresetCombiner=arrow_join PresetCombine=arrow_merge
+    PresetCombineAdd=add PresetCopy=page_copy PresetToDefault=arrow_rotate_anticlockwise PresetFavourite=heart
+    AddonItem=plugin AddonItemPart=bullet_wrench KestrowNews=newspaper LineeditClear=cross
+    RenameExternalEditor=textfield_rename RenameExternalEditorNo=textfield
+    CollapsableArrowUp=bullet_arrow_up CollapsableArrowDown=bullet_arrow_down
+    CollapsableArrowUp_Changed=arrow_up CollapsableArrowDown_Changed=arrow_down)
+# Pictures drawn at build time from a silk picture: "NAME=PICTURE:TEXT" with
+# a number in the corner (levels and modes that silk has no picture for),
+# and "NAME=PICTURE" switched off (the same picture faded, for the off state
+# of a switch that shows its own picture when on).
+set(lumetra_numbered_icons
+    FilterList_Importance1=star:1 FilterList_Importance2=star:2 FilterList_Importance3=star:3
+    FilterListTM_Importance1=star:1 FilterListTM_Importance2=star:2
+    FusionSum=sum:2 FusionSum2=sum:3 HDRMode1=picture:32 HDRMode2=picture:64
+    Layer_01_lighten=lightbulb:1 Layer_02_lighten=lightbulb:2 Layer_03_lighten=lightbulb:3
+    Layer_04_lighten=lightbulb:4 Layer_01_lighten+selective=paintbrush:1
+    Layer_02_lighten+selective=paintbrush:2 Layer_03_lighten+selective=paintbrush:3
+    Layer_04_lighten+selective=paintbrush:4)
+set(lumetra_faded_icons
+    FilterListMaskInActive=layers FilterListEnhanceInActive=contrast_increase
+    FilterListGeometryInActive=shape_handles FilterListLuminanceInActive=lightbulb
+    FilterListColorInActive=color_wheel FilterListSmoothInActive=weather_cloudy
+    FilterListArtisticInActive=paintbrush FilterListPanoramaInActive=map PresetFavouriteUnselected=heart)
 # The style menu's entries "StyleSheet1" .. "StyleSheet7": swatches of each
 # preset's base colour, drawn at build time.
 set(lumetra_style_swatches 585565 64614b 656565 bfbfbf 4f4f64 644545 645446)

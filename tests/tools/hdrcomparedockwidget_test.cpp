@@ -1,6 +1,7 @@
 // The compare dock: the threshold bar's handles, the divider's geometry and
 // mouse handling, the compare image's picture checks and the dock's state.
 #include "comparelabel.h"
+#include "icontheme.h"
 #include "hdrcomparedockwidget.h"
 #include "luminancelabel.h"
 
@@ -440,6 +441,8 @@ TEST_F(CompareTest, PhotoWithDiagonalDividerAndLuminanceBand)
     const QString photoPath = qEnvironmentVariable("LUMETRA_COMPARE_PHOTO");
     if (photoPath.isEmpty())
         GTEST_SKIP() << "LUMETRA_COMPARE_PHOTO not set";
+    // The pictures show their buttons as the program does.
+    IconTheme::Install();
     const QImage photo(photoPath);
     ASSERT_FALSE(photo.isNull()) << photoPath.toStdString();
     PhotoSources sources(photo.width() > 1600 ? photo.scaledToWidth(1600, Qt::SmoothTransformation) : photo);

@@ -2,6 +2,7 @@
 // limit, easing back to idle, the settings file of the drag inversions and
 // views of a picture whose colour encodes longitude and latitude.
 #include "hdrpanoramaview.h"
+#include "icontheme.h"
 
 #include "gui_test_support.h"
 
@@ -248,6 +249,8 @@ TEST_F(PanoramaViewTest, PhotoAsPanorama)
     const QString photoPath = qEnvironmentVariable("LUMETRA_VIEWS_PHOTO");
     if (photoPath.isEmpty())
         GTEST_SKIP() << "LUMETRA_VIEWS_PHOTO not set";
+    // The pictures show their buttons as the program does.
+    IconTheme::Install();
     QImage photo(photoPath);
     ASSERT_FALSE(photo.isNull()) << photoPath.toStdString();
     photo = photo.scaled(2400, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -2,6 +2,7 @@
 // timer step, and the dialog with its strip, scrubbing and controls on
 // series made here of pictures of distinct colours.
 #include "sequenceplayer.h"
+#include "icontheme.h"
 
 #include "GUI_Slider.h"
 #include "exposure.h"
@@ -479,6 +480,8 @@ TEST_F(SequencePlayerTest, PhotoSeriesWithItsStrip)
     const QString photoPath = qEnvironmentVariable("LUMETRA_VIEWS_PHOTO");
     if (photoPath.isEmpty())
         GTEST_SKIP() << "LUMETRA_VIEWS_PHOTO not set";
+    // The pictures show their buttons as the program does.
+    IconTheme::Install();
     QImage photo(photoPath);
     ASSERT_FALSE(photo.isNull()) << photoPath.toStdString();
     photo = photo.scaledToWidth(1200, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);

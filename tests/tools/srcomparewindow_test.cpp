@@ -2,6 +2,7 @@
 // centring and navigator rule, panning by mouse, the magnifier's placement,
 // side changes and edge shifts, the top bar's update flags and the results.
 #include "srcomparewindow.h"
+#include "icontheme.h"
 
 #include "shortcuthelper.h"
 
@@ -376,6 +377,8 @@ TEST_F(SRCompareTest, PhotoWithNavigatorAndMagnifier)
     const QString photoPath = qEnvironmentVariable("LUMETRA_VIEWS_PHOTO");
     if (photoPath.isEmpty())
         GTEST_SKIP() << "LUMETRA_VIEWS_PHOTO not set";
+    // The pictures show their buttons as the program does.
+    IconTheme::Install();
     const QImage photo = QImage(photoPath).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(photo.isNull()) << photoPath.toStdString();
     const QImage half = photo.scaled(photo.size() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
