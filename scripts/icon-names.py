@@ -13,7 +13,8 @@ A name counts when it is a plain string literal
   - in the initializer of a variable whose name holds "icon" (kModeIcons);
   - in the column of a table that fromTheme reads (rows of a struct whose
     field it names, b.icon / r.on; the pair's first; the column d[1]).
-Names built at run time (ending in "%1") are drawn by the build and not listed.
+A name built at run time ("GrainForm%1") is listed as it stands; it has a
+picture when the theme has one with a number in place of each "%N".
 """
 import os
 import re
@@ -21,7 +22,7 @@ import sys
 
 FOLDERS = ('app', 'colormodule', 'config', 'docks', 'foundation', 'model', 'platform', 'plugin', 'raw',
            'runtime', 'tools')
-NAME = re.compile(r'^[A-Za-z][A-Za-z0-9_+]*$')
+NAME = re.compile(r'^[A-Za-z][A-Za-z0-9_+]*(?:%\d[A-Za-z0-9_+]*)*$')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Translation markers carry a context and a key, never an icon.
 NOOP = re.compile(r'\b(?:QT_TRANSLATE_NOOP|QT_TR_NOOP|tr|translate|QT_TRANSLATE_NOOP3)\s*\(')
@@ -269,6 +270,11 @@ def mapped_names(qrc):
         return set(re.findall(r'alias="icons/silk/16x16/([^"/]+)\.png"', fh.read()))
 
 
+def has_picture(name, mapped):
+    pattern = re.compile('^' + re.sub(r'%\d', lambda _: r'\d+', re.escape(name)) + '$')
+    return any(pattern.match(m) for m in mapped)
+
+
 def main(argv):
     if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != '--check'):
         print(__doc__.strip(), file=sys.stderr)
@@ -278,7 +284,8 @@ def main(argv):
         for name in sorted(found):
             print(name, found[name])
         return 0
-    missing = sorted(set(found) - mapped_names(argv[3]))
+    mapped = mapped_names(argv[3])
+    missing = sorted(name for name in found if not has_picture(name, mapped))
     for name in missing:
         print(name, found[name])
     return 1 if missing else 0

@@ -68,7 +68,8 @@ list(APPEND lumetra_silk_icons
 list(APPEND lumetra_silk_icons
     Copy2Original=page_copy FarbfilterToDefault=arrow_rotate_anticlockwise
     FilmTypeToDefault=arrow_rotate_anticlockwise FilmTypPre=resultset_previous FilmTypPost=resultset_next
-    HDRBrowser=images GrainRandom=asterisk_orange PointOfInterest=anchor POIReset=arrow_rotate_anticlockwise
+    HDRBrowser=images GrainRandom=asterisk_orange GrainMask1=shading GrainMask2=weather_sun
+    GrainMask3=weather_clouds GrainMask4=contrast PointOfInterest=anchor POIReset=arrow_rotate_anticlockwise
     POIOnSaveRemove=disk ResetOptimizer=arrow_rotate_anticlockwise OptimizerEntrauschen=weather_clouds
     OptimizerTonwert=chart_curve OptimizerKlarheity=contrast_increase OptimizerScharf=cut_red
     OptimizerColor=color_wheel InfoArea_Clear=cross InfoArea_Default=arrow_rotate_anticlockwise
@@ -112,7 +113,9 @@ set(lumetra_numbered_icons
     Layer_01_lighten=lightbulb:1 Layer_02_lighten=lightbulb:2 Layer_03_lighten=lightbulb:3
     Layer_04_lighten=lightbulb:4 Layer_01_lighten+selective=paintbrush:1
     Layer_02_lighten+selective=paintbrush:2 Layer_03_lighten+selective=paintbrush:3
-    Layer_04_lighten+selective=paintbrush:4)
+    Layer_04_lighten+selective=paintbrush:4
+    GrainForm1=weather_snow:1 GrainForm2=weather_snow:2 GrainForm3=weather_snow:3 GrainForm4=weather_snow:4
+    GrainForm5=weather_snow:5 GrainForm6=weather_snow:6)
 set(lumetra_faded_icons
     FilterListMaskInActive=layers FilterListEnhanceInActive=contrast_increase
     FilterListGeometryInActive=shape_handles FilterListLuminanceInActive=lightbulb

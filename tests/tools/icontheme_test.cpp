@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -71,12 +72,25 @@ TEST_F(IconThemeTest, EveryIconNameOfTheSourcesHasAPictureUnderTheTheme)
     // tables and helpers.
     for (const char* known : {"CompareDiagonal1Flipped", "SequenceFlipFlop", "MouseInvertVertikal",
                               "SRCompare_DisplayType_3", "FilterListPanoramaInActive", "GrainRandom",
-                              "Layer_02_lighten+selective", "StencilBestMatch", "CollapsableArrowDown_Changed"})
+                              "Layer_02_lighten+selective", "StencilBestMatch", "CollapsableArrowDown_Changed", "GrainForm%1"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(known))) << known;
+    // A name built at run time ("GrainForm%1") needs pictures with numbers
+    // in its place.
+    const QStringList themeNames = QDir(QStringLiteral(":/icons/silk/16x16")).entryList(QDir::Files);
     QStringList missing;
-    for (const QString& name : names)
-        if (picture(QIcon::fromTheme(name, QIcon())).isNull())
+    for (const QString& name : names) {
+        if (name.contains(QLatin1Char('%'))) {
+            QStringList parts;
+            for (const QString& part : name.split(QRegularExpression(QStringLiteral("%\\d"))))
+                parts << QRegularExpression::escape(part);
+            const QRegularExpression numbered(
+                QRegularExpression::anchoredPattern(parts.join(QStringLiteral("\\d+")) + QStringLiteral("\\.png")));
+            if (themeNames.filter(numbered).isEmpty())
+                missing << name;
+        } else if (picture(QIcon::fromTheme(name, QIcon())).isNull()) {
             missing << name;
+        }
+    }
     EXPECT_TRUE(missing.isEmpty()) << "no picture for: " << missing.join(QLatin1Char(' ')).toStdString();
 }
 
@@ -143,6 +157,7 @@ void X::build(W* w)
     QStringList expected{QStringLiteral("ArrowDown"), QStringLiteral("ArrowUp"), QStringLiteral("Day1"),
                          QStringLiteral("DayAll"), QStringLiteral("Direct"), QStringLiteral("FromOtherFile"),
                          QStringLiteral("Layer+selective"), QStringLiteral("ModeA"), QStringLiteral("ModeB"),
+                         QStringLiteral("Numbered%1"),
                          QStringLiteral("RowOne"), QStringLiteral("RowTwo"), QStringLiteral("StateOff"),
                          QStringLiteral("StateOn"), QStringLiteral("TypeOne"), QStringLiteral("ViaTemplate")};
     EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString())
@@ -165,6 +180,7 @@ TEST_F(IconThemeTest, PicturesComeFromTheSilkSetOrAreDrawnFromIt)
         {"SRCompare_Radar", "transmit", Case::eSame},
         {"GrainRandom", "asterisk_orange", Case::eSame},
         {"FilterList_Importance2", "star", Case::eNumbered},
+        {"GrainForm4", "weather_snow", Case::eNumbered},
         {"Layer_03_lighten+selective", "paintbrush", Case::eNumbered},
         {"FilterListColorInActive", "color_wheel", Case::eFaded},
         {"PresetFavouriteUnselected", "heart", Case::eFaded},
