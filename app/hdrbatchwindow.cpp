@@ -528,6 +528,12 @@ void HDRBatchWindow::DoShowBatchWindowActions()
     MP_UI_SetIsBatchMode(1);
     if (g_pHDRMainWindow)
         g_pHDRMainWindow->LoadAllTexturesIfNeeded();
+    // A batch runs without the structure assistant's type; the user's type
+    // comes back when the window is left.
+    if (g_pHDRPostProcessingDockWidget) {
+        m_iSavedStructureType = g_pHDRPostProcessingDockWidget->getStructureType();
+        g_pHDRPostProcessingDockWidget->setStructureType(0);
+    }
     m_iSavedKernelOutput = MP_UI_GetShowExecuteKernelOutput();
     MP_UI_SetShowExecuteKernelOutput(0);
     m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
@@ -591,6 +597,8 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
         std::cout << std::string(62, '-') << "\nHDRBatchWindow::DoLeaveBatchWindowActions()" << std::endl;
     MP_UI_SetShowExecuteKernelOutput(m_iSavedKernelOutput);
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
+    if (g_pHDRPostProcessingDockWidget)
+        g_pHDRPostProcessingDockWidget->setStructureType(m_iSavedStructureType);
     MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
     if (g_pHDRPostProcessingDockWidget)
         g_pHDRPostProcessingDockWidget->RecoverOptimizerForBatchProcessing();

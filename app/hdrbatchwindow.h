@@ -185,6 +185,7 @@ public:
     QCheckBox* m_pOptimizerCheckBox = nullptr;
     int m_iSavedPanoramaMode = 0;
     int m_iSavedKernelOutput = 0;
+    int m_iSavedStructureType = 0;
     int m_iSavedTonemappingMultipleMode = 0;
     QString m_strImagesTitle;
     QGroupBox* m_pImagesGroupBox = nullptr;

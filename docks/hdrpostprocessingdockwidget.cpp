@@ -29,6 +29,7 @@
 #include "PPGrainPanel.h"
 #include "PPExpertInfoPanel.h"
 #include "PPStencilPanel.h"
+#include "PPStructurePanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
 #include "userfolders.h"
@@ -73,6 +74,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeSCAArea();
     InitializeTonemappingPostprocessList();
     InitializeFilmtypes();
+    InitializeStructureDetection();
     InitializeOptimizerArea();
     InitializeGrainEngine();
     InitializeFilterStack();
@@ -507,6 +509,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pExpertInfoPanel->show();
         m_pSelectivePainterGroupBox->hide();
         m_pStencilPanel->hide();
+        m_pStructurePanel->hide();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
@@ -520,6 +523,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pExpertInfoPanel->hide();
         m_pSelectivePainterGroupBox->show();
         m_pStencilPanel->show();
+        m_pStructurePanel->hide();
     }
     Resize();
 }

@@ -41,6 +41,7 @@ class PPGrainPanel;
 class PPPOIPanel;
 class PPExpertInfoPanel;
 class PPStencilPanel;
+class PPStructurePanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -135,6 +136,14 @@ public:
     void InitializeFilmtypes();
     PPFilmTypePanel* FilmTypePanel() const { return m_pFilmTypePanel; }
     const CFilmTypeTable& FilmTypes() const;
+
+    // "Struktur-Assistent" (no mode shows it): the scene kind whose regions
+    // the preset chains weigh; the batch window and projects set its type.
+    void InitializeStructureDetection();
+    PPStructurePanel* StructurePanel() const { return m_pStructurePanel; }
+    void setStructureType(int type);
+    int getStructureType() const;
+    void setStructureSliderValues(float smoothing, float value1, float value2, float value3, float value4);
 
     // Grain ("Filmkorn"): analogue and fractal grain of the finished picture.
     void InitializeGrainEngine();
@@ -314,6 +323,7 @@ private:
     PPSCAPanel* m_pSCAPanel = nullptr;
     PPGrainPanel* m_pGrainPanel = nullptr;
     PPStencilPanel* m_pStencilPanel = nullptr;
+    PPStructurePanel* m_pStructurePanel = nullptr;
     PPGeometryMasks m_GeometryMasks;
     PPPOIPanel* m_pPOIPanel = nullptr;
     PPExpertInfoPanel* m_pExpertInfoPanel = nullptr;

@@ -16,12 +16,35 @@
 #include "PPGrainPanel.h"
 #include "PPPOIPanel.h"
 #include "PPExpertInfoPanel.h"
+#include "PPStructurePanel.h"
 #include "hdrpostprocessingdockwidget.h"
 
 void HDRPostProcessingDockWidget::InitializeGrainEngine()
 {
     m_pGrainPanel = new PPGrainPanel(this);
     m_pContentLayout->addWidget(m_pGrainPanel);
+}
+
+void HDRPostProcessingDockWidget::InitializeStructureDetection()
+{
+    m_pStructurePanel = new PPStructurePanel(this);
+    m_pContentLayout->addWidget(m_pStructurePanel);
+}
+
+void HDRPostProcessingDockWidget::setStructureType(int type)
+{
+    m_pStructurePanel->setStructureType(type);
+}
+
+int HDRPostProcessingDockWidget::getStructureType() const
+{
+    return m_pStructurePanel->getStructureType();
+}
+
+void HDRPostProcessingDockWidget::setStructureSliderValues(float smoothing, float value1, float value2, float value3,
+                                                           float value4)
+{
+    m_pStructurePanel->setStructureSliderValues(smoothing, value1, value2, value3, value4);
 }
 
 void HDRPostProcessingDockWidget::InitializePointOfInterestArea()

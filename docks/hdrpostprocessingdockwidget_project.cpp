@@ -13,6 +13,7 @@
 #include "PPGrainPanel.h"
 #include "PPPOIPanel.h"
 #include "PPStencilPanel.h"
+#include "PPStructurePanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
 
@@ -76,6 +77,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     settings.setValue(key("PostProcessingDock/OptimizeType"), optimizer.m_pOptimizeTypComboBox->currentIndex());
     m_pFilmTypePanel->SaveProject(settings);
     m_pSCAPanel->SaveProject(settings);
+    m_pStructurePanel->SaveProject(settings);
     m_pGrainPanel->SaveProject(settings);
     m_pPOIPanel->SaveProject(settings);
     m_pStencilPanel->SaveProject(settings);
@@ -150,6 +152,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     SetupOptimizeSlidersByButtons();
     SetAllActiveInactiveButtonState();
     m_pFilmTypePanel->LoadProject(settings);
+    m_pStructurePanel->LoadProject(settings);
     m_pSCAPanel->LoadProject(settings);
     m_pGrainPanel->LoadProject(settings);
     m_pPOIPanel->LoadProject(settings);

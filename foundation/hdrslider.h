@@ -35,6 +35,11 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
+public:
+    // The shortest time between two taken key presses, in milliseconds.
+    void SetKeyInterval(double ms) { m_dKeyInterval = ms; }
+    double KeyInterval() const { return m_dKeyInterval; }
+
 private:
     double m_dKeyInterval = 100.0;
     double m_dLastKeyTime = 0.0;
@@ -77,6 +82,7 @@ public:
     void SetCenterValueFloat(float t);
 
     void SetName(QString name);
+    QString Name() const { return m_Name; }
     void SetValueWidth(int w);
     void SetValueVisible(bool visible);
     void SetMidAreaVisible(bool visible);

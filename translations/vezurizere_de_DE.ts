@@ -6117,4 +6117,75 @@
         <translation>Bild als 360-Grad-Panorama behandeln, dessen linker und rechter Rand sich berühren</translation>
     </message>
 </context>
+<context>
+    <name>PPStructurePanel</name>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Wählen Sie die Art der Szene; jeder ihrer Bereiche erhält ein eigenes Gewicht</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Kein Strukturtyp</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Altstadt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Wald</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Wüste</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Schneeberge</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Bereiche nach Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Bereiche nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Bereiche nach Farbstärke</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Die erkannten Bereiche in ihren Farben anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Alle Bereiche auf 0 % setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Alle Bereiche auf 100 % setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Wie stark dieser Bereich mitwirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Wie weich die Bereiche ineinander übergehen</translation>
+    </message>
+</context>
 </TS>

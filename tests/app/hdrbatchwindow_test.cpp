@@ -9,6 +9,11 @@
 #include "enginelock.h"
 #include "exposureseries.h"
 #include "hdrinfodockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "PPStructurePanel.h"
+#include "postprocessing/CPostProcessing.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "imagefileaccess.h"
 #include "progress/HDRProgressThread.h"
@@ -154,6 +159,46 @@ TEST_F(BatchWindowTest, SaveFormatsAreRememberedPerMode)
                              HDRBatchWindow::SaveFormatFilePath()});
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(QString::fromLatin1(python.readAllStandardOutput()).trimmed(), "3 2");
+}
+
+// While the window is open the structure assistant stands at no type; every
+// way out brings the user's type back, once. Neither step hands anything to
+// the preset chains.
+TEST_F(BatchWindowTest, StructureTypeIsNoneWhileTheWindowIsOpen)
+{
+    HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(window->m_pPresetsDockWidget, nullptr);
+    ASSERT_GT(window->m_pPresetsDockWidget->PresetCount(), 0);
+    const CPostProcessing& chain = *window->m_pPresetsDockWidget->GetPresetGroupBox(0)->m_pPostProcessing;
+    dock->StructurePanel()->m_apStructureTypButtons[4]->click();
+    ASSERT_EQ(chain.m_iStructureType, 4);
+    const struct
+    {
+        int type;
+        const char* way;
+    } cases[] = {{4, "close"}, {10, "reject"}, {7, "cancel"}, {0, "close"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        dock->setStructureType(c.type);
+        open(0);
+        EXPECT_EQ(dock->getStructureType(), 0);
+        EXPECT_TRUE(dock->StructurePanel()->m_apStructureTypButtons[0]->isChecked());
+        EXPECT_EQ(chain.m_iStructureType, 4);
+        if (QString(c.way) == "reject")
+            batch->reject();
+        else if (QString(c.way) == "cancel")
+            batch->cancelClicked();
+        else
+            batch->close();
+        EXPECT_FALSE(batch->isVisible());
+        EXPECT_EQ(dock->getStructureType(), c.type);
+        // A second leave finds batch mode off and restores nothing.
+        dock->setStructureType(2);
+        batch->close();
+        EXPECT_EQ(dock->getStructureType(), 2);
+    }
+    EXPECT_EQ(chain.m_iStructureType, 4);
 }
 
 TEST_F(BatchWindowTest, ScanListsEachPictureAsASeriesNewestOnTop)
