@@ -25,7 +25,10 @@ FOLDERS = ('app', 'colormodule', 'config', 'docks', 'foundation', 'model', 'plat
 NAME = re.compile(r'^[A-Za-z][A-Za-z0-9_+]*(?:%\d[A-Za-z0-9_+]*)*$')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Translation markers carry a context and a key, never an icon.
-NOOP = re.compile(r'\b(?:QT_TRANSLATE_NOOP|QT_TR_NOOP|tr|translate|QT_TRANSLATE_NOOP3)\s*\(')
+NOOP_NAMES = r'QT_TRANSLATE_NOOP|QT_TR_NOOP|tr|translate|QT_TRANSLATE_NOOP3'
+NOOP = re.compile(r'\b(?:' + NOOP_NAMES + r')\s*\(')
+# A file's own short form of a marker (#define R(text) QT_TRANSLATE_NOOP(...)).
+MARKER_MACRO = re.compile(r'#\s*define\s+([A-Za-z_]\w*)\s*\([^)]*\)\s*(?:' + NOOP_NAMES + r')\s*\(')
 DEFINITION = re.compile(r'(?:\b([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*|\b([A-Za-z_]\w*)(?:::([A-Za-z_]\w*))?\s*)'
                         r'\(([^()]*(?:\([^()]*\)[^()]*)*)\)\s*(?:const\s*)?(?:noexcept\s*)?(?:->\s*[\w:<>*& ]+)?(?::[^;{]*)?\{')
 KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'static_cast', 'connect'}
@@ -58,7 +61,9 @@ def strip_comments(text):
 def blank_noops(text):
     """Replaces the literals of translation markers by blanks of the same length."""
     chars = list(text)
-    for m in NOOP.finditer(text):
+    macros = MARKER_MACRO.findall(text)
+    markers = re.compile(r'\b(?:' + '|'.join([NOOP_NAMES, *macros]) + r')\s*\(') if macros else NOOP
+    for m in markers.finditer(text):
         end = matching(text, m.end() - 1)
         for lit in LITERAL.finditer(text, m.end(), end):
             for k in range(lit.start(), lit.end()):

@@ -165,3 +165,9 @@ foreach(pair IN ITEMS SP_Undo=arrow_undo SP_MaskInvert=contrast SP_MaskClear=bin
     list(APPEND lumetra_painter_icons ${disabled})
 endforeach()
 list(APPEND lumetra_silk_icons ${lumetra_painter_icons})
+# The structure assistant's scene types and its small buttons.
+list(APPEND lumetra_silk_icons
+    StrukturTyp_01_Wiese=map StrukturTyp_02_Altstadt=building StrukturTyp_03_Strand=weather_sun
+    StrukturTyp_04_Blume=rainbow StrukturTyp_05_Wald=flag_green StrukturTyp_06_Wuste=asterisk_orange
+    StrukturTyp_07_Schneeberg=weather_snow StrukturTyp_08_Sharpness=zoom StrukturTyp_09_Luminanz=lightbulb
+    StrukturTyp_10_Saturation=color_wheel StructureShowDetection=eye StrukturSetValue=arrow_switch)
