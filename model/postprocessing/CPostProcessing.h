@@ -86,6 +86,18 @@ public:
     void ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool thumbnail, unsigned short* buffer,
                          QSize size);
 
+    // Two ready-made looks on the RGB48 buffer in place, each a fixed kernel
+    // sequence. ProcessEmotion gives the picture a mood through seven sliders
+    // (0 to 1, 0.5 neutral); ProcessDocuments straightens and cleans up a
+    // photographed document through ten (D0 to D3 and D7 neutral at 0.5, the
+    // others at 0). Progress goes to categories 20 and 21; a quiet run prints
+    // no title.
+    void ProcessEmotion(unsigned int fullWidth, unsigned int fullHeight, bool quiet, unsigned short* buffer, QSize size,
+                        float e0, float e1, float e2, float e3, float e4, float e5, float e6);
+    void ProcessDocuments(unsigned int fullWidth, unsigned int fullHeight, bool quiet, unsigned short* buffer,
+                          QSize size, float d0, float d1, float d2, float d3, float d4, float d5, float d6, float d7,
+                          float d8, float d9);
+
     // Presets. ToSettings returns false when the file could not be written
     // (the previous file then stays as it was); FromSettings returns false
     // when an operator was dropped or the file could not be read, in which

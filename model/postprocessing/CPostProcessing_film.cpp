@@ -10,17 +10,9 @@
 
 namespace {
 
-void setCurve(float* block, const float (&y)[6])
-{
-    for (int i = 0; i < 6; ++i) {
-        block[2 * i] = 0.2f * static_cast<float>(i);
-        block[2 * i + 1] = y[i];
-    }
-}
-
 void setUnitCurve(float* block)
 {
-    setCurve(block, {1, 1, 1, 1, 1, 1});
+    PP_SetCurve(block, {1, 1, 1, 1, 1, 1});
 }
 
 // Blend mode 0 at full opacity.
@@ -30,38 +22,17 @@ void setLayer(float* block)
     block[1] = 100.0f;
 }
 
-class CFilmPass
+// The film step clears every control set before each kernel.
+class CFilmPass : public CPassRecord
 {
 public:
-    CFilmPass(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size)
-        : m_B(buffer), m_w(size.width()), m_h(size.height())
-    {
-        if (!m_rec)
-            return;
-        m_rec->loopstep = MP_UI_GetLoopstep();
-        MP_UI_GetLuminanzConvRGB(&m_rec->lumr, &m_rec->lumg, &m_rec->lumb);
-        m_rec->kernel_exponent = MP_UI_GetKernelExponent();
-        m_rec->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(
-            static_cast<int>(fullWidth), static_cast<int>(fullHeight), m_w, m_h);
-    }
-    bool valid() const { return m_rec != nullptr; }
-    // Clears every control set for the next kernel.
+    using CPassRecord::CPassRecord;
     float (*clear())[MP_MAX_PARAMETERSETS]
     {
-        std::memset(m_rec->p, 0, sizeof(m_rec->p));
-        return m_rec->p;
+        std::memset(rec()->p, 0, sizeof(rec()->p));
+        return rec()->p;
     }
-    void run(const char* kernel)
-    {
-        PP_RunKernel(kernel, static_cast<unsigned>(m_w), static_cast<unsigned>(m_h), reinterpret_cast<float*>(m_B),
-                     reinterpret_cast<float*>(m_B), m_rec.get(), -1, 0.0f, 0.0f, true, true);
-    }
-
-private:
-    ParamsPtr m_rec = newParams();
-    unsigned short* m_B;
-    int m_w;
-    int m_h;
+    void run(const char* kernel) { runAsIs(kernel, -1, 0.0f, 0.0f); }
 };
 
 bool moves(float value, float neutral)
@@ -144,7 +115,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
     const float E = a * f(T::eGradation);
     if (moves(E, 0.0f)) {
         auto p = pass.clear();
-        setCurve(p[0], {0.0f, 0.2f - E, 0.4f - 0.5f * E, 0.6f + 0.5f * E, 0.8f + E, 1.0f});
+        PP_SetCurve(p[0], {0.0f, 0.2f - E, 0.4f - 0.5f * E, 0.6f + 0.5f * E, 0.8f + E, 1.0f});
         setLayer(p[1]);
         pass.run("MP_calcPixelGradationLagrange");
     }
@@ -192,7 +163,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         auto p = pass.clear();
         p[0][0] = m_fFilmGraining;
         p[1][0] = f(T::eGrainSize);
-        setCurve(p[2], {1.0f, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
+        PP_SetCurve(p[2], {1.0f, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
         setLayer(p[3]);
         pass.run("MP_calcPixelAddGrain");
     }

@@ -19,8 +19,7 @@ namespace {
 constexpr int kPass1Category = 12;
 constexpr int kPass2Category = 13;
 constexpr int kNoProgress = -1;
-// Neutral position of the colour-temperature control.
-constexpr float kNeutralTemperature = 0.35385185f;
+constexpr float kNeutralTemperature = PP_kNeutralTemperature;
 
 float clamp01(float x)
 {
@@ -76,18 +75,9 @@ const SOptimizeType& typeOf(int index)
     return kTypes[index >= 0 && index < 12 ? index : 0];
 }
 
-// The six curve points at x = 0, 0.2, ..., 1 with the given y values.
-void setCurve(float* block, const float (&y)[6])
-{
-    for (int i = 0; i < 6; ++i) {
-        block[2 * i] = 0.2f * static_cast<float>(i);
-        block[2 * i + 1] = y[i];
-    }
-}
-
 void flatCurve(float* block, float S)
 {
-    setCurve(block, {S, S, S, S, S, S});
+    PP_SetCurve(block, {S, S, S, S, S, S});
 }
 
 void setLayer(float* block, float opacityPercent)
@@ -96,43 +86,7 @@ void setLayer(float* block, float opacityPercent)
     block[1] = opacityPercent;
 }
 
-// One pass's record and the kernel calls on its buffer.
-class COptimizerPass
-{
-public:
-    COptimizerPass(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size)
-        : m_B(buffer), m_w(size.width()), m_h(size.height())
-    {
-        if (!m_rec)
-            return;
-        m_rec->loopstep = MP_UI_GetLoopstep();
-        MP_UI_GetLuminanzConvRGB(&m_rec->lumr, &m_rec->lumg, &m_rec->lumb);
-        m_rec->kernel_exponent = MP_UI_GetKernelExponent();
-        m_rec->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(
-            static_cast<int>(fullWidth), static_cast<int>(fullHeight), m_w, m_h);
-    }
-
-    bool valid() const { return m_rec != nullptr; }
-    MP_Params* rec() { return m_rec.get(); }
-    float* p(int k) { return m_rec->p[k]; }
-    float F() const { return m_rec->previewscalingfactor; }
-
-    // Clears the kernel's geometry block (its last control) and runs it in
-    // place on the buffer.
-    void run(const char* kernel, int geometryBlock, int category, float start, float range)
-    {
-        std::memset(m_rec->p[geometryBlock], 0, sizeof(m_rec->p[geometryBlock]));
-        PP_RunKernel(kernel, static_cast<unsigned>(m_w), static_cast<unsigned>(m_h), reinterpret_cast<float*>(m_B),
-                     reinterpret_cast<float*>(m_B), m_rec.get(), category, category < 0 ? 0.0f : start,
-                     category < 0 ? 0.0f : range, true, true);
-    }
-
-private:
-    ParamsPtr m_rec = newParams();
-    unsigned short* m_B;
-    int m_w;
-    int m_h;
-};
+using COptimizerPass = CPassRecord;
 
 IOptimizerDisplay* s_pOptimizerDisplay = nullptr;
 
@@ -236,7 +190,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
                 pass.p(0)[0] = 0.5f;
                 pass.p(1)[0] = 0.5f;
                 pass.p(2)[0] = G;
-                setCurve(pass.p(3), {0.0f, 0.8f * S, S, S, 0.8f * S, 0.0f});
+                PP_SetCurve(pass.p(3), {0.0f, 0.8f * S, S, S, 0.8f * S, 0.0f});
                 setLayer(pass.p(4), 100.0f);
                 pass.run("MP_calcPixelBasicTools", 5, kPass2Category, start, range);
             } else {
@@ -267,14 +221,14 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
             auto localContrast = [&] {
                 pass.p(0)[0] = type.radiusM * M + type.radius0;
                 pass.p(1)[0] = type.strengthF * std::pow(k, type.strengthE);
-                setCurve(pass.p(2), {0.0f, 0.69f * S, 0.95f * S, 0.95f * S, 0.69f * S, 0.0f});
+                PP_SetCurve(pass.p(2), {0.0f, 0.69f * S, 0.95f * S, 0.95f * S, 0.69f * S, 0.0f});
                 setLayer(pass.p(3), 100.0f);
                 pass.run("MP_calcPixelLocalContrast", 4, kPass2Category, start, range);
             };
             auto softDetail = [&](float s) {
                 pass.p(0)[0] = 0.5f;
                 pass.p(1)[0] = s;
-                setCurve(pass.p(2), {S, 0.9f * S, 0.65f * S, 0.35f * S, 0.1f * S, 0.0f});
+                PP_SetCurve(pass.p(2), {S, 0.9f * S, 0.65f * S, 0.35f * S, 0.1f * S, 0.0f});
                 setLayer(pass.p(3), 100.0f);
                 pass.run("MP_calcPixelSoftDetail", 4, kPass2Category, start, range);
             };

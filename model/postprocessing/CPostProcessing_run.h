@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "MP_settings.h"
@@ -24,6 +25,64 @@ inline ParamsPtr newParams()
 {
     return ParamsPtr(static_cast<MP_Params*>(std::calloc(1, sizeof(MP_Params))));
 }
+
+// Neutral position of the colour-temperature control.
+inline constexpr float PP_kNeutralTemperature = 0.35385185f;
+
+// The six curve points at x = 0, 0.2, ..., 1 with the given y values.
+inline void PP_SetCurve(float* block, const float (&y)[6])
+{
+    for (int i = 0; i < 6; ++i) {
+        block[2 * i] = 0.2f * static_cast<float>(i);
+        block[2 * i + 1] = y[i];
+    }
+}
+
+// One record for a fixed sequence of kernels run in place on a buffer (the
+// optimiser passes, the looks): cleared once, then before each kernel only
+// its geometry block, so every other block keeps what an earlier kernel of
+// the sequence wrote.
+class CPassRecord
+{
+public:
+    CPassRecord(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size)
+        : m_B(buffer), m_w(size.width()), m_h(size.height())
+    {
+        if (!m_rec)
+            return;
+        m_rec->loopstep = MP_UI_GetLoopstep();
+        MP_UI_GetLuminanzConvRGB(&m_rec->lumr, &m_rec->lumg, &m_rec->lumb);
+        m_rec->kernel_exponent = MP_UI_GetKernelExponent();
+        m_rec->previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(
+            static_cast<int>(fullWidth), static_cast<int>(fullHeight), m_w, m_h);
+    }
+
+    bool valid() const { return m_rec != nullptr && m_B != nullptr; }
+    MP_Params* rec() { return m_rec.get(); }
+    float* p(int k) { return m_rec->p[k]; }
+    float F() const { return m_rec->previewscalingfactor; }
+
+    // Clears the kernel's geometry block (its last control) and runs it in
+    // place on the buffer; category -1 reports no progress.
+    void run(const char* kernel, int geometryBlock, int category, float start, float range)
+    {
+        std::memset(m_rec->p[geometryBlock], 0, sizeof(m_rec->p[geometryBlock]));
+        runAsIs(kernel, category, start, range);
+    }
+    // Runs the kernel on the record as it stands.
+    void runAsIs(const char* kernel, int category, float start, float range)
+    {
+        PP_RunKernel(kernel, static_cast<unsigned>(m_w), static_cast<unsigned>(m_h), reinterpret_cast<float*>(m_B),
+                     reinterpret_cast<float*>(m_B), m_rec.get(), category, category < 0 ? 0.0f : start,
+                     category < 0 ? 0.0f : range, true, true);
+    }
+
+private:
+    ParamsPtr m_rec = newParams();
+    unsigned short* m_B;
+    int m_w;
+    int m_h;
+};
 
 struct CPostProcessing::SRunState
 {

@@ -4,23 +4,13 @@
 // are known without restating the estimates.
 #include "MP_dispatch.h"
 #include "model_test_app.h"
+#include "recorded_call.h"
 
 #include <cmath>
 #include <cstring>
 #include <memory>
 
 namespace {
-
-struct SRecordedCall
-{
-    std::string name;
-    int category = 0;
-    float start = 0.0f;
-    float range = 0.0f;
-    bool inPlace = false;
-    std::shared_ptr<MP_Params> params;
-    float p(int k, int i = 0) const { return params->p[k][i]; }
-};
 
 class OptimizerHost : public IPostProcessingHost, public IOptimizerDisplay
 {
@@ -41,19 +31,7 @@ protected:
         state().bDockExists = true;
         CPostProcessing::SetHost(&host);
         CPostProcessing::SetOptimizerDisplay(&host);
-        CPostProcessing::SetKernelRunner([this](const char* name, unsigned, unsigned, float* src, float* dst,
-                                                unsigned, unsigned, MP_Params* params, int category, float start,
-                                                float range, bool, bool) {
-            SRecordedCall c;
-            c.name = name;
-            c.category = category;
-            c.start = start;
-            c.range = range;
-            c.inPlace = src == dst && src == reinterpret_cast<float*>(picture.data());
-            c.params = std::make_shared<MP_Params>(*params);
-            recorded.push_back(c);
-            return 0;
-        });
+        CPostProcessing::SetKernelRunner(RecordingRunner(recorded, picture, noForward));
         picture = TestPicture(kW, kH);
     }
 
@@ -105,17 +83,8 @@ protected:
     CPostProcessing chain;
     std::vector<unsigned short> picture;
     std::vector<SRecordedCall> recorded;
+    const bool noForward = false;
 };
-
-void expectCurve(const SRecordedCall& c, int block, std::initializer_list<float> y)
-{
-    int i = 0;
-    for (float v : y) {
-        EXPECT_FLOAT_EQ(c.p(block, 2 * i), 0.2f * static_cast<float>(i)) << c.name << " x" << i;
-        EXPECT_NEAR(c.p(block, 2 * i + 1), v, 1e-6) << c.name << " y" << i;
-        ++i;
-    }
-}
 
 TEST_F(OptimizerPassTest, DenoisePassRunsOnlyWhenSwitchedOnAndNotWhilePreviewsAreMade)
 {
