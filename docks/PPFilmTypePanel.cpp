@@ -155,11 +155,7 @@ void PPFilmTypePanel::handleFilmTypIndexChanged()
 
 void PPFilmTypePanel::RecomputeWithPreviews()
 {
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->CreateAllPreviews(true);
+    m_pDock->RecomputeWithPresetPreviews();
 }
 
 void PPFilmTypePanel::filmTypIndexChanged()

@@ -26,6 +26,7 @@
 #include "PPFilmTypePanel.h"
 #include "PPOptimiserPanel.h"
 #include "PPSCAPanel.h"
+#include "PPColorTonesPanel.h"
 #include "PPGrainPanel.h"
 #include "PPExpertInfoPanel.h"
 #include "PPStencilPanel.h"
@@ -76,6 +77,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeFilmtypes();
     InitializeStructureDetection();
     InitializeOptimizerArea();
+    InitializeColorTones();
     InitializeGrainEngine();
     InitializeFilterStack();
     InitializeSelectivePainter();
@@ -427,6 +429,7 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.fFilmGraining = m_pFilmTypePanel->Graining();
     state.bSCADisplay = m_pSCAPanel->IsDisplayOn();
     m_pGrainPanel->FillState(state);
+    m_pColorTonesPanel->FillState(state);
     state.bPositionPickerExists = true;
     state.bSelectivePainterOptimizer =
         m_pSelectivePainterOptimizerButton && m_pSelectivePainterOptimizerButton->isChecked();

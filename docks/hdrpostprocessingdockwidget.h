@@ -38,6 +38,7 @@ class PPOptimiserPanel;
 class PPFilmTypePanel;
 class PPSCAPanel;
 class PPGrainPanel;
+class PPColorTonesPanel;
 class PPPOIPanel;
 class PPExpertInfoPanel;
 class PPStencilPanel;
@@ -148,6 +149,18 @@ public:
     // Grain ("Filmkorn"): analogue and fractal grain of the finished picture.
     void InitializeGrainEngine();
     PPGrainPanel* GrainPanel() const { return m_pGrainPanel; }
+
+    // "Farbtonungen": two-colour toning, built hidden.
+    void InitializeColorTones();
+    PPColorTonesPanel* ColorTonesPanel() const { return m_pColorTonesPanel; }
+    // The toning colour and its complement (every output may be null), and
+    // a colour's saturated form, for the chain's colour tonings.
+    void GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const;
+    static void SaturateColorTones(float r, float g, float b, float power, float* outR, float* outG, float* outB);
+
+    // A panel change that alters every preset's result: the preset tiles'
+    // previews stop, the picture is recomputed, the previews start again.
+    void RecomputeWithPresetPreviews();
 
     // "Point of Interest": the point operators with a geometry centre on.
     void InitializePointOfInterestArea();
@@ -322,6 +335,7 @@ private:
     PPFilmTypePanel* m_pFilmTypePanel = nullptr;
     PPSCAPanel* m_pSCAPanel = nullptr;
     PPGrainPanel* m_pGrainPanel = nullptr;
+    PPColorTonesPanel* m_pColorTonesPanel = nullptr;
     PPStencilPanel* m_pStencilPanel = nullptr;
     PPStructurePanel* m_pStructurePanel = nullptr;
     PPGeometryMasks m_GeometryMasks;

@@ -13,7 +13,10 @@
 #include "postprocessing/CPostProcessing.h"
 #include "usagecounter.h"
 
+#include "PPColorTonesPanel.h"
 #include "PPGrainPanel.h"
+#include "hdrpresetsdockwidget.h"
+#include "postprocessing/CColorTones.h"
 #include "PPPOIPanel.h"
 #include "PPExpertInfoPanel.h"
 #include "PPStructurePanel.h"
@@ -45,6 +48,34 @@ void HDRPostProcessingDockWidget::setStructureSliderValues(float smoothing, floa
                                                            float value4)
 {
     m_pStructurePanel->setStructureSliderValues(smoothing, value1, value2, value3, value4);
+}
+
+void HDRPostProcessingDockWidget::InitializeColorTones()
+{
+    m_pColorTonesPanel = new PPColorTonesPanel(this);
+    m_pContentLayout->addWidget(m_pColorTonesPanel);
+    m_pColorTonesPanel->hide();
+}
+
+void HDRPostProcessingDockWidget::GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2,
+                                                      float* b2) const
+{
+    m_pColorTonesPanel->GetColorTonesColors(r1, g1, b1, r2, g2, b2);
+}
+
+void HDRPostProcessingDockWidget::SaturateColorTones(float r, float g, float b, float power, float* outR,
+                                                     float* outG, float* outB)
+{
+    ColorTones::Saturate(r, g, b, power, outR, outG, outB);
+}
+
+void HDRPostProcessingDockWidget::RecomputeWithPresetPreviews()
+{
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->StopAllPreviews();
+    UpdatePostProcessing(true, true);
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->CreateAllPreviews(true);
 }
 
 void HDRPostProcessingDockWidget::InitializePointOfInterestArea()

@@ -23,11 +23,16 @@ class CSpinBox;
 }
 
 // A slider that jumps to a release position on its groove, steps at most
-// every 100 ms on held keys, and takes wheel input only while focused.
+// every 100 ms (or a set interval) on held keys, and takes wheel input only
+// while focused.
 class _QSlider : public QSlider
 {
 public:
     _QSlider(Qt::Orientation orientation, QWidget* parent);
+
+    // The shortest time between two key steps, in milliseconds.
+    void SetKeyPressInterval(double ms) { m_dKeyInterval = ms; }
+    double KeyPressInterval() const { return m_dKeyInterval; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -4704,6 +4704,61 @@
     </message>
 </context>
 <context>
+    <name>PPColorTonesPanel</name>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tönt das Bild in einer Farbe und ihrer Komplementärfarbe</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Farbtonung entfernen</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Warme Orangetonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Kühle Blautonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Gelbgrüne Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Cyantonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Grüntonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Violetttonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Gelbtonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Rottonung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Farbton der Tonungsfarbe; die Komplementärfarbe liegt eine halbe Drehung entfernt</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Wie gesättigt die Tonungsfarben sind</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Wie stark die Tonung das Bild deckt</translation>
+    </message>
+</context>
+<context>
     <name>PPGrainPanel</name>
     <message>
         <source>tooltip Natural Grain Engine</source>

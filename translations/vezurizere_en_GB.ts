@@ -7655,6 +7655,85 @@
     </message>
 </context>
 <context>
+    <name>PPColorTonesPanel</name>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Colour toning</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tones the picture in a colour and its complementary colour</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Remove the colour toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Warm orange toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Cool blue toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Yellow-green toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Cyan toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Green toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Violet toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Yellow toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Red toning</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Hue of the tone colour; the complementary colour lies half a turn away</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>How saturated the tone colours are</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>How strongly the toning covers the picture</translation>
+    </message>
+</context>
+<context>
     <name>PPGrainPanel</name>
     <message>
         <source>Filmkorn</source>

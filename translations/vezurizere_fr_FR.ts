@@ -7655,6 +7655,85 @@
     </message>
 </context>
 <context>
+    <name>PPColorTonesPanel</name>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Virages colorés</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Vire l'image dans une couleur et sa couleur complémentaire</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Supprimer le virage coloré</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Virage orange chaud</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virage bleu froid</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virage jaune-vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virage cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virage vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virage violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virage jaune</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Virage rouge</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Teinte de la couleur de virage ; la couleur complémentaire se trouve à un demi-tour</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation des couleurs de virage</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Force avec laquelle le virage couvre l'image</translation>
+    </message>
+</context>
+<context>
     <name>PPGrainPanel</name>
     <message>
         <source>Filmkorn</source>

@@ -85,6 +85,14 @@ public:
     // film intensity; nothing for type 0 or a type the host's table lacks.
     void ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool thumbnail, unsigned short* buffer,
                          QSize size);
+    // One or two sepia tonings by luminance on the RGB48 buffer in place, in
+    // the dock's toning colours saturated by `saturation`: type 1 to 4 one
+    // colour (everywhere, shadows, highlights, mid-tones), 5 to 8 the
+    // complementary colour in the shadows and the tone colour in the
+    // highlights; amount scales the masking curves. Other types and a run
+    // without a dock do nothing.
+    void ProcessColorTones(unsigned int fullWidth, unsigned int fullHeight, bool unused, unsigned short* buffer,
+                           QSize size, int type, float amount, float saturation);
 
     // Two ready-made looks on the RGB48 buffer in place, each a fixed kernel
     // sequence. ProcessEmotion gives the picture a mood through seven sliders

@@ -1,9 +1,11 @@
 // The film look: one fixed sequence of kernels on the result, driven by the
 // chosen film type's values scaled by the film intensity. Each step runs only
-// when its value moves the picture away from neutral.
+// when its value moves the picture away from neutral. The colour tonings
+// below share its kernel calls.
 #include <cmath>
 #include <cstring>
 
+#include "postprocessing/CColorTones.h"
 #include "postprocessing/CFilmTypeTable.h"
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/CPostProcessing_run.h"
@@ -184,5 +186,69 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         p[1][0] = f(T::eWhitePoint);
         setLayer(p[2]);
         pass.run("MP_calcPixelmanualbwpoint");
+    }
+}
+
+namespace {
+
+// One toning: which of the two colours (1 or 2) and its masking curve over
+// the luminance, as multiples of the amount.
+struct SToning
+{
+    int colour;
+    float y[6];
+};
+
+// Per type 1..8 the first and, for the two-colour types, the second toning
+// (colour 0: none). The two-colour types tint the shadows with the
+// complementary colour and the highlights with the tone colour.
+const SToning kTonings[8][2] = {
+    {{1, {1, 1, 1, 1, 1, 1}}, {0, {}}},
+    {{1, {1, 0.9f, 0.7f, 0.3f, 0.1f, 0}}, {0, {}}},
+    {{1, {0, 0.1f, 0.3f, 0.7f, 0.9f, 1}}, {0, {}}},
+    {{1, {0, 0.5f, 0.9f, 0.9f, 0.5f, 0}}, {0, {}}},
+    {{2, {1, 0.9f, 0.7f, 0.3f, 0.1f, 0}}, {1, {0, 0.35f, 0.6f, 0.75f, 0.9f, 1}}},
+    {{2, {1, 0.6f, 0.2f, 0.05f, 0.02f, 0}}, {1, {0, 0.05f, 0.1f, 0.3f, 0.8f, 1}}},
+    {{2, {1, 0.9f, 0.65f, 0.36f, 0.09f, 0}}, {1, {0, 0.09f, 0.36f, 0.65f, 0.9f, 1}}},
+    {{2, {1, 0.8f, 0.1f, 0.1f, 0.8f, 1}}, {1, {0, 0.14f, 0.85f, 0.85f, 0.14f, 0}}},
+};
+
+} // namespace
+
+void CPostProcessing::ProcessColorTones(unsigned int fullWidth, unsigned int fullHeight, bool, unsigned short* buffer,
+                                        QSize size, int type, float amount, float saturation)
+{
+    if (type < 1 || type > 8 || !buffer)
+        return;
+    // The toning colours are the dock's; without a dock there are none.
+    IPostProcessingHost* host = Host();
+    if (!host)
+        return;
+    const SPostProcessingDockState state = host->DockState();
+    if (!state.bDockExists)
+        return;
+    float colours[3][3] = {};
+    ColorTones::Colors(state.fColorTonesAngle, &colours[1][0], &colours[1][1], &colours[1][2], &colours[2][0],
+                       &colours[2][1], &colours[2][2]);
+    for (int k = 1; k <= 2; ++k)
+        ColorTones::Saturate(colours[k][0], colours[k][1], colours[k][2], saturation, &colours[k][0],
+                             &colours[k][1], &colours[k][2]);
+
+    CFilmPass pass(fullWidth, fullHeight, buffer, size);
+    if (!pass.valid())
+        return;
+    for (const SToning& toning : kTonings[type - 1]) {
+        if (toning.colour == 0)
+            continue;
+        auto p = pass.clear();
+        float y[6];
+        for (int i = 0; i < 6; ++i)
+            y[i] = amount * toning.y[i];
+        setCurve(p[0], y);
+        p[1][2] = colours[toning.colour][0];
+        p[1][3] = colours[toning.colour][1];
+        p[1][4] = colours[toning.colour][2];
+        setLayer(p[2]);
+        pass.run("MP_calcPixelSepia");
     }
 }

@@ -73,6 +73,13 @@ struct SPostProcessingDockState
 
     SOptimizerDockState optimizer;
 
+    // "Farbtonungen": tone mode (checked button 1..8, 0 none) and the relative
+    // opacity, saturation and hue of its sliders.
+    int iColorTonesMode = 0;
+    float fColorTonesIntensity = 0.0f;
+    float fColorTonesSaturation = 0.0f;
+    float fColorTonesAngle = 0.0f;
+
     bool bSCADisplay = false; // "tooltip SCA anzeigen an/aus"
     bool bUseSCA = false;     // options: "SCA (Smart Colorspace Adaption) verwenden"
 };

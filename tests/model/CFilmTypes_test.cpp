@@ -1,6 +1,7 @@
 // The film types: what the reader accepts from a film-type file, and which
 // kernels the chain's film step runs with which values for a type.
 #include "model_test_app.h"
+#include "postprocessing/CColorTones.h"
 #include "postprocessing/CFilmTypeTable.h"
 
 #include <QFile>
@@ -131,6 +132,7 @@ struct SFilmCall
 {
     std::string name;
     std::shared_ptr<MP_Params> params;
+    bool inPlaceQuiet = false; // source is destination, no progress, input written and output read
     float p(int k, int i = 0) const { return params->p[k][i]; }
 };
 
@@ -138,7 +140,9 @@ class FilmHost : public IPostProcessingHost
 {
 public:
     const CFilmTypeTable* FilmTypes() const override { return &table; }
+    SPostProcessingDockState DockState() const override { return state; }
     CFilmTypeTable table;
+    SPostProcessingDockState state;
 };
 
 class FilmStepTest : public ChainTest
@@ -148,9 +152,11 @@ protected:
     {
         ChainTest::SetUp();
         CPostProcessing::SetHost(&host);
-        CPostProcessing::SetKernelRunner([this](const char* name, unsigned, unsigned, float*, float*, unsigned,
-                                                unsigned, MP_Params* params, int, float, float, bool, bool) {
-            recorded.push_back({name, std::make_shared<MP_Params>(*params)});
+        CPostProcessing::SetKernelRunner([this](const char* name, unsigned, unsigned, float* src, float* dst,
+                                                unsigned, unsigned, MP_Params* params, int category, float, float,
+                                                bool writeInput, bool readOutput) {
+            recorded.push_back({name, std::make_shared<MP_Params>(*params),
+                                src == dst && category < 0 && writeInput && readOutput});
             return 0;
         });
         picture = TestPicture(kW, kH);
@@ -287,6 +293,154 @@ TEST_F(FilmStepTest, EdgesOfTheConditions)
     type("denoisesharp=\"0.4\"");
     run(1, 0.5f);
     EXPECT_FLOAT_EQ(call("MP_calcPixelSharpen").p(0), 0.2f);
+}
+
+// The two toning colours the chain asks the dock for: a hue on a six-colour
+// wheel and its complement, both ends of the hue range red.
+TEST(ColorTones, HueWheelAndSaturatedForm)
+{
+    const struct
+    {
+        float hue;
+        float first[3];
+        float second[3];
+    } cases[] = {
+        {0.0f, {1.0f, 0.1f, 0.1f}, {0.1f, 1.0f, 1.0f}},
+        {1.0f, {1.0f, 0.1f, 0.1f}, {0.1f, 1.0f, 1.0f}},
+        {0.25f, {0.55f, 1.0f, 0.1f}, {0.55f, 0.1f, 1.0f}},
+        {0.5f, {0.1f, 1.0f, 1.0f}, {1.0f, 0.1f, 0.1f}},
+        {0.9f, {1.0f, 0.1f, 0.64f}, {0.1f, 1.0f, 0.46f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hue);
+        float v[6];
+        ColorTones::Colors(c.hue, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(v[i], c.first[i], 1e-5f) << i;
+            EXPECT_NEAR(v[3 + i], c.second[i], 1e-5f) << i;
+        }
+    }
+    // Absent outputs are skipped.
+    float g2 = -1.0f;
+    ColorTones::Colors(0.25f, nullptr, nullptr, nullptr, nullptr, &g2, nullptr);
+    EXPECT_NEAR(g2, 0.1f, 1e-5f);
+
+    const struct
+    {
+        float colour[3];
+        float power;
+        float expected[3];
+    } saturated[] = {
+        {{0.0f, 0.0f, 0.0f}, 1.0f, {0.0f, 0.0f, 0.0f}},
+        {{1.0f, 0.1f, 0.1f}, 0.0f, {0.58621f, 0.57287f, 0.57287f}},
+        {{0.55f, 1.0f, 0.1f}, 1.0f, {0.47795f, 0.87422f, 0.08543f}},
+        {{0.55f, 1.0f, 0.1f}, 0.5f, {0.57584f, 0.78112f, 0.24139f}},
+    };
+    for (const auto& c : saturated) {
+        SCOPED_TRACE(c.power);
+        float out[3];
+        ColorTones::Saturate(c.colour[0], c.colour[1], c.colour[2], c.power, &out[0], &out[1], &out[2]);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(out[i], c.expected[i], 1e-4f) << i;
+    }
+}
+
+class ColorTonesStepTest : public FilmStepTest
+{
+protected:
+    void SetUp() override
+    {
+        FilmStepTest::SetUp();
+        host.state.bDockExists = true;
+        host.state.fColorTonesAngle = 0.25f; // tone colour (0.55, 1, 0.1), complement (0.55, 0.1, 1)
+    }
+    size_t run(int toning, float amount, float saturation, unsigned short* buffer)
+    {
+        recorded.clear();
+        chain.ProcessColorTones(kW, kH, false, buffer, {kW, kH}, toning, amount, saturation);
+        return recorded.size();
+    }
+};
+
+// Every toning type through the recording kernel runner: how many sepia
+// calls, in which colour, with which masking curve.
+TEST_F(ColorTonesStepTest, ToningTypesZeroToNine)
+{
+    const float amount = 0.8f;
+    const float saturation = 0.5f;
+    // Saturated at power 0.5 the tone colour and its complement.
+    const float tone[3] = {0.57584f, 0.78112f, 0.24139f};
+    const float complement[3] = {0.57584f, 0.24139f, 0.78112f};
+    struct SExpected
+    {
+        const float* colour;
+        float y[6];
+    };
+    const struct
+    {
+        int type;
+        std::vector<SExpected> calls;
+    } cases[] = {
+        {0, {}},
+        {1, {{tone, {1, 1, 1, 1, 1, 1}}}},
+        {2, {{tone, {1, 0.9f, 0.7f, 0.3f, 0.1f, 0}}}},
+        {3, {{tone, {0, 0.1f, 0.3f, 0.7f, 0.9f, 1}}}},
+        {4, {{tone, {0, 0.5f, 0.9f, 0.9f, 0.5f, 0}}}},
+        {5, {{complement, {1, 0.9f, 0.7f, 0.3f, 0.1f, 0}}, {tone, {0, 0.35f, 0.6f, 0.75f, 0.9f, 1}}}},
+        {6, {{complement, {1, 0.6f, 0.2f, 0.05f, 0.02f, 0}}, {tone, {0, 0.05f, 0.1f, 0.3f, 0.8f, 1}}}},
+        {7, {{complement, {1, 0.9f, 0.65f, 0.36f, 0.09f, 0}}, {tone, {0, 0.09f, 0.36f, 0.65f, 0.9f, 1}}}},
+        {8, {{complement, {1, 0.8f, 0.1f, 0.1f, 0.8f, 1}}, {tone, {0, 0.14f, 0.85f, 0.85f, 0.14f, 0}}}},
+        {9, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        ASSERT_EQ(run(c.type, amount, saturation, picture.data()), c.calls.size());
+        for (size_t k = 0; k < c.calls.size(); ++k) {
+            SCOPED_TRACE("call " + std::to_string(k));
+            const SFilmCall& call = recorded[k];
+            EXPECT_EQ(call.name, "MP_calcPixelSepia");
+            EXPECT_TRUE(call.inPlaceQuiet);
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_FLOAT_EQ(call.p(0, 2 * i), 0.2f * static_cast<float>(i));
+                EXPECT_NEAR(call.p(0, 2 * i + 1), amount * c.calls[k].y[i], 1e-6f) << i;
+            }
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(call.p(1, 2 + i), c.calls[k].colour[i], 1e-4f) << i;
+            EXPECT_FLOAT_EQ(call.p(1, 0), 0.0f);
+            EXPECT_FLOAT_EQ(call.p(2, 0), 0.0f);
+            EXPECT_FLOAT_EQ(call.p(2, 1), 100.0f);
+            // Nothing of the masking curve or an earlier call reaches the
+            // geometry set.
+            for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i)
+                EXPECT_FLOAT_EQ(call.p(3, i), 0.0f) << i;
+        }
+    }
+}
+
+// Without the dock's colours, or without a buffer, nothing is toned.
+TEST_F(ColorTonesStepTest, NoDockNoBufferNoToning)
+{
+    EXPECT_EQ(run(1, 1.0f, 1.0f, nullptr), 0u);
+    host.state.bDockExists = false;
+    EXPECT_EQ(run(5, 1.0f, 1.0f, picture.data()), 0u);
+    CPostProcessing::SetHost(nullptr);
+    EXPECT_EQ(run(5, 1.0f, 1.0f, picture.data()), 0u);
+}
+
+// Through the engine itself: a red toning over grey warms the picture, and a
+// type without toning leaves it as it was.
+TEST_F(ColorTonesStepTest, TheEngineTonesGreyTowardsTheToneColour)
+{
+    CPostProcessing::SetKernelRunner(nullptr);
+    host.state.fColorTonesAngle = 0.0f;
+    std::vector<unsigned short> grey(static_cast<size_t>(kW) * kH * 3, 30000);
+    const std::vector<unsigned short> before = grey;
+    chain.ProcessColorTones(kW, kH, false, grey.data(), {kW, kH}, 9, 1.0f, 1.0f);
+    EXPECT_EQ(grey, before);
+    chain.ProcessColorTones(kW, kH, false, grey.data(), {kW, kH}, 1, 1.0f, 1.0f);
+    const size_t centre = (static_cast<size_t>(kH / 2) * kW + kW / 2) * 3;
+    EXPECT_GT(grey[centre], grey[centre + 1] + 1000);
+    EXPECT_NEAR(grey[centre + 1], grey[centre + 2], 2);
 }
 
 } // namespace
