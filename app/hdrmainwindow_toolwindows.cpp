@@ -1,7 +1,8 @@
 // The tool windows the post-processing dock opens: the geometry painter, the
 // gradient presets and the texture selector for an operator's controls, the
 // stencil painter on the current post-processed picture, and the undo point
-// the options ask for before the stencil painter opens.
+// the options ask for before the stencil painter opens; and the animation
+// exports behind the dock's web-animation group.
 #include "hdrmainwindow.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "PPToolWindows.h"
+#include "PPWebAnimPanel.h"
 #include "enginelock.h"
 #include "geometrypainter.h"
 #include "hdrgradientwindow.h"
@@ -105,7 +107,32 @@ private:
     HDRMainWindow* m_pWindow;
 };
 
+class CAnimationExports : public IPPAnimationExports
+{
+public:
+    explicit CAnimationExports(HDRMainWindow* window) : m_pWindow(window) {}
+
+    void CalcWebAnim(bool useMasterMetadata, int unused, int quality, int width, int focalFlags, int lightFlags,
+                     int rotationFlags, int stereoType, const QString& author, const QString& title) override
+    {
+        m_pWindow->OnlineStatisticCallCounter(QStringLiteral("0460_WebAnimAsHtml"));
+        m_pWindow->CalcWebAnim(useMasterMetadata, unused, quality, width, focalFlags, lightFlags, rotationFlags,
+                               stereoType, author, title);
+    }
+    void CalcVideoAnim(bool useMasterMetadata, int unused, int quality, int width, int focalFlags, int lightFlags,
+                       int rotationFlags, int stereoType, const QString& author, const QString& title) override
+    {
+        m_pWindow->OnlineStatisticCallCounter(QStringLiteral("0461_WebAnimAsMov"));
+        m_pWindow->CalcVideoAnim(useMasterMetadata, unused, quality, width, focalFlags, lightFlags, rotationFlags,
+                                 stereoType, author, title);
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
 std::unique_ptr<CToolWindows> s_pToolWindows;
+std::unique_ptr<CAnimationExports> s_pAnimationExports;
 
 } // namespace
 
@@ -113,6 +140,8 @@ void HDRMainWindow::connectToolWindows()
 {
     s_pToolWindows = std::make_unique<CToolWindows>(this);
     PPToolWindows::Set(s_pToolWindows.get());
+    s_pAnimationExports = std::make_unique<CAnimationExports>(this);
+    PPWebAnimPanel::SetExports(s_pAnimationExports.get());
 }
 
 void HDRMainWindow::releaseToolWindows()
@@ -120,4 +149,7 @@ void HDRMainWindow::releaseToolWindows()
     if (PPToolWindows::Get() == s_pToolWindows.get())
         PPToolWindows::Set(nullptr);
     s_pToolWindows.reset();
+    if (PPWebAnimPanel::Exports() == s_pAnimationExports.get())
+        PPWebAnimPanel::SetExports(nullptr);
+    s_pAnimationExports.reset();
 }

@@ -82,6 +82,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeFilterStack();
     InitializeSelectivePainter();
     InitializeStencilPainter();
+    InitializeWebAnimArea();
 
     m_Catalogue.AddFromResource();
     // The operators of the add-ons accepted at start follow the program's.

@@ -43,6 +43,7 @@ class PPPOIPanel;
 class PPExpertInfoPanel;
 class PPStencilPanel;
 class PPStructurePanel;
+class PPWebAnimPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -128,6 +129,9 @@ public:
     // "Kratzer/Sensorverunreinigungen": opens the stencil painter.
     void InitializeStencilPainter();
     PPStencilPanel* StencilPanel() const { return m_pStencilPanel; }
+    // The hidden "Web-Animationen" group.
+    void InitializeWebAnimArea();
+    PPWebAnimPanel* WebAnimPanel() const { return m_pWebAnimPanel; }
     // The buttons that open tool windows follow whether the main window has
     // registered them (PPToolWindows).
     void UpdateToolButtons();
@@ -338,6 +342,7 @@ private:
     PPColorTonesPanel* m_pColorTonesPanel = nullptr;
     PPStencilPanel* m_pStencilPanel = nullptr;
     PPStructurePanel* m_pStructurePanel = nullptr;
+    PPWebAnimPanel* m_pWebAnimPanel = nullptr;
     PPGeometryMasks m_GeometryMasks;
     PPPOIPanel* m_pPOIPanel = nullptr;
     PPExpertInfoPanel* m_pExpertInfoPanel = nullptr;

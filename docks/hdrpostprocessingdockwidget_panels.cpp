@@ -20,6 +20,7 @@
 #include "PPPOIPanel.h"
 #include "PPExpertInfoPanel.h"
 #include "PPStructurePanel.h"
+#include "PPWebAnimPanel.h"
 #include "hdrpostprocessingdockwidget.h"
 
 void HDRPostProcessingDockWidget::InitializeGrainEngine()
@@ -88,6 +89,12 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
 {
     m_pExpertInfoPanel = new PPExpertInfoPanel(this);
     m_pContentLayout->addWidget(m_pExpertInfoPanel);
+}
+
+void HDRPostProcessingDockWidget::InitializeWebAnimArea()
+{
+    m_pWebAnimPanel = new PPWebAnimPanel(this);
+    m_pContentLayout->addWidget(m_pWebAnimPanel);
 }
 
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea()

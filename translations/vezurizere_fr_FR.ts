@@ -10128,4 +10128,55 @@
         <translation>couleur faible</translation>
     </message>
 </context>
+<context>
+    <name>PPWebAnimPanel</name>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Crée une page web qui montre en boucle une animation avant-après de l'image actuelle</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Le titre affiché au-dessus de l'animation sur la page web</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Le nom de l'auteur affiché au-dessus de l'animation sur la page web</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>La qualité JPEG des images de l'animation : une qualité plus élevée donne des fichiers plus grands</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l'animation web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Choisit un dossier, y écrit la page web et ses images dans un nouveau dossier daté, puis ouvre la page dans le navigateur web</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,10 @@
 #include "cropwindow.h"
 #include "exposure.h"
 #include "exposureseries.h"
+#include "GUI_LineEdit.h"
+#include "PPWebAnimPanel.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
 #include "urlopener.h"
 
@@ -17,6 +21,7 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -255,6 +260,44 @@ print(len(p.pre), sum(os.path.isfile(os.path.join(folder, s)) for s in p.pre), '
 )";
     EXPECT_EQ(run("python3", {"-c", script, folder}), "14 14 False True");
     EXPECT_EQ(opener.m_Opened, QStringList{QUrl::fromLocalFile(folder + "/Web.html").toString(QUrl::FullyEncoded)});
+}
+
+// The dock's web-animation group on a loaded picture: its save button writes
+// the page with the chosen quality, and a title full of markup reaches the
+// page as text, not as a script.
+TEST_F(AnimationTest, ThePanelsSaveButtonWritesThePageWithTheTitleAsText)
+{
+    makePictures(160, 120);
+    PPWebAnimPanel* panel = window->m_pPostProcessingDockWidget->WebAnimPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->m_pWebAnimTitleEdit->setText("<script>&\"");
+    panel->m_pWebAnimAuthorEdit->setText("A & B");
+    panel->m_pWebAnimJpgQualitySlider->SetValueInt(40);
+    ASSERT_TRUE(panel->m_pWebAnimSaveButton->isEnabled());
+    panel->m_pWebAnimSaveButton->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+
+    const QString folder = webFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(QDir(folder + "/ImageSequence").entryList({"*.jpg"}, QDir::Files).size(), 14);
+    EXPECT_EQ(run("identify", {"-format", "%w %h %Q", folder + "/ImageSequence/0013.jpg"}), "160 120 40");
+    QFile page(folder + "/Web.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("&lt;script&gt;&amp;&quot; - A &amp; B</br>"));
+    // The page's own two script blocks and no third; the heading is text.
+    const QString script = R"(
+import html.parser, sys
+class P(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True); self.scripts = 0; self.data = []
+    def handle_starttag(self, tag, attrs):
+        self.scripts += tag == 'script'
+    def handle_data(self, d): self.data.append(d)
+p = P(); p.feed(open(sys.argv[1], encoding='utf-8').read())
+print(p.scripts, any(d.strip() == '<script>&" - A & B' for d in p.data))
+)";
+    EXPECT_EQ(run("python3", {"-c", script, folder + "/Web.html"}), "2 True");
+    EXPECT_EQ(opener.m_Opened.size(), 1);
 }
 
 TEST_F(AnimationTest, AGivenWidthShowsTheMiddleOfThePicture)
