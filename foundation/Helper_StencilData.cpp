@@ -28,9 +28,16 @@ float SStencilData::PercentToRadiusRel(float percent)
 
 void SStencilData::Clamp(int width, int height)
 {
-    const float w = static_cast<float>(std::max(width, 1));
-    const float h = static_cast<float>(std::max(height, 1));
     fRadius = std::clamp(fRadius, fRADIUS_REL_MIN, fRADIUS_REL_MAX);
+    if (width < 1 || height < 1) {
+        // Held against a 1 x 1 picture every corrected spot would land on
+        // the top left pixel.
+        for (double* v : {&dDstX, &dDstY, &dSrcX, &dSrcY})
+            *v = std::clamp(*v, 0.0, 1.0);
+        return;
+    }
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
     const float r = fRadius;
     dDstX = std::clamp(static_cast<float>(dDstX), 0.0f, (w - 1.0f) / w);
     dDstY = std::clamp(static_cast<float>(dDstY), 0.0f, (h - 1.0f) / h);

@@ -18,9 +18,10 @@ struct SStencilData
     static float RadiusRelToPercent(float radius);
     static float PercentToRadiusRel(float percent);
 
-    // Holds the record to a picture of width x height (each at least 1): the
-    // radius in its range, the corrected spot on a pixel of the picture, the
-    // whole source circle inside it.
+    // Holds the record to a picture of width x height: the radius in its
+    // range, the corrected spot on a pixel of the picture, the whole source
+    // circle inside it. Without a picture (a side below 1) the radius is held
+    // to its range and the positions to 0..1.
     void Clamp(int width, int height);
     // Values that are not finite (a damaged project) take the defaults.
     void ReplaceNonFinite();

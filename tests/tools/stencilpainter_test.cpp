@@ -86,6 +86,22 @@ TEST(StencilData, ClampingAndSliderMapping)
     one.Clamp(1, 1);
     EXPECT_EQ(one.dDstX, 0.0);
     EXPECT_EQ(one.dDstY, 0.0);
+    // No picture (a side of 0): only the radius range and 0..1 hold, so a
+    // spot keeps its place.
+    for (const QSize none : {QSize(0, 0), QSize(0, 800), QSize(1200, 0)}) {
+        SStencilData kept;
+        kept.dDstX = 0.7;
+        kept.dDstY = 0.3;
+        kept.dSrcX = -0.5;
+        kept.dSrcY = 1.5;
+        kept.fRadius = 10.0f;
+        kept.Clamp(none.width(), none.height());
+        EXPECT_EQ(kept.dDstX, 0.7) << none.width() << " x " << none.height();
+        EXPECT_EQ(kept.dDstY, 0.3);
+        EXPECT_EQ(kept.dSrcX, 0.0);
+        EXPECT_EQ(kept.dSrcY, 1.0);
+        EXPECT_FLOAT_EQ(kept.fRadius, 0.05f);
+    }
 
     EXPECT_FALSE(CImagePosRel(1.0, 0.5).IsHittingImage());
     EXPECT_TRUE(CImagePosRel(0.0, 0.999).IsHittingImage());
@@ -200,6 +216,26 @@ TEST_F(StencilTest, RestoredRecordsAreHeldAtOnce)
     SStencilData nan = record(0.5, 0.5, std::numeric_limits<float>::quiet_NaN());
     canvas->SetStencilData(1, nan);
     EXPECT_FLOAT_EQ(canvas->GetStencilData(1).fRadius, 0.025f);
+}
+
+TEST_F(StencilTest, CorrectionsKeepTheirPlacesWhenThePainterCloses)
+{
+    run(
+        1200, 800,
+        [&] {
+            canvas->SetStencilData(0, record(0.6, 0.4, 0.03f));
+            canvas->SetStencilData(1, record(0.25, 0.75, 0.02f));
+        },
+        true);
+    // The closed painter has no picture; its canvas updates once more.
+    painter->Update();
+    canvas->Update();
+    ASSERT_EQ(canvas->GetNumStencils(), 2u);
+    EXPECT_NEAR(canvas->GetStencilData(0).dDstX, 0.6, 1e-6);
+    EXPECT_NEAR(canvas->GetStencilData(0).dDstY, 0.4, 1e-6);
+    EXPECT_NEAR(canvas->GetStencilData(1).dDstX, 0.25, 1e-6);
+    EXPECT_NEAR(canvas->GetStencilData(1).dDstY, 0.75, 1e-6);
+    EXPECT_FLOAT_EQ(canvas->GetStencilRawData().srcx[0], 0.6f);
 }
 
 TEST_F(StencilTest, ZoomLimitsAndVisiblePartOfAWidePicture)

@@ -219,6 +219,8 @@ void CStencil::Update()
 {
     if (!m_bValid)
         return;
+    // Without a laid-out picture (the painter closed, the canvas has no
+    // area yet) the image rect is empty and only the ranges are held.
     const QRectF image = m_pLabel->ImageRect();
     m_Data.Clamp(static_cast<int>(image.width()), static_cast<int>(image.height()));
 }

@@ -272,14 +272,11 @@ void CStencilLabel::SetStencilData(unsigned i, const SStencilData& data)
     // radius far out of range stalls the copy).
     SStencilData held = data;
     held.ReplaceNonFinite();
-    if (pictureValid()) {
-        const Helper::SImageMetric& m = m_pPainter->PictureMetric();
+    const Helper::SImageMetric& m = m_pPainter->PictureMetric();
+    if (pictureValid())
         held.Clamp(m.size.width(), m.size.height());
-    } else {
-        held.fRadius = std::clamp(held.fRadius, SStencilData::fRADIUS_REL_MIN, SStencilData::fRADIUS_REL_MAX);
-        for (double* v : {&held.dDstX, &held.dDstY, &held.dSrcX, &held.dSrcY})
-            *v = std::clamp(*v, 0.0, 1.0);
-    }
+    else
+        held.Clamp(0, 0);
     m_apStencils[i]->SetData(held);
 }
 
