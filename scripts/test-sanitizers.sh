@@ -12,8 +12,8 @@
 #   LUMETRA_SAN_BUILD_DIR  build folder (default: build-sanitizers/ beside build/)
 #   LUMETRA_SAN_JOBS       compile and test jobs (default: nproc)
 #   LUMETRA_SAN_LABELS     test labels, a ctest regular expression
-#                          (default: engine|runtime|model|plugin; docks runs
-#                          the docks' widget tests offscreen)
+#                          (default: engine|runtime|model|plugin; docks and
+#                          tools run those widget tests offscreen)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${LUMETRA_SAN_BUILD_DIR:-$root/build-sanitizers}"
@@ -36,9 +36,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 # Only what the chosen labels' tests run: their test programs, the kernel
 # runner (an engine test), the plug-in library the stand-in host loads. The
-# program is not built; the docks' widget tests only when asked for by name.
+# program is not built; the docks' and tools' widget tests only when asked
+# for by name.
 targets=()
-for label in engine runtime model plugin docks; do
+for label in engine runtime model plugin docks tools; do
     [[ "$label" =~ $labels ]] || continue
     targets+=("test_$label")
     case $label in
@@ -47,7 +48,7 @@ for label in engine runtime model plugin docks; do
     esac
 done
 if [[ ${#targets[@]} -eq 0 ]]; then
-    echo "test-sanitizers: LUMETRA_SAN_LABELS='$labels' names none of engine, runtime, model, plugin, docks" >&2
+    echo "test-sanitizers: LUMETRA_SAN_LABELS='$labels' names none of engine, runtime, model, plugin, docks, tools" >&2
     exit 2
 fi
 cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
