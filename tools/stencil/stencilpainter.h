@@ -70,6 +70,7 @@ public:
     CStencilPainterRadarLabel* Radar() const { return m_pRadar; }
     GUI::COpacityGroupBox* StencilGroup() const { return m_pStencilGroup; }
     GUI::COpacityPushButton* NewStencilButton() const { return m_pNewStencilButton; }
+    QPushButton* ShowSourcesButton() const { return m_pShowSourcesButton; }
     GUI::COpacityPushButton* RecalcAllButton() const { return m_pRecalcAllButton; }
     GUI::COpacityPushButton* DeleteAllButton() const { return m_pDeleteAllButton; }
     GUI::COpacityPushButton* BestMatchButton() const { return m_pBestMatchButton; }

@@ -16,7 +16,24 @@
 //       opens the picture, chooses a preset and edits its chain, saves the
 //       project, writes the picture the preview shows to <dump> (PNG)
 //   lumetra-project-driver open-dump <project> <dump>
-//       opens the project and writes the picture the preview shows
+//       opens the project and writes the picture the preview shows; prints
+//       "opened in <n> ms" (open and recalculation), "corrections <n>" and
+//       one "correction ..." line per clone correction
+//   lumetra-project-driver stencil-save <picture> <project> <dump> [<before>]
+//       opens the picture, chooses a preset as chain-save does, writes the
+//       preview to <before> when given, opens the stencil painter from the
+//       post-processing dock and places three corrections with the mouse,
+//       each with a source the program finds, finishes, saves the project
+//       and writes the preview to <dump>; prints the corrections as open-dump
+//   lumetra-project-driver stencil-screenshot <png> <picture>
+//       as stencil-save up to the three corrections, then shows all sources
+//       and writes the painter window's picture to <png>
+//   lumetra-project-driver geometry-screenshot <png> <picture>
+//       opens the picture, chooses a preset, adds an operator with a
+//       geometry mask, gives it three shapes, opens the geometry painter
+//       from the operator's edit button, shows the mask of all shapes,
+//       selects the second shape and writes the painter window's picture
+//       to <png>
 //   lumetra-project-driver undo-loop <picture>
 //       opens the picture, prints "folder <undo folder>", then makes undo
 //       points again and again in the states 1, 0, 1, ...; prints
@@ -74,6 +91,17 @@
 #include "hdroptionswindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrpreviewlabel.h"
+#include "hdrpositionpicker.h"
+#include "PPChainList.h"
+#include "PPStencilPanel.h"
+#include "geometrycontrols.h"
+#include "geometrylabel.h"
+#include "geometrypainter.h"
+#include "stencillabel.h"
+#include "stencilpainter.h"
+#include "GUI_ContextMenuPushButton.h"
+#include "GUI_OpacityPushButton.h"
+#include "GUI_Slider.h"
 #include "options.h"
 #include "resourcefolders.h"
 #include "postprocessing/CPostProcessing.h"
@@ -98,6 +126,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QImage>
+#include <QListWidget>
 #include <QThread>
 #include <QPushButton>
 #include <QTimer>
@@ -105,6 +134,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -173,6 +203,96 @@ void Mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
     QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                   held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// Runs `work` once `window` shows, from inside the window's own modal loop,
+// as a user acts on a window once it is open.
+void WhenShown(QWidget* window, std::function<void()> work)
+{
+    auto* poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll, work = std::move(work)] {
+        if (!window->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QApplication::processEvents();
+        work();
+    });
+    poll->start(20);
+}
+
+// The second preset of the presets dock, clicked on its tile: the chain the
+// tool windows work on.
+CPostProcessing* ChoosePreset(HDRMainWindow& w)
+{
+    HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
+    if (presets->PresetCount() < 2)
+        return nullptr;
+    presets->GetPresetGroupBox(1)->labelClicked();
+    QCoreApplication::processEvents();
+    return w.m_pCurrentPostProcessing;
+}
+
+// Three corrections of different sizes where a user would click, each
+// placed in new-correction mode so that the program looks for its source.
+struct SCorrection
+{
+    QPointF at;
+    float size; // the size slider's position
+};
+const SCorrection kCorrections[3] = {{{0.32, 0.42}, 0.3f}, {{0.62, 0.58}, 1.0f}, {{0.78, 0.30}, 0.6f}};
+
+void PlaceCorrections(CStencilPainter* painter)
+{
+    CStencilLabel* canvas = painter->Canvas();
+    // The canvas lays the picture out on its first update.
+    painter->Update();
+    QApplication::processEvents();
+    // The places are taken within the part of the picture the canvas shows.
+    const QRectF shown = canvas->GetZoomRect();
+    for (const SCorrection& c : kCorrections) {
+        painter->NewSizeSlider()->SetValueFloat(c.size, false);
+        painter->NewStencilButton()->click();
+        const QPointF rel(shown.left() + c.at.x() * shown.width(), shown.top() + c.at.y() * shown.height());
+        const QPoint at = canvas->GetImagePos(rel).toPoint();
+        Mouse(canvas, QEvent::MouseMove, at, Qt::NoButton);
+        Mouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Mouse(canvas, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        QApplication::processEvents();
+    }
+}
+
+void PrintCorrections(const IStencilStore& store)
+{
+    const unsigned n = store.GetNumStencils();
+    std::cout << "corrections " << n << std::endl;
+    for (unsigned i = 0; i < n; ++i) {
+        const SStencilData& d = store.GetStencilData(i);
+        std::cout << "correction " << i << " at " << d.dDstX << " " << d.dDstY << " from " << d.dSrcX << " "
+                  << d.dSrcY << " radius " << d.fRadius << " opacity " << d.fOpacity << " found "
+                  << d.bFindBestMatch << std::endl;
+    }
+}
+
+// Opens the stencil painter from the post-processing dock's button and
+// places the three corrections; `shown` runs before the painter closes.
+bool RunStencilPainter(HDRMainWindow& w, const std::function<void(CStencilPainter*)>& shown)
+{
+    CStencilPainter* painter = w.m_pStencilPainter;
+    QPushButton* open = w.m_pPostProcessingDockWidget->StencilPanel()->m_pStencilOpenButton;
+    if (!painter || !open->isEnabled())
+        return false;
+    bool placed = false;
+    WhenShown(painter, [&] {
+        PlaceCorrections(painter);
+        placed = true;
+        if (shown)
+            shown(painter);
+        painter->OnFinish();
+    });
+    open->click();
+    QCoreApplication::processEvents();
+    return placed;
 }
 
 // The result saved through the crop window and the file dialog, both
@@ -264,12 +384,7 @@ int Run(HDRMainWindow& w, const QStringList& args)
             return 2;
         // A preset chosen in the presets dock, then changed in the
         // post-processing dock: the chain the user built.
-        HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
-        if (presets->PresetCount() < 2)
-            return 5;
-        presets->GetPresetGroupBox(1)->labelClicked(); // the tile's own click
-        QCoreApplication::processEvents();
-        CPostProcessing* chain = w.m_pCurrentPostProcessing;
+        CPostProcessing* chain = ChoosePreset(w);
         if (!chain)
             return 5;
         if (!w.saveProjectAs())
@@ -280,6 +395,8 @@ int Run(HDRMainWindow& w, const QStringList& args)
         return 0;
     }
     if (mode == QLatin1String("open-dump") && args.size() == 4) {
+        QElapsedTimer opening;
+        opening.start();
         if (!w.openProject(args[2])) {
             std::cout << "open-failed" << std::endl;
             return 4;
@@ -287,10 +404,87 @@ int Run(HDRMainWindow& w, const QStringList& args)
         QCoreApplication::processEvents();
         if (!DumpPreview(w, args[3]))
             return 6;
+        std::cout << "opened in " << opening.elapsed() << " ms" << std::endl;
+        if (w.m_pStencilPainter)
+            PrintCorrections(*w.m_pStencilPainter);
         std::cout << "opened chain "
                   << (w.m_pCurrentPostProcessing ? w.m_pCurrentPostProcessing->GetDisplayName().toStdString() : "-")
                   << std::endl;
         return 0;
+    }
+    if (mode == QLatin1String("stencil-save") && (args.size() == 5 || args.size() == 6)) {
+        if (!Load(w, args[2]) || !ChoosePreset(w))
+            return 2;
+        if (args.size() == 6 && !DumpPreview(w, args[5]))
+            return 6;
+        if (!RunStencilPainter(w, nullptr))
+            return 5;
+        PrintCorrections(*w.m_pStencilPainter);
+        if (!w.saveProjectAs())
+            return 3;
+        return DumpPreview(w, args[4]) ? 0 : 6;
+    }
+    if (mode == QLatin1String("stencil-screenshot") && args.size() == 4) {
+        if (!Load(w, args[3]) || !ChoosePreset(w))
+            return 2;
+        bool saved = false;
+        const bool placed = RunStencilPainter(w, [&](CStencilPainter* painter) {
+            painter->ShowSourcesButton()->click();
+            painter->Canvas()->Select(1);
+            painter->Update();
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            saved = painter->grab().save(args[2], "PNG");
+        });
+        PrintCorrections(*w.m_pStencilPainter);
+        std::cout << (saved ? "saved" : "not saved") << std::endl;
+        return placed && saved ? 0 : 2;
+    }
+    if (mode == QLatin1String("geometry-screenshot") && args.size() == 4) {
+        if (!Load(w, args[3]) || !ChoosePreset(w))
+            return 2;
+        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+        const COperatorCatalogue& catalogue = dock->Catalogue();
+        // The edge amplifier has a geometry mask; its page shows once its row
+        // is current.
+        const SParameterSet* set = nullptr;
+        for (int i = 0; i < catalogue.Count() && !set; ++i) {
+            QListWidgetItem* item = dock->m_vlOperatorItems[size_t(i)];
+            if (catalogue.Entry(i).record.name != QStringLiteral("Kantenverstärker") || !dock->addNewOperator(item))
+                continue;
+            dock->m_pFilterStackList->setCurrentRow(dock->m_pFilterStackList->count() - 1);
+            QCoreApplication::processEvents();
+            const int k = dock->FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+            if (k >= 0)
+                set = &dock->m_vlParameterSets[size_t(k)];
+        }
+        if (!set || set->vlGeometryPickers.isEmpty())
+            return 5;
+        // kind, radius x, radius y, sharpness, exponent, intensity, centre x, y
+        const float shapes[3][8] = {{1, 0.18f, 0.30f, 0.9f, 0.8f, 1.0f, 0.25f, 0.50f},
+                                    {1, 0.14f, 0.14f, 0.9f, 0.2f, 1.0f, 0.58f, 0.32f},
+                                    {1, 0.16f, 0.10f, 0.9f, 0.5f, 1.0f, 0.76f, 0.72f}};
+        HDRPositionPicker* picker = set->vlGeometryPickers[0];
+        for (unsigned n = 0; n < 3; ++n) {
+            const float* g = shapes[n];
+            picker->SetGeometry(g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], n);
+        }
+        picker->ForceValueUpdate();
+        CGeometryPainter* painter = w.m_pGeometryPainter;
+        bool saved = false;
+        WhenShown(painter, [&] {
+            // The mask of all shapes, the second one selected with its handles.
+            painter->BottomControls()->DisplayButton(2)->click();
+            painter->Canvas()->SelectGeometry(1);
+            painter->Update();
+            for (int i = 0; i < 40; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            saved = painter->grab().save(args[2], "PNG");
+            painter->OnFinish();
+        });
+        set->vlGeometryEditButtons[0]->click();
+        std::cout << (saved ? "saved" : "not saved") << std::endl;
+        return saved ? 0 : 2;
     }
     if (mode == QLatin1String("undo-loop") && args.size() == 3) {
         if (!Load(w, args[2]))
