@@ -8,6 +8,7 @@
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "PPStencilPanel.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrtimelinedockwidget.h"
@@ -19,6 +20,7 @@
 
 #include "app_test_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +102,36 @@ TEST_F(MainWindowTest, ConstructsEveryDockAndWindowWithItsObjectName)
                                                            w.toolBarImage, w.m_pCompareDock, w.m_pTimelineDock})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_FALSE(w.m_pInfoDockWidgetStart->isHidden());
+}
+
+// Buttons that carry no text show their theme icon: every name the shape
+// and correction windows and the dock's corrections group ask for exists in
+// the silk theme.
+TEST_F(MainWindowTest, ToolWindowButtonsWithoutTextShowAnIcon)
+{
+    HDRMainWindow& w = open();
+    struct Case
+    {
+        QWidget* window;
+        int atLeast; // buttons without text
+    };
+    const Case cases[] = {
+        {w.findChild<QWidget*>(QStringLiteral("geometry_painter_window"), Qt::FindDirectChildrenOnly), 11},
+        {w.findChild<QWidget*>(QStringLiteral("stencil_painter_window"), Qt::FindDirectChildrenOnly), 8},
+        {w.m_pPostProcessingDockWidget->StencilPanel(), 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.window, nullptr);
+        const std::string name = c.window->objectName().toStdString();
+        int bare = 0;
+        for (const QAbstractButton* b : c.window->findChildren<QAbstractButton*>()) {
+            if (!b->text().isEmpty())
+                continue;
+            ++bare;
+            EXPECT_FALSE(b->icon().isNull()) << name << ": " << b->toolTip().toStdString();
+        }
+        EXPECT_GE(bare, c.atLeast) << name;
+    }
 }
 
 TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
