@@ -40,11 +40,6 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-public:
-    // The shortest time between two taken key presses, in milliseconds.
-    void SetKeyInterval(double ms) { m_dKeyInterval = ms; }
-    double KeyInterval() const { return m_dKeyInterval; }
-
 private:
     double m_dKeyInterval = 100.0;
     double m_dLastKeyTime = 0.0;

@@ -99,10 +99,10 @@ TEST_F(StructurePanelTest, StartsAtNoTypeHiddenInBothModes)
         EXPECT_TRUE(s->isHidden());
         EXPECT_EQ(s->Name(), " ");
         EXPECT_EQ(s->GetValueInt(), 100);
-        EXPECT_EQ(s->Slider()->KeyInterval(), 400.0);
+        EXPECT_EQ(s->Slider()->KeyPressInterval(), 400.0);
     }
     EXPECT_EQ(p->m_pStructureSmoothSlider->GetValueInt(), 25);
-    EXPECT_EQ(p->m_pStructureSmoothSlider->Slider()->KeyInterval(), 400.0);
+    EXPECT_EQ(p->m_pStructureSmoothSlider->Slider()->KeyPressInterval(), 400.0);
     for (int t = 0; t < PPStructurePanel::kTypeCount; ++t)
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(p->RememberedValue(t, r), 1.0f);
