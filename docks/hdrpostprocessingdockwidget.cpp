@@ -30,6 +30,7 @@
 #include "PPGrainPanel.h"
 #include "PPExpertInfoPanel.h"
 #include "PPStencilPanel.h"
+#include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
@@ -74,6 +75,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeExpertInfoArea();
     InitializeSCAArea();
     InitializeTonemappingPostprocessList();
+    InitializeGreyConversion();
     InitializeFilmtypes();
     InitializeStructureDetection();
     InitializeOptimizerArea();
@@ -514,6 +516,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pSelectivePainterGroupBox->hide();
         m_pStencilPanel->hide();
         m_pStructurePanel->hide();
+        m_pGreyConversionPanel->hide();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
@@ -528,6 +531,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pSelectivePainterGroupBox->show();
         m_pStencilPanel->show();
         m_pStructurePanel->hide();
+        m_pGreyConversionPanel->hide();
     }
     Resize();
 }

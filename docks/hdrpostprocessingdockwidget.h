@@ -44,6 +44,7 @@ class PPExpertInfoPanel;
 class PPStencilPanel;
 class PPStructurePanel;
 class PPWebAnimPanel;
+class PPGreyConversionPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -149,6 +150,11 @@ public:
     void setStructureType(int type);
     int getStructureType() const;
     void setStructureSliderValues(float smoothing, float value1, float value2, float value3, float value4);
+
+    // "Grauwandlung" (no mode shows it): the colour filter of black-and-white
+    // work, kept in every chain and the project.
+    void InitializeGreyConversion();
+    PPGreyConversionPanel* GreyConversionPanel() const { return m_pGreyConversionPanel; }
 
     // Grain ("Filmkorn"): analogue and fractal grain of the finished picture.
     void InitializeGrainEngine();
@@ -343,6 +349,7 @@ private:
     PPStencilPanel* m_pStencilPanel = nullptr;
     PPStructurePanel* m_pStructurePanel = nullptr;
     PPWebAnimPanel* m_pWebAnimPanel = nullptr;
+    PPGreyConversionPanel* m_pGreyConversionPanel = nullptr;
     PPGeometryMasks m_GeometryMasks;
     PPPOIPanel* m_pPOIPanel = nullptr;
     PPExpertInfoPanel* m_pExpertInfoPanel = nullptr;

@@ -13,6 +13,7 @@
 #include "GUI_MessageBox.h"
 #include "MP_settings.h"
 #include "PPChainList.h"
+#include "PPGreyConversionPanel.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
@@ -36,6 +37,8 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* chai
         updateListHeader();
         return;
     }
+    chain->SetGreyScaleColor(m_pGreyConversionPanel->Hue());
+    chain->SetGreyScaleSaturation(m_pGreyConversionPanel->Intensity());
     m_Title = tr("Expertenmodus") + QStringLiteral(": ") + chain->GetDisplayName();
     SetHighlighted(false);
 

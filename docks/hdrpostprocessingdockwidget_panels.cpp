@@ -19,6 +19,7 @@
 #include "postprocessing/CColorTones.h"
 #include "PPPOIPanel.h"
 #include "PPExpertInfoPanel.h"
+#include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
 #include "PPWebAnimPanel.h"
 #include "hdrpostprocessingdockwidget.h"
@@ -27,6 +28,12 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
 {
     m_pGrainPanel = new PPGrainPanel(this);
     m_pContentLayout->addWidget(m_pGrainPanel);
+}
+
+void HDRPostProcessingDockWidget::InitializeGreyConversion()
+{
+    m_pGreyConversionPanel = new PPGreyConversionPanel(this);
+    m_pContentLayout->addWidget(m_pGreyConversionPanel);
 }
 
 void HDRPostProcessingDockWidget::InitializeStructureDetection()

@@ -13,6 +13,7 @@
 #include "PPGrainPanel.h"
 #include "PPPOIPanel.h"
 #include "PPStencilPanel.h"
+#include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
 #include "hdrcollapsible.h"
 #include "hdrpostprocessingdockwidget.h"
@@ -79,6 +80,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     m_pSCAPanel->SaveProject(settings);
     m_pStructurePanel->SaveProject(settings);
     m_pGrainPanel->SaveProject(settings);
+    m_pGreyConversionPanel->SaveProject(settings);
     m_pPOIPanel->SaveProject(settings);
     m_pStencilPanel->SaveProject(settings);
     settings.setValue(key("PostProcessingDock/SelectivePainterActive"), m_pSelectivePainterActiveButton->isChecked());
@@ -155,6 +157,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     m_pStructurePanel->LoadProject(settings);
     m_pSCAPanel->LoadProject(settings);
     m_pGrainPanel->LoadProject(settings);
+    m_pGreyConversionPanel->LoadProject(settings);
     m_pPOIPanel->LoadProject(settings);
     m_pStencilPanel->LoadProject(settings);
     for (const auto& [name, button] : {std::pair{"PostProcessingDock/SelectivePainterActive", m_pSelectivePainterActiveButton},

@@ -6243,4 +6243,51 @@
         <translation>Wie weich die Bereiche ineinander übergehen</translation>
     </message>
 </context>
+<context>
+    <name>PPGreyConversionPanel</name>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Farbfilter zurücksetzen (kein Filter)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Weißfilter: die Grautöne bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Rotfilter: dunkler Himmel, helle Haut und Ziegel</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orangefilter: dunklerer Himmel, glattere Haut</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Gelbfilter: etwas mehr Kontrast im Himmel</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grünfilter: helleres Laub</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyanfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blaufilter: hellerer Himmel, mehr Dunst</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violettfilter</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Die Farbe des Filters</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Wie stark der Filter wirkt</translation>
+    </message>
+</context>
 </TS>
