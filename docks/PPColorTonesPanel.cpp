@@ -32,9 +32,6 @@ const char* const kButtonTooltips[8] = {
 
 const char* const kGreyGroove = "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf";
 
-// Held keys step the sliders no faster than the picture can follow.
-constexpr double kKeyPressInterval = 400.0;
-
 QString hexCode(float r, float g, float b)
 {
     return GUI::RGBToHexString(static_cast<int>(r * 255.0f), static_cast<int>(g * 255.0f),
@@ -81,7 +78,7 @@ PPColorTonesPanel::PPColorTonesPanel(HDRPostProcessingDockWidget* dock)
                                        const QString& unit, int max, const QString& gradient, const char* tooltip) {
         auto* s = new HDRSlider(this, name, left, right, unit, 0, max, 10, 1, false, gradient, false);
         s->SetValueInt(0);
-        s->Slider()->SetKeyPressInterval(kKeyPressInterval);
+        PPParameterControls::UsePanelKeyInterval(s);
         s->setToolTip(tip(tooltip));
         s->hide();
         layout->addWidget(s);

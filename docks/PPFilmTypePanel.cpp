@@ -95,6 +95,7 @@ PPFilmTypePanel::PPFilmTypePanel(HDRPostProcessingDockWidget* dock, const QStrin
     m_pFilmTypIntensitySlider->setToolTip(tip(QT_TR_NOOP("tooltip Filmtype Intensity Slider")));
     m_pFilmTypIntensitySlider->SetCenterValueF(1.0f);
     m_pFilmTypIntensitySlider->SetValueF(1.0f);
+    PPParameterControls::UsePanelKeyInterval(m_pFilmTypIntensitySlider);
     m_pFilmTypIntensitySlider->hide();
     connect(m_pFilmTypIntensitySlider, &HDRSlider::valueUpdated, this,
             &PPFilmTypePanel::filmTypIntensitySliderChanged);
@@ -109,6 +110,7 @@ PPFilmTypePanel::PPFilmTypePanel(HDRPostProcessingDockWidget* dock, const QStrin
     m_pFilmTypGrainingSlider->setToolTip(tip(QT_TR_NOOP("tooltip Filmtype Graining Slider")));
     m_pFilmTypGrainingSlider->SetCenterValueF(0.2f);
     m_pFilmTypGrainingSlider->SetValueF(0.2f);
+    PPParameterControls::UsePanelKeyInterval(m_pFilmTypGrainingSlider);
     m_pFilmTypGrainingSlider->hide();
     connect(m_pFilmTypGrainingSlider, &HDRSlider::valueUpdated, this, &PPFilmTypePanel::filmTypGrainingSliderChanged);
     layout->addWidget(m_pFilmTypGrainingSlider);

@@ -134,6 +134,7 @@ PPGrainPanel::PPGrainPanel(HDRPostProcessingDockWidget* dock) : QGroupBox(tr("Fi
         auto* s = new HDRSlider(this, name, QStringLiteral("-"), QStringLiteral("+"), unit, 0, max, 10, 1, false,
                                 gradient, false);
         s->setToolTip(tip(tooltip));
+        PPParameterControls::UsePanelKeyInterval(s);
         s->SetCenterValueF(centre);
         s->SetToCenterValue();
         layout->addWidget(s);

@@ -79,7 +79,7 @@ PPGreyConversionPanel::PPGreyConversionPanel(HDRPostProcessingDockWidget* dock)
         false);
     m_pGreyScaleColorSlider->setToolTip(tip(QT_TR_NOOP("tooltip Greyscale Farbton Slider")));
     m_pGreyScaleColorSlider->SetValueF(0.5f);
-    m_pGreyScaleColorSlider->Slider()->SetKeyPressInterval(400.0);
+    PPParameterControls::UsePanelKeyInterval(m_pGreyScaleColorSlider);
 
     m_pGreyScaleIntensitySlider =
         new HDRSlider(this, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 300, 10, 1, false,
@@ -87,7 +87,7 @@ PPGreyConversionPanel::PPGreyConversionPanel(HDRPostProcessingDockWidget* dock)
     m_pGreyScaleIntensitySlider->setToolTip(tip(QT_TR_NOOP("tooltip Greyscale Intensity Slider")));
     m_pGreyScaleIntensitySlider->SetCenterValueF(0.0f);
     m_pGreyScaleIntensitySlider->SetToCenterValue();
-    m_pGreyScaleIntensitySlider->Slider()->SetKeyPressInterval(400.0);
+    PPParameterControls::UsePanelKeyInterval(m_pGreyScaleIntensitySlider);
 
     connect(m_pGreyScaleColorSlider, &HDRSlider::valueUpdated, this,
             &PPGreyConversionPanel::greyScaleColorSliderChanged);

@@ -178,6 +178,7 @@ PPOptimiserPanel::PPOptimiserPanel(HDRPostProcessingDockWidget* dock, const QStr
     m_pOptimizeOpacitySlider->hide();
     m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
     m_pOptimizeOpacitySlider->SetValueF(1.0f);
+    PPParameterControls::UsePanelKeyInterval(m_pOptimizeOpacitySlider);
     connect(m_pOptimizeOpacitySlider, &HDRSlider::valueUpdated, this, &PPOptimiserPanel::optimizeOpacitySliderChanged);
     layout->addWidget(m_pOptimizeOpacitySlider);
 
@@ -196,6 +197,7 @@ PPOptimiserPanel::PPOptimiserPanel(HDRPostProcessingDockWidget* dock, const QStr
         o.pSlider->hide();
         o.pSlider->SetCenterValueF(0.5f);
         o.pSlider->SetValueF(0.5f);
+        PPParameterControls::UsePanelKeyInterval(o.pSlider);
         connect(o.pSlider, &HDRSlider::valueUpdated, this, c.sliderSlot);
         layout->addWidget(o.pSlider);
     }

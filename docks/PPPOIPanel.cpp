@@ -72,6 +72,7 @@ PPPOIPanel::PPPOIPanel(HDRPostProcessingDockWidget* dock) : QGroupBox(tr("Point 
     m_pPOISizeSlider->SetStyleSheet(QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"));
     m_pPOISizeSlider->setToolTip(tip(QT_TR_NOOP("tooltip POISize Slider")));
     m_pPOISizeSlider->SetCenterValueF(0.475f);
+    PPParameterControls::UsePanelKeyInterval(m_pPOISizeSlider);
     m_pPOISizeSlider->hide();
     m_pPOISizeSlider->SetToCenterValue();
     connect(m_pPOISizeSlider, &HDRSlider::valueUpdated, this, &PPPOIPanel::POISliderChanged);

@@ -68,6 +68,12 @@ QString ToolTip(const QString& text)
     return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
 }
 
+void UsePanelKeyInterval(HDRSlider* slider)
+{
+    constexpr double kPanelKeyIntervalMs = 400.0;
+    slider->Slider()->SetKeyPressInterval(kPanelKeyIntervalMs);
+}
+
 namespace {
 
 QPushButton* button(QWidget* page, const char* icon, const char* toolTipKey, QSize size, bool shown)

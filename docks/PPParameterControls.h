@@ -53,6 +53,12 @@ bool IsTextureButton(const QPushButton* button);
 // "<H3><p>" + text + "</p></H3><p></p>"
 QString ToolTip(const QString& text);
 
+// Gives a slider of a dock panel the panels' key-press interval (400 ms
+// instead of the slider's 100): a held arrow key then steps a panel's whole
+// effect (grain, film look, point of interest) no faster than the picture is
+// recomputed.
+void UsePanelKeyInterval(HDRSlider* slider);
+
 // Builds the widgets of every control of the entry into the page's layout,
 // in the page order of the catalogue (combos, geometry, sliders, lines,
 // positions, splines, colours), and appends their pointers to the set. Adds

@@ -168,7 +168,7 @@ PPStructurePanel::PPStructurePanel(HDRPostProcessingDockWidget* dock)
                                false);
         slider->setToolTip(tip(QT_TR_NOOP("tooltip Struktur Slider")));
         slider->SetValueF(1.0f);
-        slider->Slider()->SetKeyPressInterval(400.0);
+        PPParameterControls::UsePanelKeyInterval(slider);
         slider->hide();
         connect(slider, &HDRSlider::valueUpdated, this, &PPStructurePanel::structureSliderChanged);
         layout->addWidget(slider);
@@ -184,7 +184,7 @@ PPStructurePanel::PPStructurePanel(HDRPostProcessingDockWidget* dock)
     m_pStructureSmoothSlider->setToolTip(tip(QT_TR_NOOP("tooltip Struktur Glättung Slider")));
     m_pStructureSmoothSlider->SetValueF(0.25f);
     m_pStructureSmoothSlider->SetCenterValueF(0.25f);
-    m_pStructureSmoothSlider->Slider()->SetKeyPressInterval(400.0);
+    PPParameterControls::UsePanelKeyInterval(m_pStructureSmoothSlider);
     m_pStructureSmoothSlider->hide();
     connect(m_pStructureSmoothSlider, &HDRSlider::valueUpdated, this, &PPStructurePanel::structureSliderChanged);
     layout->addWidget(m_pStructureSmoothSlider);

@@ -68,13 +68,16 @@ void _QSlider::wheelEvent(QWheelEvent* e)
         e->ignore();
 }
 
+std::function<double()> _QSlider::s_Clock;
+
 void _QSlider::keyPressEvent(QKeyEvent* e)
 {
     // A held key repeats faster than the chain can recompute; keys closer
     // than the interval are dropped.
-    if (MP_UI_CalcTimeDifference(m_dLastKeyTime) < m_dKeyInterval)
+    const double now = s_Clock ? s_Clock() : MP_UI_GetActualTime();
+    if (now - m_dLastKeyTime < m_dKeyInterval)
         return;
-    m_dLastKeyTime = MP_UI_GetActualTime();
+    m_dLastKeyTime = now;
     QAbstractSlider::keyPressEvent(e);
 }
 

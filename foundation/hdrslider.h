@@ -14,6 +14,8 @@
 #include <QAbstractSlider>
 #include <QSlider>
 
+#include <functional>
+
 class QLabel;
 class QSpacerItem;
 class QHBoxLayout;
@@ -23,16 +25,21 @@ class CSpinBox;
 }
 
 // A slider that jumps to a release position on its groove, steps at most
-// every 100 ms (or a set interval) on held keys, and takes wheel input only
-// while focused.
+// once per key interval (100 ms unless its owner asks for more) on held keys,
+// and takes wheel input only while focused.
 class _QSlider : public QSlider
 {
 public:
     _QSlider(Qt::Orientation orientation, QWidget* parent);
 
-    // The shortest time between two key steps, in milliseconds.
+    // Milliseconds that must pass after a key press the slider took before it
+    // takes the next one.
     void SetKeyPressInterval(double ms) { m_dKeyInterval = ms; }
     double KeyPressInterval() const { return m_dKeyInterval; }
+
+    // The clock key presses are timed on, in milliseconds; empty means the
+    // engine's clock. Tests put their own here.
+    static std::function<double()> s_Clock;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QStringList>
 
 #include <memory>
@@ -13,6 +14,9 @@
 #include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
 #include "PPFilmTypePanel.h"
+#include "PPGrainPanel.h"
+#include "PPOptimiserPanel.h"
+#include "PPPOIPanel.h"
 #include "PPSCAPanel.h"
 #include "hdrslider.h"
 #include <QSettings>
@@ -76,6 +80,44 @@ protected:
     HDRPostProcessingDockWidget* m_pDock = nullptr;
     int m_iRecomputes = 0;
 };
+
+// Every slider of the panels takes a held key only every 400 ms; the dock's
+// own intensity slider and the parameter pages keep the slider's 100 ms.
+TEST_F(PostProcessingPanels, PanelSlidersTakeAKeyEvery400ms)
+{
+    HDRPostProcessingDockWidget& d = *m_pDock;
+    const std::pair<const char*, QWidget*> panels[] = {{"film types", d.FilmTypePanel()},
+                                                       {"grain", d.GrainPanel()},
+                                                       {"point of interest", d.POIPanel()},
+                                                       {"optimiser", d.OptimiserPanel()}};
+    int sliders = 0;
+    for (const auto& [name, panel] : panels) {
+        ASSERT_NE(panel, nullptr) << name;
+        const QList<HDRSlider*> own = panel->findChildren<HDRSlider*>();
+        EXPECT_FALSE(own.isEmpty()) << name;
+        for (HDRSlider* s : own) {
+            EXPECT_DOUBLE_EQ(s->Slider()->KeyPressInterval(), 400.0) << name;
+            ++sliders;
+        }
+    }
+    EXPECT_EQ(sliders, 2 + 4 + 1 + 6);
+    EXPECT_DOUBLE_EQ(d.m_pIntensitySlider->Slider()->KeyPressInterval(), 100.0);
+
+    // Held on the grain panel's ISO slider: presses 300 ms apart step every
+    // other time.
+    double now = 10000.0;
+    _QSlider::s_Clock = [&now] { return now; };
+    m_pWindow->show();
+    HDRSlider* iso = d.GrainPanel()->m_pGrainAnalogISOSlider;
+    ASSERT_NE(iso, nullptr);
+    iso->show();
+    const int start = iso->GetValueInt();
+    iso->Slider()->setFocus();
+    for (int i = 0; i < 4; ++i, now += 300.0)
+        QTest::keyClick(iso->Slider(), Qt::Key_Right);
+    _QSlider::s_Clock = nullptr;
+    EXPECT_EQ(iso->GetValueInt(), start + 2 * iso->Slider()->singleStep());
+}
 
 // Each hand-over shows the one send button of its host and, in filter mode,
 // the cancel button; names compare exactly; every call replaces the last.

@@ -13,6 +13,9 @@
 #include <QThread>
 #include <QWheelEvent>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 HDRSlider* MakeSlider(int min, int max, unsigned valueStep = 1, bool tracking = false)
@@ -208,6 +211,41 @@ TEST(HDRSlider, HeldKeysStepAtMostEvery100ms)
     QThread::msleep(110);
     QTest::keyClick(inner, Qt::Key_Right);
     EXPECT_EQ(slider->GetValueInt(), 10);
+}
+
+// On a clock of the test's own: a key press counts only when the interval has
+// passed since the last press that counted (a dropped press does not move
+// that reference).
+TEST(HDRSlider, KeyPressesAreTakenOncePerKeyInterval)
+{
+    struct Case
+    {
+        double interval;
+        std::vector<double> pressTimes;
+        int steps;
+    };
+    const Case cases[] = {
+        {100.0, {1000, 1050, 1100, 1150, 1199, 1200}, 3},
+        {400.0, {1000, 1100, 1399, 1400, 1799, 1800}, 3},
+        {400.0, {1000, 1300, 1600, 1900}, 2},
+        {400.0, {1000, 1399.9}, 1},
+    };
+    double now = 0.0;
+    _QSlider::s_Clock = [&now] { return now; };
+    for (const Case& c : cases) {
+        std::unique_ptr<HDRSlider> slider(MakeSlider(0, 100));
+        slider->show();
+        _QSlider* inner = slider->Slider();
+        EXPECT_DOUBLE_EQ(inner->KeyPressInterval(), 100.0) << "the slider's own interval";
+        inner->SetKeyPressInterval(c.interval);
+        inner->setFocus();
+        for (double t : c.pressTimes) {
+            now = t;
+            QTest::keyClick(inner, Qt::Key_Right);
+        }
+        EXPECT_EQ(slider->GetValueInt(), 5 * c.steps) << c.interval << " ms, " << c.pressTimes.size() << " presses";
+    }
+    _QSlider::s_Clock = nullptr;
 }
 
 TEST(HDRSlider, WheelOverAnUnfocusedControlGoesToThePanel)
