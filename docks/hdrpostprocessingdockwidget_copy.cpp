@@ -86,6 +86,9 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
             grain->click();
     if (m_pFilmTypePanel->m_pFilmTypResetButton->isEnabled())
         m_pFilmTypePanel->m_pFilmTypResetButton->click();
+    // The expert mode's list of finishing functions still on is not told of
+    // the switches above.
+    RecalcExpertInfoArea();
     tools->UpdateHDRForced();
 
     restoreView();

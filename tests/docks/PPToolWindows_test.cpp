@@ -18,6 +18,7 @@
 #include "GUI_AppServices.h"
 #include "MP_settings.h"
 #include "PPChainList.h"
+#include "PPExpertInfoPanel.h"
 #include "PPFilmTypePanel.h"
 #include "PPGrainPanel.h"
 #include "PPGeometryMasks.h"
@@ -643,6 +644,55 @@ TEST_F(ToolWindows, CopyResultToSourceOnlyAfterASavedUndoPointAndAtEqualSize)
         EXPECT_EQ(m_Tools.calls, c.reset ? QStringList({"clear selective", "clear stencil", "hdr"}) : QStringList());
         EXPECT_EQ(box.isEmpty(), !c.refusedBox);
         optimiser.m_aOptimizer[eOptimizerGamma].pButton->setChecked(false);
+    }
+}
+
+// The expert info area lists the finishing functions still on; after a copy
+// that switched them off it no longer lists them (it is told, as after a mode
+// change). A refused copy switches nothing off and leaves the lines.
+TEST_F(ToolWindows, CopyResultToSourceRefreshesTheExpertInfoLines)
+{
+    using R = CExposureSeries::ECopyResult;
+    using L = PPExpertInfoPanel;
+    PPExpertInfoPanel& info = *m_pDock->ExpertInfoPanel();
+    PPFilmTypePanel& film = *m_pDock->FilmTypePanel();
+    PPOptimiserPanel& optimiser = *m_pDock->OptimiserPanel();
+    PPGrainPanel& grain = *m_pDock->GrainPanel();
+    const auto lines = [&info] {
+        QString shown;
+        for (int line = 0; line < L::eLineCount; ++line)
+            if (info.IsLineShown(static_cast<L::ELine>(line)))
+                shown += QString::number(line);
+        return shown;
+    };
+    const QString all = QString::number(L::eFilmType) + QString::number(L::eOptimizer)
+                        + QString::number(L::eGrainAnalog) + QString::number(L::eGrainFraktal);
+    for (R result : {R::SizeDiffers, R::Copied}) {
+        SCOPED_TRACE(result == R::Copied ? "copied" : "refused");
+        film.m_pFilmTypComboBox->setCurrentIndex(2);
+        if (!optimiser.m_pOptimizeAllActiveButton->isChecked())
+            optimiser.m_pOptimizeAllActiveButton->click();
+        for (QPushButton* b : {grain.m_pGrainAnalogButton, grain.m_pGrainFraktalButton})
+            if (!b->isChecked())
+                b->click();
+        m_pDock->RecalcExpertInfoArea();
+        ASSERT_EQ(lines(), all);
+        m_Tools.undoSaved = true;
+        m_Tools.copyResult = result;
+        QString box;
+        if (result == R::SizeDiffers)
+            closeNextBox(&box);
+
+        m_pDock->m_pCopyToOriginalButton->click();
+        const QString after = lines();
+        if (result == R::SizeDiffers) {
+            EXPECT_EQ(after, all);
+            continue;
+        }
+        EXPECT_FALSE(info.IsLineShown(L::eFilmType));
+        EXPECT_FALSE(info.IsLineShown(L::eOptimizer));
+        m_pDock->RecalcExpertInfoArea();
+        EXPECT_EQ(after, lines()) << "the lines show the state after the copy";
     }
 }
 
