@@ -207,6 +207,10 @@ void HDRMainWindow::UpdateCompareWindow()
 {
     if (m_pCompareDock && m_pExposureSeries)
         m_pCompareDock->Refresh();
+    // The post-processing dock's magnifier shows the new result at its
+    // position.
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
 }
 
 void HDRMainWindow::OnTimelineWindowAct()

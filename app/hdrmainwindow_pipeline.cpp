@@ -74,6 +74,11 @@ public:
             m_pWindow->m_pTimelineDock->SetAllUnselected();
         m_pWindow->updateWindowTitle();
     }
+    void UpdateRadarLabel(float x, float y) override
+    {
+        if (m_pWindow->m_pPostProcessingDockWidget)
+            m_pWindow->m_pPostProcessingDockWidget->UpdateRadarLabel(x, y);
+    }
     bool PostProcessingDockVisible() const override
     {
         return m_pWindow->m_pPostProcessingDockWidget && m_pWindow->m_pPostProcessingDockWidget->isVisible();
@@ -716,6 +721,8 @@ void HDRMainWindow::previewModeToggled(bool on)
     }
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->UpdateHDRContrastLabel();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
 }
 
 void HDRMainWindow::showLimitsClicked()

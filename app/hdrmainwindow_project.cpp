@@ -459,6 +459,8 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
     case Step::ResetPanels:
         if (m_pPostProcessingDockWidget) {
             m_pPostProcessingDockWidget->ResetAllFilterButtons();
+            m_pPostProcessingDockWidget->ResetRadarLabel();
+            m_pPostProcessingDockWidget->ClearRadarLabel();
             m_pPostProcessingDockWidget->ResetSelectivePainterArea();
             m_pPostProcessingDockWidget->POIPanel()->ResetPOIArea();
         }

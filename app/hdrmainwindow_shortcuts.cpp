@@ -13,6 +13,7 @@
 #include "hdralgorithmbrowser.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrshortcutwindow.h"
 #include "resourcefolders.h"
 #include "selectivepainter.h"
@@ -93,8 +94,13 @@ void HDRMainWindow::createShortcuts()
             if (shortcut)
                 connect(shortcut, &QShortcut::activated, preview, slot);
     }
-    // The magnifier lock belongs to the post-processing dock's compare view,
-    // which has no lock yet: the shortcut stays unconnected.
+    if (m_pPostProcessingDockWidget) {
+        if (magnifierLockShortcut)
+            connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
+                    &HDRPostProcessingDockWidget::OnRadarLock);
+        m_pPostProcessingDockWidget->UpdateRadarTooltip(
+            magnifierLockShortcut ? magnifierLockShortcut->key().toString(QKeySequence::NativeText) : QString());
+    }
     if (m_pSelectivePainter)
         m_pSelectivePainter->CreateShortcuts(&helper);
     if (m_pHistoryView)

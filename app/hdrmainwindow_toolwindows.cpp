@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "PPRadarPanel.h"
 #include "PPToolWindows.h"
 #include "PPWebAnimPanel.h"
 #include "enginelock.h"
@@ -131,8 +132,29 @@ private:
     HDRMainWindow* m_pWindow;
 };
 
+// The magnifier's two pictures and the compare window on them.
+class CRadarSource : public IPPRadarSource
+{
+public:
+    explicit CRadarSource(HDRMainWindow* window) : m_pWindow(window) {}
+
+    const unsigned short* PictureBefore(int* width, int* height) override
+    {
+        return m_pWindow->GetActualHDRBuffer(width, height);
+    }
+    const unsigned short* PictureProcessed(int* width, int* height) override
+    {
+        return m_pWindow->GetActualPPBuffer(width, height);
+    }
+    void ShowCompareWindow() override { m_pWindow->ShowSRCompareWindow(); }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
 std::unique_ptr<CToolWindows> s_pToolWindows;
 std::unique_ptr<CAnimationExports> s_pAnimationExports;
+std::unique_ptr<CRadarSource> s_pRadarSource;
 
 } // namespace
 
@@ -142,6 +164,8 @@ void HDRMainWindow::connectToolWindows()
     PPToolWindows::Set(s_pToolWindows.get());
     s_pAnimationExports = std::make_unique<CAnimationExports>(this);
     PPWebAnimPanel::SetExports(s_pAnimationExports.get());
+    s_pRadarSource = std::make_unique<CRadarSource>(this);
+    PPRadarPanel::SetSource(s_pRadarSource.get());
 }
 
 void HDRMainWindow::releaseToolWindows()
@@ -152,4 +176,7 @@ void HDRMainWindow::releaseToolWindows()
     if (PPWebAnimPanel::Exports() == s_pAnimationExports.get())
         PPWebAnimPanel::SetExports(nullptr);
     s_pAnimationExports.reset();
+    if (PPRadarPanel::Source() == s_pRadarSource.get())
+        PPRadarPanel::SetSource(nullptr);
+    s_pRadarSource.reset();
 }

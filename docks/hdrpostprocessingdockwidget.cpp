@@ -32,6 +32,7 @@
 #include "PPStencilPanel.h"
 #include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
+#include "PPRadarPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
 #include "userfolders.h"
@@ -71,6 +72,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
     InitializeEditingMode();
     InitializeExportArea();
+    InitializeRadarLabel();
     InitializePointOfInterestArea();
     InitializeExpertInfoArea();
     InitializeSCAArea();
@@ -447,6 +449,9 @@ void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
     const QString key = QStringLiteral("PostProcessingDock/PostProcess");
     if (settings.contains(key))
         m_pPostProcessCollapsible->Collapse(settings.value(key).toBool());
+    const QString radar = QStringLiteral("PostProcessingDock/Radar");
+    if (settings.contains(radar))
+        m_pRadarPanel->Collapse(settings.value(radar).toBool());
 }
 
 void HDRPostProcessingDockWidget::CollapsiblesToSettings()
@@ -455,6 +460,7 @@ void HDRPostProcessingDockWidget::CollapsiblesToSettings()
         return;
     QSettings settings(m_sUserPath + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
     settings.setValue(QStringLiteral("PostProcessingDock/PostProcess"), m_pPostProcessCollapsible->IsOpened());
+    settings.setValue(QStringLiteral("PostProcessingDock/Radar"), m_pRadarPanel->IsOpened());
 }
 
 void HDRPostProcessingDockWidget::UpdatePostProcessing(bool bChanged, bool bRefresh)

@@ -45,6 +45,7 @@ class PPStencilPanel;
 class PPStructurePanel;
 class PPWebAnimPanel;
 class PPGreyConversionPanel;
+class PPRadarPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -84,7 +85,14 @@ public:
     void SetInitialUserPath(const QString& path) { m_sUserPath = path; }
     void CollapsiblesFromSettings();
     void CollapsiblesToSettings();
-    void UpdateRadarTooltip(const QString&) {}
+    // The magnifier ("Lupe"): positions are fractions of the picture, a
+    // negative one keeps the current position.
+    void InitializeRadarLabel();
+    PPRadarPanel* RadarPanel() const { return m_pRadarPanel; }
+    void UpdateRadarLabel(float x, float y);
+    void ResetRadarLabel();
+    void ClearRadarLabel();
+    void UpdateRadarTooltip(const QString& keyText);
 
     // The panel values the chain reads at a run's start, as a copy.
     SPostProcessingDockState DockState() const;
@@ -207,6 +215,8 @@ public slots:
     void radiusDisplayClicked();
     void panoramaModeClicked();
     void removeFilterButtonMargins();
+    // The magnifier's lock shortcut.
+    void OnRadarLock();
 
     void updateFilterList();
     void filterButtonClicked();
@@ -353,6 +363,7 @@ private:
     PPGeometryMasks m_GeometryMasks;
     PPPOIPanel* m_pPOIPanel = nullptr;
     PPExpertInfoPanel* m_pExpertInfoPanel = nullptr;
+    PPRadarPanel* m_pRadarPanel = nullptr;
 
 public:
     // Frames the last slider playback computed.

@@ -18,6 +18,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing/CColorTones.h"
 #include "PPPOIPanel.h"
+#include "PPRadarPanel.h"
 #include "PPExpertInfoPanel.h"
 #include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
@@ -84,6 +85,39 @@ void HDRPostProcessingDockWidget::RecomputeWithPresetPreviews()
     UpdatePostProcessing(true, true);
     if (g_pHDRPresetsDockWidget)
         g_pHDRPresetsDockWidget->CreateAllPreviews(true);
+}
+
+void HDRPostProcessingDockWidget::InitializeRadarLabel()
+{
+    // The magnifier sits close under the export area.
+    m_pContentLayout->addSpacing(-14);
+    m_pRadarPanel = new PPRadarPanel(this);
+    m_pContentLayout->addWidget(m_pRadarPanel);
+}
+
+void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
+{
+    m_pRadarPanel->UpdateRadarLabel(x, y);
+}
+
+void HDRPostProcessingDockWidget::ResetRadarLabel()
+{
+    m_pRadarPanel->ResetRadarLabel();
+}
+
+void HDRPostProcessingDockWidget::ClearRadarLabel()
+{
+    m_pRadarPanel->ClearRadarLabel();
+}
+
+void HDRPostProcessingDockWidget::UpdateRadarTooltip(const QString& keyText)
+{
+    m_pRadarPanel->UpdateRadarTooltip(keyText);
+}
+
+void HDRPostProcessingDockWidget::OnRadarLock()
+{
+    m_pRadarPanel->OnRadarLock();
 }
 
 void HDRPostProcessingDockWidget::InitializePointOfInterestArea()

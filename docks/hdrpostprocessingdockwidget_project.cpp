@@ -12,6 +12,7 @@
 #include "PPSCAPanel.h"
 #include "PPGrainPanel.h"
 #include "PPPOIPanel.h"
+#include "PPRadarPanel.h"
 #include "PPStencilPanel.h"
 #include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
@@ -82,6 +83,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     m_pGrainPanel->SaveProject(settings);
     m_pGreyConversionPanel->SaveProject(settings);
     m_pPOIPanel->SaveProject(settings);
+    m_pRadarPanel->SaveProject(settings);
     m_pStencilPanel->SaveProject(settings);
     settings.setValue(key("PostProcessingDock/SelectivePainterActive"), m_pSelectivePainterActiveButton->isChecked());
     settings.setValue(key("PostProcessingDock/SelectivePainterOptimize"),

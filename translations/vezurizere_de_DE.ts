@@ -4272,6 +4272,21 @@
     </message>
 </context>
 <context>
+    <name>PPRadarPanel</name>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Zeigt das Bild vor und nach der Nachbearbeitung nebeneinander um den Mauszeiger über der Vorschau. %1 hält die Position fest; ein Klick auf das Bild wechselt zwischen geteilter Ansicht und Ansicht nebeneinander</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Öffnet die Vergleichsansicht mit dem ganzen Bild vor und nach der Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+</context>
+<context>
     <name>PPSCAPanel</name>
     <message>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>

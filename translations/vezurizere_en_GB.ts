@@ -7167,6 +7167,25 @@
     </message>
 </context>
 <context>
+    <name>PPRadarPanel</name>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Shows the picture before and after post-processing side by side around the pointer over the preview. %1 holds the position; a click on the picture switches between split and side-by-side view</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Opens the compare window with the whole picture before and after post-processing</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Compare view</translation>
+    </message>
+</context>
+<context>
     <name>PPSCAPanel</name>
     <message>
         <source>intelligenter Farbraum (SCA)</source>

@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation>Taille de l'aperçu</translation>
+        <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
@@ -1976,7 +1976,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
-        <translation>Taille du recadrage en pixels de l'image entière</translation>
+        <translation>Taille du recadrage en pixels de l&apos;image entière</translation>
     </message>
     <message>
         <source>%1 x %2  Pixel</source>
@@ -2050,7 +2050,7 @@
     </message>
     <message>
         <source>Tooltip DisplayQuality</source>
-        <translation>Qualité d'affichage de l'aperçu</translation>
+        <translation>Qualité d'affichage de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
@@ -2611,7 +2611,7 @@
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation>Créer la galerie à la taille de l'aperçu ?</translation>
+        <translation>Créer la galerie à la taille de l&apos;aperçu ?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
@@ -4013,14 +4013,14 @@
     </message>
     <message>
         <source>info Belichtungsreihe</source>
-        <translation>&lt;h3&gt;Série d'expositions&lt;/h3&gt;&lt;p&gt;Ce panneau montre la première image de la série chargée.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vignettes :&lt;/b&gt; cliquez sur l'image pour l'afficher dans l'aperçu, sur sa carte de pondération pour voir où elle contribue à la fusion ; un second clic revient au résultat.&lt;/p&gt;&lt;p&gt;Le &lt;b&gt;poids global&lt;/b&gt; règle l'importance de l'image dans la fusion ; la &lt;b&gt;valeur d'exposition&lt;/b&gt; l'assombrit ou l'éclaircit.&lt;/p&gt;&lt;p&gt;La coche active ou désactive l'image ; la dernière image active reste toujours active.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Série d'expositions&lt;/h3&gt;&lt;p&gt;Ce panneau montre la première image de la série chargée.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vignettes :&lt;/b&gt; cliquez sur l'image pour l'afficher dans l&apos;aperçu, sur sa carte de pondération pour voir où elle contribue à la fusion ; un second clic revient au résultat.&lt;/p&gt;&lt;p&gt;Le &lt;b&gt;poids global&lt;/b&gt; règle l'importance de l'image dans la fusion ; la &lt;b&gt;valeur d'exposition&lt;/b&gt; l'assombrit ou l'éclaircit.&lt;/p&gt;&lt;p&gt;La coche active ou désactive l'image ; la dernière image active reste toujours active.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation>Affiche l'image dans l'aperçu ; cliquez à nouveau pour le résultat</translation>
+        <translation>Affiche l'image dans l&apos;aperçu ; cliquez à nouveau pour le résultat</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
@@ -5801,7 +5801,7 @@
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
-        <translation>Amène l'image RAW à la luminosité de l'aperçu enregistré par l'appareil dans le fichier.</translation>
+        <translation>Amène l'image RAW à la luminosité de l&apos;aperçu enregistré par l'appareil dans le fichier.</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
@@ -6580,11 +6580,11 @@
     </message>
     <message>
         <source>Pipette</source>
-        <translation>Prélever une couleur dans l'aperçu</translation>
+        <translation>Prélever une couleur dans l&apos;aperçu</translation>
     </message>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>
-        <translation>Choisir une position dans l'aperçu</translation>
+        <translation>Choisir une position dans l&apos;aperçu</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
@@ -7164,6 +7164,25 @@
     <message>
         <source>Allgemein</source>
         <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>PPRadarPanel</name>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Montre l&apos;image avant et après le post-traitement côte à côte autour du pointeur sur l&apos;aperçu. %1 fige la position ; un clic sur l&apos;image bascule entre vue partagée et vue côte à côte</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Ouvre la fenêtre de comparaison avec l&apos;image entière avant et après le post-traitement</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vue comparative</translation>
     </message>
 </context>
 <context>
@@ -7873,7 +7892,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
-        <translation>Prélever la balance des blancs sur une zone neutre de l'aperçu</translation>
+        <translation>Prélever la balance des blancs sur une zone neutre de l&apos;aperçu</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
@@ -7923,7 +7942,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid</source>
-        <translation>Afficher une grille d'aide sur l'aperçu</translation>
+        <translation>Afficher une grille d'aide sur l&apos;aperçu</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
@@ -7973,7 +7992,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
-        <translation>Luminosité de l'affichage de l'aperçu seulement</translation>
+        <translation>Luminosité de l'affichage de l&apos;aperçu seulement</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Preview Mode</source>
@@ -7981,11 +8000,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Smooth Transform</source>
-        <translation>Dessiner l'aperçu avec une mise à l'échelle lissée</translation>
+        <translation>Dessiner l&apos;aperçu avec une mise à l'échelle lissée</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
-        <translation>Zoom de l'aperçu</translation>
+        <translation>Zoom de l&apos;aperçu</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,70 @@ TEST_F(WidgetPainterTest, NavigatorCentresASmallPicture)
     EXPECT_EQ(v[0], 0xFF081018u);
 }
 
+// Where the navigator's window lies in the picture: centred on the position,
+// kept inside near the borders, the side-by-side layout showing one region
+// twice; the dashed frame and the empty navigator.
+TEST_F(WidgetPainterTest, NavigatorWindowsFrameAndClear)
+{
+    const int W = 20, H = 10;
+    auto picture = [](int w, int h, unsigned blue) {
+        std::vector<unsigned short> p(static_cast<size_t>(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned short* s = &p[(static_cast<size_t>(y) * w + x) * 3];
+                s[0] = static_cast<unsigned short>(x << 8);
+                s[1] = static_cast<unsigned short>(y << 8);
+                s[2] = static_cast<unsigned short>(blue << 8);
+            }
+        return p;
+    };
+    auto word = [](int x, int y, unsigned blue) {
+        return 0xFF000000u | static_cast<unsigned>(x) << 16 | static_cast<unsigned>(y) << 8 | blue;
+    };
+    struct Case
+    {
+        int w, h, mode;
+        float px, py;
+        int ox, oy;
+    };
+    const Case cases[] = {
+        {40, 30, 0, 0.5f, 0.5f, 10, 10}, {40, 30, 0, 0.0f, 0.0f, 0, 0},   {40, 30, 0, 1.0f, 1.0f, 20, 20},
+        {40, 30, 1, 0.5f, 0.5f, 15, 10}, {40, 30, 1, 1.0f, 0.0f, 30, 0},   {8, 30, 1, 0.5f, 0.5f, -3, 10},
+    };
+    std::vector<unsigned> v(W * H);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.px << ", " << c.py << " in " << c.w);
+        const auto before = picture(c.w, c.h, 10), after = picture(c.w, c.h, 200);
+        ASSERT_EQ(MP_UI_argb_paintRadarCompare(v.data(), W, H, W, c.w, c.h, c.px, c.py, before.data(), after.data(),
+                                               c.mode, 0),
+                  0);
+        const int x = 3, y = 2;
+        const int afterX = c.mode == 0 ? c.ox + W / 2 + x : c.ox + x;
+        if (c.ox + x >= 0)
+            EXPECT_EQ(v[y * W + x], word(c.ox + x, c.oy + y, 10));
+        else
+            EXPECT_EQ(v[y * W + x], 0x3F000000u);
+        EXPECT_EQ(v[y * W + W / 2 + x], afterX >= 0 && afterX < c.w ? word(afterX, c.oy + y, 200) : 0x3F000000u);
+    }
+
+    const auto before = picture(40, 30, 10), after = picture(40, 30, 200);
+    MP_UI_argb_paintRadarCompare(v.data(), W, H, W, 40, 30, 0.5f, 0.5f, before.data(), after.data(), 0, 1);
+    const unsigned line3 = 0xFF000000u | static_cast<unsigned>(MP_UI_GetLineColor(3));
+    EXPECT_EQ(v[0], line3);
+    EXPECT_EQ(v[1 * W + 1], line3);
+    EXPECT_NE(v[0 * W + 4], line3);          // (x + y) mod 8 = 4: a gap of the dashes
+    EXPECT_EQ(v[(H - 3) * W + W - 1], line3); // (19 + 7) mod 8 = 2
+    EXPECT_EQ(v[5 * W + 5], word(15, 15, 10));
+
+    std::vector<unsigned> c(W * H, kUntouched);
+    ASSERT_EQ(MP_UI_argb_clearRadarCompare(c.data(), W, H, W), 0);
+    const unsigned bg = 0xFF202020u;
+    const unsigned line2 = static_cast<unsigned>(MP_UI_GetLineColor(2));
+    EXPECT_EQ(c[0], bg);
+    EXPECT_EQ(c[(H - 1) * W + W - 1], bg);
+    EXPECT_EQ(c[3 * W + W / 2], 0xFF000000u | (((bg & 0xFEFEFEu) >> 1) + ((line2 & 0xFEFEFEu) >> 1)));
+}
+
 TEST_F(WidgetPainterTest, StyleColourField)
 {
     const int W = 60, H = 30;
