@@ -12,6 +12,7 @@
 #include "GUI_ComboBox.h"
 #include "MP_settings.h"
 #include "PPParameterControls.h"
+#include "PPVariantBrowsing.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
@@ -47,8 +48,9 @@ PPFilmTypePanel::PPFilmTypePanel(HDRPostProcessingDockWidget* dock, const QStrin
 
     m_pFilmTypBrowserButton =
         smallButton(this, "HDRBrowser", QT_TR_NOOP("Tooltip FilmType Browser Button"), QSize(32, 26));
-    // The variant browser is not built: its button stays disabled.
+    // Enabled by the dock once the main window has a variant browser.
     m_pFilmTypBrowserButton->setEnabled(false);
+    connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this, &PPFilmTypePanel::filmTypeTypBrowserButtonClicked);
     row->addWidget(m_pFilmTypBrowserButton);
 
     m_pFilmTypResetButton =
@@ -200,6 +202,30 @@ void PPFilmTypePanel::filmTypGrainingSliderChanged()
     RecomputeWithPreviews();
 }
 
+void PPFilmTypePanel::SelectPosition(int k)
+{
+    {
+        const QSignalBlocker blocker(m_pFilmTypComboBox);
+        m_pFilmTypComboBox->setCurrentIndex(k);
+    }
+    handleFilmTypIndexChanged();
+}
+
+void PPFilmTypePanel::filmTypeTypBrowserButtonClicked()
+{
+    PPVariantBrowsing::SEntries entries;
+    entries.count = m_pFilmTypComboBox->count();
+    entries.current = m_pFilmTypComboBox->currentIndex();
+    entries.text = [this](int k) { return m_pFilmTypComboBox->itemText(k); };
+    entries.compute = [this](int k) {
+        SelectPosition(k);
+        m_pDock->UpdatePostProcessing(true, true);
+    };
+    entries.select = [this](int k) { SelectPosition(k); };
+    entries.recompute = [this] { m_pDock->UpdatePostProcessing(true, true); };
+    PPVariantBrowsing::Compare(entries);
+}
+
 void PPFilmTypePanel::SaveProject(QSettings& settings) const
 {
     settings.setValue(QStringLiteral("PostProcessingDock/FilmTyp"), m_pFilmTypComboBox->currentIndex());
@@ -212,14 +238,8 @@ void PPFilmTypePanel::SaveProject(QSettings& settings) const
 
 void PPFilmTypePanel::LoadProject(QSettings& settings)
 {
-    {
-        const QSignalBlocker blocker(m_pFilmTypComboBox);
-        m_pFilmTypComboBox->setCurrentIndex(0);
-        const int position = settings.value(QStringLiteral("PostProcessingDock/FilmTyp"), 0).toInt();
-        if (position >= 0 && position < m_pFilmTypComboBox->count())
-            m_pFilmTypComboBox->setCurrentIndex(position);
-    }
-    handleFilmTypIndexChanged();
+    const int position = settings.value(QStringLiteral("PostProcessingDock/FilmTyp"), 0).toInt();
+    SelectPosition(position >= 0 && position < m_pFilmTypComboBox->count() ? position : 0);
     // Projects from before the switch ran the look after the operators.
     const int mode = settings.value(QStringLiteral("PostProcessingDock/FilmTypPrePost"), 1).toInt();
     MP_UI_SetFilmTypeAfterPPMode(mode);

@@ -54,12 +54,16 @@ public slots:
     void filmTypPostButtonClicked();
     void filmTypIntensitySliderChanged();
     void filmTypGrainingSliderChanged();
+    // Every film type once in the variant browser; the pick is applied.
+    void filmTypeTypBrowserButtonClicked();
 
 private:
     // A change that alters every preset's result: the tiles' previews stop,
     // the picture is recomputed, the previews start again.
     void RecomputeWithPreviews();
     void ShowRowControls(int row);
+    // Selects list position k without the list's signal and applies it.
+    void SelectPosition(int k);
 
     HDRPostProcessingDockWidget* m_pDock;
     CFilmTypeTable m_Table;

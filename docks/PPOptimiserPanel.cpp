@@ -217,6 +217,8 @@ void PPOptimiserPanel::SetMainWindow(IOptimizerMainWindow* mainWindow)
     s_pMainWindow = mainWindow;
     for (PPOptimiserPanel* panel : s_Panels)
         panel->UpdateTypeBrowserButton();
+    if (g_pHDRPostProcessingDockWidget)
+        g_pHDRPostProcessingDockWidget->UpdateToolButtons();
 }
 
 IOptimizerMainWindow* PPOptimiserPanel::MainWindow()

@@ -19,6 +19,7 @@ namespace {
 
 // Marks the texture buttons among a page's slider buttons.
 const char* const kTextureButton = "textureButton";
+const char* const kLayerModeBrowserButton = "layerModeBrowserButton";
 
 QString dockText(const char* key)
 {
@@ -63,6 +64,11 @@ bool IsTextureButton(const QPushButton* button)
     return button && button->property(kTextureButton).toBool();
 }
 
+bool IsLayerModeBrowserButton(const QPushButton* button)
+{
+    return button && button->property(kLayerModeBrowserButton).toBool();
+}
+
 QString ToolTip(const QString& text)
 {
     return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
@@ -93,6 +99,7 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
     QPushButton* browser = button(page, "HDRBrowser", "Tooltip LayerMode Browser Button", QSize(32, 26), c.bShown);
     browser->setFlat(true);
     browser->setCheckable(false);
+    browser->setProperty(kLayerModeBrowserButton, true);
     row->addWidget(browser);
 
     auto* combo = new GUI::CComboBox(page, false);

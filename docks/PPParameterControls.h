@@ -49,6 +49,8 @@ namespace PPParameterControls {
 
 // Whether the slider button opens the texture selector (not a play button).
 bool IsTextureButton(const QPushButton* button);
+// Whether the button opens the blend-mode browser of its page's first combo.
+bool IsLayerModeBrowserButton(const QPushButton* button);
 
 // "<H3><p>" + text + "</p></H3><p></p>"
 QString ToolTip(const QString& text);

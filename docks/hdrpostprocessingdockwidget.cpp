@@ -418,6 +418,11 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
             connect(s, &QDoubleSpinBox::valueChanged, this,
                     &HDRPostProcessingDockWidget::opactiySpinBoxValueChanged);
         ConnectToolButtons(set);
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+            if (PPParameterControls::IsLayerModeBrowserButton(b)) {
+                connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
+                m_vlLayerModeBrowserButtons.push_back(b);
+            }
     }
 }
 

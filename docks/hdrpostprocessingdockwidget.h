@@ -142,7 +142,8 @@ public:
     void InitializeWebAnimArea();
     PPWebAnimPanel* WebAnimPanel() const { return m_pWebAnimPanel; }
     // The buttons that open tool windows follow whether the main window has
-    // registered them (PPToolWindows).
+    // registered them (PPToolWindows), the browser buttons whether it has
+    // registered a variant browser (PPVariantBrowsing).
     void UpdateToolButtons();
     const PPGeometryMasks& GeometryMasks() const { return m_GeometryMasks; }
 
@@ -241,6 +242,9 @@ public slots:
     void geometryButtonPressed();
     // The texture button beside a texture slider: the texture selector.
     void textureButtonPressed();
+    // The browser button beside an operator's blend modes: the operator once
+    // with every blend mode in the variant browser, the pick applied.
+    void layermodeTypBrowserButtonClicked();
     // The current result becomes the series' source picture; the chain's
     // operators, the optimiser, the painters and the film type start anew.
     void copyToOriginalClicked();
@@ -314,6 +318,7 @@ public:
     QPushButton* m_pStackAllInactiveButton = nullptr;
     QStackedWidget* m_pParameterPages = nullptr;
     QPushButton* m_pCopyToOriginalButton = nullptr;
+    std::vector<QPushButton*> m_vlLayerModeBrowserButtons;
 
     // The catalogue: entry i has list item i and parameter set i.
     std::vector<QListWidgetItem*> m_vlOperatorItems;

@@ -15,6 +15,9 @@
 #include "PPStencilPanel.h"
 #include "PPToolWindows.h"
 #include "PPChainList.h"
+#include "PPFilmTypePanel.h"
+#include "PPVariantBrowsing.h"
+#include "GUI_ComboBox.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
 
@@ -81,6 +84,29 @@ void HDRPostProcessingDockWidget::UpdateToolButtons()
         m_pStencilPanel->UpdateOpenButton();
     if (m_pCopyToOriginalButton)
         m_pCopyToOriginalButton->setEnabled(tools);
+    const bool browse = PPVariantBrowsing::Available();
+    for (QPushButton* b : m_vlLayerModeBrowserButtons)
+        b->setEnabled(browse);
+    if (m_pFilmTypePanel)
+        m_pFilmTypePanel->m_pFilmTypBrowserButton->setEnabled(browse);
+}
+
+void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
+{
+    const SParameterSet* set = CurrentParameterSet();
+    if (!set || set->vlComboBoxes.isEmpty())
+        return;
+    GUI::CComboBox* modes = set->vlComboBoxes.front();
+    PPVariantBrowsing::SEntries entries;
+    entries.count = modes->count();
+    entries.current = modes->currentIndex();
+    entries.text = [modes](int k) { return modes->itemText(k); };
+    // The change signal recomputes the chain through the parameter handling.
+    entries.compute = [modes](int k) { modes->setCurrentIndex(k); };
+    entries.select = entries.compute;
+    entries.recompute = [this] { UpdatePostProcessing(true, true); };
+    entries.restartPreviews = false;
+    PPVariantBrowsing::Compare(entries);
 }
 
 const SParameterSet* HDRPostProcessingDockWidget::CurrentParameterSet() const

@@ -1477,6 +1477,10 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Zeigt das Bild mit jedem Mischmodus zur Auswahl</translation>
+    </message>
+    <message>
         <source>tooltip Abschließen and Export to Catalog</source>
         <translation>Abschließen und das Ergebnis an den Katalog zurückgeben</translation>
     </message>

@@ -2120,6 +2120,10 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Shows the picture with every blend mode to choose from</translation>
+    </message>
+    <message>
         <source>Export -&gt; Katalog</source>
         <translation>Export -&gt; Catalogue</translation>
     </message>

@@ -2120,6 +2120,10 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Affiche l&apos;image avec chaque mode de fusion pour choisir</translation>
+    </message>
+    <message>
         <source>Export -&gt; Katalog</source>
         <translation>Exporter -&gt; Catalogue</translation>
     </message>
