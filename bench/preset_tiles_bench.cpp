@@ -10,6 +10,7 @@
 // Without PHOTO a 6000 x 4000 JPEG is made with ImageMagick (from the phone
 // photo of the forensics samples when installed, else a plasma picture).
 #include "bench_kernel.h"
+#include "bench_photo.h"
 
 #include "exposureseries.h"
 #include "silent_progress.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -34,20 +34,6 @@
 namespace {
 
 using Bench::CSilentProgress;
-
-const char* const kPhonePhoto = "/usr/share/forensics-samples/original-files/pic1/IMG_20200827_231612.jpg";
-
-bool makePhoto(const QString& path)
-{
-    QStringList args;
-    if (QFileInfo::exists(QString::fromLatin1(kPhonePhoto)))
-        args = {QString::fromLatin1(kPhonePhoto), "-resize", "6000x4000!", "-quality", "92", path};
-    else
-        args = {"-size", "6000x4000", "plasma:", "-seed", "7", "-quality", "92", path};
-    QProcess p;
-    p.start("/usr/bin/convert", args);
-    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 // Median milliseconds of `repeat` tile computations.
 double timeTile(HDRPresetGroupBox& tile, const unsigned short* picture, QSize size, QSize full, int repeat)
@@ -80,13 +66,9 @@ int main(int argc, char** argv)
             photo = args[i];
     }
     QTemporaryDir temporary;
-    if (photo.isEmpty()) {
-        photo = temporary.path() + "/photo24mp.jpg";
-        if (!makePhoto(photo)) {
-            std::fprintf(stderr, "could not make %s with ImageMagick\n", qPrintable(photo));
-            return 2;
-        }
-    }
+    photo = Bench::PhotoOrMake(photo, temporary);
+    if (photo.isEmpty())
+        return 2;
     const QStringList presets = HDRPresetsDockWidget::SystemPresetPaths(HDRPresetsDockWidget::SystemPresetFolder());
     if (presets.isEmpty()) {
         std::fprintf(stderr, "no shipped presets beside the program\n");
