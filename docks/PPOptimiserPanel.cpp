@@ -16,6 +16,7 @@
 #include "MP_calc.h"
 #include "MP_settings.h"
 #include "PPParameterControls.h"
+#include "PPVariantBrowsing.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
@@ -491,57 +492,29 @@ void PPOptimiserPanel::optimizeTypBrowserButtonClicked()
             return;
         switchOn = true;
     }
-    IOptimizerMainWindow& window = mainWindow();
-    const bool previewMode = window.IsPreviewMode();
-    const QPoint position = window.PreviewImagePosition();
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->StopAllPreviews();
-    // The variants are computed at preview size.
-    if (!previewMode)
-        window.TogglePreviewModeButton();
-    if (switchOn) {
-        for (EOptimizer o : {eOptimizerGamma, eOptimizerContrast})
-            if (!m_aOptimizer[o].pButton->isChecked()) {
-                m_aOptimizer[o].pButton->setChecked(true);
-                OptimizerButtonClicked(o);
-            }
-        if (g_pHDRPresetsDockWidget)
-            g_pHDRPresetsDockWidget->StopAllPreviews();
-    }
-
     const QStringList types = TypeNames();
-    const int n = static_cast<int>(types.size());
-    const int current = m_pOptimizeTypComboBox->currentIndex();
-    const double t0 = MP_UI_GetActualTime();
-    MP_UI_SetShowPreviewGenerationMode(1);
-    std::vector<IOptimizerMainWindow::SVariant> variants(static_cast<size_t>(n));
-    QStringList names;
-    for (int i = 0; i < n; ++i) {
-        window.SetPreviewGeneration(true, static_cast<float>(i + 1) / static_cast<float>(n), 0.0);
-        m_pOptimizeTypComboBox->SetCurrentIndex(i, true);
+    PPVariantBrowsing::SEntries entries;
+    entries.count = static_cast<int>(types.size());
+    entries.current = m_pOptimizeTypComboBox->currentIndex();
+    entries.text = [types](int k) { return types[k]; };
+    entries.select = [this](int k) { m_pOptimizeTypComboBox->SetCurrentIndex(k, true); };
+    entries.compute = [this](int k) {
+        m_pOptimizeTypComboBox->SetCurrentIndex(k, true);
         Recompute();
-        window.SetPreviewGeneration(true, static_cast<float>(i + 1) / static_cast<float>(n),
-                                    MP_UI_CalcTimeDifference(t0));
-        variants[static_cast<size_t>(i)] = IOptimizerMainWindow::SVariant::FromCurrentResult();
-        names << types[i];
-    }
-    MP_UI_SetShowPreviewGenerationMode(0);
-    window.SetPreviewGeneration(false, 1.0f, MP_UI_CalcTimeDifference(t0));
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->StopAllPreviews();
-    const int r = window.RunVariantBrowser(variants, names, current);
-    variants.clear();
-
-    if (r == -2)
-        return;
-    m_pOptimizeTypComboBox->SetCurrentIndex(r >= 0 && r < n ? r : current, true);
-    if (window.IsPreviewMode() == previewMode)
-        Recompute();
-    else
-        window.TogglePreviewModeButton();
-    window.SetPreviewImagePosition(position);
-    if (g_pHDRPresetsDockWidget && g_pHDRPresetsDockWidget->isVisible())
-        g_pHDRPresetsDockWidget->CreateAllPreviews(true);
+    };
+    entries.recompute = [this] { Recompute(); };
+    // Switched on at preview size, so the switch computes no full-size picture.
+    if (switchOn)
+        entries.beforeVariants = [this] {
+            for (EOptimizer o : {eOptimizerGamma, eOptimizerContrast})
+                if (!m_aOptimizer[o].pButton->isChecked()) {
+                    m_aOptimizer[o].pButton->setChecked(true);
+                    OptimizerButtonClicked(o);
+                }
+            if (g_pHDRPresetsDockWidget)
+                g_pHDRPresetsDockWidget->StopAllPreviews();
+        };
+    PPVariantBrowsing::Compare(entries);
 }
 
 IOptimizerMainWindow::SVariant IOptimizerMainWindow::SVariant::FromCurrentResult()

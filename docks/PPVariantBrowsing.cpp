@@ -40,6 +40,8 @@ int Compare(const SEntries& entries)
     const bool previewMode = window->IsPreviewMode();
     if (!previewMode)
         window->TogglePreviewModeButton();
+    if (entries.beforeVariants)
+        entries.beforeVariants();
 
     const int n = entries.count;
     const double start = MP_UI_GetActualTime();

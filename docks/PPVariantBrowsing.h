@@ -1,4 +1,5 @@
-// Comparing the entries of a list (film types, blend modes) in the main
+// Comparing the entries of a list (optimisation types, film types, blend
+// modes) in the main
 // window's variant browser: the picture is computed once per entry at
 // preview size, the user picks one by sight, and the pick (or, without a
 // pick, the entry in use before) becomes the list's entry again.
@@ -28,6 +29,8 @@ struct SEntries
     std::function<void(int)> select;
     // Recomputes the picture with the list's entry.
     std::function<void()> recompute;
+    // Runs once preview mode is on, before the first variant; may be empty.
+    std::function<void()> beforeVariants;
     // Whether the presets dock's previews start again at the end.
     bool restartPreviews = true;
 };
