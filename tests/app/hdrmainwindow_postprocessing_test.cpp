@@ -4,6 +4,7 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "hdralgorithmbrowser.h"
 #include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
@@ -33,6 +34,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -372,4 +374,49 @@ TEST_F(EditingDocksTest, FilmTypeGrainAndPointOfInterestOnAPhoto)
     EXPECT_GE(pp->m_iLastPlaybackFrames, 1);
     EXPECT_LE(pp->m_iLastPlaybackFrames, 1500);
     EXPECT_FLOAT_EQ(set.vlSliders[1]->GetValueF(), start);
+}
+
+// The main window's own variant browser behind the film-type and blend-mode
+// browse buttons: enabled with the window, one picture per film type at the
+// preview's size, the type picked in the browser applied to the photo.
+TEST_F(EditingDocksTest, FilmTypeBrowserComparesEveryTypeOnThePhoto)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.loadImage(path);
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    PPFilmTypePanel& film = *pp->FilmTypePanel();
+    ASSERT_TRUE(film.m_pFilmTypBrowserButton->isEnabled());
+    ASSERT_FALSE(pp->m_vlLayerModeBrowserButtons.empty());
+    EXPECT_TRUE(pp->m_vlLayerModeBrowserButtons.front()->isEnabled());
+    const QImage before = shown();
+
+    HDRAlgorithmBrowser* browser = w.m_pAlgorithmBrowser;
+    ASSERT_NE(browser, nullptr);
+    int amount = 0, withPicture = 0, width = 0, resultWidth = 0;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!browser->isVisible() || amount > 0)
+            return;
+        amount = browser->m_iImageAmount;
+        for (int i = 0; i < amount; ++i)
+            withPicture += browser->m_pImageBuffers[i] ? 1 : 0;
+        width = browser->m_iImageWidth[0];
+        int h = 0;
+        w.GetActualResultBuffer(&resultWidth, &h);
+        browser->m_iHoverIndex = 4;
+        browser->shortcutSelect();
+    });
+    closer.start();
+    film.m_pFilmTypBrowserButton->click();
+    closer.stop();
+    EXPECT_EQ(amount, pp->FilmTypes().RowCount());
+    EXPECT_EQ(withPicture, amount);
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(width, resultWidth);
+    EXPECT_EQ(film.SelectedRow(), 4);
+    EXPECT_EQ(w.m_pCurrentPostProcessing->m_iFilmTyp, 4);
+    EXPECT_NE(shown(), before) << "the picked film type left the preview unchanged";
 }
