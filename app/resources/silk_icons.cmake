@@ -137,6 +137,11 @@ set(lumetra_colormodule_icons
 set(lumetra_colormodule_swatches
     Farbfilter_weiss=ffffff Farbfilter_rot=ff2020 Farbfilter_orange=ffa520 Farbfilter_gelb=e0e020
     Farbfilter_grun=20c020 Farbfilter_cyan=30e0e0 Farbfilter_blau=4040ff Farbfilter_violett=c020c0)
+# The colour tones group's eight toning buttons "Farbtonung1" .. "Farbtonung8",
+# each a swatch of its toning's tone colour, drawn at build time.
+set(lumetra_colortone_swatches
+    Farbtonung1=ff7519 Farbtonung2=195eff Farbtonung3=8cff19 Farbtonung4=19ffff Farbtonung5=19ff75
+    Farbtonung6=8c19ff Farbtonung7=fff319 Farbtonung8=ff3f19)
 # The selective painter's buttons "SP_*"; a name with "_disabled" is the
 # picture a disabled button shows (the style greys it).
 set(lumetra_painter_icons
