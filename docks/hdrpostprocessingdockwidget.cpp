@@ -33,6 +33,7 @@
 #include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
 #include "PPRadarPanel.h"
+#include "PPMultipleTonemappingPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
 #include "userfolders.h"
@@ -80,6 +81,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     InitializeGreyConversion();
     InitializeFilmtypes();
     InitializeStructureDetection();
+    InitializeMultipleTonemapping();
     InitializeOptimizerArea();
     InitializeColorTones();
     InitializeGrainEngine();
@@ -528,6 +530,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pStencilPanel->hide();
         m_pStructurePanel->hide();
         m_pGreyConversionPanel->hide();
+        m_pMultipleTonemappingPanel->hide();
     }
     if (m_pFinalizeButton->isChecked()) {
         m_pTonemappingCollapsible->hide();
@@ -543,6 +546,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pStencilPanel->show();
         m_pStructurePanel->hide();
         m_pGreyConversionPanel->hide();
+        m_pMultipleTonemappingPanel->hide();
     }
     Resize();
 }

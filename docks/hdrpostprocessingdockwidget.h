@@ -46,6 +46,7 @@ class PPStructurePanel;
 class PPWebAnimPanel;
 class PPGreyConversionPanel;
 class PPRadarPanel;
+class PPMultipleTonemappingPanel;
 class CFilmTypeTable;
 
 // The one dock of the program's lifetime; null while none exists.
@@ -164,6 +165,10 @@ public:
     // work, kept in every chain and the project.
     void InitializeGreyConversion();
     PPGreyConversionPanel* GreyConversionPanel() const { return m_pGreyConversionPanel; }
+    // "Lichtwirkung": extra tone-mapping runs and edge protection; built
+    // hidden, no mode shows it.
+    void InitializeMultipleTonemapping();
+    PPMultipleTonemappingPanel* MultipleTonemappingPanel() const { return m_pMultipleTonemappingPanel; }
 
     // Grain ("Filmkorn"): analogue and fractal grain of the finished picture.
     void InitializeGrainEngine();
@@ -369,6 +374,7 @@ private:
     PPPOIPanel* m_pPOIPanel = nullptr;
     PPExpertInfoPanel* m_pExpertInfoPanel = nullptr;
     PPRadarPanel* m_pRadarPanel = nullptr;
+    PPMultipleTonemappingPanel* m_pMultipleTonemappingPanel = nullptr;
 
 public:
     // Frames the last slider playback computed.

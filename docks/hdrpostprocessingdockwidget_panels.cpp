@@ -19,6 +19,7 @@
 #include "postprocessing/CColorTones.h"
 #include "PPPOIPanel.h"
 #include "PPRadarPanel.h"
+#include "PPMultipleTonemappingPanel.h"
 #include "PPExpertInfoPanel.h"
 #include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
@@ -93,6 +94,12 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
     m_pContentLayout->addSpacing(-14);
     m_pRadarPanel = new PPRadarPanel(this);
     m_pContentLayout->addWidget(m_pRadarPanel);
+}
+
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
+{
+    m_pMultipleTonemappingPanel = new PPMultipleTonemappingPanel(this);
+    m_pContentLayout->addWidget(m_pMultipleTonemappingPanel);
 }
 
 void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)

@@ -13,6 +13,7 @@
 #include "PPGrainPanel.h"
 #include "PPPOIPanel.h"
 #include "PPRadarPanel.h"
+#include "PPMultipleTonemappingPanel.h"
 #include "PPStencilPanel.h"
 #include "PPGreyConversionPanel.h"
 #include "PPStructurePanel.h"
@@ -84,6 +85,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     m_pGreyConversionPanel->SaveProject(settings);
     m_pPOIPanel->SaveProject(settings);
     m_pRadarPanel->SaveProject(settings);
+    m_pMultipleTonemappingPanel->SaveProject(settings);
     m_pStencilPanel->SaveProject(settings);
     settings.setValue(key("PostProcessingDock/SelectivePainterActive"), m_pSelectivePainterActiveButton->isChecked());
     settings.setValue(key("PostProcessingDock/SelectivePainterOptimize"),
@@ -162,6 +164,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     m_pGreyConversionPanel->LoadProject(settings);
     m_pPOIPanel->LoadProject(settings);
     m_pStencilPanel->LoadProject(settings);
+    m_pMultipleTonemappingPanel->LoadProject(settings);
     for (const auto& [name, button] : {std::pair{"PostProcessingDock/SelectivePainterActive", m_pSelectivePainterActiveButton},
                                        std::pair{"PostProcessingDock/SelectivePainterOptimize",
                                                  m_pSelectivePainterOptimizerButton}})

@@ -4276,6 +4276,29 @@
     </message>
 </context>
 <context>
+    <name>PPMultipleTonemappingPanel</name>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Wie oft die Tonemapping-Filter laufen und wie stark sie Kanten schützen</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Jeder Tonemapping-Filter läuft einmal</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Jeder Tonemapping-Filter läuft zweimal</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Jeder Tonemapping-Filter läuft dreimal</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Wie stark die Tonemapping-Filter Kanten und feine Details schützen</translation>
+    </message>
+</context>
+<context>
     <name>PPRadarPanel</name>
     <message>
         <source>tooltip Radar groupBox</source>

@@ -7171,6 +7171,49 @@
     </message>
 </context>
 <context>
+    <name>PPMultipleTonemappingPanel</name>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Effet de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Combien de fois les filtres de tone mapping s&apos;appliquent et avec quelle force ils protègent les contours</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Chaque filtre de tone mapping s&apos;applique une fois</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Chaque filtre de tone mapping s&apos;applique deux fois</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Chaque filtre de tone mapping s&apos;applique trois fois</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Force avec laquelle les filtres de tone mapping protègent les contours et les détails fins</translation>
+    </message>
+</context>
+<context>
     <name>PPRadarPanel</name>
     <message>
         <source>Lupe</source>

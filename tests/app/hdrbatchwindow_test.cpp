@@ -14,6 +14,8 @@
 #include "hdrpresetsdockwidget.h"
 #include "PPStructurePanel.h"
 #include "postprocessing/CPostProcessing.h"
+#include "PPMultipleTonemappingPanel.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "imagefileaccess.h"
 #include "progress/HDRProgressThread.h"
@@ -137,6 +139,22 @@ protected:
     int savedCount = 0;
     bool runFailed = false;
 };
+
+// A batch run tone-maps each operator once: the light effect chosen in the
+// post-processing dock is daylight while the window is open and comes back,
+// with its buttons untouched, when it is left.
+TEST_F(BatchWindowTest, TheLightEffectIsDaylightWhileTheWindowIsOpen)
+{
+    PPMultipleTonemappingPanel* light = window->m_pPostProcessingDockWidget->MultipleTonemappingPanel();
+    light->m_pTMNightButton->click();
+    ASSERT_EQ(MP_UI_GetTonemappingMultipleMode(), 2);
+    open(0);
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+    EXPECT_TRUE(light->m_pTMNightButton->isChecked());
+    batch->close();
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 2);
+    EXPECT_TRUE(light->m_pTMNightButton->isChecked());
+}
 
 TEST_F(BatchWindowTest, SaveFormatsAreRememberedPerMode)
 {
