@@ -59,6 +59,7 @@ PPMultipleTonemappingPanel::PPMultipleTonemappingPanel(HDRPostProcessingDockWidg
     m_pTMEdgeProtectSlider->setToolTip(tip(QT_TR_NOOP("tooltip TM Detailschutz Slider")));
     m_pTMEdgeProtectSlider->SetCenterValueInt(0);
     m_pTMEdgeProtectSlider->SetToCenterValue();
+    PPParameterControls::UsePanelKeyInterval(m_pTMEdgeProtectSlider);
     layout->addWidget(m_pTMEdgeProtectSlider);
     connect(m_pTMEdgeProtectSlider, &HDRSlider::valueUpdated, this,
             &PPMultipleTonemappingPanel::tonemappingEdgeProtectSliderClicked);

@@ -176,3 +176,5 @@ list(APPEND lumetra_silk_icons
     StrukturTyp_04_Blume=rainbow StrukturTyp_05_Wald=flag_green StrukturTyp_06_Wuste=asterisk_orange
     StrukturTyp_07_Schneeberg=weather_snow StrukturTyp_08_Sharpness=zoom StrukturTyp_09_Luminanz=lightbulb
     StrukturTyp_10_Saturation=color_wheel StructureShowDetection=eye StrukturSetValue=arrow_switch)
+# The web-animation group's save button.
+list(APPEND lumetra_silk_icons AnimWeb=film)

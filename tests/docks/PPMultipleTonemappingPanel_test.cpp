@@ -77,6 +77,7 @@ TEST_F(MultipleTonemappingPanel, StartsAtDaylightWithoutEdgeProtection)
     EXPECT_EQ(m_pPanel->m_pTMEdgeProtectSlider->GetValueInt(), 0);
     EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectExponent(), 1.0f);
     EXPECT_EQ(m_pPanel->m_pTMEdgeProtectSlider->m_bTracking, false); // reports once, when released
+    EXPECT_DOUBLE_EQ(m_pPanel->m_pTMEdgeProtectSlider->Slider()->KeyPressInterval(), 400.0);
 }
 
 // Each released slider position: the engine keeps the position and the
