@@ -240,9 +240,10 @@ class Scanner:
     def rows(self, path, text, open_pos, index):
         close = matching(text, open_pos)
         inner = text[open_pos + 1:close]
-        items = split_top(inner)
-        if not any(inner[a:b].strip().startswith('{') for a, b in items):
-            # One row on its own (const Row panorama{...}).
+        items = [(a, b) for a, b in split_top(inner) if inner[a:b].strip()]
+        if not all(inner[a:b].strip().startswith('{') for a, b in items):
+            # One row (const Row panorama{...}); a brace group inside it is a
+            # field of its own, not a row of the table.
             if index < len(items):
                 a, b = items[index]
                 self.add(path, text, open_pos + 1 + a, open_pos + 1 + b)

@@ -101,7 +101,12 @@ list(APPEND lumetra_silk_icons
     AddonItem=plugin AddonItemPart=bullet_wrench KestrowNews=newspaper LineeditClear=cross
     RenameExternalEditor=textfield_rename RenameExternalEditorNo=textfield
     CollapsableArrowUp=bullet_arrow_up CollapsableArrowDown=bullet_arrow_down
-    CollapsableArrowUp_Changed=arrow_up CollapsableArrowDown_Changed=arrow_down)
+    CollapsableArrowUp_Changed=arrow_up CollapsableArrowDown_Changed=arrow_down
+    StrukturTyp_01_Wiese=world StrukturTyp_02_Altstadt=building StrukturTyp_03_Strand=weather_sun
+    StrukturTyp_04_Blume=heart StrukturTyp_06_Wuste=weather_sun StrukturTyp_07_Schneeberg=weather_snow
+    StrukturTyp_08_Sharpness=cut StrukturTyp_09_Luminanz=lightbulb StrukturTyp_10_Saturation=color_wheel
+    StructureShowDetection=eye StrukturSetValue=arrow_rotate_anticlockwise RadarCompareWindow=transmit_blue
+    AnimWeb=html_go)
 # Pictures drawn at build time from a silk picture: "NAME=PICTURE:TEXT" with
 # a number in the corner (levels and modes that silk has no picture for),
 # and "NAME=PICTURE" switched off (the same picture faded, for the off state
@@ -115,7 +120,7 @@ set(lumetra_numbered_icons
     Layer_02_lighten+selective=paintbrush:2 Layer_03_lighten+selective=paintbrush:3
     Layer_04_lighten+selective=paintbrush:4
     GrainForm1=weather_snow:1 GrainForm2=weather_snow:2 GrainForm3=weather_snow:3 GrainForm4=weather_snow:4
-    GrainForm5=weather_snow:5 GrainForm6=weather_snow:6)
+    GrainForm5=weather_snow:5 GrainForm6=weather_snow:6 StrukturTyp_05_Wald=world:5)
 set(lumetra_faded_icons
     FilterListMaskInActive=layers FilterListEnhanceInActive=contrast_increase
     FilterListGeometryInActive=shape_handles FilterListLuminanceInActive=lightbulb
@@ -170,11 +175,3 @@ foreach(pair IN ITEMS SP_Undo=arrow_undo SP_MaskInvert=contrast SP_MaskClear=bin
     list(APPEND lumetra_painter_icons ${disabled})
 endforeach()
 list(APPEND lumetra_silk_icons ${lumetra_painter_icons})
-# The structure assistant's scene types and its small buttons.
-list(APPEND lumetra_silk_icons
-    StrukturTyp_01_Wiese=map StrukturTyp_02_Altstadt=building StrukturTyp_03_Strand=weather_sun
-    StrukturTyp_04_Blume=rainbow StrukturTyp_05_Wald=flag_green StrukturTyp_06_Wuste=asterisk_orange
-    StrukturTyp_07_Schneeberg=weather_snow StrukturTyp_08_Sharpness=zoom StrukturTyp_09_Luminanz=lightbulb
-    StrukturTyp_10_Saturation=color_wheel StructureShowDetection=eye StrukturSetValue=arrow_switch)
-# The web-animation group's save button.
-list(APPEND lumetra_silk_icons AnimWeb=film)

@@ -117,9 +117,10 @@ QAction* W::makeAction(const QString& text, const QString& icon)
 QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QString::fromLatin1(name), QIcon()); }
 template<typename B>
 B* makeButton(QWidget* parent, const char* tip, const char* picture) { auto* b = new B(parent); b->setIcon(ThemeIcon(picture)); return b; }
-struct SRow { int id; const char* tip; const char* icon; };
-const SRow kRows[2] = {{1, QT_TRANSLATE_NOOP("W", "tooltip One"), "RowOne"}, {2, "TipTwo",
-    "RowTwo"}};
+struct SPart { const char* name; int colour; };
+struct SRow { const char* icon; const char* tip; SPart parts[2]; };
+const SRow kRows[2] = {{"RowOne", QT_TRANSLATE_NOOP("W", "tooltip One"), {{"NotAnIcon5", 1}, {"NotAnIcon6", 2}}},
+    {"RowTwo", "TipTwo", {{"NotAnIcon7", 3}, {nullptr, 4}}},};
 constexpr const char* kModeIcons[2] = {"ModeA", "ModeB"};
 void W::build()
 {
