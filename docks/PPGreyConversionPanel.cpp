@@ -154,11 +154,7 @@ void PPGreyConversionPanel::GreyScaleChanged()
         chain->SetGreyScaleColor(hue);
         chain->SetGreyScaleSaturation(intensity);
     }
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->CreateAllPreviews(true);
+    m_pDock->RecomputeWithPresetPreviews();
 }
 
 void PPGreyConversionPanel::SaveProject(QSettings& settings) const

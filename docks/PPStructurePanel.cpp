@@ -274,15 +274,6 @@ void PPStructurePanel::HandOver(int type)
                                                  m_aiStructureColors[3]);
 }
 
-void PPStructurePanel::RecomputeWithPreviews()
-{
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
-    if (g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->CreateAllPreviews(true);
-}
-
 void PPStructurePanel::structureTypButtonClicked()
 {
     QObject* clicked = sender();
@@ -314,7 +305,7 @@ void PPStructurePanel::structureTypButtonClicked()
         m_pDock->UpdatePostProcessing(true, true);
         return;
     }
-    RecomputeWithPreviews();
+    m_pDock->RecomputeWithPresetPreviews();
 }
 
 void PPStructurePanel::structureSliderChanged()
@@ -322,7 +313,7 @@ void PPStructurePanel::structureSliderChanged()
     const int type = getStructureType();
     RememberRegionValues(type);
     HandOver(type);
-    RecomputeWithPreviews();
+    m_pDock->RecomputeWithPresetPreviews();
 }
 
 void PPStructurePanel::SetAllRegions(float value)
@@ -335,7 +326,7 @@ void PPStructurePanel::SetAllRegions(float value)
     for (HDRSlider* slider : m_apStructureSliders)
         slider->SetValueF(value);
     HandOver(getStructureType());
-    RecomputeWithPreviews();
+    m_pDock->RecomputeWithPresetPreviews();
 }
 
 void PPStructurePanel::structureTypToZeroButtonClicked()

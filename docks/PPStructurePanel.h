@@ -68,7 +68,6 @@ public slots:
 private:
     // The type's data to every preset tile's chain.
     void HandOver(int type);
-    void RecomputeWithPreviews();
     void RememberRegionValues(int type);
     // Both the zero and the full button: all four regions to `value`.
     void SetAllRegions(float value);

@@ -241,10 +241,10 @@ void CPostProcessing::ProcessColorTones(unsigned int fullWidth, unsigned int ful
         if (toning.colour == 0)
             continue;
         auto p = pass.clear();
-        for (int i = 0; i < 6; ++i) {
-            p[0][2 * i] = 0.2f * static_cast<float>(i);
-            p[0][2 * i + 1] = amount * toning.y[i];
-        }
+        float y[6];
+        for (int i = 0; i < 6; ++i)
+            y[i] = amount * toning.y[i];
+        PP_SetCurve(p[0], y);
         p[1][2] = colours[toning.colour][0];
         p[1][3] = colours[toning.colour][1];
         p[1][4] = colours[toning.colour][2];
