@@ -105,11 +105,13 @@ TEST_F(PostProcessingPanels, PanelSlidersTakeAKeyEvery400ms)
 
     // Held on the grain panel's ISO slider: presses 300 ms apart step every
     // other time.
-    double now = 10000.0;
-    _QSlider::s_Clock = [&now] { return now; };
     m_pWindow->show();
     HDRSlider* iso = d.GrainPanel()->m_pGrainAnalogISOSlider;
     ASSERT_NE(iso, nullptr);
+    // Set after the check: a failed check must not leave the clock reading
+    // this test's gone variable.
+    double now = 10000.0;
+    _QSlider::s_Clock = [&now] { return now; };
     iso->show();
     const int start = iso->GetValueInt();
     iso->Slider()->setFocus();
