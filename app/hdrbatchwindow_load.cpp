@@ -16,6 +16,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "imagefileaccess.h"
 #include "postprocessing/CPostProcessing.h"
+#include "tsanhandover.h"
 
 #include "MP_calc.h"
 #include "MP_lumstat.h"
@@ -51,20 +52,31 @@ constexpr int kPreviewLimit = 250;
 
 } // namespace
 
-void HDRBatchLoadThread::run()
+namespace {
+// The decoded picture, turned upright; null for a file that is no picture.
+FIBITMAP* loadUpright(const QString& path)
 {
-    int format = CImageFileAccess::MP_FreeImage_GetFileType(m_strPath, 0);
+    int format = CImageFileAccess::MP_FreeImage_GetFileType(path, 0);
     if (format < 0)
-        format = CImageFileAccess::MP_FreeImage_GetFIFFromFilename(m_strPath);
+        format = CImageFileAccess::MP_FreeImage_GetFIFFromFilename(path);
     if (format < 0 || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
-        return;
+        return nullptr;
     // A picture larger than the program works on is refused before its
     // pixels are decoded.
-    if (CImageFileAccess::CheckImageFile(m_strPath) != CImageFileAccess::ELoadProblem::None)
-        return;
+    if (CImageFileAccess::CheckImageFile(path) != CImageFileAccess::ELoadProblem::None)
+        return nullptr;
     const int flags = format == kFormatRAW || format == kFormatJPEG ? 1 : 0;
-    FIBITMAP* bitmap = CImageFileAccess::MP_FreeImage_Load(format, m_strPath, flags);
-    m_pImage = CImageFileAccess::RotateFreeImageByExifOrientation(bitmap, true);
+    FIBITMAP* bitmap = CImageFileAccess::MP_FreeImage_Load(format, path, flags);
+    return CImageFileAccess::RotateFreeImageByExifOrientation(bitmap, true);
+}
+} // namespace
+
+void HDRBatchLoadThread::run()
+{
+    m_pImage = loadUpright(m_strPath);
+    // The window takes the picture in loadThreadFinished, which Qt's queued
+    // finished signal orders after this.
+    TsanHandOver(this);
 }
 
 void HDRBatchPreviewsThread::run()
@@ -216,6 +228,7 @@ void HDRBatchWindow::loadThreadFinished()
     auto* thread = static_cast<HDRBatchLoadThread*>(qobject_cast<QThread*>(sender()));
     const qsizetype at = m_vecLoadThreads.indexOf(thread);
     if (at >= 0) {
+        TsanTakeOver(thread);
         auto* picture = new CExposureBatch();
         bool placed = false;
         {

@@ -3,6 +3,7 @@
 #include "exposure.h"
 #include "imagefileaccess.h"
 #include "modelprogress.h"
+#include "tsanhandover.h"
 
 #include "MP_calc.h"
 #include "MP_settings.h"
@@ -48,6 +49,8 @@ void CLoadThread::run()
                         local.constData(), m_fLuminance);
         std::printf("%8.2f ms       Load: %s\n", MP_UI_CalcTimeDifference(start), local.constData());
     }
+    // The loader reads the results after QThread::wait.
+    TsanHandOver(this);
 }
 
 CImageLoader::CImageLoader() : m_iThreadCount(QThread::idealThreadCount()) {}
@@ -70,6 +73,7 @@ void CImageLoader::Load()
     for (;;) {
         if (AllFinished()) {
             for (CLoadThread* thread : std::as_const(m_vecThreads)) {
+                TsanTakeOver(thread);
                 m_vecBitmaps.append(thread ? thread->m_pBitmap : nullptr);
                 m_vecLuminances.append(thread ? thread->m_fLuminance : -1.0f);
                 m_vecProblems.append(thread ? thread->m_eProblem : CImageFileAccess::ELoadProblem::NotAFile);

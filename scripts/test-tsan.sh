@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Builds the model's and the runtime's tests with ThreadSanitizer, in a build
-# folder of their own, and runs the task pool's, the job pool's and the series
-# alignment's tests, whose jobs run on threads of their own and hand stripes
-# to the runtime's task pool.
-# Any report that the suppressions file does not name fails the run.
+# Builds test programs with ThreadSanitizer, in a build folder of their own,
+# and runs the tests of one set. Any report that the suppressions file does
+# not name fails the run.
 #
-#   scripts/test-tsan.sh [CTEST ARGUMENTS...]
+#   scripts/test-tsan.sh [SET] [CTEST ARGUMENTS...]
 #
-# Arguments go to ctest as they are; without any, the task pool's, the job
-# pool's and the series alignment's tests run. Another part runs with, for example,
+# Sets (the first argument, when it is one of these names):
+#   jobs   (default) the task pool's, the job pool's and the series
+#          alignment's tests (test_model, test_runtime), whose jobs run on
+#          threads of their own and hand stripes to the runtime's task pool
+#   batch  the batch window's and the progress window's tests (test_app,
+#          offscreen): load threads, the previews thread and the worker
+#   align  32 alignment jobs at once against serial runs (test_engine)
+# Further arguments go to ctest as they are and replace the set's choice of
+# tests, for example
 #   scripts/test-tsan.sh -R 'SeriesTest\.'
+#   scripts/test-tsan.sh batch -R 'BatchWindowTest\.Cancel'
 #
 # Environment:
 #   LUMETRA_TSAN_BUILD_DIR  build folder (default: build-tsan/ beside build/)
@@ -19,7 +25,39 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="${LUMETRA_TSAN_BUILD_DIR:-$root/build-tsan}"
 jobs="${LUMETRA_TSAN_JOBS:-$(nproc)}"
 
+testset=jobs
+case "${1:-}" in
+    jobs | batch | align) testset=$1; shift ;;
+esac
+# Window tests and the 32 jobs run many times slower under the sanitizer.
+timeout=1500
+case "$testset" in
+    jobs)
+        targets=(test_model test_runtime)
+        labels='model|runtime'
+        tests='^(Workers/TaskPool|TaskPool|JobPoolTest|ChainedAlignmentTest|SeriesNames|SeriesAlignmentRules|SeriesAlignTest|SeriesWeightsTest)\.'
+        ;;
+    batch)
+        targets=(test_app)
+        labels='app'
+        tests='^(BatchWindowTest|ProgressWindowTest)\.'
+        timeout=2400
+        ;;
+    align)
+        targets=(test_engine)
+        labels='engine'
+        tests='^AlignSearchTest\.ThirtyTwoParallelJobsEqualSerialRuns$'
+        ;;
+esac
+
 "$root/scripts/install-deps.sh" --tests
+
+# Debian's Qt is not built with ThreadSanitizer: what QThread does to hand
+# work over is invisible, so the suppressions name only what happens inside
+# Qt itself (see the file for each entry). Set before the build, since the
+# build runs programs of its own (the benchmark pictures' generator) made
+# with the same flags.
+export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:halt_on_error=0:second_deadlock_stack=1:history_size=4${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
 # -O1 -g1 as in the other sanitizer build: every report keeps its file and
 # line, and the races looked for do not depend on the optimisation.
@@ -28,15 +66,11 @@ cflags="-fsanitize=thread -fno-omit-frame-pointer -O1 -g1"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" \
     -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread >/dev/null
-# Only the model's and the runtime's test programs (with the engine they link).
-cmake --build "$build" --parallel "$jobs" --target test_model test_runtime
+# Only the set's test programs (with the libraries they link).
+cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
 
-# Debian's Qt is not built with ThreadSanitizer: what QThread does to hand
-# work over is invisible, so the suppressions name only what happens inside
-# Qt itself (see the file for each entry).
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:halt_on_error=0:second_deadlock_stack=1:history_size=4${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 if [[ $# -eq 0 ]]; then
-    set -- -R '^(Workers/TaskPool|TaskPool|JobPoolTest|ChainedAlignmentTest|SeriesNames|SeriesAlignmentRules|SeriesAlignTest|SeriesWeightsTest)\.'
+    set -- -R "$tests"
 fi
 cd "$build"
-ctest --output-on-failure --parallel "$jobs" -L 'model|runtime' "$@"
+ctest --output-on-failure --parallel "$jobs" --timeout "$timeout" -L "$labels" "$@"

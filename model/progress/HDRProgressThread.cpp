@@ -10,6 +10,7 @@
 #include "MP_calc.h"
 #include "MP_settings.h"
 #include "MP_tasks.h"
+#include "tsanhandover.h"
 
 const float ProgressCategoryWeights[kProgressCategoryCount] = {
     1.0f, 1.0f, 1.0f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, //  0 ..  9
@@ -300,7 +301,7 @@ void HDRProgressThread::Quit()
         m_Mutex.lock();
         const bool waiting = m_bContinue && isRunning();
         if (waiting)
-            m_WaitCondition.wait(&m_Mutex, 50);
+            TsanConditionWait(m_WaitCondition, &m_Mutex, 50);
         m_Mutex.unlock();
         if (!waiting)
             break;
@@ -318,13 +319,13 @@ void HDRProgressThread::run()
     if (m_bQuit && !m_bContinue)
         return;
     if (!m_bQuit)
-        m_WaitCondition.wait(&m_Mutex, m_uiDelay);
+        TsanConditionWait(m_WaitCondition, &m_Mutex, m_uiDelay);
     if (m_bQuit && !m_bContinue)
         return; // the operation ended before the delay ran out
 
     emit showWindow();
     while (!m_bQuit)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        TsanConditionWait(m_WaitCondition, &m_Mutex, 250);
     while (m_bContinue)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        TsanConditionWait(m_WaitCondition, &m_Mutex, 250);
 }

@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -100,6 +101,9 @@ protected:
     }
     bool waitFor(const std::function<bool()>& done, int ms = 60000)
     {
+#if defined(__SANITIZE_THREAD__)
+        ms *= 10; // the thread sanitizer's build runs many times slower
+#endif
         QElapsedTimer clock;
         clock.start();
         while (!done() && clock.elapsed() < ms)
@@ -322,20 +326,25 @@ TEST_F(BatchWindowTest, CancelDuringTheSecondSeriesSavesItAndStops)
     makePictures(source, {"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg"});
     open(0);
     scan(source);
-    int passed = 0;
     batch->m_pTargetLineEdit->setText(target);
     // The stop request reaches the worker as it leaves the second series:
-    // a request made any time during that series is read there.
+    // a request made any time during that series is read there. The hook
+    // runs on the worker and captures nothing: what it reads is set before
+    // the run starts.
+    static std::atomic<int> s_passed;
+    static std::atomic<HDRBatchWindow*> s_window;
+    s_passed = 0;
+    s_window = batch;
     HDRBatchWindow* w = batch;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, batch, [&] {
+    QObject::connect(&poll, &QTimer::timeout, batch, [w] {
         if (w->m_pProcessThread && !w->m_pProcessThread->property("hooked").toBool()) {
             w->m_pProcessThread->setProperty("hooked", true);
             QObject::connect(
                 w->m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, w->m_pProcessThread,
-                [&, w](quint32) {
-                    if (++passed == 2)
-                        w->progressCancelRequested();
+                [](quint32) {
+                    if (++s_passed == 2)
+                        s_window.load()->progressCancelRequested();
                 },
                 Qt::DirectConnection);
         }
