@@ -34,16 +34,22 @@ DEFINITION = re.compile(r'(?:\b([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*|\b([A-Za-z_]\w
 KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'static_cast', 'connect'}
 
 
+def past_literal(text, i):
+    """Index just past the string or character literal that starts at i."""
+    quote, j, n = text[i], i + 1, len(text)
+    while j < n and text[j] != quote:
+        j += 2 if text[j] == '\\' else 1
+    return j + 1
+
+
 def strip_comments(text):
     out, i, n = [], 0, len(text)
     while i < n:
         c = text[i]
         if c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1])
-            i = j + 1
+            j = past_literal(text, i)
+            out.append(text[i:j])
+            i = j
         elif text.startswith('//', i):
             j = text.find('\n', i)
             i = n if j < 0 else j
@@ -79,10 +85,7 @@ def matching(text, open_pos):
     while i < n:
         c = text[i]
         if c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == '\\' else 1
-            i = j + 1
+            i = past_literal(text, i)
             continue
         if c in pairs:
             stack.append(pairs[c])
@@ -100,10 +103,7 @@ def split_top(text):
     while i < n:
         c = text[i]
         if c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == '\\' else 1
-            i = j + 1
+            i = past_literal(text, i)
             continue
         if c in '({[':
             depth += 1

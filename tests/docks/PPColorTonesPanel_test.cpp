@@ -15,16 +15,12 @@
 #include "GUI_AppServices.h"
 #include "MP_settings.h"
 #include "gui_test_support.h"
+#include "panel_dock_fixture.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
 
 namespace {
-
-struct NoQuestions : GUI::IOptionsServices
-{
-    bool IsSecurityQueryChecked() const override { return false; }
-};
 
 class DockHost : public IPostProcessingHost
 {
@@ -33,18 +29,12 @@ public:
     HDRPostProcessingDockWidget* dock = nullptr;
 };
 
-class ColorTonesPanel : public ::testing::Test
+class ColorTonesPanel : public PanelDockTest::DockFixture
 {
 protected:
     void SetUp() override
     {
-        TestSupport::ensureApplication();
-        GUI::SetOptionsServices(&m_Options);
-        m_pWindow = std::make_unique<QMainWindow>();
-        m_pDock = new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), m_pWindow.get());
-        m_pDock->SetCurrentPostProcessing(&m_Chain);
-        QObject::connect(m_pDock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing,
-                         [this] { ++m_iRecomputes; });
+        DockFixture::SetUp();
         m_pPanel = m_pDock->ColorTonesPanel();
         m_pWindow->show();
     }
@@ -52,8 +42,7 @@ protected:
     {
         CPostProcessing::SetKernelRunner(nullptr);
         CPostProcessing::SetHost(nullptr);
-        m_pWindow.reset();
-        GUI::SetOptionsServices(nullptr);
+        DockFixture::TearDown();
     }
     std::vector<HDRSlider*> sliders() const
     {
@@ -76,12 +65,7 @@ protected:
         return true;
     }
 
-    NoQuestions m_Options;
-    CPostProcessing m_Chain;
-    std::unique_ptr<QMainWindow> m_pWindow;
-    HDRPostProcessingDockWidget* m_pDock = nullptr;
     PPColorTonesPanel* m_pPanel = nullptr;
-    int m_iRecomputes = 0;
 };
 
 const char* const kGrey = "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf";

@@ -15,6 +15,7 @@
 #include "MP_calc.h"
 #include "MP_settings.h"
 #include "gui_test_support.h"
+#include "panel_dock_fixture.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -24,51 +25,18 @@
 
 namespace {
 
-class GreyConversionTest : public TestSupport::TemporaryHomeTest
+class GreyConversionTest : public PanelDockTest::DockWithPresetsFixture
 {
 protected:
     void SetUp() override
     {
-        TemporaryHomeTest::SetUp();
-        static bool engineStarted = [] {
-            MP_UI_Init("", 2);
-            return true;
-        }();
-        (void)engineStarted;
-        MP_UI_SetShowExecuteKernelOutput(0);
-        ASSERT_TRUE(QDir().mkpath(Platform::userDataFolder()));
-        m_pWindow = std::make_unique<QMainWindow>();
-        m_pDock = new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), m_pWindow.get());
-        m_pPresets = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), m_pWindow.get());
-        ASSERT_GE(m_pPresets->PresetCount(), 2) << "the shipped presets are needed";
-        m_pDock->SetCurrentPostProcessing(&m_Chain);
-        QObject::connect(m_pDock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing,
-                         [this] { m_Events << "recompute"; });
-        QObject::connect(m_pPresets,
-                         qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(
-                             &HDRPresetsDockWidget::updatePostProcessing),
-                         [this](CPostProcessing*, HDRPresetGroupBox*, bool preview) {
-                             if (preview) // the restart of the tiles' previews
-                                 m_Events << "previews";
-                         });
+        DockWithPresetsFixture::SetUp();
         g = m_pDock->GreyConversionPanel();
     }
-    void TearDown() override
-    {
-        m_pWindow.reset();
-        TemporaryHomeTest::TearDown();
-    }
-    const CPostProcessing& TileChain() const
-    {
-        return *m_pPresets->GetPresetGroupBox(static_cast<unsigned>(m_pPresets->PresetCount() - 1))->m_pPostProcessing;
-    }
+    CPostProcessing* CurrentChain() override { return &m_Chain; }
 
     CPostProcessing m_Chain;
-    std::unique_ptr<QMainWindow> m_pWindow;
-    HDRPostProcessingDockWidget* m_pDock = nullptr;
-    HDRPresetsDockWidget* m_pPresets = nullptr;
     PPGreyConversionPanel* g = nullptr;
-    QStringList m_Events;
 };
 
 TEST_F(GreyConversionTest, StartsNeutralAndHiddenInBothModes)

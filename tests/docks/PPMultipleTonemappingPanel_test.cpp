@@ -17,36 +17,25 @@
 #include "GUI_AppServices.h"
 #include "MP_settings.h"
 #include "gui_test_support.h"
+#include "panel_dock_fixture.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
 
 namespace {
 
-struct NoQuestions : GUI::IOptionsServices
-{
-    bool IsSecurityQueryChecked() const override { return false; }
-};
-
-class MultipleTonemappingPanel : public ::testing::Test
+class MultipleTonemappingPanel : public PanelDockTest::DockFixture
 {
 protected:
     void SetUp() override
     {
-        TestSupport::ensureApplication();
         MP_ResetSettingsToStaticValues();
-        GUI::SetOptionsServices(&m_Options);
-        m_pWindow = std::make_unique<QMainWindow>();
-        m_pDock = new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), m_pWindow.get());
-        m_pDock->SetCurrentPostProcessing(&m_Chain);
-        QObject::connect(m_pDock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing,
-                         [this] { ++m_iRecomputes; });
+        DockFixture::SetUp();
         m_pPanel = m_pDock->MultipleTonemappingPanel();
     }
     void TearDown() override
     {
-        m_pWindow.reset();
-        GUI::SetOptionsServices(nullptr);
+        DockFixture::TearDown();
         MP_ResetSettingsToStaticValues();
     }
     int checkedButton() const
@@ -60,12 +49,7 @@ protected:
         return checked;
     }
 
-    NoQuestions m_Options;
-    CPostProcessing m_Chain;
-    std::unique_ptr<QMainWindow> m_pWindow;
-    HDRPostProcessingDockWidget* m_pDock = nullptr;
     PPMultipleTonemappingPanel* m_pPanel = nullptr;
-    int m_iRecomputes = 0;
 };
 
 } // namespace

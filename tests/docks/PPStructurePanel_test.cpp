@@ -15,6 +15,7 @@
 #include "MP_calc.h"
 #include "MP_settings.h"
 #include "gui_test_support.h"
+#include "panel_dock_fixture.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -24,44 +25,13 @@
 
 namespace {
 
-class StructurePanelTest : public TestSupport::TemporaryHomeTest
+class StructurePanelTest : public PanelDockTest::DockWithPresetsFixture
 {
 protected:
     void SetUp() override
     {
-        TemporaryHomeTest::SetUp();
-        static bool engineStarted = [] {
-            MP_UI_Init("", 2);
-            return true;
-        }();
-        (void)engineStarted;
-        MP_UI_SetShowExecuteKernelOutput(0);
-        ASSERT_TRUE(QDir().mkpath(Platform::userDataFolder()));
-        m_pWindow = std::make_unique<QMainWindow>();
-        m_pDock = new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), m_pWindow.get());
-        m_pPresets = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), m_pWindow.get());
-        ASSERT_GE(m_pPresets->PresetCount(), 2) << "the shipped presets are needed";
-        m_pDock->SetCurrentPostProcessing(m_pPresets->GetPresetGroupBox(0)->m_pPostProcessing);
-        QObject::connect(m_pDock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing,
-                         [this] { m_Events << "recompute"; });
-        QObject::connect(m_pPresets,
-                         qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(
-                             &HDRPresetsDockWidget::updatePostProcessing),
-                         [this](CPostProcessing*, HDRPresetGroupBox*, bool preview) {
-                             if (preview) // the restart of the tiles' previews
-                                 m_Events << "previews";
-                         });
+        DockWithPresetsFixture::SetUp();
         p = m_pDock->StructurePanel();
-    }
-    void TearDown() override
-    {
-        m_pWindow.reset();
-        TemporaryHomeTest::TearDown();
-    }
-    // Every tile's chain holds the same data; the last tile stands for all.
-    const CPostProcessing& TileChain() const
-    {
-        return *m_pPresets->GetPresetGroupBox(static_cast<unsigned>(m_pPresets->PresetCount() - 1))->m_pPostProcessing;
     }
     void SetRegions(float a, float b, float c, float d)
     {
@@ -78,11 +48,7 @@ protected:
                 p->m_apStructureSliders[2]->GetValueInt(), p->m_apStructureSliders[3]->GetValueInt()};
     }
 
-    std::unique_ptr<QMainWindow> m_pWindow;
-    HDRPostProcessingDockWidget* m_pDock = nullptr;
-    HDRPresetsDockWidget* m_pPresets = nullptr;
     PPStructurePanel* p = nullptr;
-    QStringList m_Events;
 };
 
 TEST_F(StructurePanelTest, StartsAtNoTypeHiddenInBothModes)

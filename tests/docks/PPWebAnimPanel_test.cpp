@@ -19,6 +19,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "gui_test_support.h"
+#include "panel_dock_fixture.h"
 #include "postprocessing/CPostProcessing.h"
 
 namespace {
@@ -46,35 +47,21 @@ struct RecordingExports : IPPAnimationExports
     }
 };
 
-struct NoQuestions : GUI::IOptionsServices
-{
-    bool IsSecurityQueryChecked() const override { return false; }
-};
-
-class WebAnimPanel : public ::testing::Test
+class WebAnimPanel : public PanelDockTest::DockFixture
 {
 protected:
     void SetUp() override
     {
-        TestSupport::ensureApplication();
-        GUI::SetOptionsServices(&m_Options);
-        m_pWindow = std::make_unique<QMainWindow>();
-        m_pDock = new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), m_pWindow.get());
-        m_pDock->SetCurrentPostProcessing(&m_Chain);
+        DockFixture::SetUp();
         m_pPanel = m_pDock->WebAnimPanel();
     }
     void TearDown() override
     {
         PPWebAnimPanel::SetExports(nullptr);
-        m_pWindow.reset();
-        GUI::SetOptionsServices(nullptr);
+        DockFixture::TearDown();
     }
 
-    NoQuestions m_Options;
-    CPostProcessing m_Chain;
     RecordingExports m_Exports;
-    std::unique_ptr<QMainWindow> m_pWindow;
-    HDRPostProcessingDockWidget* m_pDock = nullptr;
     PPWebAnimPanel* m_pPanel = nullptr;
 };
 
