@@ -152,19 +152,48 @@ FIBITMAP* CImageFileAccess::MP_FreeImage_Load(int format, const QString& path, i
 
 namespace
 {
-// The logical screen of a GIF file, for the one common format whose decoder
-// cannot read the header alone.
-bool gifScreenSize(const QString& path, int* width, int* height)
+// The size of a GIF file's first picture, for the one common format whose
+// decoder cannot read the header alone. The decoder allocates the first
+// frame at the size its own descriptor gives, which may be far larger than
+// the logical screen, so the blocks are walked up to that descriptor; a file
+// that ends before it falls back to the screen (the decoder then fails on
+// it without allocating).
+bool gifPictureSize(const QString& path, int* width, int* height)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = file.read(10);
+    const QByteArray head = file.read(13);
     if (head.size() < 10 || !head.startsWith("GIF"))
         return false;
-    const auto byte = [&head](int i) { return static_cast<int>(static_cast<unsigned char>(head[i])); };
-    *width = byte(6) | (byte(7) << 8);
-    *height = byte(8) | (byte(9) << 8);
+    const auto word = [](const QByteArray& b, int i) {
+        return static_cast<int>(static_cast<unsigned char>(b[i])) | (static_cast<int>(static_cast<unsigned char>(b[i + 1])) << 8);
+    };
+    *width = word(head, 6);
+    *height = word(head, 8);
+    if (head.size() < 13)
+        return true;
+    const auto flags = static_cast<unsigned char>(head[10]);
+    if (flags & 0x80)
+        file.skip(3LL << ((flags & 7) + 1));
+    char kind = 0;
+    while (file.getChar(&kind)) {
+        if (kind == 0x2C) {
+            const QByteArray frame = file.read(8);
+            if (frame.size() == 8) {
+                *width = word(frame, 4);
+                *height = word(frame, 6);
+            }
+            return true;
+        }
+        if (kind != 0x21 || !file.skip(1))
+            return true;
+        // An extension: data sub-blocks up to an empty one.
+        char length = 0;
+        while (file.getChar(&length) && length != 0)
+            if (file.skip(static_cast<unsigned char>(length)) < static_cast<unsigned char>(length))
+                return true;
+    }
     return true;
 }
 
@@ -176,7 +205,7 @@ EHeader headerSize(int format, const QString& path, int* width, int* height)
 {
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(format);
     if (fif == FIF_GIF)
-        return gifScreenSize(path, width, height) ? EHeader::Read : EHeader::Unreadable;
+        return gifPictureSize(path, width, height) ? EHeader::Read : EHeader::Unreadable;
     if (!FreeImage_FIFSupportsNoPixels(fif))
         return EHeader::NotTold;
     if (fif == FIF_JPEG && !jpegExifHoldsTogether(path))

@@ -161,6 +161,48 @@ TEST_F(ImageFileAccessTest, FilesThatGiveNoPictureSayWhy)
     EXPECT_EQ(h, 60000);
 }
 
+TEST_F(ImageFileAccessTest, AGifIsMeasuredByItsFirstFrameNotItsScreen)
+{
+    using P = IFA::ELoadProblem;
+    // The decoder allocates the first frame at its own descriptor's size: a
+    // 55-byte file whose frame claims 65530 x 65531 pixels inside a 5 x 4
+    // screen must be refused before decoding, not take 4 GiB.
+    const QByteArray giant = QByteArray::fromHex("474946383961050004 00f1039200 0000555555aaaaaaffffff"
+                                                 "21f90400000000 00"
+                                                 "2cf6fffffffafffbff00 02079c2d99c10cff0a00 3b");
+    writeFile(Path("giant.gif"), giant);
+    // A small frame placed on a larger screen, behind a comment and an
+    // animation block the walk has to skip.
+    ASSERT_TRUE(Convert({"-size", "20x10", "xc:red", "-set", "comment", "a comment long enough to need a sub-block",
+                         "-loop", "0", "-page", "64x48+5+7", Path("framed.gif")}));
+    ASSERT_TRUE(Convert({"-size", "33x21", "plasma:", Path("plain.gif")}));
+    const struct
+    {
+        const char* name;
+        P problem;
+        int width, height;
+    } cases[] = {
+        {"giant.gif", P::TooLarge, 65530, 65531},
+        {"framed.gif", P::None, 20, 10},
+        {"plain.gif", P::None, 33, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int w = 0, h = 0;
+        EXPECT_EQ(IFA::CheckImageFile(Path(c.name), nullptr, &w, &h), c.problem);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+        if (c.problem != P::None)
+            continue;
+        // What the check tells is what the decoder makes.
+        FIBITMAP* b = IFA::LoadImageToFiBitmap(Path(c.name), nullptr, ModelSettings().m_Raw);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(b)), c.width);
+        EXPECT_EQ(int(FreeImage_GetHeight(b)), c.height);
+        FreeImage_Unload(b);
+    }
+}
+
 TEST_F(ImageFileAccessTest, TheTiffLibrarysTagNoiseStaysOffTheConsoleAndRealErrorsAreLogged)
 {
     // A TIFF with the EXIF block of a camera photo: the TIFF library calls
