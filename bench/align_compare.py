@@ -54,6 +54,33 @@ BRACKETS = [
 ]
 
 
+def patches(w, h):
+    """Top-left corners of the measured patches (PATCH square) of a w x h
+    picture: the centre and the four corners, 8 % of the short side in."""
+    inset = int(0.08 * min(w, h))
+    return {"centre": (w // 2 - PATCH // 2, h // 2 - PATCH // 2),
+            "top-left": (inset, inset), "top-right": (w - inset - PATCH, inset),
+            "bottom-left": (inset, h - inset - PATCH), "bottom-right": (w - inset - PATCH, h - inset - PATCH)}
+
+
+def moving_box(w, h, i):
+    """The moving object of frame i (x, y, width, height) in a w x h frame.
+    It stays out of every measured patch, so that the residuals measure the
+    alignment of the scene and not the object, which the reference lacks:
+    below the centre patch, between the two lower corner patches, on the
+    left in odd frames and on the right in even ones, with a margin of the
+    largest shift of a bracket (2 % of the width) for the alignment's move."""
+    bw, bh = w // 12, h // 10
+    margin = int(0.02 * w)
+    spots = patches(w, h)
+    left = spots["bottom-left"][0] + PATCH + margin
+    right = spots["bottom-right"][0] - margin - bw
+    top = spots["centre"][1] + PATCH + margin
+    if right < left or top + bh > h:
+        raise ValueError(f"no room for the moving object beside the measured patches in {w}x{h}")
+    return (left if i % 2 else right), top, bw, bh
+
+
 def make_bracket(source, width, height, frames, outdir, seed):
     """Transforms, crops alike (6 % each side), re-exposes with clipping and
     adds noise; returns the frame paths (the first is the reference)."""
@@ -69,9 +96,8 @@ def make_bracket(source, width, height, frames, outdir, seed):
         args += ["-crop", crop, "+repage"]
         if moving:
             # A dark box that lies elsewhere in every frame.
-            x = int(crop_w * (0.2 + 0.25 * i))
-            y = int(crop_h * 0.55)
-            args += ["-fill", "#202830", "-draw", f"rectangle {x},{y} {x + crop_w // 12},{y + crop_h // 10}"]
+            x, y, bw, bh = moving_box(crop_w, crop_h, i)
+            args += ["-fill", "#202830", "-draw", f"rectangle {x},{y} {x + bw},{y + bh}"]
         # Exposure in linear light, clipped at white, then the sensor noise.
         args += ["-colorspace", "RGB", "-evaluate", "multiply", str(2.0 ** ev), "-colorspace", "sRGB",
                  "-seed", str(seed + i), "-attenuate", "0.2", "+noise", "Gaussian",
@@ -99,10 +125,7 @@ def residuals(ref, img):
     import numpy as np
     a, b = grey_ranks(ref), grey_ranks(img)
     h, w = a.shape
-    inset = int(0.08 * min(w, h))
-    spots = {"centre": (w // 2 - PATCH // 2, h // 2 - PATCH // 2),
-             "top-left": (inset, inset), "top-right": (w - inset - PATCH, inset),
-             "bottom-left": (inset, h - inset - PATCH), "bottom-right": (w - inset - PATCH, h - inset - PATCH)}
+    spots = patches(w, h)
     # Noise would dominate the correlation of single pixels.
     a, b = cv2.GaussianBlur(a, (0, 0), 2.0), cv2.GaussianBlur(b, (0, 0), 2.0)
     window = cv2.createHanningWindow((PATCH, PATCH), cv2.CV_32F)
