@@ -517,7 +517,13 @@ void HDRBatchWindow::defaultClicked()
 
 void HDRBatchWindow::showEvent(QShowEvent* event)
 {
-    DoShowBatchWindowActions();
+    // Only an opening by the program saves the user's settings and resets the
+    // controls. A spontaneous show (the window restored from minimised, or
+    // re-shown by the window system) is the same session going on: running
+    // the actions again would save the batch values over the user's and
+    // throw away the folders and series already chosen.
+    if (!event->spontaneous())
+        DoShowBatchWindowActions();
     HDRInfoDialog::showEvent(event);
 }
 

@@ -223,6 +223,59 @@ TEST_F(BatchWindowTest, StructureTypeIsNoneWhileTheWindowIsOpen)
     EXPECT_EQ(chain.m_iStructureType, 4);
 }
 
+// Counts the show events a widget receives that came from the window system.
+class SpontaneousShowCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && event->spontaneous())
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Restoring the minimised window is no new opening: the user's structure type
+// and panorama mode stay saved for the way out, and the folders and switches
+// chosen in the window stay as they are. The next opening resets them again.
+TEST_F(BatchWindowTest, RestoringTheMinimisedWindowKeepsTheUsersSettings)
+{
+    HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
+    ASSERT_NE(dock, nullptr);
+    dock->setStructureType(4);
+    ASSERT_EQ(MP_UI_GetPanoramaMode(), 0);
+    open(0);
+    batch->m_pTargetLineEdit->setText(target);
+    batch->m_pPanoramaCheckBox->click();
+    ASSERT_EQ(MP_UI_GetPanoramaMode(), 1);
+
+    SpontaneousShowCounter shows;
+    batch->installEventFilter(&shows);
+    batch->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    batch->showNormal();
+    QCoreApplication::processEvents();
+    batch->removeEventFilter(&shows);
+    ASSERT_EQ(shows.count, 1) << "the restore must arrive as a spontaneous show";
+
+    EXPECT_TRUE(batch->isVisible());
+    EXPECT_EQ(batch->m_pTargetLineEdit->text(), target);
+    EXPECT_TRUE(batch->m_pPanoramaCheckBox->isChecked());
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    EXPECT_EQ(dock->getStructureType(), 0);
+    batch->close();
+    EXPECT_EQ(dock->getStructureType(), 4);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+
+    open(0);
+    EXPECT_TRUE(batch->m_pTargetLineEdit->text().isEmpty());
+    EXPECT_FALSE(batch->m_pPanoramaCheckBox->isChecked());
+    EXPECT_EQ(dock->getStructureType(), 0);
+    batch->close();
+    EXPECT_EQ(dock->getStructureType(), 4);
+}
+
 TEST_F(BatchWindowTest, ScanListsEachPictureAsASeriesNewestOnTop)
 {
     makePictures(source, {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"});
