@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -1533,14 +1534,21 @@ void HDROptionsWindow::CloseControlled()
 
 void HDROptionsWindow::showEvent(QShowEvent* event)
 {
-    m_bApplied = false;
-    if (GUI::IMainWindowServices* main = GUI::MainWindowServices())
-        m_sRememberedInfoText = main->InfoDockHtml();
-    if (m_pTabWidget->currentIndex() != 0)
-        m_pTabWidget->setCurrentIndex(0);
-    else
-        tabChanged(0);
-    m_pApplyButton->setEnabled(false);
+    // A new session starts only when the program opens the dialog. Restoring
+    // it from minimised is the same session: forgetting an applied change
+    // there would leave the picture uncalculated after the dialog closes, and
+    // remembering the info text again would take the dialog's own text for
+    // the user's.
+    if (!event->spontaneous()) {
+        m_bApplied = false;
+        if (GUI::IMainWindowServices* main = GUI::MainWindowServices())
+            m_sRememberedInfoText = main->InfoDockHtml();
+        if (m_pTabWidget->currentIndex() != 0)
+            m_pTabWidget->setCurrentIndex(0);
+        else
+            tabChanged(0);
+        m_pApplyButton->setEnabled(false);
+    }
     HDRInfoDialog::showEvent(event);
 }
 

@@ -223,19 +223,6 @@ TEST_F(BatchWindowTest, StructureTypeIsNoneWhileTheWindowIsOpen)
     EXPECT_EQ(chain.m_iStructureType, 4);
 }
 
-// Counts the show events a widget receives that came from the window system.
-class SpontaneousShowCounter : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && event->spontaneous())
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Restoring the minimised window is no new opening: the user's structure type
 // and panorama mode stay saved for the way out, and the folders and switches
 // chosen in the window stay as they are. The next opening resets them again.
@@ -250,14 +237,7 @@ TEST_F(BatchWindowTest, RestoringTheMinimisedWindowKeepsTheUsersSettings)
     batch->m_pPanoramaCheckBox->click();
     ASSERT_EQ(MP_UI_GetPanoramaMode(), 1);
 
-    SpontaneousShowCounter shows;
-    batch->installEventFilter(&shows);
-    batch->setWindowState(Qt::WindowMinimized);
-    QCoreApplication::processEvents();
-    batch->showNormal();
-    QCoreApplication::processEvents();
-    batch->removeEventFilter(&shows);
-    ASSERT_EQ(shows.count, 1) << "the restore must arrive as a spontaneous show";
+    ASSERT_EQ(TestSupport::minimiseAndRestore(batch), 1) << "the restore must arrive as a spontaneous show";
 
     EXPECT_TRUE(batch->isVisible());
     EXPECT_EQ(batch->m_pTargetLineEdit->text(), target);

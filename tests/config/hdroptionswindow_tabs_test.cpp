@@ -308,6 +308,33 @@ TEST_F(OptionsTabsTest, ShowingSelectsTheFirstTabAndApplyWritesAReadableFile)
     EXPECT_TRUE(notices.isEmpty());
 }
 
+// Restoring the minimised dialog goes on with the same session: the tab,
+// an applied change (which the main window reads after the dialog) and a
+// change not yet applied all stay. The next opening starts afresh.
+TEST_F(OptionsTabsTest, RestoringTheMinimisedDialogKeepsItsSession)
+{
+    HDROptionsWindow& w = *window;
+    w.show();
+    w.m_pTabWidget->setCurrentIndex(2);
+    w.m_pUndoMaxAmount->setCurrentIndex(2);
+    w.m_pApplyButton->click();
+    ASSERT_TRUE(w.m_bApplied);
+    w.m_pExportSuffixLineEdit->setText("final");
+    ASSERT_TRUE(w.m_pApplyButton->isEnabled());
+
+    ASSERT_EQ(TestSupport::minimiseAndRestore(&w), 1) << "the restore must arrive as a spontaneous show";
+    EXPECT_EQ(w.m_pTabWidget->currentIndex(), 2);
+    EXPECT_TRUE(w.m_bApplied);
+    EXPECT_TRUE(w.m_pApplyButton->isEnabled());
+    w.close();
+
+    w.show();
+    EXPECT_EQ(w.m_pTabWidget->currentIndex(), 0);
+    EXPECT_FALSE(w.m_bApplied);
+    EXPECT_FALSE(w.m_pApplyButton->isEnabled());
+    w.close();
+}
+
 TEST_F(OptionsTabsTest, LanguageChangeAsksForARestartOnce)
 {
     COptions::getInstance().SetLocale("en_GB");

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdlib>
 #include <string>
@@ -54,6 +55,31 @@ print(json.dumps({s: dict(p.items(s)) for s in p.sections()}))
     if (!python.waitForFinished(20000))
         return QJsonObject{{QStringLiteral("error"), QStringLiteral("python3 did not finish")}};
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+// Minimises a shown top-level window and restores it, as the user does from
+// the task bar. Qt hands the restore to the window as a spontaneous show
+// event (offscreen too); the number of those is returned, so that a test can
+// make sure the restore really took that path.
+inline int minimiseAndRestore(QWidget* window)
+{
+    struct Counter : QObject
+    {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && event->spontaneous())
+                ++shows;
+            return false;
+        }
+    } counter;
+    window->installEventFilter(&counter);
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    window->showNormal();
+    QCoreApplication::processEvents();
+    window->removeEventFilter(&counter);
+    return counter.shows;
 }
 
 // Points HOME at a fresh temporary folder for one test.
