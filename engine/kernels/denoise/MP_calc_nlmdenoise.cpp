@@ -1,4 +1,5 @@
 #include "MP_calc_nlmdenoise.h"
+#include "MP_nlm_rows.h"
 
 #include "MP_alloc.h"
 #include "MP_calc.h"
@@ -292,21 +293,28 @@ struct PixelWalk
     void run(const MP_NLMParamBlock& v, const TaskFuncParams& task, Body&& body)
     {
         for (int y = task.y_start; y < task.y_end; ++y)
-            for (int x = 0; x < W; ++x)
-            {
-                Pixel px;
-                px.p = (static_cast<int64_t>(y) * W + x) * channels;
-                px.c = v.work + px.p;
-                px.d = v.frame.destination + (static_cast<int64_t>(y) * W + x) * 3;
-                if (geometrySkips<Full>(v, task.params, x, y, px.c, px.weight, px.d))
-                    continue;
-                px.interior = isInterior(x, y, K, L, W, H);
-                clipped.clip(patch, x, y, W, H, channels);
-                px.offset = px.interior ? interiorOffset : clipped.offset;
-                px.count = px.interior ? patch.count : clipped.count;
-                px.win = windowOf(clipped, L, x, y, W, H);
-                body(px);
-            }
+            columns<Full>(v, task, y, 0, W, body);
+    }
+
+    // The same for columns xFirst..xEnd - 1 of row y.
+    template <bool Full, class Body>
+    void columns(const MP_NLMParamBlock& v, const TaskFuncParams& task, int y, int xFirst, int xEnd, Body&& body)
+    {
+        for (int x = xFirst; x < xEnd; ++x)
+        {
+            Pixel px;
+            px.p = (static_cast<int64_t>(y) * W + x) * channels;
+            px.c = v.work + px.p;
+            px.d = v.frame.destination + (static_cast<int64_t>(y) * W + x) * 3;
+            if (geometrySkips<Full>(v, task.params, x, y, px.c, px.weight, px.d))
+                continue;
+            px.interior = isInterior(x, y, K, L, W, H);
+            clipped.clip(patch, x, y, W, H, channels);
+            px.offset = px.interior ? interiorOffset : clipped.offset;
+            px.count = px.interior ? patch.count : clipped.count;
+            px.win = windowOf(clipped, L, x, y, W, H);
+            body(px);
+        }
     }
 };
 
@@ -314,22 +322,136 @@ struct PixelWalk
 // Luminance-guided worker. KC: the patch radius, known at compile time so
 // that the interior loops unroll.
 
+// Interior pixels of a row are filtered in runs of this many: one search
+// offset at a time for the whole run, with the run's rows of scratch small
+// enough to stay in the first-level cache.
+constexpr int kRun = 128;
+
+// Floats of a run's scratch for search radius L and patch radius K: the
+// luminance rows y - L - K .. y + L + K and the R, G and B rows y - L .. y + L
+// of the run and its margins, the squared differences of one offset, the
+// weights and table indices of one offset, and four accumulators per pixel.
+size_t runFloats(int L, int K)
+{
+    const size_t M = static_cast<size_t>(L + K);
+    const size_t side = static_cast<size_t>(2 * L + 1);
+    return (2 * M + 1) * (kRun + 2 * M) + 3 * side * (kRun + 2 * static_cast<size_t>(L)) +
+           static_cast<size_t>(2 * K + 1) * (kRun + 2 * K) + 6 * kRun;
+}
+
+// Bytes of a luminance task's scratch: the per-pixel path's distance of
+// every window position and its two row-bound arrays, then a run's scratch.
+size_t luminanceTaskBytes(int L, int K)
+{
+    const size_t side = static_cast<size_t>(2 * L + 1);
+    return side * side * sizeof(float) + 2 * side * sizeof(int) + runFloats(L, K) * sizeof(float);
+}
+
+// Pixels x0 .. x0 + n - 1 of row y, every one of them interior: the same
+// weights and sums as the per-pixel path, search offset after search offset
+// in window order for the whole run.
+template <int KC, bool Full>
+void interiorRun(const MP_NLMParamBlock& v, MP_Params* params, const Patch& patch, float* scratch, int L, int y,
+                 int x0, int n)
+{
+    constexpr int K = KC;
+    const int W = v.frame.width;
+    const int M = L + K;
+    const int lumStride = kRun + 2 * M;
+    const int rgbStride = kRun + 2 * L;
+    const int rgbPlane = (2 * L + 1) * rgbStride;
+    float* lum = scratch;
+    float* rgb = lum + static_cast<size_t>(2 * M + 1) * lumStride;
+    float* distance = rgb + 3 * static_cast<size_t>(rgbPlane);
+    float* weight = distance + (2 * K + 1) * (kRun + 2 * K);
+    int* index = reinterpret_cast<int*>(weight + kRun);
+    float* sum = weight + 2 * kRun;
+
+    // Planar copies of the rows the run reads.
+    for (int j = 0; j <= 2 * M; ++j)
+    {
+        const float* src = v.work + (static_cast<int64_t>(y - M + j) * W + (x0 - M)) * kLumChannels + 3;
+        float* dst = lum + static_cast<size_t>(j) * lumStride;
+        for (int i = 0; i < n + 2 * M; ++i)
+            dst[i] = src[kLumChannels * i];
+    }
+    for (int j = 0; j <= 2 * L; ++j)
+    {
+        const float* src = v.work + (static_cast<int64_t>(y - L + j) * W + (x0 - L)) * kLumChannels;
+        float* dst = rgb + static_cast<size_t>(j) * rgbStride;
+        for (int i = 0; i < n + 2 * L; ++i)
+        {
+            dst[i] = src[kLumChannels * i];
+            dst[rgbPlane + i] = src[kLumChannels * i + 1];
+            dst[2 * rgbPlane + i] = src[kLumChannels * i + 2];
+        }
+    }
+    std::fill(sum, sum + 4 * kRun, 0.0f);
+
+    MP_NLMOffsetRows rows{};
+    for (int r = 0; r < patch.rings && r < 4; ++r)
+        rows.coef[r] = patch.ringCoef[r];
+    rows.table = MP_temp_table;
+    rows.distance = distance;
+    rows.index = index;
+    rows.weight = weight;
+    rows.sum = sum;
+    rows.er = sum + kRun;
+    rows.eg = sum + 2 * kRun;
+    rows.eb = sum + 3 * kRun;
+    for (int oy = -L; oy <= L; ++oy)
+    {
+        const int line = L - std::abs(oy);
+        for (int ox = -line; ox <= line; ++ox)
+        {
+            for (int j = 0; j <= 2 * K; ++j)
+            {
+                rows.pixel[j] = lum + static_cast<size_t>(M - K + j) * lumStride + (M - K);
+                rows.position[j] = lum + static_cast<size_t>(M - K + j + oy) * lumStride + (M - K + ox);
+            }
+            rows.r = rgb + static_cast<size_t>(L + oy) * rgbStride + (L + ox);
+            rows.g = rows.r + rgbPlane;
+            rows.b = rows.r + 2 * static_cast<size_t>(rgbPlane);
+            if constexpr (K == 1)
+                MP_NLMAccumulateOffsetK1(rows, n);
+            else
+                MP_NLMAccumulateOffsetK2(rows, n);
+        }
+    }
+
+    for (int i = 0; i < n; ++i)
+    {
+        const int x = x0 + i;
+        const int64_t p = static_cast<int64_t>(y) * W + x;
+        const float* c = v.work + p * kLumChannels;
+        unsigned short* d = v.frame.destination + p * 3;
+        float geometry = 1.0f;
+        if (geometrySkips<Full>(v, params, x, y, c, geometry, d))
+            continue;
+        const float e[3] = {rows.er[i] / sum[i], rows.eg[i] / sum[i], rows.eb[i] / sum[i]};
+        complete<Full>(v, c, e, c[3], geometry, d);
+    }
+}
+
 template <int KC, bool Full>
 void luminanceRows(const TaskFuncParams& task)
 {
+    static_assert(KC == 1 || KC == 2, "the run loops exist for the drivers' patch radii");
     const MP_NLMParamBlock& v = blockOf(task);
     const int L = std::clamp(v.L, 0, MP_NLM_LUM_MAX_L);
     const int W = v.frame.width;
+    const int H = v.frame.height;
     const int side = 2 * L + 1;
     unsigned char* slot = v.taskscratch + static_cast<size_t>(task.thread_index) * v.slotbytes;
     float* distance = reinterpret_cast<float*>(slot);
     int* rowFirst = reinterpret_cast<int*>(slot + static_cast<size_t>(side) * side * sizeof(float));
     int* rowLast = rowFirst + side;
+    float* runScratch = reinterpret_cast<float*>(rowLast + side);
     const float* work = v.work;
 
     auto walk = std::make_unique<PixelWalk>(v, KC, L, kLumChannels);
     float pv[Patch::kMaxOffsets];
-    walk->template run<Full>(v, task, [&](const PixelWalk::Pixel& px) {
+    auto pixel = [&](const PixelWalk::Pixel& px) {
         for (int k = 0; k < px.count; ++k)
             pv[k] = work[px.p + 3 + px.offset[k]];
         const Window& win = px.win;
@@ -363,7 +485,21 @@ void luminanceRows(const TaskFuncParams& task)
         }
         const float e[3] = {er / sum, eg / sum, eb / sum};
         complete<Full>(v, px.c, e, px.c[3], px.weight, px.d);
-    });
+    };
+
+    // Interior columns M .. W - M - 1 of the rows that have them go by runs,
+    // the border pixels one by one.
+    const int M = L + KC;
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const bool runs = y - M >= 0 && y + M < H && W - M > M;
+        const int xa = runs ? M : W;
+        const int xb = runs ? W - M : W;
+        walk->template columns<Full>(v, task, y, 0, xa, pixel);
+        for (int x0 = xa; x0 < xb; x0 += kRun)
+            interiorRun<KC, Full>(v, task.params, walk->patch, runScratch, L, y, x0, std::min(kRun, xb - x0));
+        walk->template columns<Full>(v, task, y, xb, W, pixel);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -525,8 +661,7 @@ int filterLuminance(unsigned width, unsigned height, const unsigned short* sourc
     // search position. 128 bytes also keeps the neighbouring line, which a
     // core fetches in pairs, out of another task's slot.
     constexpr size_t kSlotAlign = 128;
-    const size_t side = static_cast<size_t>(2 * L + 1);
-    const size_t perTask = side * side * sizeof(float) + 2 * side * sizeof(int);
+    const size_t perTask = luminanceTaskBytes(L, K);
     const size_t slotBytes = (perTask + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
     const size_t slotsBytes = MP_FrameBufferBytes(static_cast<size_t>(n), slotBytes, 1);
     std::unique_ptr<unsigned char, FreeDeleter> taskScratch(

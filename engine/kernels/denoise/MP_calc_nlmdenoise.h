@@ -64,7 +64,8 @@ struct MP_NLMParamBlock
     int L;                     // search radius
     float* work;               // 4 (luminance) or 3 (per-channel) floats per pixel
     unsigned char* taskscratch; // luminance tasks: slot thread_index of `slotbytes` bytes
-    size_t slotbytes;           // (2L + 1)^2 distance floats, then 2 x (2L + 1) row bounds
+    size_t slotbytes;           // (2L + 1)^2 distance floats, 2 x (2L + 1) row bounds, then
+                                // the rows of an interior run (MP_nlm_rows.h)
     int completion;             // MP_NLMCompletion
 };
 

@@ -141,6 +141,80 @@ TEST_F(NLMDenoise, TinyRowMatchesTheHandComputedEstimate)
     EXPECT_LT(w12, 0.95f);
 }
 
+// Every pixel whose patches and window lie inside the picture against its
+// weighted mean written out directly, in double precision, from the patch
+// distances. The picture is wide enough for several runs of such pixels and
+// a short last one; both patch radii, narrow to wide windows.
+TEST_F(NLMDenoise, InteriorPixelsMatchTheDirectWeightedMean)
+{
+    struct Case
+    {
+        Denoiser d;
+        float quality;
+        int K;
+        int L;
+    } cases[] = {{kLumHD, 0.0f, 1, 1},    {kLumIterHD, 0.6f, 1, 6}, {kLumHD, 0.223f, 2, 3},
+                 {kLumHD, 1.0f, 2, 10},   {kLumUHD, 0.0f, 2, 11}};
+    const int w = 300;
+    const float strength = 0.3f;
+    const double h = MP_NLMFilterWidth(strength, 1.0f, 0.09f);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.d.name) + " L " + std::to_string(c.L));
+        const int M = c.K + c.L;
+        const int ht = 2 * M + 3;
+        // A repeating texture, so that distant patches match, under noise.
+        Picture clean(static_cast<size_t>(w) * ht * 3);
+        for (int y = 0; y < ht; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    clean[(static_cast<size_t>(y) * w + x) * 3 + ch] =
+                        static_cast<unsigned short>(20000 + (x * 97 + y * 53) % 6000 + 4000 * ch);
+        const Picture src = noisy(clean, 2500, 21);
+        MP_Params p = controls(c.d, strength, c.quality);
+        const Picture out = runKernel(c.d.kernel, src, w, ht, p);
+
+        auto value = [&](int x, int y, int ch) {
+            return static_cast<float>(src[(static_cast<size_t>(y) * w + x) * 3 + ch]) * MP_INV65535;
+        };
+        auto luminance = [&](int x, int y) {
+            return p.lumr * value(x, y, 0) + p.lumg * value(x, y, 1) + p.lumb * value(x, y, 2);
+        };
+        int checked = 0;
+        for (int y = M; y < ht - M; ++y)
+            for (int x = M; x < w - M; ++x)
+            {
+                double sum = 0.0, e[3] = {0.0, 0.0, 0.0};
+                for (int sy = -c.L; sy <= c.L; ++sy)
+                    for (int sx = -(c.L - std::abs(sy)); sx <= c.L - std::abs(sy); ++sx)
+                    {
+                        double z = 0.0, g = 0.0;
+                        for (int dy = -c.K; dy <= c.K; ++dy)
+                            for (int dx = -(c.K - std::abs(dy)); dx <= c.K - std::abs(dy); ++dx)
+                            {
+                                const double gd = std::exp(-static_cast<double>(dx * dx + dy * dy));
+                                const double d = static_cast<double>(luminance(x + sx + dx, y + sy + dy)) -
+                                                 static_cast<double>(luminance(x + dx, y + dy));
+                                z += gd * d * d;
+                                g += gd;
+                            }
+                        const double q = std::floor(65535.0 * z / g) / 65535.0;
+                        const double weight = std::exp(-(q * q) / (h * h));
+                        sum += weight;
+                        for (int ch = 0; ch < 3; ++ch)
+                            e[ch] += weight * value(x + sx, y + sy, ch);
+                    }
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_NEAR(out[(static_cast<size_t>(y) * w + x) * 3 + ch], 65535.0 * e[ch] / sum, 1.5)
+                        << x << "," << y << " channel " << ch;
+                ++checked;
+            }
+        EXPECT_EQ(checked, (w - 2 * M) * 3);
+        // The filter did something: the weights are neither all 1 nor all 0.
+        EXPECT_GT(maxDifference(out, src), 1000);
+    }
+}
+
 TEST_F(NLMDenoise, FlatPictureStaysFlat)
 {
     const Picture flat = uniformPicture(23, 17, 30000, 12345, 50001);

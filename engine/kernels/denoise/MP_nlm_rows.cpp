@@ -1,0 +1,115 @@
+#include "MP_nlm_rows.h"
+
+// The vector forms only widen the same additions and multiplications lane by
+// lane (no fused multiply-add, no reordering), so every clone gives the same
+// bits. A clone is picked by a resolver the loader runs before
+// ThreadSanitizer's runtime is set up, and the instrumented resolver crashes
+// there: that build keeps the plain form.
+#if defined(__SANITIZE_THREAD__)
+#define MP_NLM_CLONES
+#else
+#define MP_NLM_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
+// The helpers are folded into each clone, so that each is built for its
+// clone's instruction set.
+#define MP_NLM_INLINE inline __attribute__((always_inline))
+
+namespace {
+
+// Squared differences of the 2K + 1 patch rows against the same rows at the
+// search offset, n + 2K columns each.
+template <int K>
+MP_NLM_INLINE void squaredDifferences(const MP_NLMOffsetRows& rows, int n)
+{
+    const int m = n + 2 * K;
+    for (int j = 0; j <= 2 * K; ++j)
+    {
+        const float* __restrict p = rows.pixel[j];
+        const float* __restrict s = rows.position[j];
+        float* __restrict d = rows.distance + static_cast<long>(j) * m;
+        for (int i = 0; i < m; ++i)
+        {
+            const float t = s[i] - p[i];
+            d[i] = t * t;
+        }
+    }
+}
+
+// Table index of a distance value as the per-pixel path takes it: 0 for a
+// value that is not above 0 (or not a number), 65535 at and above the end.
+MP_NLM_INLINE int tableIndex(float value)
+{
+    value = value > 0.0f ? value : 0.0f;
+    value = value < 65535.0f ? value : 65535.0f;
+    return static_cast<int>(value);
+}
+
+MP_NLM_INLINE void lookUp(const float* __restrict table, const int* __restrict index, float* __restrict weight, int n)
+{
+    for (int i = 0; i < n; ++i)
+        weight[i] = table[index[i]];
+}
+
+MP_NLM_INLINE void accumulate(const float* __restrict weight, const float* __restrict r, const float* __restrict g,
+                       const float* __restrict b, float* __restrict sum, float* __restrict er, float* __restrict eg,
+                       float* __restrict eb, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        const float w = weight[i];
+        sum[i] += w;
+        er[i] += w * r[i];
+        eg[i] += w * g[i];
+        eb[i] += w * b[i];
+    }
+}
+
+MP_NLM_INLINE void lookUpAndAccumulate(const MP_NLMOffsetRows& rows, int n)
+{
+    lookUp(rows.table, rows.index, rows.weight, n);
+    accumulate(rows.weight, rows.r, rows.g, rows.b, rows.sum, rows.er, rows.eg, rows.eb, n);
+}
+
+// Distance index of every pixel of the run, ring by ring: K = 1, the centre,
+// then (0, -1), (-1, 0), (1, 0), (0, 1); K = 2 also (-1, -1), (1, -1),
+// (-1, 1), (1, 1), then (0, -2), (-2, 0), (2, 0), (0, 2).
+template <int K>
+MP_NLM_INLINE void accumulateOffset(const MP_NLMOffsetRows& rows, int n)
+{
+    squaredDifferences<K>(rows, n);
+    const int m = n + 2 * K;
+    const float* __restrict up2 = rows.distance + K;
+    const float* __restrict up = K == 2 ? up2 + m : up2;
+    const float* __restrict mid = up + m;
+    const float* __restrict down = mid + m;
+    const float* __restrict down2 = down + m;
+    int* __restrict index = rows.index;
+    for (int i = 0; i < n; ++i)
+    {
+        const float r1 = ((up[i] + mid[i - 1]) + mid[i + 1]) + down[i];
+        float value = rows.coef[0] * mid[i];
+        value += rows.coef[1] * r1;
+        if constexpr (K == 2)
+        {
+            const float r2 = ((up[i - 1] + up[i + 1]) + down[i - 1]) + down[i + 1];
+            const float r3 = ((up2[i] + mid[i - 2]) + mid[i + 2]) + down2[i];
+            value += rows.coef[2] * r2;
+            value += rows.coef[3] * r3;
+        }
+        index[i] = tableIndex(value);
+    }
+    lookUpAndAccumulate(rows, n);
+}
+
+} // namespace
+
+MP_NLM_CLONES void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetRows& rows, int n)
+{
+    accumulateOffset<1>(rows, n);
+}
+
+MP_NLM_CLONES void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetRows& rows, int n)
+{
+    accumulateOffset<2>(rows, n);
+}
