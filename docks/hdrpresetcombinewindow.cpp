@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -129,36 +130,42 @@ QString HDRPresetCombineWindow::TempPath(const char* name)
 
 void HDRPresetCombineWindow::showEvent(QShowEvent* event)
 {
-    GUI::IMainWindowServices* services = GUI::MainWindowServices();
-    m_strSavedInfoText = services ? services->InfoDockHtml() : QString();
-    if (m_pTabWidget->currentIndex() != 0)
-        m_pTabWidget->setCurrentIndex(0);
-    else
-        tabChanged(0);
-    // The result file is reserved for this showing: only it is ever deleted
-    // or rewritten here.
-    m_strResultPath = m_pPresetsDock ? m_pPresetsDock->createNewPresetFilePath() : QString();
-    m_bPresetCreated = false;
-    {
-        const QSignalBlocker blockA(m_pPresetComboBoxA);
-        const QSignalBlocker blockB(m_pPresetComboBoxB);
-        m_pPresetComboBoxA->clear();
-        m_pPresetComboBoxB->clear();
-        int selected = 0;
-        for (int i = 0; m_pPresetsDock && i < m_pPresetsDock->PresetCount(); ++i) {
-            HDRPresetGroupBox* tile = m_pPresetsDock->GetPresetGroupBox(static_cast<unsigned>(i));
-            if (tile->m_bMissingEffect)
-                continue;
-            if (tile->IsLabelHighlighted())
-                selected = m_pPresetComboBoxA->count();
-            m_pPresetComboBoxA->addItem(tile->title(), i);
-            m_pPresetComboBoxB->addItem(tile->title(), i);
+    // Only the program's opening starts a new combination. Restoring the
+    // minimised window goes on with the one in hand: reserving another file
+    // there would leave the first one behind in the user's presets, and
+    // refilling the pickers would undo the user's choice.
+    if (!event->spontaneous()) {
+        GUI::IMainWindowServices* services = GUI::MainWindowServices();
+        m_strSavedInfoText = services ? services->InfoDockHtml() : QString();
+        if (m_pTabWidget->currentIndex() != 0)
+            m_pTabWidget->setCurrentIndex(0);
+        else
+            tabChanged(0);
+        // The result file is reserved for this showing: only it is ever deleted
+        // or rewritten here.
+        m_strResultPath = m_pPresetsDock ? m_pPresetsDock->createNewPresetFilePath() : QString();
+        m_bPresetCreated = false;
+        {
+            const QSignalBlocker blockA(m_pPresetComboBoxA);
+            const QSignalBlocker blockB(m_pPresetComboBoxB);
+            m_pPresetComboBoxA->clear();
+            m_pPresetComboBoxB->clear();
+            int selected = 0;
+            for (int i = 0; m_pPresetsDock && i < m_pPresetsDock->PresetCount(); ++i) {
+                HDRPresetGroupBox* tile = m_pPresetsDock->GetPresetGroupBox(static_cast<unsigned>(i));
+                if (tile->m_bMissingEffect)
+                    continue;
+                if (tile->IsLabelHighlighted())
+                    selected = m_pPresetComboBoxA->count();
+                m_pPresetComboBoxA->addItem(tile->title(), i);
+                m_pPresetComboBoxB->addItem(tile->title(), i);
+            }
+            m_pPresetComboBoxA->setCurrentIndex(m_pPresetComboBoxA->count() > 0 ? selected : -1);
         }
-        m_pPresetComboBoxA->setCurrentIndex(m_pPresetComboBoxA->count() > 0 ? selected : -1);
+        presetSelected();
+        m_pPresetComboBoxA->setFixedWidth(m_pPresetGroupBoxA->width());
+        m_pPresetComboBoxB->setFixedWidth(m_pPresetGroupBoxB->width());
     }
-    presetSelected();
-    m_pPresetComboBoxA->setFixedWidth(m_pPresetGroupBoxA->width());
-    m_pPresetComboBoxB->setFixedWidth(m_pPresetGroupBoxB->width());
     HDRInfoDialog::showEvent(event);
 }
 

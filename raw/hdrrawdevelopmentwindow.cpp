@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -810,15 +811,20 @@ void HDRRAWDevelopmentWindow::confirmClicked()
 
 void HDRRAWDevelopmentWindow::showEvent(QShowEvent* e)
 {
-    GUI::IMainWindowServices* mainWindow = GUI::MainWindowServices();
-    if (mainWindow)
-        m_sSavedInfoText = mainWindow->InfoDockHtml();
-    m_bConfirmed = false;
-    if (mainWindow)
-        mainWindow->UpdateInfoDockText(tr("HDRRAWDevelopmentWindow color Topic") + tr("HDRRAWDevelopmentWindow color")
-                                       + tr("HDRRAWDevelopmentWindow AllowScaling")
-                                       + tr("HDRRAWDevelopmentWindow Exif-Orientation"));
-    m_pDeGhostPanoramaCheckBox->setChecked(MP_UI_GetPainterPanoramaMode() == 1);
+    // Restoring the minimised window is no new opening: taking the info
+    // dock's text again would save this window's own help as the user's, and
+    // reading the engine's mode again would drop the box the user just ticked.
+    if (!e->spontaneous()) {
+        GUI::IMainWindowServices* mainWindow = GUI::MainWindowServices();
+        if (mainWindow)
+            m_sSavedInfoText = mainWindow->InfoDockHtml();
+        m_bConfirmed = false;
+        if (mainWindow)
+            mainWindow->UpdateInfoDockText(tr("HDRRAWDevelopmentWindow color Topic") + tr("HDRRAWDevelopmentWindow color")
+                                           + tr("HDRRAWDevelopmentWindow AllowScaling")
+                                           + tr("HDRRAWDevelopmentWindow Exif-Orientation"));
+        m_pDeGhostPanoramaCheckBox->setChecked(MP_UI_GetPainterPanoramaMode() == 1);
+    }
     HDRInfoDialog::showEvent(e);
 }
 

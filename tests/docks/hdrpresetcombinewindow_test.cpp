@@ -100,6 +100,27 @@ TEST_F(PresetCombine, CancelAndDeclineLeaveNoFileAndExistingPresetsSurvive)
     EXPECT_EQ(f.readAll(), oldBytes);
 }
 
+// Restoring the minimised window keeps the combination in hand: the same
+// result file and the user's choice, and a cancel still leaves no file.
+TEST_F(PresetCombine, RestoringTheMinimisedWindowKeepsTheChoiceAndLeavesNoFile)
+{
+    HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+    HDRPresetCombineWindow window(nullptr, &dock);
+    QTimer::singleShot(30, &window, [&] {
+        window.m_pPresetComboBoxB->setCurrentIndex(1);
+        window.m_pPresetComboBoxA->setCurrentIndex(3);
+        const QString result = window.m_strResultPath;
+        ASSERT_TRUE(QFile::exists(result));
+        EXPECT_EQ(TestSupport::minimiseAndRestore(&window), 1) << "the restore must arrive as a spontaneous show";
+        EXPECT_EQ(window.m_strResultPath.toStdString(), result.toStdString());
+        EXPECT_EQ(window.m_pPresetComboBoxA->currentIndex(), 3);
+        EXPECT_EQ(window.m_pPresetComboBoxB->currentIndex(), 1);
+        window.m_pCancelButton->click();
+    });
+    window.exec();
+    EXPECT_TRUE(userFiles().isEmpty()) << userFiles().join(' ').toStdString();
+}
+
 // The preset browser hands exactly the shown presets to the variant browser
 // and applies the pick; without a pick and without an earlier selection the
 // last rendered preset stays.

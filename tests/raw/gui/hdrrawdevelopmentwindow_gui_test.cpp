@@ -3,6 +3,7 @@
 #include "hdrrawdevelopmentwindow.h"
 
 #include "../raw_test_support.h"
+#include "gui_test_support.h"
 #include "hdrwhitebalancespinbox.h"
 
 #include "MP_settings.h"
@@ -70,6 +71,22 @@ TEST_F(RawDevelopmentWindowGuiTest, ContinueConfirmsAndTheCloseButtonDoesNot)
     w.show();
     EXPECT_FALSE(w.m_bConfirmed);
     w.close();
+    MP_UI_SetPainterPanoramaMode(0);
+}
+
+// Restoring the minimised window keeps the box the user ticked, so Continue
+// hands it to the engine.
+TEST_F(RawDevelopmentWindowGuiTest, RestoringTheMinimisedWindowKeepsTheTickedBox)
+{
+    HDRRAWDevelopmentWindow& w = *m_window;
+    MP_UI_SetPainterPanoramaMode(0);
+    w.show();
+    w.m_pDeGhostPanoramaCheckBox->setChecked(true);
+    ASSERT_EQ(TestSupport::minimiseAndRestore(&w), 1) << "the restore must arrive as a spontaneous show";
+    EXPECT_TRUE(w.m_pDeGhostPanoramaCheckBox->isChecked());
+    QTest::mouseClick(w.m_pContinueButton, Qt::LeftButton);
+    EXPECT_TRUE(w.m_bConfirmed);
+    EXPECT_EQ(MP_UI_GetPainterPanoramaMode(), 1);
     MP_UI_SetPainterPanoramaMode(0);
 }
 
