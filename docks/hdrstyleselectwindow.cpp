@@ -118,10 +118,15 @@ void HDRStyleSelectWindow::SetData(int colour, bool rounded)
 
 void HDRStyleSelectWindow::showEvent(QShowEvent* event)
 {
-    const int sum = ((m_iStyleColor >> 16) & 0xFF) + ((m_iStyleColor >> 8) & 0xFF) + (m_iStyleColor & 0xFF);
-    m_pBrightCheckBox->setChecked(sum > 383);
-    MP_UI_getStyleColorSelectPos(400, 100, m_iStyleColor, m_pBrightCheckBox->isChecked() ? 1 : 0, &m_fPosX, &m_fPosY);
-    updateColorSelectLabel(m_fPosX, m_fPosY);
+    // Each run starts from the given colour; restoring the minimised picker
+    // keeps the colour the user has picked meanwhile.
+    if (!event->spontaneous()) {
+        const int sum = ((m_iStyleColor >> 16) & 0xFF) + ((m_iStyleColor >> 8) & 0xFF) + (m_iStyleColor & 0xFF);
+        m_pBrightCheckBox->setChecked(sum > 383);
+        MP_UI_getStyleColorSelectPos(400, 100, m_iStyleColor, m_pBrightCheckBox->isChecked() ? 1 : 0, &m_fPosX,
+                                     &m_fPosY);
+        updateColorSelectLabel(m_fPosX, m_fPosY);
+    }
     QDialog::showEvent(event);
 }
 

@@ -132,6 +132,23 @@ TEST_F(StyleTest, PickerStartsFromTheColourItIsGiven)
     EXPECT_EQ(picker.m_iStyleColor, 0x7F7F82) << "closed without confirming";
 }
 
+// Restoring the minimised picker keeps what the user picked in it.
+TEST_F(StyleTest, RestoringTheMinimisedPickerKeepsThePick)
+{
+    HDRStyleSelectWindow picker(nullptr);
+    picker.SetData(0x7F7F81, false);
+    picker.show();
+    picker.m_pBrightCheckBox->click();
+    picker.styleColorSelected(0.2f, 0.3f);
+    const int picked = picker.m_iCurrentColor;
+    ASSERT_EQ(TestSupport::minimiseAndRestore(&picker), 1) << "the restore must arrive as a spontaneous show";
+    EXPECT_TRUE(picker.m_pBrightCheckBox->isChecked());
+    EXPECT_FLOAT_EQ(picker.m_fPosX, 0.2f);
+    EXPECT_EQ(picker.m_iCurrentColor, picked);
+    picker.m_pConfirmButton->click();
+    EXPECT_EQ(picker.m_iStyleColor, picked);
+}
+
 TEST_F(StyleTest, DefaultLayoutAndTheThirteenRememberedKeys)
 {
     HDRMainWindow& w = *window;
