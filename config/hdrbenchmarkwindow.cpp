@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSysInfo>
 #include <QTextBrowser>
 #include <QTime>
@@ -223,6 +224,12 @@ double HDRBenchmarkWindow::Now()
 
 void HDRBenchmarkWindow::showEvent(QShowEvent* event)
 {
+    // Each opening starts a run; restoring the minimised window goes on with
+    // the one under way, or keeps its score in view.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     if (m_imgSource.isNull()) {
         // Kept as 32-bit words, the form a tick's crop reads.
         m_imgSource = QImage(QStringLiteral(":/images/Benchmark1.png")).convertToFormat(QImage::Format_RGB32);

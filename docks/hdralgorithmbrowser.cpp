@@ -345,40 +345,44 @@ void HDRAlgorithmBrowser::GridFor(int visible, bool portrait, int& columns, int&
 
 void HDRAlgorithmBrowser::showEvent(QShowEvent* event)
 {
-    m_iHoverIndex = -1;
-    m_iSelectedIndex = -1;
-    m_pView->m_bRightDown = false;
-    m_fMaxZoom = 2.2f;
-    m_fZoomTarget = m_fZoom = 1.0f;
-    m_fPanTargetX = m_fPanX = 0.5f;
-    m_fPanTargetY = m_fPanY = 0.5f;
+    // Each opening starts at the whole grid with nothing picked; restoring
+    // the minimised browser keeps the user's zoom and place, and its timer.
+    if (!event->spontaneous()) {
+        m_iHoverIndex = -1;
+        m_iSelectedIndex = -1;
+        m_pView->m_bRightDown = false;
+        m_fMaxZoom = 2.2f;
+        m_fZoomTarget = m_fZoom = 1.0f;
+        m_fPanTargetX = m_fPanX = 0.5f;
+        m_fPanTargetY = m_fPanY = 0.5f;
 
-    calcView();
-    const double start = MP_UI_GetActualTime();
-    for (int i = 0; i < 5; ++i)
         calcView();
-    m_fFrameTime = static_cast<float>(MP_UI_CalcTimeDifference(start) / 5.0 * 1.5);
-    const bool verbose = MP_UI_GetShowExecuteKernelOutput() != 0;
-    if (verbose)
-        std::printf("Synctime %f", static_cast<double>(m_fFrameTime));
-    if (m_fFrameTime < 16.0f)
-        m_fFrameTime = 16.66f;
-    else if (m_fFrameTime < 32.0f)
-        m_fFrameTime = 33.33f;
-    else if (m_fFrameTime < 49.0f)
-        m_fFrameTime = 50.0f;
-    else if (m_fFrameTime < 65.0f)
-        m_fFrameTime = 66.66f;
-    else
-        m_fFrameTime = 100.0f;
-    if (verbose) {
-        std::printf(" to %f\n", static_cast<double>(m_fFrameTime));
-        std::fflush(stdout);
+        const double start = MP_UI_GetActualTime();
+        for (int i = 0; i < 5; ++i)
+            calcView();
+        m_fFrameTime = static_cast<float>(MP_UI_CalcTimeDifference(start) / 5.0 * 1.5);
+        const bool verbose = MP_UI_GetShowExecuteKernelOutput() != 0;
+        if (verbose)
+            std::printf("Synctime %f", static_cast<double>(m_fFrameTime));
+        if (m_fFrameTime < 16.0f)
+            m_fFrameTime = 16.66f;
+        else if (m_fFrameTime < 32.0f)
+            m_fFrameTime = 33.33f;
+        else if (m_fFrameTime < 49.0f)
+            m_fFrameTime = 50.0f;
+        else if (m_fFrameTime < 65.0f)
+            m_fFrameTime = 66.66f;
+        else
+            m_fFrameTime = 100.0f;
+        if (verbose) {
+            std::printf(" to %f\n", static_cast<double>(m_fFrameTime));
+            std::fflush(stdout);
+        }
+        delete m_pRefreshTimer;
+        m_pRefreshTimer = new QTimer(this);
+        connect(m_pRefreshTimer, &QTimer::timeout, this, &HDRAlgorithmBrowser::calcView);
+        m_pRefreshTimer->start(static_cast<int>(m_fFrameTime));
     }
-    delete m_pRefreshTimer;
-    m_pRefreshTimer = new QTimer(this);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, &HDRAlgorithmBrowser::calcView);
-    m_pRefreshTimer->start(static_cast<int>(m_fFrameTime));
     QDialog::showEvent(event);
 }
 

@@ -413,26 +413,30 @@ void HDRHistoryView::done(int result)
 
 void HDRHistoryView::showEvent(QShowEvent* event)
 {
-    resetData();
-    float sum = 0.0f;
-    for (int i = 0; i < 6; ++i) {
-        calcView();
-        if (i > 0)
-            sum += m_pViewLabel->m_fFrameTimeMs;
+    // Each opening reads the store afresh with the sweep off; restoring the
+    // minimised browser keeps the sweep the user switched on.
+    if (!event->spontaneous()) {
+        resetData();
+        float sum = 0.0f;
+        for (int i = 0; i < 6; ++i) {
+            calcView();
+            if (i > 0)
+                sum += m_pViewLabel->m_fFrameTimeMs;
+        }
+        const float measured = sum / 5.0f * 1.5f;
+        m_fFrameInterval = measured < 16.0f ? 16.66f
+                         : measured < 32.0f ? 33.33f
+                         : measured < 49.0f ? 50.0f
+                         : measured < 65.0f ? 66.66f
+                                            : 100.0f;
+        if (MP_UI_GetShowExecuteKernelOutput())
+            std::printf("Synctime %f to %f\n", double(measured), double(m_fFrameInterval));
+        delete m_pTimer;
+        m_pTimer = new QTimer(this);
+        connect(m_pTimer, &QTimer::timeout, this, &HDRHistoryView::calcView);
+        m_pTimer->start(int(m_fFrameInterval));
+        m_pExitButton->setFocus(Qt::OtherFocusReason);
     }
-    const float measured = sum / 5.0f * 1.5f;
-    m_fFrameInterval = measured < 16.0f ? 16.66f
-                     : measured < 32.0f ? 33.33f
-                     : measured < 49.0f ? 50.0f
-                     : measured < 65.0f ? 66.66f
-                                        : 100.0f;
-    if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("Synctime %f to %f\n", double(measured), double(m_fFrameInterval));
-    delete m_pTimer;
-    m_pTimer = new QTimer(this);
-    connect(m_pTimer, &QTimer::timeout, this, &HDRHistoryView::calcView);
-    m_pTimer->start(int(m_fFrameInterval));
-    m_pExitButton->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }
 

@@ -219,6 +219,30 @@ TEST_F(AlgorithmBrowser, WheelAndKeysStayWithinTheLimits)
     browser().ClearImageBuffers();
 }
 
+// Restoring the minimised browser keeps the user's zoom and place in the
+// grid; the next opening starts at the whole grid again.
+TEST_F(AlgorithmBrowser, RestoringTheMinimisedBrowserKeepsZoomAndPlace)
+{
+    Variants v = makeVariants(8, 400, 300);
+    hand(browser(), v);
+    browser().show();
+    browser().shortcutZoomIn();
+    browser().shortcutMoveLeft();
+    const float zoom = browser().m_fZoomTarget;
+    const float panX = browser().m_fPanTargetX;
+    ASSERT_GT(zoom, 1.0f);
+    ASSERT_NE(panX, 0.5f);
+    ASSERT_EQ(TestSupport::minimiseAndRestore(m_pBrowser.get()), 1) << "the restore must arrive as a spontaneous show";
+    EXPECT_FLOAT_EQ(browser().m_fZoomTarget, zoom);
+    EXPECT_FLOAT_EQ(browser().m_fPanTargetX, panX);
+    browser().close();
+    browser().show();
+    EXPECT_FLOAT_EQ(browser().m_fZoomTarget, 1.0f);
+    EXPECT_FLOAT_EQ(browser().m_fPanTargetX, 0.5f);
+    browser().close();
+    browser().ClearImageBuffers();
+}
+
 void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);

@@ -122,6 +122,25 @@ TEST_F(HistoryViewTest, NavigationMovesTheTargetWithinTheList)
     EXPECT_FLOAT_EQ(view->m_fImageTarget, 3.5f);
 }
 
+// Restoring the minimised browser keeps the sweep the user switched on and
+// the place in the list; the next opening starts with the sweep off.
+TEST_F(HistoryViewTest, RestoringTheMinimisedBrowserKeepsTheSweep)
+{
+    for (int i = 0; i < 10; ++i)
+        addPicture(QString("p%1.jpg").arg(i));
+    view->show();
+    view->toStart();
+    ASSERT_EQ(TestSupport::minimiseAndRestore(view.get()), 1) << "the restore must arrive as a spontaneous show";
+    EXPECT_FLOAT_EQ(view->m_fImageTarget, 0.0f);
+    view->m_pAutoButton->setChecked(true);
+    ASSERT_EQ(TestSupport::minimiseAndRestore(view.get()), 1);
+    EXPECT_TRUE(view->m_pAutoButton->isChecked());
+    view->close();
+    view->show();
+    EXPECT_FALSE(view->m_pAutoButton->isChecked());
+    view->close();
+}
+
 TEST_F(HistoryViewTest, BarClicksJumpAlongTheList)
 {
     for (int i = 0; i < 5; ++i)

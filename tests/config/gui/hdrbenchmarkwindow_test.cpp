@@ -288,6 +288,23 @@ TEST_F(BenchmarkTest, CompletionIsReportedOncePerRunAndCancellingOnlyBeforeIt)
     EXPECT_EQ(eventNames().count("0582_BenchmarkCancelled"), 2);
 }
 
+// Restoring the minimised window is no new opening: the finished run and its
+// score stay, and no second completion is reported.
+TEST_F(BenchmarkTest, RestoringTheMinimisedWindowKeepsTheRunAndItsScore)
+{
+    open();
+    tickAt(1000.0);
+    tickAt(25200.0);
+    ASSERT_TRUE(window->IsFinished());
+    const QString text = window->Text();
+    ASSERT_EQ(TestSupport::minimiseAndRestore(window.get()), 1) << "the restore must arrive as a spontaneous show";
+    EXPECT_TRUE(window->IsFinished());
+    EXPECT_GT(window->Phases()[0].fFrames, 0.0f);
+    EXPECT_EQ(window->Text(), text);
+    EXPECT_EQ(eventNames().count("0581_BenchmarkFinished"), 1);
+    window->close();
+}
+
 TEST_F(BenchmarkTest, EveryTickLeavesTheEngineSettingsAsItFoundThem)
 {
     open();
