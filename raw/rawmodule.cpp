@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -142,8 +143,13 @@ void CRawModule::Show()
 
 void CRawModule::showEvent(QShowEvent* event)
 {
-    m_pProfileControls->OnSetAutoProfile();
-    setFocus(Qt::OtherFocusReason);
+    // Each opening starts from the series' camera profile. Restoring the
+    // minimised window must not: it would switch away from the profile the
+    // user chose and drop the values edited in it.
+    if (!event->spontaneous()) {
+        m_pProfileControls->OnSetAutoProfile();
+        setFocus(Qt::OtherFocusReason);
+    }
     GUI::CDialog::showEvent(event);
 }
 

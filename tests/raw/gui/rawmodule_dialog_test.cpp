@@ -8,10 +8,12 @@
 #include "rawmoduleexposureseries.h"
 #include "rawmoduleimage.h"
 #include "rawmodulepanels.h"
+#include "rawmoduleprofile.h"
 #include "rawmoduleprofilecontrols.h"
 
 #include "rawmodule_gui_support.h"
 #include "../raw_test_support.h"
+#include "gui_test_support.h"
 
 #include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
@@ -204,6 +206,36 @@ TEST_F(RawModuleDialogTest, DraggingASliderWritesNothingUntilItsRelease)
         EXPECT_NEAR(dialog.m_Data.GetValue(V::eEXPOSE_CONTRAST), 140.0f / 200.0f, 1e-6);
         EXPECT_TRUE(dialog.m_pImage->IsCalculating());
         ASSERT_TRUE(waitIdle(dialog));
+    });
+}
+
+// Restoring the minimised window keeps the profile the user chose and the
+// value edited in it; only an opening starts from the camera profile.
+TEST_F(RawModuleDialogTest, RestoringTheMinimisedWindowKeepsTheChosenProfileAndItsEdits)
+{
+    CRawModule dialog(nullptr);
+    CRawModuleProfile studio;
+    studio.SetFilename(QStringLiteral("UserProfile0"));
+    studio.m_Data = dialog.m_pControls->m_DefaultData;
+    studio.m_Data.strName = QStringLiteral("Studio");
+    studio.m_Data.strHash = CRawModuleProfile::sHashFilename(studio.GetFullFilename());
+    studio.m_Data.iType = 1;
+    ASSERT_TRUE(studio.Store());
+    Run(dialog, [&] {
+        ASSERT_TRUE(waitIdle(dialog));
+        GUI::CComboBox* profiles = dialog.m_pProfileControls->m_pProfileComboBox;
+        profiles->setCurrentIndex(profiles->findText(QStringLiteral("Studio")));
+        ASSERT_EQ(profiles->currentText(), QStringLiteral("Studio"));
+        ASSERT_TRUE(waitIdle(dialog));
+        QTest::keyClick(Slider(dialog, G::eITEM_EXPOSE_EV)->Slider(), Qt::Key_Right);
+        ASSERT_TRUE(waitIdle(dialog));
+        const float edited = dialog.m_Data.GetValue(V::eEXPOSE_EV);
+        ASSERT_NE(edited, dialog.m_pControls->m_DefaultData.GetValue(V::eEXPOSE_EV));
+
+        ASSERT_EQ(TestSupport::minimiseAndRestore(&dialog), 1) << "the restore must arrive as a spontaneous show";
+        ASSERT_TRUE(waitIdle(dialog));
+        EXPECT_EQ(profiles->currentText().toStdString(), "Studio");
+        EXPECT_EQ(dialog.m_Data.GetValue(V::eEXPOSE_EV), edited);
     });
 }
 
