@@ -150,6 +150,19 @@ TEST_F(SePaPagesTest, ShowingSelectsTheFirstStandardMaskOfTwelveInOrder)
     EXPECT_EQ(Masks().SelectedMask(), D(D::eTYPE_STANDARD, 0u));
 }
 
+// Restoring the minimised painter is no reopening: the mask the user chose
+// stays selected.
+TEST_F(SePaPagesTest, RestoringTheMinimisedPainterKeepsTheChosenMask)
+{
+    OpenAndShow();
+    PressType(2);
+    Choose(9);
+    ASSERT_EQ(Masks().SelectedMask(), D(D::eTYPE_TEXTURE, 9u));
+    ASSERT_EQ(TestSupport::minimiseAndRestore(m_pPainter.get()), 1) << "the restore must arrive as a spontaneous show";
+    EXPECT_EQ(Masks().SelectedMask(), D(D::eTYPE_TEXTURE, 9u));
+    EXPECT_TRUE(Controls()->TypeButton(2)->isChecked());
+}
+
 TEST_F(SePaPagesTest, SubTypePositionsAndNames)
 {
     CSePa_MaskControls* c = m_pPainter->GetMaskControls();

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSignalMapper>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -384,7 +385,11 @@ void CSePa_MaskControls::CreateCommonControls(QVBoxLayout* pLayout, GUI::CPushBu
 
 void CSePa_MaskControls::showEvent(QShowEvent* e)
 {
-    InitTypeSelector();
+    // Every opening starts at the default type and its first mask. Restoring
+    // the minimised painter reaches this page as a spontaneous show too and
+    // must keep the mask the user is working on.
+    if (!e->spontaneous())
+        InitTypeSelector();
     GUI::CScrollArea::showEvent(e);
 }
 
