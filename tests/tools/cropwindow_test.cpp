@@ -462,6 +462,21 @@ TEST_F(CropWindowTest, CancelIsRejectedButTheNextOpeningShowsTheMovedSelection)
     EXPECT_EQ(returned.count(), 1);
 }
 
+// Restoring the minimised window keeps the selection being drawn and draws
+// the view again.
+TEST_F(CropWindowTest, RestoringTheMinimisedWindowKeepsTheSelection)
+{
+    open(CCropWindow::eMODE_EXPOSURE_SERIES, CAspectRatio::eRATIO_FREE);
+    const QRect frame = sel();
+    drag(frame.topLeft(), frame.topLeft() + QPoint(80, 50));
+    const Helper::SRangedRectRel moved = selection().GetRel();
+    ASSERT_GT(moved.Left(), 0.05f);
+    ASSERT_EQ(TestSupport::minimiseAndRestore(window.get()), 1) << "the restore must arrive as a spontaneous show";
+    EXPECT_NEAR(selection().GetRel().Left(), moved.Left(), 0.003f);
+    EXPECT_NEAR(selection().GetRel().Top(), moved.Top(), 0.003f);
+    EXPECT_FALSE(window->Canvas()->pixmap().isNull());
+}
+
 TEST_F(CropWindowTest, TheStatusShowsTheCropSizeAndSeriesModeNeedsASelection)
 {
     open(CCropWindow::eMODE_EXPOSURE_SERIES, CAspectRatio::eRATIO_FREE);

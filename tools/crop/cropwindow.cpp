@@ -191,10 +191,15 @@ SCropResult CCropWindow::Show(EMode mode)
 
 void CCropWindow::showEvent(QShowEvent* event)
 {
-    setFocus(Qt::OtherFocusReason);
-    Reset(false, false);
-    SyncData();
-    m_pTopControls->SetUpAspectRatios();
+    // Restored from minimised, the window keeps the selection the user is
+    // drawing (the stored crop data only takes it when the dialog ends); it
+    // only draws the view again, which the hide dropped.
+    if (!event->spontaneous()) {
+        setFocus(Qt::OtherFocusReason);
+        Reset(false, false);
+        SyncData();
+        m_pTopControls->SetUpAspectRatios();
+    }
     Update(3);
     GUI::CDialog::showEvent(event);
 }
