@@ -99,6 +99,38 @@ int MP_NBSpatialTable(const MP_NBWalk& walk, float factor)
     return MP_calcPixelTMkernelexptable(walk.reach, factor);
 }
 
+size_t MP_NBRowSampleRoom(const MP_NBWalk& v)
+{
+    // At most 2r / step + 1 grid rows, one more for the off-grid first row of
+    // a panorama, and 2h / step + 1 columns in each.
+    const size_t rows = static_cast<size_t>(2 * v.radius / v.step + 2);
+    const size_t columns = static_cast<size_t>(2 * v.reach / v.step + 1);
+    return rows * columns;
+}
+
+void MP_NBFillRowSamples(const MP_NBWalk& v, const short* lx, int row, MP_NBRowSamples& s)
+{
+    int dy, dyEnd;
+    MP_NBWindowRows(v, row, dy, dyEnd);
+    int widest = 0;
+    s.count = 0;
+    for (; dy <= dyEnd; dy += v.step)
+    {
+        const int h = MP_NBHalfWidth(v, lx, dy);
+        widest = h > widest ? h : widest;
+        for (int dx = -h; dx <= h; dx += v.step)
+        {
+            s.offset[s.count] = static_cast<ptrdiff_t>(dy) * v.width + dx;
+            s.weight[s.count] = MP_NBSpatial(dy, dx);
+            ++s.count;
+        }
+    }
+    // A pixel whose widest row reaches from column 0 to column width - 1 at
+    // most is neither clipped nor wrapped in any row.
+    s.first = widest;
+    s.end = v.width - widest > widest ? v.width - widest : widest;
+}
+
 TaskFuncParams MP_NBRecord(void* block, MP_Params* params)
 {
     TaskFuncParams record{};

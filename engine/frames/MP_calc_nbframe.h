@@ -42,27 +42,43 @@ inline float MP_NBSpatial(int dy, int dx)
     return localexp[static_cast<size_t>(MP_LOCALEXP_HALF + dy) * MP_LOCALEXP_SIDE + MP_LOCALEXP_HALF + dx];
 }
 
-// Visits the samples of the window of pixel (col, row): visit(sample, dx,
-// dy) with the sample's index into a width x height plane. Rows run from
-// -radius to min(radius, height - 1 - row) in steps of `step`; outside
-// panorama mode the first row (and column) is the first grid offset inside
-// the picture, in panorama mode the first row is max(-radius, -row) exactly
-// (off the grid) and every column of -h..h is walked, wrapping modulo the
-// width. h = lx[500 + dy], the half width of row dy, held to `reach`.
-template <class Visit>
-inline void MP_NBForEachSample(const MP_NBWalk& v, const short* lx, int col, int row, Visit&& visit)
+// The window rows of pixel row `row`: dy from `first` to `last` in steps of
+// `step`. Outside panorama mode the first row is the first grid offset inside
+// the picture, in panorama mode it is max(-radius, -row) exactly (off the
+// grid); the last is min(radius, height - 1 - row).
+inline void MP_NBWindowRows(const MP_NBWalk& v, int row, int& first, int& last)
 {
     const int r = v.radius;
     const int d = v.step;
+    first = -r;
+    if (row + first < 0)
+        first = v.panorama ? -row : first + ((-row - first + d - 1) / d) * d;
+    last = r < v.height - 1 - row ? r : v.height - 1 - row;
+}
+
+// Half width of window row dy: lx[500 + dy], held to 0..reach.
+inline int MP_NBHalfWidth(const MP_NBWalk& v, const short* lx, int dy)
+{
+    const int h = lx[MP_LOCALEXP_HALF + dy];
+    return h < 0 ? 0 : (h > v.reach ? v.reach : h);
+}
+
+// Visits the samples of the window of pixel (col, row): visit(sample, dx,
+// dy) with the sample's index into a width x height plane, over the rows of
+// MP_NBWindowRows and the columns -h..h of each (h = MP_NBHalfWidth) in steps
+// of `step`; outside panorama mode the first column is the first grid offset
+// inside the picture, in panorama mode every column is walked, wrapping
+// modulo the width.
+template <class Visit>
+inline void MP_NBForEachSample(const MP_NBWalk& v, const short* lx, int col, int row, Visit&& visit)
+{
+    const int d = v.step;
     const int w = v.width;
-    int dy = -r;
-    if (row + dy < 0)
-        dy = v.panorama ? -row : dy + ((-row - dy + d - 1) / d) * d;
-    const int dyEnd = r < v.height - 1 - row ? r : v.height - 1 - row;
+    int dy, dyEnd;
+    MP_NBWindowRows(v, row, dy, dyEnd);
     for (; dy <= dyEnd; dy += d)
     {
-        int h = lx[MP_LOCALEXP_HALF + dy];
-        h = h < 0 ? 0 : (h > v.reach ? v.reach : h);
+        const int h = MP_NBHalfWidth(v, lx, dy);
         const size_t rowBase = static_cast<size_t>(row + dy) * static_cast<size_t>(w);
         if (v.panorama && (col - h < 0 || col + h >= w))
         {
@@ -85,6 +101,27 @@ inline void MP_NBForEachSample(const MP_NBWalk& v, const short* lx, int col, int
             visit(rowBase + static_cast<size_t>(col + dx), dx, dy);
     }
 }
+
+// The window of the pixels of one row whose every window row lies inside the
+// picture's columns (first <= col < end): MP_NBForEachSample clips and wraps
+// nothing there, so all of them have the same `count` samples, in the same
+// order, sample k at plane index pixel + offset[k] with spatial weight
+// weight[k].
+struct MP_NBRowSamples
+{
+    int first;
+    int end;
+    int count;
+    ptrdiff_t* offset;
+    float* weight;
+};
+
+// Room the offset and weight lists need for any row of the walk.
+size_t MP_NBRowSampleRoom(const MP_NBWalk& v);
+
+// Fills `s` (lists of MP_NBRowSampleRoom entries) for pixel row `row`, the
+// spatial weights as the spatial-weight pre-pass filled them.
+void MP_NBFillRowSamples(const MP_NBWalk& v, const short* lx, int row, MP_NBRowSamples& s);
 
 // The 3 x 3 window of the small kernels: the nine plane indices of rows
 // row - 1..row + 1 and columns col - 1..col + 1, a row or column outside the

@@ -2,6 +2,7 @@
 
 #include "MP_defs.h"
 #include "MP_geometry.h"
+#include "MP_rgb48_avx2.h"
 
 #include <atomic>
 #include <cstdint>
@@ -10,79 +11,6 @@
 namespace {
 
 std::atomic<bool> vectorTasks{true};
-
-#define MP_AVX2 __attribute__((target("avx2")))
-
-// Byte shuffles between three registers of eight interleaved RGB48 pixels
-// (samples 0..23) and three registers of one channel each.
-struct Shuffles
-{
-    alignas(16) unsigned char split[3][3][16]; // [channel][register]
-    alignas(16) unsigned char merge[3][3][16]; // [register][channel]
-    Shuffles()
-    {
-        #pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c)
-            #pragma GCC unroll 3
-            for (int j = 0; j < 3; ++j)
-                for (int lane = 0; lane < 8; ++lane) {
-                    const int k = 3 * lane + c; // sample of pixel `lane`, channel c
-                    const bool here = k / 8 == j;
-                    split[c][j][2 * lane] = here ? static_cast<unsigned char>(2 * (k % 8)) : 0x80;
-                    split[c][j][2 * lane + 1] = here ? static_cast<unsigned char>(2 * (k % 8) + 1) : 0x80;
-                }
-        #pragma GCC unroll 3
-        for (int j = 0; j < 3; ++j)
-            #pragma GCC unroll 3
-            for (int c = 0; c < 3; ++c)
-                for (int lane = 0; lane < 8; ++lane) {
-                    const int k = 8 * j + lane; // sample k is pixel k / 3, channel k % 3
-                    const bool here = k % 3 == c;
-                    merge[j][c][2 * lane] = here ? static_cast<unsigned char>(2 * (k / 3)) : 0x80;
-                    merge[j][c][2 * lane + 1] = here ? static_cast<unsigned char>(2 * (k / 3) + 1) : 0x80;
-                }
-    }
-};
-const Shuffles kShuffles;
-
-MP_AVX2 inline __m128i mask128(const unsigned char* m)
-{
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(m));
-}
-
-// The three channels of eight pixels as 32-bit integers.
-MP_AVX2 inline void load8(const unsigned short* in, __m256i* ch)
-{
-    const __m128i r[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)),
-                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)),
-                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16))};
-    #pragma GCC unroll 3
-    for (int c = 0; c < 3; ++c) {
-        const __m128i v = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(r[0], mask128(kShuffles.split[c][0])),
-                                                    _mm_shuffle_epi8(r[1], mask128(kShuffles.split[c][1]))),
-                                       _mm_shuffle_epi8(r[2], mask128(kShuffles.split[c][2])));
-        ch[c] = _mm256_cvtepu16_epi32(v);
-    }
-}
-
-// Stores the low 16 bits of each 32-bit value, as a cast to unsigned short.
-MP_AVX2 inline void store8(unsigned short* out, const __m256i* ch)
-{
-    __m128i c16[3];
-    const __m256i low = _mm256_set1_epi32(0xffff);
-    #pragma GCC unroll 3
-    for (int c = 0; c < 3; ++c) {
-        const __m256i v = _mm256_and_si256(ch[c], low);
-        c16[c] = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-    }
-    #pragma GCC unroll 3
-    for (int j = 0; j < 3; ++j) {
-        const __m128i v = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(c16[0], mask128(kShuffles.merge[j][0])),
-                                                    _mm_shuffle_epi8(c16[1], mask128(kShuffles.merge[j][1]))),
-                                       _mm_shuffle_epi8(c16[2], mask128(kShuffles.merge[j][2])));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * j), v);
-    }
-}
 
 MP_AVX2 inline __m256 splat(float v)
 {
@@ -155,7 +83,7 @@ MP_AVX2 inline void saturate(const MP_CCVectorControls& c, const __m256* o, cons
 MP_AVX2 inline void readLifted(const MP_CCVectorControls& c, const unsigned short* in, __m256* o, __m256* t)
 {
     __m256i v[3];
-    load8(in, v);
+    MP_RGB48Load8(in, v);
     #pragma GCC unroll 3
     for (int k = 0; k < 3; ++k) {
         o[k] = lifted(v[k]);
@@ -187,7 +115,7 @@ MP_AVX2 int MP_CCIntensityAvx2(const MP_CCVectorControls& c, const unsigned shor
         #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k)
             s[k] = _mm256_cvttps_epi32(_mm256_mul_ps(e[k], splat(65535.0f)));
-        store8(out, s);
+        MP_RGB48Store8(out, s);
     }
     return i;
 }
@@ -232,7 +160,7 @@ MP_AVX2 int MP_CCVibranceAvx2(const MP_CCVectorControls& c, const unsigned short
         for (int k = 0; k < 3; ++k)
             r[k] = storeScaled(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(s[k], w), splat(65535.0f)),
                                              _mm256_mul_ps(o[k], w65535)));
-        store8(out, r);
+        MP_RGB48Store8(out, r);
     }
     return i;
 }
@@ -245,7 +173,7 @@ MP_AVX2 int MP_CCFilterAvx2(const MP_CCVectorControls& c, const unsigned short* 
     int i = 0;
     for (; i + 8 <= n; i += 8, in += 24, out += 24) {
         __m256i v[3];
-        load8(in, v);
+        MP_RGB48Load8(in, v);
         const __m256 X[3] = {_mm256_cvtepi32_ps(v[0]), _mm256_cvtepi32_ps(v[1]), _mm256_cvtepi32_ps(v[2])};
         const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(f0, X[0]), _mm256_mul_ps(f1, X[1])),
                                          _mm256_mul_ps(f2, X[2]));
@@ -257,7 +185,7 @@ MP_AVX2 int MP_CCFilterAvx2(const MP_CCVectorControls& c, const unsigned short* 
         #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k)
             r[k] = storeScaled(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(X[k], gain), keep), lift));
-        store8(out, r);
+        MP_RGB48Store8(out, r);
     }
     return i;
 }

@@ -15,12 +15,15 @@
 // the kernel's own, copied over the destination when complete.
 #include "MP_calc_nbfx.h"
 
+#include "MP_alloc.h"
 #include "MP_calc_nbfxrun.h"
+#include "MP_calc_smooth_vector.h"
 #include "MP_calccl_frame.h"
 #include "MP_math.h"
 #include "MP_temptables.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -77,6 +80,20 @@ struct Sums
     float C[3] = {0.0f, 0.0f, 0.0f}; // weighted colours, 16-bit units
 };
 
+// Adds a sample of spatial weight `spatial`, luminance difference entry d
+// and colour n to the sums.
+template <bool Variance>
+inline void addSample(Sums& s, float spatial, size_t d, const unsigned short* n)
+{
+    const float w = spatial * MP_temp4_table[d];
+    s.W += w;
+    if constexpr (Variance)
+        s.V += w * MP_temp_table[d];
+    s.C[0] += w * static_cast<float>(n[0]);
+    s.C[1] += w * static_cast<float>(n[1]);
+    s.C[2] += w * static_cast<float>(n[2]);
+}
+
 // The window sums of pixel (x, y) around centre luminance c; false when the
 // window holds no sample (a thinned window at the top rows): the pixel then
 // keeps its value.
@@ -86,18 +103,101 @@ bool windowSums(const SmoothBlock& v, const short* lx, int x, int y, int c, Sums
     const unsigned short* src = v.nb.frame.source;
     const unsigned short* lum = v.nb.lum;
     MP_NBForEachSample(v.nb.walk, lx, x, y, [&](size_t sample, int dx, int dy) {
-        const size_t d = MP_NBFXDiff(lum[sample], c);
-        const float w = MP_NBSpatial(dy, dx) * MP_temp4_table[d];
-        const unsigned short* n = src + sample * 3;
-        s.W += w;
-        if constexpr (Variance)
-            s.V += w * MP_temp_table[d];
-        s.C[0] += w * static_cast<float>(n[0]);
-        s.C[1] += w * static_cast<float>(n[1]);
-        s.C[2] += w * static_cast<float>(n[2]);
+        addSample<Variance>(s, MP_NBSpatial(dy, dx), MP_NBFXDiff(lum[sample], c), src + sample * 3);
     });
     return s.W > 0.0f;
 }
+
+// The window sums of one row at a time. The pixels whose windows are neither
+// clipped nor wrapped share one list of sample offsets and spatial weights,
+// walked for several pixels at once where the processor allows; the others
+// walk their windows one by one. Both add every sample in the same order, so
+// the sums are those of windowSums. Without room for the lists every pixel
+// walks its own window.
+template <bool Variance>
+class RowSums
+{
+public:
+    RowSums(const SmoothBlock& v, const short* lx) : v_(v), lx_(lx)
+    {
+        const size_t room = MP_NBRowSampleRoom(v.nb.walk);
+        const size_t width = static_cast<size_t>(v.nb.walk.width);
+        samples_.offset = static_cast<ptrdiff_t*>(MP_malloc(room * sizeof(ptrdiff_t)));
+        samples_.weight = static_cast<float*>(MP_malloc(room * sizeof(float)));
+        row_ = static_cast<float*>(MP_malloc(5 * width * sizeof(float)));
+        if (samples_.offset && samples_.weight && row_)
+            out_ = {row_, row_ + width, {row_ + 2 * width, row_ + 3 * width, row_ + 4 * width}};
+    }
+    ~RowSums()
+    {
+        std::free(samples_.offset);
+        std::free(samples_.weight);
+        std::free(row_);
+    }
+    RowSums(const RowSums&) = delete;
+    RowSums& operator=(const RowSums&) = delete;
+
+    // Sums the interior pixels of row y.
+    void start(int y)
+    {
+        y_ = y;
+        if (!out_.W || summing_ == MP_NBFXSmoothSumming::PerPixel)
+            return;
+        MP_NBFillRowSamples(v_.nb.walk, lx_, y, samples_);
+        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(v_.nb.walk.width);
+        int x = samples_.first;
+        if (summing_ == MP_NBFXSmoothSumming::Avx2 && x < samples_.end)
+        {
+            const MP_NBFXSmoothSums from = {out_.W + x, out_.V + x, {out_.C[0] + x, out_.C[1] + x, out_.C[2] + x}};
+            x += MP_NBFXSmoothSumsAvx2(samples_, v_.nb.lum, v_.nb.frame.source, rowStart + static_cast<size_t>(x),
+                                       samples_.end - x, Variance, from);
+        }
+        for (; x < samples_.end; ++x)
+        {
+            const Sums s = listSums(rowStart + static_cast<size_t>(x));
+            out_.W[x] = s.W;
+            out_.V[x] = s.V;
+            for (int ch = 0; ch < 3; ++ch)
+                out_.C[ch][x] = s.C[ch];
+        }
+    }
+
+    // The sums of pixel x of the started row around centre luminance c;
+    // false when its window holds no sample.
+    bool at(int x, int c, Sums& s) const
+    {
+        if (!out_.W || summing_ == MP_NBFXSmoothSumming::PerPixel || x < samples_.first || x >= samples_.end)
+            return windowSums<Variance>(v_, lx_, x, y_, c, s);
+        s.W = out_.W[x];
+        s.V = Variance ? out_.V[x] : 0.0f;
+        for (int ch = 0; ch < 3; ++ch)
+            s.C[ch] = out_.C[ch][x];
+        return s.W > 0.0f;
+    }
+
+private:
+    Sums listSums(size_t pixel) const
+    {
+        const unsigned short* lum = v_.nb.lum;
+        const unsigned short* src = v_.nb.frame.source;
+        const int c = lum[pixel];
+        Sums s;
+        for (int k = 0; k < samples_.count; ++k)
+        {
+            const size_t sample = pixel + static_cast<size_t>(samples_.offset[k]);
+            addSample<Variance>(s, samples_.weight[k], MP_NBFXDiff(lum[sample], c), src + sample * 3);
+        }
+        return s;
+    }
+
+    const SmoothBlock& v_;
+    const short* lx_;
+    MP_NBRowSamples samples_{};
+    float* row_ = nullptr;
+    MP_NBFXSmoothSums out_{};
+    const MP_NBFXSmoothSumming summing_ = MP_NBFXSmoothSummingInUse();
+    int y_ = 0;
+};
 
 // Hue weight of the window: how close the direction of its colour sum is to
 // the reference direction. The sky's reduced path reads the table at
@@ -137,41 +237,51 @@ template <bool Variance>
 void reducedRows(const TaskFuncParams& t)
 {
     const SmoothBlock& v = blockOf(t);
-    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
-        const int lum0 = v.nb.lum[MP_NBFXPixel(v.nb.walk, x, y)];
-        Sums s;
-        if (!windowSums<Variance>(v, t.params->lx, x, y, lum0, s))
-        {
-            MP_NBCopyPixel(c, d);
-            return;
-        }
-        const float c0[3] = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
-        float r[3];
-        smoothed(v, s, c0, 1.0f, lum0, true, r);
-        // A mix of values within 0..65535: no clamp needed, but rounding may
-        // not wrap.
-        for (int ch = 0; ch < 3; ++ch)
-            d[ch] = MP_NBClamp16(r[ch]);
-    });
+    RowSums<Variance> sums(v, t.params->lx);
+    for (int y = t.y_start; y < t.y_end; ++y)
+    {
+        sums.start(y);
+        MP_FrameReducedRows(v.nb.frame, y, y + 1, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+            const int lum0 = v.nb.lum[MP_NBFXPixel(v.nb.walk, x, y)];
+            Sums s;
+            if (!sums.at(x, lum0, s))
+            {
+                MP_NBCopyPixel(c, d);
+                return;
+            }
+            const float c0[3] = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
+            float r[3];
+            smoothed(v, s, c0, 1.0f, lum0, true, r);
+            // A mix of values within 0..65535: no clamp needed, but rounding may
+            // not wrap.
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = MP_NBClamp16(r[ch]);
+        });
+    }
 }
 
 template <bool Variance>
 void fullRows(const TaskFuncParams& t)
 {
     const SmoothBlock& v = blockOf(t);
-    MP_FrameFullRows(v.nb.frame, t.params, t.y_start, t.y_end,
-                     [&](int x, int y, const unsigned short*, const float* u, float* e) {
-                         const int lum0 = v.nb.lum[MP_NBFXPixel(v.nb.walk, x, y)];
-                         Sums s;
-                         if (!windowSums<Variance>(v, t.params->lx, x, y, lum0, s))
-                         {
-                             e[0] = u[0];
-                             e[1] = u[1];
-                             e[2] = u[2];
-                             return;
-                         }
-                         smoothed(v, s, u, MP_INV65535, lum0, false, e);
-                     });
+    RowSums<Variance> sums(v, t.params->lx);
+    for (int y = t.y_start; y < t.y_end; ++y)
+    {
+        sums.start(y);
+        MP_FrameFullRows(v.nb.frame, t.params, y, y + 1,
+                         [&](int x, int y, const unsigned short*, const float* u, float* e) {
+                             const int lum0 = v.nb.lum[MP_NBFXPixel(v.nb.walk, x, y)];
+                             Sums s;
+                             if (!sums.at(x, lum0, s))
+                             {
+                                 e[0] = u[0];
+                                 e[1] = u[1];
+                                 e[2] = u[2];
+                                 return;
+                             }
+                             smoothed(v, s, u, MP_INV65535, lum0, false, e);
+                         });
+    }
 }
 
 void reducedVariance(TaskFuncParams t) { reducedRows<true>(t); }

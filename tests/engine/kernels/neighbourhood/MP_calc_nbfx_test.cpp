@@ -4,6 +4,7 @@
 // the full path agreeing with the reduced one, nothing written on cancel or
 // when a buffer cannot be had, and each kernel reachable by name.
 #include "MP_alloc.h"
+#include "MP_calc_smooth_vector.h"
 #include "MP_catalogue.h"
 #include "MP_dispatch.h"
 #include "MP_settings.h"
@@ -17,6 +18,8 @@
 
 namespace {
 
+constexpr MP_NBFXSmoothSumming kFastestSmoothSumming = MP_NBFXSmoothSumming::Avx2;
+
 class NeighbourhoodEffects : public KernelTest
 {
 protected:
@@ -25,6 +28,7 @@ protected:
         MP_UI_SetPanoramaMode(0);
         MP_UI_SetAdaptiveLumPerPixelMode(0);
         MP_SetAllocationFailureAfter(-1);
+        MP_NBFXSetSmoothSumming(kFastestSmoothSumming);
         KernelTest::TearDown();
     }
 };
@@ -76,6 +80,56 @@ TEST_F(NeighbourhoodEffects, ResultIndependentOfThreadsAndPlace)
             MP_Params rec = nbfxRecord(k);
             ASSERT_EQ(k.driver(s.w, s.h, inPlace.data(), inPlace.data(), 6, 6, &rec), MP_SUCCESS);
             EXPECT_EQ(inPlace, single);
+        }
+    }
+}
+
+// The smoothers sum the windows of a row's inner pixels from one shared list
+// of samples, several pixels at a time where the processor allows: every way
+// gives the per-pixel walk's result to the bit, on both paths, wrapping or
+// not, with a thinned window, and on rows with no, few or an uneven number
+// of inner pixels.
+TEST_F(NeighbourhoodEffects, SmoothersSumEveryWayToTheSameBits)
+{
+    struct Case
+    {
+        int w, h, radius, quality;
+        bool panorama;
+        float opacity;
+    };
+    const Case cases[] = {
+        {61, 29, 9, 1, false, 100.0f}, // 39 inner pixels a row: two runs of 16 and a rest
+        {61, 29, 9, 1, true, 100.0f},
+        {83, 40, 12, 3, false, 100.0f}, // every fourth row and column
+        {83, 40, 12, 3, true, 60.0f},
+        {47, 23, 6, 1, false, 60.0f},
+        {20, 15, 9, 1, false, 100.0f}, // no inner pixel
+    };
+    const char* const smoothers[] = {"MP_calcPixelImageSmooth", "MP_calcPixelChannelSmooth",
+                                     "MP_calcPixelColorSmooth", "MP_calcPixelSkySmooth"};
+    MP_UI_SetIdealThreadCount(3);
+    for (const Case& c : cases)
+    {
+        const Picture src = testPicture(c.w, c.h, static_cast<uint32_t>(c.w * c.radius));
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        for (const char* name : smoothers)
+        {
+            SCOPED_TRACE(testing::Message() << name << " " << c.w << "x" << c.h << " radius " << c.radius
+                                            << " quality " << c.quality << " panorama " << c.panorama
+                                            << " opacity " << c.opacity);
+            const NBFXKernel& k = nbfxKernel(name);
+            MP_Params rec = nbfxRecord(k, c.radius);
+            rec.loopstep = c.quality;
+            rec.p[k.comboBlock][1] = c.opacity;
+            MP_NBFXSetSmoothSumming(MP_NBFXSmoothSumming::PerPixel);
+            const Picture want = runWith(k, src, c.w, c.h, rec, 0);
+            for (const MP_NBFXSmoothSumming way : {MP_NBFXSmoothSumming::SampleList, MP_NBFXSmoothSumming::Avx2})
+            {
+                MP_NBFXSetSmoothSumming(way);
+                if (MP_NBFXSmoothSummingInUse() != way)
+                    continue; // not on this processor
+                EXPECT_EQ(runWith(k, src, c.w, c.h, rec, 0), want) << "summing " << static_cast<int>(way);
+            }
         }
     }
 }
