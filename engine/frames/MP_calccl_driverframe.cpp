@@ -96,6 +96,7 @@ struct SharedRows
     std::atomic<int> next;
     int end;
     bool cancellable;
+    int take;
 };
 
 void takeSharedRows(TaskFuncParams own)
@@ -108,11 +109,11 @@ void takeSharedRows(TaskFuncParams own)
     {
         if (shared->cancellable && MP_UI_GetIsCalculatingCancelRequest())
             return;
-        const int y = shared->next.fetch_add(1, std::memory_order_relaxed);
+        const int y = shared->next.fetch_add(shared->take, std::memory_order_relaxed);
         if (y >= shared->end)
             return;
         record.y_start = y;
-        record.y_end = y + 1;
+        record.y_end = std::min(y + shared->take, shared->end);
         shared->task(record);
     }
 }
@@ -120,7 +121,7 @@ void takeSharedRows(TaskFuncParams own)
 } // namespace
 
 int MP_FrameRunSharedRows(TaskFunc task, TaskFuncParams record, int rows, int bands, int progressEvery,
-                          MP_FramePass pass)
+                          MP_FramePass pass, int rowsPerTake)
 {
     if (MP_UI_GetIsCalculatingCancelRequest())
         return MP_CANCELLED;
@@ -129,7 +130,7 @@ int MP_FrameRunSharedRows(TaskFunc task, TaskFuncParams record, int rows, int ba
     const bool committed = pass == MP_FramePass::Committed;
     const int T = MP_FrameThreadCount();
     const float h = static_cast<float>(rows);
-    SharedRows shared{task, record, {0}, 0, !committed};
+    SharedRows shared{task, record, {0}, 0, !committed, std::max(1, rowsPerTake)};
     TaskFuncParams own{};
     own.variables = &shared;
     own.thread_count = T;

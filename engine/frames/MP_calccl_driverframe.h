@@ -106,9 +106,9 @@ int MP_FrameRunSlices(TaskFunc task, TaskFuncParams record, int rows, int bands,
 // very different amounts, or cores that run at different speeds (other
 // programs, a core's second hardware thread, power limits). Fixed slices make
 // every band wait for the slowest slice; here T tasks per band (thread_index
-// 0..T-1, thread_count T) each take the band's next untaken row
-// (y_start = y, y_end = y + 1) until none is left, so a band ends at most one
-// row after its last core ran dry. Band b holds rows [trunc(rows * b /
+// 0..T-1, thread_count T) each take the band's next untaken `rowsPerTake`
+// rows (y_start = y, y_end = min(y + rowsPerTake, band end)) until none is
+// left, so a band ends at most one take after its last core ran dry. Band b holds rows [trunc(rows * b /
 // bands), trunc(rows * (b + 1) / bands)), the last band ends at `rows`; a
 // band without rows queues nothing. Progress _progressstart + (b + 1) / bands
 // x _progressdelta after every band b with b % progressEvery == 0 (none for
@@ -116,7 +116,7 @@ int MP_FrameRunSlices(TaskFunc task, TaskFuncParams record, int rows, int bands,
 // request and the pass returns MP_CANCELLED; Committed: every row runs once
 // the pass has started.
 int MP_FrameRunSharedRows(TaskFunc task, TaskFuncParams record, int rows, int bands, int progressEvery,
-                          MP_FramePass pass);
+                          MP_FramePass pass, int rowsPerTake = 1);
 
 // A table pass: indices [0, 65536) in T slices, one wait, no progress.
 int MP_FrameTablePass(TaskFunc task, TaskFuncParams record);

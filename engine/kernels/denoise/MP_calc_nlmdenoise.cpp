@@ -322,62 +322,66 @@ struct PixelWalk
 // Luminance-guided worker. KC: the patch radius, known at compile time so
 // that the interior loops unroll.
 
-// Interior pixels of a row are filtered in runs of this many: one search
-// offset at a time for the whole run, with the run's rows of scratch small
-// enough to stay in the first-level cache.
+// Interior pixels are filtered in tiles of up to kRunRows rows (the rows a
+// task takes at a time) and kRun columns: one search offset at a time for
+// the whole tile, with the tile's scratch small enough to stay in the
+// first-level cache, and the copies and squared differences of each row
+// shared by the tile's rows.
 constexpr int kRun = 128;
+constexpr int kRunRows = 8;
 
-// Floats of a run's scratch for search radius L and patch radius K: the
-// luminance rows y - L - K .. y + L + K and the R, G and B rows y - L .. y + L
-// of the run and its margins, the squared differences of one offset, the
+// Floats of a tile's scratch for search radius L and patch radius K: the
+// luminance rows of the tile and its margin of L + K, the R, G and B rows of
+// the tile and its margin of L, the squared differences of one offset, the
 // weights and table indices of one offset, and four accumulators per pixel.
 size_t runFloats(int L, int K)
 {
     const size_t M = static_cast<size_t>(L + K);
-    const size_t side = static_cast<size_t>(2 * L + 1);
-    return (2 * M + 1) * (kRun + 2 * M) + 3 * side * (kRun + 2 * static_cast<size_t>(L)) +
-           static_cast<size_t>(2 * K + 1) * (kRun + 2 * K) + 6 * kRun;
+    const size_t R = kRunRows;
+    return (R + 2 * M) * (kRun + 2 * M) + 3 * (R + 2 * static_cast<size_t>(L)) * (kRun + 2 * static_cast<size_t>(L)) +
+           (R + 2 * static_cast<size_t>(K)) * (kRun + 2 * static_cast<size_t>(K)) + 2 * kRun + 4 * R * kRun;
 }
 
 // Bytes of a luminance task's scratch: the per-pixel path's distance of
-// every window position and its two row-bound arrays, then a run's scratch.
+// every window position and its two row-bound arrays, then a tile's scratch.
 size_t luminanceTaskBytes(int L, int K)
 {
     const size_t side = static_cast<size_t>(2 * L + 1);
     return side * side * sizeof(float) + 2 * side * sizeof(int) + runFloats(L, K) * sizeof(float);
 }
 
-// Pixels x0 .. x0 + n - 1 of row y, every one of them interior: the same
-// weights and sums as the per-pixel path, search offset after search offset
-// in window order for the whole run.
+// Pixels x0 .. x0 + n - 1 of rows y0 .. y0 + rows - 1, every one of them
+// interior: the same weights and sums as the per-pixel path, search offset
+// after search offset in window order for the whole tile.
 template <int KC, bool Full>
-void interiorRun(const MP_NLMParamBlock& v, MP_Params* params, const Patch& patch, float* scratch, int L, int y,
-                 int x0, int n)
+void interiorTile(const MP_NLMParamBlock& v, MP_Params* params, const Patch& patch, float* scratch, int L, int y0,
+                  int rows, int x0, int n)
 {
     constexpr int K = KC;
     const int W = v.frame.width;
     const int M = L + K;
     const int lumStride = kRun + 2 * M;
     const int rgbStride = kRun + 2 * L;
-    const int rgbPlane = (2 * L + 1) * rgbStride;
+    const int rgbPlane = (kRunRows + 2 * L) * rgbStride;
     float* lum = scratch;
-    float* rgb = lum + static_cast<size_t>(2 * M + 1) * lumStride;
+    float* rgb = lum + static_cast<size_t>(kRunRows + 2 * M) * lumStride;
     float* distance = rgb + 3 * static_cast<size_t>(rgbPlane);
-    float* weight = distance + (2 * K + 1) * (kRun + 2 * K);
+    float* weight = distance + (kRunRows + 2 * K) * (kRun + 2 * K);
     int* index = reinterpret_cast<int*>(weight + kRun);
     float* sum = weight + 2 * kRun;
+    const int accPlane = kRunRows * kRun;
 
-    // Planar copies of the rows the run reads.
-    for (int j = 0; j <= 2 * M; ++j)
+    // Planar copies of the rows the tile reads.
+    for (int j = 0; j < rows + 2 * M; ++j)
     {
-        const float* src = v.work + (static_cast<int64_t>(y - M + j) * W + (x0 - M)) * kLumChannels + 3;
+        const float* src = v.work + (static_cast<int64_t>(y0 - M + j) * W + (x0 - M)) * kLumChannels + 3;
         float* dst = lum + static_cast<size_t>(j) * lumStride;
         for (int i = 0; i < n + 2 * M; ++i)
             dst[i] = src[kLumChannels * i];
     }
-    for (int j = 0; j <= 2 * L; ++j)
+    for (int j = 0; j < rows + 2 * L; ++j)
     {
-        const float* src = v.work + (static_cast<int64_t>(y - L + j) * W + (x0 - L)) * kLumChannels;
+        const float* src = v.work + (static_cast<int64_t>(y0 - L + j) * W + (x0 - L)) * kLumChannels;
         float* dst = rgb + static_cast<size_t>(j) * rgbStride;
         for (int i = 0; i < n + 2 * L; ++i)
         {
@@ -386,51 +390,54 @@ void interiorRun(const MP_NLMParamBlock& v, MP_Params* params, const Patch& patc
             dst[2 * rgbPlane + i] = src[kLumChannels * i + 2];
         }
     }
-    std::fill(sum, sum + 4 * kRun, 0.0f);
+    std::fill(sum, sum + 4 * accPlane, 0.0f);
 
-    MP_NLMOffsetRows rows{};
+    MP_NLMOffsetTile tile{};
     for (int r = 0; r < patch.rings && r < 4; ++r)
-        rows.coef[r] = patch.ringCoef[r];
-    rows.table = MP_temp_table;
-    rows.distance = distance;
-    rows.index = index;
-    rows.weight = weight;
-    rows.sum = sum;
-    rows.er = sum + kRun;
-    rows.eg = sum + 2 * kRun;
-    rows.eb = sum + 3 * kRun;
+        tile.coef[r] = patch.ringCoef[r];
+    tile.lumStride = lumStride;
+    tile.rgbStride = rgbStride;
+    tile.table = MP_temp_table;
+    tile.distance = distance;
+    tile.index = index;
+    tile.weight = weight;
+    tile.sum = sum;
+    tile.er = sum + accPlane;
+    tile.eg = sum + 2 * accPlane;
+    tile.eb = sum + 3 * accPlane;
+    tile.accStride = kRun;
+    tile.pixel = lum + static_cast<size_t>(M - K) * lumStride + (M - K);
     for (int oy = -L; oy <= L; ++oy)
     {
         const int line = L - std::abs(oy);
         for (int ox = -line; ox <= line; ++ox)
         {
-            for (int j = 0; j <= 2 * K; ++j)
-            {
-                rows.pixel[j] = lum + static_cast<size_t>(M - K + j) * lumStride + (M - K);
-                rows.position[j] = lum + static_cast<size_t>(M - K + j + oy) * lumStride + (M - K + ox);
-            }
-            rows.r = rgb + static_cast<size_t>(L + oy) * rgbStride + (L + ox);
-            rows.g = rows.r + rgbPlane;
-            rows.b = rows.r + 2 * static_cast<size_t>(rgbPlane);
+            tile.position = tile.pixel + static_cast<ptrdiff_t>(oy) * lumStride + ox;
+            tile.r = rgb + static_cast<size_t>(L + oy) * rgbStride + (L + ox);
+            tile.g = tile.r + rgbPlane;
+            tile.b = tile.r + 2 * static_cast<size_t>(rgbPlane);
             if constexpr (K == 1)
-                MP_NLMAccumulateOffsetK1(rows, n);
+                MP_NLMAccumulateOffsetK1(tile, rows, n);
             else
-                MP_NLMAccumulateOffsetK2(rows, n);
+                MP_NLMAccumulateOffsetK2(tile, rows, n);
         }
     }
 
-    for (int i = 0; i < n; ++i)
-    {
-        const int x = x0 + i;
-        const int64_t p = static_cast<int64_t>(y) * W + x;
-        const float* c = v.work + p * kLumChannels;
-        unsigned short* d = v.frame.destination + p * 3;
-        float geometry = 1.0f;
-        if (geometrySkips<Full>(v, params, x, y, c, geometry, d))
-            continue;
-        const float e[3] = {rows.er[i] / sum[i], rows.eg[i] / sum[i], rows.eb[i] / sum[i]};
-        complete<Full>(v, c, e, c[3], geometry, d);
-    }
+    for (int row = 0; row < rows; ++row)
+        for (int i = 0; i < n; ++i)
+        {
+            const int x = x0 + i;
+            const int y = y0 + row;
+            const int64_t p = static_cast<int64_t>(y) * W + x;
+            const float* c = v.work + p * kLumChannels;
+            unsigned short* d = v.frame.destination + p * 3;
+            float geometry = 1.0f;
+            if (geometrySkips<Full>(v, params, x, y, c, geometry, d))
+                continue;
+            const int a = row * kRun + i;
+            const float e[3] = {tile.er[a] / sum[a], tile.eg[a] / sum[a], tile.eb[a] / sum[a]};
+            complete<Full>(v, c, e, c[3], geometry, d);
+        }
 }
 
 template <int KC, bool Full>
@@ -487,19 +494,23 @@ void luminanceRows(const TaskFuncParams& task)
         complete<Full>(v, px.c, e, px.c[3], px.weight, px.d);
     };
 
-    // Interior columns M .. W - M - 1 of the rows that have them go by runs,
-    // the border pixels one by one.
+    // Interior columns M .. W - M - 1 of the interior rows go by tiles, the
+    // border pixels one by one.
     const int M = L + KC;
+    const bool tiles = W - M > M;
+    const int yInFirst = std::max(task.y_start, M);
+    const int yInEnd = std::min(task.y_end, H - M);
     for (int y = task.y_start; y < task.y_end; ++y)
     {
-        const bool runs = y - M >= 0 && y + M < H && W - M > M;
-        const int xa = runs ? M : W;
-        const int xb = runs ? W - M : W;
-        walk->template columns<Full>(v, task, y, 0, xa, pixel);
-        for (int x0 = xa; x0 < xb; x0 += kRun)
-            interiorRun<KC, Full>(v, task.params, walk->patch, runScratch, L, y, x0, std::min(kRun, xb - x0));
-        walk->template columns<Full>(v, task, y, xb, W, pixel);
+        const bool inside = tiles && y >= yInFirst && y < yInEnd;
+        walk->template columns<Full>(v, task, y, 0, inside ? M : W, pixel);
+        if (inside)
+            walk->template columns<Full>(v, task, y, W - M, W, pixel);
     }
+    for (int y0 = yInFirst; tiles && y0 < yInEnd; y0 += kRunRows)
+        for (int x0 = M; x0 < W - M; x0 += kRun)
+            interiorTile<KC, Full>(v, task.params, walk->patch, runScratch, L, y0, std::min(kRunRows, yInEnd - y0),
+                                   x0, std::min(kRun, W - M - x0));
 }
 
 // ---------------------------------------------------------------------------
@@ -619,14 +630,15 @@ struct FreeDeleter
 };
 
 // The luminance main pass: bands of about 64 rows per thread (more for the
-// wide windows), the cores sharing each band's rows; progress after every
-// band, also an empty one. A cancel request stops it.
+// wide windows), the cores sharing each band's rows a tile's height at a
+// time; progress after every band, also an empty one. A cancel request stops
+// it.
 int luminanceMainPass(TaskFunc task, TaskFuncParams record, int width, int height, int bandFactor)
 {
     const int T = MP_FrameThreadCount();
     const float perThread = sqrtf(static_cast<float>(width) * static_cast<float>(height)) / static_cast<float>(T * 64);
     const int bands = (perThread < 1.0f ? 1 : static_cast<int>(perThread)) * bandFactor;
-    return MP_FrameRunSharedRows(task, record, height, bands, 1, MP_FramePass::Cancellable);
+    return MP_FrameRunSharedRows(task, record, height, bands, 1, MP_FramePass::Cancellable, kRunRows);
 }
 
 struct LuminanceOperator

@@ -9,8 +9,8 @@
 //   luminance-guided: patches compared on the luminance, one weight per
 //     position for R, G and B;
 //   per-channel: each channel compared and averaged on its own.
-// Both run their main pass in bands whose rows the cores take one at a time
-// (MP_FrameRunSharedRows), so a slower core holds up no band.
+// Both run their main pass in bands whose rows the cores take a few at a
+// time (MP_FrameRunSharedRows), so a slower core holds up no band.
 //
 // Operators, controls by parameter block:
 //   "Entrauschen Luminance (HD)"      MP_calcPixelDeNoiseLumHD
@@ -65,7 +65,7 @@ struct MP_NLMParamBlock
     float* work;               // 4 (luminance) or 3 (per-channel) floats per pixel
     unsigned char* taskscratch; // luminance tasks: slot thread_index of `slotbytes` bytes
     size_t slotbytes;           // (2L + 1)^2 distance floats, 2 x (2L + 1) row bounds, then
-                                // the rows of an interior run (MP_nlm_rows.h)
+                                // the rows of an interior tile (MP_nlm_rows.h)
     int completion;             // MP_NLMCompletion
 };
 

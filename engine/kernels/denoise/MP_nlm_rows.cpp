@@ -17,23 +17,19 @@
 
 namespace {
 
-// Squared differences of the 2K + 1 patch rows against the same rows at the
-// search offset, n + 2K columns each.
+// Squared differences of the tile's rows + 2K patch rows against the same
+// rows at the search offset, n + 2K columns each.
 template <int K>
-MP_NLM_INLINE void squaredDifferences(const MP_NLMOffsetRows& rows, int n)
+MP_NLM_INLINE void squaredDifferences(const float* __restrict pixel, const float* __restrict position, int stride,
+                                      float* __restrict d, int rows, int n)
 {
     const int m = n + 2 * K;
-    for (int j = 0; j <= 2 * K; ++j)
-    {
-        const float* __restrict p = rows.pixel[j];
-        const float* __restrict s = rows.position[j];
-        float* __restrict d = rows.distance + static_cast<long>(j) * m;
+    for (int j = 0; j < rows + 2 * K; ++j, pixel += stride, position += stride, d += m)
         for (int i = 0; i < m; ++i)
         {
-            const float t = s[i] - p[i];
+            const float t = position[i] - pixel[i];
             d[i] = t * t;
         }
-    }
 }
 
 // Table index of a distance value as the per-pixel path takes it: 0 for a
@@ -52,8 +48,8 @@ MP_NLM_INLINE void lookUp(const float* __restrict table, const int* __restrict i
 }
 
 MP_NLM_INLINE void accumulate(const float* __restrict weight, const float* __restrict r, const float* __restrict g,
-                       const float* __restrict b, float* __restrict sum, float* __restrict er, float* __restrict eg,
-                       float* __restrict eb, int n)
+                              const float* __restrict b, float* __restrict sum, float* __restrict er,
+                              float* __restrict eg, float* __restrict eb, int n)
 {
     for (int i = 0; i < n; ++i)
     {
@@ -65,51 +61,53 @@ MP_NLM_INLINE void accumulate(const float* __restrict weight, const float* __res
     }
 }
 
-MP_NLM_INLINE void lookUpAndAccumulate(const MP_NLMOffsetRows& rows, int n)
-{
-    lookUp(rows.table, rows.index, rows.weight, n);
-    accumulate(rows.weight, rows.r, rows.g, rows.b, rows.sum, rows.er, rows.eg, rows.eb, n);
-}
-
-// Distance index of every pixel of the run, ring by ring: K = 1, the centre,
+// The weights of one offset for every pixel of the tile, row by row, added
+// to the pixels' sums. The distance index goes ring by ring: K = 1, the centre,
 // then (0, -1), (-1, 0), (1, 0), (0, 1); K = 2 also (-1, -1), (1, -1),
 // (-1, 1), (1, 1), then (0, -2), (-2, 0), (2, 0), (0, 2).
 template <int K>
-MP_NLM_INLINE void accumulateOffset(const MP_NLMOffsetRows& rows, int n)
+MP_NLM_INLINE void accumulateOffset(const MP_NLMOffsetTile& t, int rows, int n)
 {
-    squaredDifferences<K>(rows, n);
+    squaredDifferences<K>(t.pixel, t.position, t.lumStride, t.distance, rows, n);
     const int m = n + 2 * K;
-    const float* __restrict up2 = rows.distance + K;
-    const float* __restrict up = K == 2 ? up2 + m : up2;
-    const float* __restrict mid = up + m;
-    const float* __restrict down = mid + m;
-    const float* __restrict down2 = down + m;
-    int* __restrict index = rows.index;
-    for (int i = 0; i < n; ++i)
+    const float c0 = t.coef[0], c1 = t.coef[1], c2 = t.coef[2], c3 = t.coef[3];
+    for (int row = 0; row < rows; ++row)
     {
-        const float r1 = ((up[i] + mid[i - 1]) + mid[i + 1]) + down[i];
-        float value = rows.coef[0] * mid[i];
-        value += rows.coef[1] * r1;
-        if constexpr (K == 2)
+        const float* __restrict up2 = t.distance + static_cast<long>(row) * m + K;
+        const float* __restrict up = K == 2 ? up2 + m : up2;
+        const float* __restrict mid = up + m;
+        const float* __restrict down = mid + m;
+        const float* __restrict down2 = down + m;
+        int* __restrict index = t.index;
+        for (int i = 0; i < n; ++i)
         {
-            const float r2 = ((up[i - 1] + up[i + 1]) + down[i - 1]) + down[i + 1];
-            const float r3 = ((up2[i] + mid[i - 2]) + mid[i + 2]) + down2[i];
-            value += rows.coef[2] * r2;
-            value += rows.coef[3] * r3;
+            const float r1 = ((up[i] + mid[i - 1]) + mid[i + 1]) + down[i];
+            float value = c0 * mid[i];
+            value += c1 * r1;
+            if constexpr (K == 2)
+            {
+                const float r2 = ((up[i - 1] + up[i + 1]) + down[i - 1]) + down[i + 1];
+                const float r3 = ((up2[i] + mid[i - 2]) + mid[i + 2]) + down2[i];
+                value += c2 * r2;
+                value += c3 * r3;
+            }
+            index[i] = tableIndex(value);
         }
-        index[i] = tableIndex(value);
+        lookUp(t.table, t.index, t.weight, n);
+        const long c = static_cast<long>(row) * t.rgbStride;
+        const long a = static_cast<long>(row) * t.accStride;
+        accumulate(t.weight, t.r + c, t.g + c, t.b + c, t.sum + a, t.er + a, t.eg + a, t.eb + a, n);
     }
-    lookUpAndAccumulate(rows, n);
 }
 
 } // namespace
 
-MP_NLM_CLONES void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetRows& rows, int n)
+MP_NLM_CLONES void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n)
 {
-    accumulateOffset<1>(rows, n);
+    accumulateOffset<1>(tile, rows, n);
 }
 
-MP_NLM_CLONES void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetRows& rows, int n)
+MP_NLM_CLONES void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetTile& tile, int rows, int n)
 {
-    accumulateOffset<2>(rows, n);
+    accumulateOffset<2>(tile, rows, n);
 }

@@ -1,6 +1,6 @@
 // Row loops of the luminance-guided non-local-means filter for pixels whose
 // patches and search window lie inside the picture: one search offset at a
-// time for a run of neighbouring pixels, so that each squared difference is
+// time for a tile of neighbouring pixels, so that each squared difference is
 // computed once per offset instead of once per patch that holds it, and the
 // loops run over pixels side by side (vectorisable).
 //
@@ -8,25 +8,29 @@
 // ring, search positions row by row), so both give the same bits.
 #pragma once
 
-// One search offset (ox, oy) for n pixels of a row, K the patch radius (1 or
-// 2). Rows are planar luminance rows of the work picture.
-struct MP_NLMOffsetRows
+// One search offset (ox, oy) for a tile of `rows` rows of n pixels from
+// (x0, y0), K the patch radius (1 or 2). The luminance and colour are planar
+// copies of the work picture's rows.
+struct MP_NLMOffsetTile
 {
-    const float* pixel[5];    // rows y - K .. y + K, from column x0 - K
-    const float* position[5]; // the same rows moved by (ox, oy)
-    const float* r;           // colour of the positions: row y + oy,
-    const float* g;           //   from column x0 + ox
+    const float* pixel;    // luminance at (x0 - K, y0 - K)
+    const float* position; // luminance at (x0 - K + ox, y0 - K + oy)
+    int lumStride;         // floats from one luminance row to the next
+    const float* r;        // colour at (x0 + ox, y0 + oy)
+    const float* g;
     const float* b;
-    float coef[4];            // ring coefficients, centre first
-    const float* table;       // weight table, 65,536 entries
-    float* distance;          // scratch: 2K + 1 rows of n + 2K floats
-    int* index;               // scratch: n
-    float* weight;            // scratch: n
-    float* sum;               // per pixel: sum of weights,
-    float* er;                //   and of the weighted R, G and B
+    int rgbStride;
+    float coef[4];         // ring coefficients, centre first
+    const float* table;    // weight table, 65,536 entries
+    float* distance;       // scratch: rows + 2K rows of n + 2K floats
+    int* index;            // scratch: n
+    float* weight;         // scratch: n
+    float* sum;            // per pixel, rows of accStride: sum of weights,
+    float* er;             //   and of the weighted R, G and B
     float* eg;
     float* eb;
+    int accStride;
 };
 
-void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetRows& rows, int n);
-void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetRows& rows, int n);
+void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n);
+void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetTile& tile, int rows, int n);

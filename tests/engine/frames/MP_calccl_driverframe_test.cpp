@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -211,10 +212,11 @@ TEST_F(KernelFrameMainPass, CancelDuringThePass)
     EXPECT_EQ(finished.visits, std::vector<int>(2560, 1));
 }
 
-// A task of a shared-rows pass: one row a call, a slot of its own.
+// A task of a shared-rows pass: up to `take` rows a call, a slot of its own.
 struct SharedRowsBlock
 {
     std::atomic<int>* rows;
+    int take = 1;
     std::atomic<int> badCalls{0};
     std::atomic<int> busy[64];
 };
@@ -222,27 +224,30 @@ struct SharedRowsBlock
 void countSharedRow(TaskFuncParams task)
 {
     auto* block = static_cast<SharedRowsBlock*>(task.variables);
-    if (task.y_end != task.y_start + 1 || task.thread_index < 0 || task.thread_index >= task.thread_count ||
+    if (task.y_end <= task.y_start || task.y_end > task.y_start + block->take || task.thread_index < 0 ||
+        task.thread_index >= task.thread_count ||
         task.thread_count != MP_FrameThreadCount())
         block->badCalls.fetch_add(1);
     // Two tasks of one band never hold the same slot at once.
     if (block->busy[task.thread_index & 63].fetch_add(1) != 0)
         block->badCalls.fetch_add(1);
-    block->rows[task.y_start].fetch_add(1);
+    for (int y = task.y_start; y < task.y_end; ++y)
+        block->rows[y].fetch_add(1);
     block->busy[task.thread_index & 63].fetch_sub(1);
 }
 
-MainPassRun runSharedRows(int rows, int bands, int every, MP_FramePass pass, int* badCalls = nullptr)
+MainPassRun runSharedRows(int rows, int bands, int every, MP_FramePass pass, int* badCalls = nullptr, int take = 1)
 {
     auto counters = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(rows));
     auto block = std::make_unique<SharedRowsBlock>();
     block->rows = counters.get();
+    block->take = std::max(1, take); // a take below one row is one row
     for (auto& b : block->busy)
         b = 0;
     TaskFuncParams record{};
     record.variables = block.get();
     MainPassRun run;
-    run.result = MP_FrameRunSharedRows(countSharedRow, record, rows, bands, every, pass);
+    run.result = MP_FrameRunSharedRows(countSharedRow, record, rows, bands, every, pass, take);
     for (int y = 0; y < rows; ++y)
         run.visits.push_back(counters[static_cast<size_t>(y)].load());
     if (badCalls)
@@ -252,20 +257,22 @@ MainPassRun runSharedRows(int rows, int bands, int every, MP_FramePass pass, int
 
 TEST_F(KernelFrameMainPass, SharedRowsRunEveryRowOnceWhateverTheBands)
 {
+    // Rows a call: one, or several that never reach past the band's end.
     struct Case
     {
-        int rows, bands, threads;
+        int rows, bands, threads, take;
     };
-    for (const Case c : {Case{1, 1, 1}, Case{1, 5, 8}, Case{3, 1, 8}, Case{385, 7, 1}, Case{385, 7, 3},
-                         Case{385, 400, 8}, Case{4099, 13, 5}, Case{2000, 0, 8}})
+    for (const Case c : {Case{1, 1, 1, 1}, Case{1, 5, 8, 1}, Case{3, 1, 8, 1}, Case{385, 7, 1, 1}, Case{385, 7, 3, 1},
+                         Case{385, 400, 8, 1}, Case{4099, 13, 5, 1}, Case{2000, 0, 8, 1}, Case{3, 1, 8, 8},
+                         Case{385, 7, 3, 8}, Case{385, 400, 8, 8}, Case{4099, 13, 5, 8}, Case{100, 3, 2, 0}})
     {
         MP_UI_SetIdealThreadCount(c.threads);
         int bad = -1;
-        const MainPassRun run = runSharedRows(c.rows, c.bands, 1, MP_FramePass::Cancellable, &bad);
+        const MainPassRun run = runSharedRows(c.rows, c.bands, 1, MP_FramePass::Cancellable, &bad, c.take);
         EXPECT_EQ(run.result, MP_SUCCESS);
-        EXPECT_EQ(bad, 0) << c.rows << " / " << c.bands << " x " << c.threads;
+        EXPECT_EQ(bad, 0) << c.rows << " / " << c.bands << " x " << c.threads << " by " << c.take;
         EXPECT_EQ(run.visits, std::vector<int>(static_cast<size_t>(c.rows), 1))
-            << c.rows << " / " << c.bands << " x " << c.threads;
+            << c.rows << " / " << c.bands << " x " << c.threads << " by " << c.take;
     }
 }
 

@@ -143,8 +143,8 @@ TEST_F(NLMDenoise, TinyRowMatchesTheHandComputedEstimate)
 
 // Every pixel whose patches and window lie inside the picture against its
 // weighted mean written out directly, in double precision, from the patch
-// distances. The picture is wide enough for several runs of such pixels and
-// a short last one; both patch radii, narrow to wide windows.
+// distances. The picture has several full tiles of such pixels and short
+// last ones, across and down; both patch radii, narrow to wide windows.
 TEST_F(NLMDenoise, InteriorPixelsMatchTheDirectWeightedMean)
 {
     struct Case
@@ -162,7 +162,7 @@ TEST_F(NLMDenoise, InteriorPixelsMatchTheDirectWeightedMean)
     {
         SCOPED_TRACE(std::string(c.d.name) + " L " + std::to_string(c.L));
         const int M = c.K + c.L;
-        const int ht = 2 * M + 3;
+        const int ht = 2 * M + 11;
         // A repeating texture, so that distant patches match, under noise.
         Picture clean(static_cast<size_t>(w) * ht * 3);
         for (int y = 0; y < ht; ++y)
@@ -209,7 +209,7 @@ TEST_F(NLMDenoise, InteriorPixelsMatchTheDirectWeightedMean)
                         << x << "," << y << " channel " << ch;
                 ++checked;
             }
-        EXPECT_EQ(checked, (w - 2 * M) * 3);
+        EXPECT_EQ(checked, (w - 2 * M) * 11);
         // The filter did something: the weights are neither all 1 nor all 0.
         EXPECT_GT(maxDifference(out, src), 1000);
     }
