@@ -330,16 +330,47 @@ struct PixelWalk
 constexpr int kRun = 128;
 constexpr int kRunRows = 8;
 
-// Floats of a tile's scratch for search radius L and patch radius K: the
-// luminance rows of the tile and its margin of L + K, the R, G and B rows of
-// the tile and its margin of L, the squared differences of one offset, the
-// weights and table indices of one offset, and four accumulators per pixel.
+// Windows up to this radius take each weight of an offset pair once: the
+// weight of offset o at p is that of -o at p + o, bit for bit (the same
+// squares of negated differences, summed in the same order). The tile then
+// keeps a weight plane per pair, L (L + 1) + 1 of them.
+constexpr int kPairedL = 4;
+
+// Where a tile's scratch keeps what, in floats from its start: the luminance
+// rows of the tile and its margin of L + K, the R, G and B rows of the tile
+// and its margin of L, the squared differences, weights and table indices of
+// one offset, four accumulators per pixel, and a paired tile's weight planes
+// (the tile and its margin of L above and on both sides).
+struct TileLayout
+{
+    bool paired;
+    int lumStride, rgbStride, rgbPlane, planeStride;
+    size_t rgb, distance, weight, index, acc, planes, planeSize, total;
+
+    TileLayout(int L, int K)
+    {
+        const size_t M = static_cast<size_t>(L + K);
+        paired = L <= kPairedL;
+        // A paired tile's weights reach L rows above it and L columns across.
+        const size_t reach = paired ? static_cast<size_t>(L) : 0;
+        lumStride = kRun + 2 * (L + K);
+        rgbStride = kRun + 2 * L;
+        rgbPlane = (kRunRows + 2 * L) * rgbStride;
+        planeStride = kRun + 2 * L;
+        rgb = (kRunRows + 2 * M) * static_cast<size_t>(lumStride);
+        distance = rgb + 3 * static_cast<size_t>(rgbPlane);
+        weight = distance + (kRunRows + reach + 2 * K) * (kRun + reach + 2 * K);
+        index = weight + kRun + reach;
+        acc = index + kRun + reach;
+        planes = acc + 4 * static_cast<size_t>(kRunRows) * kRun;
+        planeSize = paired ? (kRunRows + reach) * static_cast<size_t>(planeStride) : 0;
+        total = planes + (paired ? static_cast<size_t>(L * (L + 1) + 1) * planeSize : 0);
+    }
+};
+
 size_t runFloats(int L, int K)
 {
-    const size_t M = static_cast<size_t>(L + K);
-    const size_t R = kRunRows;
-    return (R + 2 * M) * (kRun + 2 * M) + 3 * (R + 2 * static_cast<size_t>(L)) * (kRun + 2 * static_cast<size_t>(L)) +
-           (R + 2 * static_cast<size_t>(K)) * (kRun + 2 * static_cast<size_t>(K)) + 2 * kRun + 4 * R * kRun;
+    return TileLayout(L, K).total;
 }
 
 // Bytes of a luminance task's scratch: the per-pixel path's distance of
@@ -348,6 +379,15 @@ size_t luminanceTaskBytes(int L, int K)
 {
     const size_t side = static_cast<size_t>(2 * L + 1);
     return side * side * sizeof(float) + 2 * side * sizeof(int) + runFloats(L, K) * sizeof(float);
+}
+
+template <int K>
+void offsetWeights(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride)
+{
+    if constexpr (K == 1)
+        MP_NLMOffsetWeightsK1(tile, rows, n, out, outStride);
+    else
+        MP_NLMOffsetWeightsK2(tile, rows, n, out, outStride);
 }
 
 // Pixels x0 .. x0 + n - 1 of rows y0 .. y0 + rows - 1, every one of them
@@ -360,15 +400,13 @@ void interiorTile(const MP_NLMParamBlock& v, MP_Params* params, const Patch& pat
     constexpr int K = KC;
     const int W = v.frame.width;
     const int M = L + K;
-    const int lumStride = kRun + 2 * M;
-    const int rgbStride = kRun + 2 * L;
-    const int rgbPlane = (kRunRows + 2 * L) * rgbStride;
+    const TileLayout lay(L, K);
+    const int lumStride = lay.lumStride;
+    const int rgbStride = lay.rgbStride;
+    const int rgbPlane = lay.rgbPlane;
     float* lum = scratch;
-    float* rgb = lum + static_cast<size_t>(kRunRows + 2 * M) * lumStride;
-    float* distance = rgb + 3 * static_cast<size_t>(rgbPlane);
-    float* weight = distance + (kRunRows + 2 * K) * (kRun + 2 * K);
-    int* index = reinterpret_cast<int*>(weight + kRun);
-    float* sum = weight + 2 * kRun;
+    float* rgb = scratch + lay.rgb;
+    float* sum = scratch + lay.acc;
     const int accPlane = kRunRows * kRun;
 
     // Planar copies of the rows the tile reads.
@@ -398,25 +436,53 @@ void interiorTile(const MP_NLMParamBlock& v, MP_Params* params, const Patch& pat
     tile.lumStride = lumStride;
     tile.rgbStride = rgbStride;
     tile.table = MP_temp_table;
-    tile.distance = distance;
-    tile.index = index;
-    tile.weight = weight;
+    tile.distance = scratch + lay.distance;
+    tile.index = reinterpret_cast<int*>(scratch + lay.index);
+    tile.weight = scratch + lay.weight;
     tile.sum = sum;
     tile.er = sum + accPlane;
     tile.eg = sum + 2 * accPlane;
     tile.eb = sum + 3 * accPlane;
     tile.accStride = kRun;
-    tile.pixel = lum + static_cast<size_t>(M - K) * lumStride + (M - K);
+    // Luminance at (x0 - K, y0 - K).
+    float* const origin = lum + static_cast<size_t>(M - K) * lumStride + (M - K);
+    tile.pixel = origin;
+
+    // Paired: the weight plane of the centre and of every offset h = (hx, hy)
+    // with hy > 0, or hy = 0 and hx > 0, over the tile and the tile moved by
+    // -h; at[] then holds, for each offset of the window, where its weight of
+    // the tile's first pixel lies (h: at the pixel, -h: at the pixel - h).
+    constexpr int kSide = 2 * kPairedL + 1;
+    const float* at[kSide * kSide] = {};
+    if (lay.paired)
+    {
+        const int ps = lay.planeStride;
+        float* plane = scratch + lay.planes;
+        for (int hy = 0; hy <= L; ++hy)
+            for (int hx = hy == 0 ? 0 : -(L - hy); hx <= L - hy; ++hx, plane += lay.planeSize)
+            {
+                const int left = std::max(0, hx);
+                tile.pixel = origin - static_cast<ptrdiff_t>(hy) * lumStride - left;
+                tile.position = tile.pixel + static_cast<ptrdiff_t>(hy) * lumStride + hx;
+                offsetWeights<K>(tile, rows + hy, n + std::abs(hx),
+                                 plane + static_cast<size_t>(L - hy) * ps + (L - left), ps);
+                at[(L + hy) * kSide + (L + hx)] = plane + static_cast<size_t>(L) * ps + L;
+                at[(L - hy) * kSide + (L - hx)] = plane + static_cast<size_t>(L - hy) * ps + (L - hx);
+            }
+        tile.pixel = origin;
+    }
     for (int oy = -L; oy <= L; ++oy)
     {
         const int line = L - std::abs(oy);
         for (int ox = -line; ox <= line; ++ox)
         {
-            tile.position = tile.pixel + static_cast<ptrdiff_t>(oy) * lumStride + ox;
+            tile.position = origin + static_cast<ptrdiff_t>(oy) * lumStride + ox;
             tile.r = rgb + static_cast<size_t>(L + oy) * rgbStride + (L + ox);
             tile.g = tile.r + rgbPlane;
             tile.b = tile.r + 2 * static_cast<size_t>(rgbPlane);
-            if constexpr (K == 1)
+            if (lay.paired)
+                MP_NLMAccumulateWeights(tile, at[(L + oy) * kSide + (L + ox)], lay.planeStride, rows, n);
+            else if constexpr (K == 1)
                 MP_NLMAccumulateOffsetK1(tile, rows, n);
             else
                 MP_NLMAccumulateOffsetK2(tile, rows, n);

@@ -65,8 +65,12 @@ MP_NLM_INLINE void accumulate(const float* __restrict weight, const float* __res
 // to the pixels' sums. The distance index goes ring by ring: K = 1, the centre,
 // then (0, -1), (-1, 0), (1, 0), (0, 1); K = 2 also (-1, -1), (1, -1),
 // (-1, 1), (1, 1), then (0, -2), (-2, 0), (2, 0), (0, 2).
-template <int K>
-MP_NLM_INLINE void accumulateOffset(const MP_NLMOffsetTile& t, int rows, int n)
+// The weights of one offset for every pixel of the tile, row by row, handed
+// to `use(row, weights)`. The distance index goes ring by ring: K = 1 the
+// centre, then (0, -1), (-1, 0), (1, 0), (0, 1); K = 2 also (-1, -1),
+// (1, -1), (-1, 1), (1, 1), then (0, -2), (-2, 0), (2, 0), (0, 2).
+template <int K, class Use>
+MP_NLM_INLINE void offsetWeights(const MP_NLMOffsetTile& t, int rows, int n, Use&& use)
 {
     squaredDifferences<K>(t.pixel, t.position, t.lumStride, t.distance, rows, n);
     const int m = n + 2 * K;
@@ -93,11 +97,32 @@ MP_NLM_INLINE void accumulateOffset(const MP_NLMOffsetTile& t, int rows, int n)
             }
             index[i] = tableIndex(value);
         }
-        lookUp(t.table, t.index, t.weight, n);
-        const long c = static_cast<long>(row) * t.rgbStride;
-        const long a = static_cast<long>(row) * t.accStride;
-        accumulate(t.weight, t.r + c, t.g + c, t.b + c, t.sum + a, t.er + a, t.eg + a, t.eb + a, n);
+        use(row);
     }
+}
+
+MP_NLM_INLINE void accumulateRow(const MP_NLMOffsetTile& t, const float* weight, int row, int n)
+{
+    const long c = static_cast<long>(row) * t.rgbStride;
+    const long a = static_cast<long>(row) * t.accStride;
+    accumulate(weight, t.r + c, t.g + c, t.b + c, t.sum + a, t.er + a, t.eg + a, t.eb + a, n);
+}
+
+// The weights of one offset added to the pixels' sums.
+template <int K>
+MP_NLM_INLINE void accumulateOffset(const MP_NLMOffsetTile& t, int rows, int n)
+{
+    offsetWeights<K>(t, rows, n, [&](int row) {
+        lookUp(t.table, t.index, t.weight, n);
+        accumulateRow(t, t.weight, row, n);
+    });
+}
+
+template <int K>
+MP_NLM_INLINE void storeWeights(const MP_NLMOffsetTile& t, int rows, int n, float* out, int outStride)
+{
+    offsetWeights<K>(t, rows, n,
+                     [&](int row) { lookUp(t.table, t.index, out + static_cast<long>(row) * outStride, n); });
 }
 
 } // namespace
@@ -110,4 +135,21 @@ MP_NLM_CLONES void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int ro
 MP_NLM_CLONES void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetTile& tile, int rows, int n)
 {
     accumulateOffset<2>(tile, rows, n);
+}
+
+MP_NLM_CLONES void MP_NLMOffsetWeightsK1(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride)
+{
+    storeWeights<1>(tile, rows, n, out, outStride);
+}
+
+MP_NLM_CLONES void MP_NLMOffsetWeightsK2(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride)
+{
+    storeWeights<2>(tile, rows, n, out, outStride);
+}
+
+MP_NLM_CLONES void MP_NLMAccumulateWeights(const MP_NLMOffsetTile& tile, const float* weight, int weightStride,
+                                           int rows, int n)
+{
+    for (int row = 0; row < rows; ++row)
+        accumulateRow(tile, weight + static_cast<long>(row) * weightStride, row, n);
 }

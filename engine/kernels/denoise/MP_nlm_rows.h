@@ -34,3 +34,12 @@ struct MP_NLMOffsetTile
 
 void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n);
 void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetTile& tile, int rows, int n);
+
+// Weights only: the weight of the offset for every pixel of the tile into
+// rows of `out` (outStride floats apart) instead of the sums.
+void MP_NLMOffsetWeightsK1(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride);
+void MP_NLMOffsetWeightsK2(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride);
+
+// Adds stored weights (rows weightStride apart) to the tile's sums, with the
+// colour rows and accumulator rows of the tile.
+void MP_NLMAccumulateWeights(const MP_NLMOffsetTile& tile, const float* weight, int weightStride, int rows, int n);

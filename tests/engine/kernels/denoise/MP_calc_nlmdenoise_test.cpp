@@ -154,7 +154,8 @@ TEST_F(NLMDenoise, InteriorPixelsMatchTheDirectWeightedMean)
         int K;
         int L;
     } cases[] = {{kLumHD, 0.0f, 1, 1},    {kLumIterHD, 0.6f, 1, 6}, {kLumHD, 0.223f, 2, 3},
-                 {kLumHD, 1.0f, 2, 10},   {kLumUHD, 0.0f, 2, 11}};
+                 {kLumHD, 0.34f, 2, 4},   {kLumHD, 0.45f, 2, 5},    {kLumHD, 1.0f, 2, 10},
+                 {kLumUHD, 0.0f, 2, 11}};
     const int w = 300;
     const float strength = 0.3f;
     const double h = MP_NLMFilterWidth(strength, 1.0f, 0.09f);
