@@ -392,10 +392,12 @@ void offsetWeights(const MP_NLMOffsetTile& tile, int rows, int n, float* out, in
 
 // Pixels x0 .. x0 + n - 1 of rows y0 .. y0 + rows - 1, every one of them
 // interior: the same weights and sums as the per-pixel path, search offset
-// after search offset in window order for the whole tile.
+// after search offset in window order for the whole tile. `geometry` (rows
+// geometryStride apart) holds each pixel's mask weight; a pixel of weight 0
+// lies outside every mask and was written back already.
 template <int KC, bool Full>
-void interiorTile(const MP_NLMParamBlock& v, MP_Params* params, const Patch& patch, float* scratch, int L, int y0,
-                  int rows, int x0, int n)
+void interiorTile(const MP_NLMParamBlock& v, const Patch& patch, float* scratch, int L, int y0, int rows, int x0,
+                  int n, const float* geometry, int geometryStride)
 {
     constexpr int K = KC;
     const int W = v.frame.width;
@@ -492,17 +494,15 @@ void interiorTile(const MP_NLMParamBlock& v, MP_Params* params, const Patch& pat
     for (int row = 0; row < rows; ++row)
         for (int i = 0; i < n; ++i)
         {
-            const int x = x0 + i;
-            const int y = y0 + row;
-            const int64_t p = static_cast<int64_t>(y) * W + x;
-            const float* c = v.work + p * kLumChannels;
-            unsigned short* d = v.frame.destination + p * 3;
-            float geometry = 1.0f;
-            if (geometrySkips<Full>(v, params, x, y, c, geometry, d))
+            // Outside every mask: written back already.
+            const float g = geometry[static_cast<size_t>(row) * geometryStride + i];
+            if (!(g > 0.0f))
                 continue;
+            const int64_t p = static_cast<int64_t>(y0 + row) * W + x0 + i;
+            const float* c = v.work + p * kLumChannels;
             const int a = row * kRun + i;
             const float e[3] = {tile.er[a] / sum[a], tile.eg[a] / sum[a], tile.eb[a] / sum[a]};
-            complete<Full>(v, c, e, c[3], geometry, d);
+            complete<Full>(v, c, e, c[3], g, v.frame.destination + p * 3);
         }
 }
 
@@ -573,10 +573,36 @@ void luminanceRows(const TaskFuncParams& task)
         if (inside)
             walk->template columns<Full>(v, task, y, W - M, W, pixel);
     }
+    // A tile shrinks to the rows and columns that hold pixels inside a
+    // geometry mask, the others are written back here: a small mask costs
+    // only about the pixels it holds.
+    float geometry[kRunRows * kRun];
     for (int y0 = yInFirst; tiles && y0 < yInEnd; y0 += kRunRows)
         for (int x0 = M; x0 < W - M; x0 += kRun)
-            interiorTile<KC, Full>(v, task.params, walk->patch, runScratch, L, y0, std::min(kRunRows, yInEnd - y0),
-                                   x0, std::min(kRun, W - M - x0));
+        {
+            const int rows = std::min(kRunRows, yInEnd - y0);
+            const int n = std::min(kRun, W - M - x0);
+            int rowFirst = rows, rowEnd = 0, first = n, end = 0;
+            for (int row = 0; row < rows; ++row)
+                for (int i = 0; i < n; ++i)
+                {
+                    const int64_t p = static_cast<int64_t>(y0 + row) * W + x0 + i;
+                    float& g = geometry[row * kRun + i];
+                    if (geometrySkips<Full>(v, task.params, x0 + i, y0 + row, work + p * kLumChannels, g,
+                                            v.frame.destination + p * 3))
+                    {
+                        g = 0.0f;
+                        continue;
+                    }
+                    rowFirst = std::min(rowFirst, row);
+                    rowEnd = row + 1;
+                    first = std::min(first, i);
+                    end = std::max(end, i + 1);
+                }
+            if (rowFirst < rowEnd)
+                interiorTile<KC, Full>(v, walk->patch, runScratch, L, y0 + rowFirst, rowEnd - rowFirst, x0 + first,
+                                       end - first, geometry + rowFirst * kRun + first, kRun);
+        }
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -460,6 +462,33 @@ TEST_F(NLMDenoise, GeometryLimitsTheFilter)
                 }
         EXPECT_GT(changedLeft, 200) << d.name;
     }
+}
+
+// Pixels outside every mask need no estimate, so a mask of a few thousand
+// pixels costs far less than the whole picture. A wide window, so that the
+// filtering outweighs the passes every pixel takes; best of five timings
+// each, so that a moment of another program's load does not decide.
+TEST_F(NLMDenoise, ASmallGeometryMaskCostsOnlyItsPixels)
+{
+    const int w = 800, h = 600;
+    const Picture src = noisy(smooth(w, h), 3000, 15);
+    auto best = [&](bool masked) {
+        double seconds = 1e9;
+        for (int i = 0; i < 5; ++i)
+        {
+            MP_Params p = controls(kLumU2HD, 0.6f, 0.4f);
+            if (masked)
+                setGeometryEllipse(p.p[kLumU2HD.geometryBlock], 0.03f, 0.03f, 0.5f, 0.5f);
+            const auto start = std::chrono::steady_clock::now();
+            const Picture out = runKernel(kLumU2HD.kernel, src, w, h, p);
+            seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            EXPECT_NE(out, src) << (masked ? "masked" : "whole");
+        }
+        return seconds;
+    };
+    const double whole = best(false);
+    const double small = best(true);
+    EXPECT_LT(small, 0.2 * whole) << "whole " << whole << " s, small mask " << small << " s";
 }
 
 // Every kernel runs through the kernel runner's CPU path, in place as the
