@@ -35,16 +35,6 @@ const MP_NLMParamBlock& blockOf(const TaskFuncParams& task)
     return *static_cast<const MP_NLMParamBlock*>(task.variables);
 }
 
-// Index into a 65,536-entry table of a value that should lie in 0..65535 but
-// may not: a luminance above 1 (luminance weights summing to more than 1) or
-// a NaN weight must not read outside the table.
-inline int tableIndex(float value)
-{
-    if (!(value > 0.0f))
-        return 0;
-    return value < 65535.0f ? static_cast<int>(value) : 65535;
-}
-
 // The diamond patch |dx| + |dy| <= K with its Gaussian weights, the offsets
 // ordered by ring (equal distance from the centre) for the interior path.
 struct Patch
@@ -182,7 +172,7 @@ inline float interiorWeight(const Patch& patch, const int64_t* offset, const flo
         }
         index += patch.ringCoef[r] * ring;
     }
-    return MP_temp_table[tableIndex(index)];
+    return MP_temp_table[MP_NLMTableIndex(index)];
 }
 
 inline float clippedWeight(const ClippedPatch& c, const float* pv, const float* work, int64_t s)
@@ -193,7 +183,7 @@ inline float clippedWeight(const ClippedPatch& c, const float* pv, const float* 
         const float d = work[s + c.offset[k]] - pv[k];
         z += c.g[k] * (d * d);
     }
-    return MP_temp_table[tableIndex(c.scale * z)];
+    return MP_temp_table[MP_NLMTableIndex(c.scale * z)];
 }
 
 // Writes the result of pixel (x, y) with work values c and estimate e: the
@@ -203,7 +193,7 @@ template <bool Full>
 inline void complete(const MP_NLMParamBlock& v, const float* c, const float* e, float lum, float weight,
                      unsigned short* d)
 {
-    const float share = MP_temp2_table[tableIndex(65535.0f * lum)];
+    const float share = MP_temp2_table[MP_NLMTableIndex(65535.0f * lum)];
     float r[3];
     for (int ch = 0; ch < 3; ++ch)
     {

@@ -32,15 +32,6 @@ MP_NLM_INLINE void squaredDifferences(const float* __restrict pixel, const float
         }
 }
 
-// Table index of a distance value as the per-pixel path takes it: 0 for a
-// value that is not above 0 (or not a number), 65535 at and above the end.
-MP_NLM_INLINE int tableIndex(float value)
-{
-    value = value > 0.0f ? value : 0.0f;
-    value = value < 65535.0f ? value : 65535.0f;
-    return static_cast<int>(value);
-}
-
 MP_NLM_INLINE void lookUp(const float* __restrict table, const int* __restrict index, float* __restrict weight, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -95,7 +86,7 @@ MP_NLM_INLINE void offsetWeights(const MP_NLMOffsetTile& t, int rows, int n, Use
                 value += c2 * r2;
                 value += c3 * r3;
             }
-            index[i] = tableIndex(value);
+            index[i] = MP_NLMTableIndex(value);
         }
         use(row);
     }

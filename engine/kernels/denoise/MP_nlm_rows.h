@@ -8,6 +8,18 @@
 // ring, search positions row by row), so both give the same bits.
 #pragma once
 
+// Index into a 65,536-entry table of a value that should lie in 0..65535 but
+// may not: a luminance above 1 (luminance weights summing to more than 1) or
+// a NaN weight must not read outside the table. 0 for a value that is not
+// above 0, 65535 at and above the end; two selections, so that loops over
+// many values vectorise.
+inline __attribute__((always_inline)) int MP_NLMTableIndex(float value)
+{
+    value = value > 0.0f ? value : 0.0f;
+    value = value < 65535.0f ? value : 65535.0f;
+    return static_cast<int>(value);
+}
+
 // One search offset (ox, oy) for a tile of `rows` rows of n pixels from
 // (x0, y0), K the patch radius (1 or 2). The luminance and colour are planar
 // copies of the work picture's rows.
