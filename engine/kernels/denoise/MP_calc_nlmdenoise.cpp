@@ -319,6 +319,8 @@ struct PixelWalk
 // shared by the tile's rows.
 constexpr int kRun = 128;
 constexpr int kRunRows = 8;
+// Work pixels (four floats) in a 64-byte cache line.
+constexpr int kPixelsPerLine = 4;
 
 // Windows up to this radius take each weight of an offset pair once: the
 // weight of offset o at p is that of -o at p + o, bit for bit (the same
@@ -401,13 +403,20 @@ void interiorTile(const MP_NLMParamBlock& v, const Patch& patch, float* scratch,
     float* sum = scratch + lay.acc;
     const int accPlane = kRunRows * kRun;
 
-    // Planar copies of the rows the tile reads.
+    // Planar copies of the rows the tile reads. The rows are far apart in
+    // memory and each tile reads only a short piece of each, too short for
+    // the processor to see the stream: the piece the next tile along reads is
+    // fetched now, while this tile is being filtered.
+    const bool prefetch = x0 + n < W - M;
     for (int j = 0; j < rows + 2 * M; ++j)
     {
         const float* src = v.work + (static_cast<int64_t>(y0 - M + j) * W + (x0 - M)) * kLumChannels + 3;
         float* dst = lum + static_cast<size_t>(j) * lumStride;
         for (int i = 0; i < n + 2 * M; ++i)
             dst[i] = src[kLumChannels * i];
+        if (prefetch)
+            for (int i = n + 2 * M; i < 2 * n + 2 * M; i += kPixelsPerLine)
+                __builtin_prefetch(src + kLumChannels * i);
     }
     for (int j = 0; j < rows + 2 * L; ++j)
     {
@@ -481,6 +490,18 @@ void interiorTile(const MP_NLMParamBlock& v, const Patch& patch, float* scratch,
         }
     }
 
+    if constexpr (!Full)
+    {
+        // No geometry: whole rows at a time.
+        for (int row = 0; row < rows; ++row)
+        {
+            const int64_t p = static_cast<int64_t>(y0 + row) * W + x0;
+            const int a = row * kRun;
+            MP_NLMFinishRow(sum + a, tile.er + a, tile.eg + a, tile.eb + a, v.work + p * kLumChannels,
+                            MP_temp2_table, v.completion, v.frame.destination + p * 3, n);
+        }
+        return;
+    }
     for (int row = 0; row < rows; ++row)
         for (int i = 0; i < n; ++i)
         {

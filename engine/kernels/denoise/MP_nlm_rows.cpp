@@ -116,7 +116,63 @@ MP_NLM_INLINE void storeWeights(const MP_NLMOffsetTile& t, int rows, int n, floa
                      [&](int row) { lookUp(t.table, t.index, out + static_cast<long>(row) * outStride, n); });
 }
 
+// The values of a row are worked out side by side into planar scratch (the
+// part that vectorises), then interleaved into the destination. Each value
+// takes the per-pixel completion's operations in its order.
+template <int Mode>
+MP_NLM_INLINE void finishRow(const float* __restrict sum, const float* __restrict er, const float* __restrict eg,
+                             const float* __restrict eb, const float* __restrict work,
+                             const float* __restrict shareTable, unsigned short* __restrict d, int n)
+{
+    constexpr int kChunk = 64;
+    int out[3][kChunk];
+    for (int first = 0; first < n; first += kChunk)
+    {
+        const int m = n - first < kChunk ? n - first : kChunk;
+        const float* __restrict c = work + 4L * first;
+        for (int i = 0; i < m; ++i)
+        {
+            const float s = sum[first + i];
+            const float e[3] = {er[first + i] / s, eg[first + i] / s, eb[first + i] / s};
+            const float share = shareTable[MP_NLMTableIndex(65535.0f * c[4 * i + 3])];
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const float cv = c[4 * i + ch];
+                float target = e[ch];
+                if constexpr (Mode == 1)
+                {
+                    const float pushed = 2.0f * cv - e[ch];
+                    target = pushed + 0.2f * (pushed - cv);
+                }
+                else if constexpr (Mode == 2)
+                {
+                    target = 2.0f * cv - e[ch];
+                }
+                float r = cv * (1.0f - share) + target * share;
+                if constexpr (Mode != 0)
+                    r = r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
+                out[ch][i] = static_cast<int>(r * 65535.0f);
+            }
+        }
+        unsigned short* __restrict row = d + 3L * first;
+        for (int i = 0; i < m; ++i)
+            for (int ch = 0; ch < 3; ++ch)
+                row[3 * i + ch] = static_cast<unsigned short>(out[ch][i]);
+    }
+}
+
 } // namespace
+
+MP_NLM_CLONES void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const float* eb,
+                                   const float* work, const float* shareTable, int mode, unsigned short* d, int n)
+{
+    if (mode == 1)
+        finishRow<1>(sum, er, eg, eb, work, shareTable, d, n);
+    else if (mode == 2)
+        finishRow<2>(sum, er, eg, eb, work, shareTable, d, n);
+    else
+        finishRow<0>(sum, er, eg, eb, work, shareTable, d, n);
+}
 
 MP_NLM_CLONES void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n)
 {

@@ -55,3 +55,12 @@ void MP_NLMOffsetWeightsK2(const MP_NLMOffsetTile& tile, int rows, int n, float*
 // Adds stored weights (rows weightStride apart) to the tile's sums, with the
 // colour rows and accumulator rows of the tile.
 void MP_NLMAccumulateWeights(const MP_NLMOffsetTile& tile, const float* weight, int weightStride, int rows, int n);
+
+// The finished pixels of one tile row without geometry: per pixel the
+// weighted mean e = (er, eg, eb) / sum, moved towards the target of `mode`
+// (0 the mean, 1 the luminance sharpening, 2 the colour sharpening) by the
+// share the table gives for the pixel's luminance, clamped unless denoised,
+// and written back as 16 bits. `work` holds four floats a pixel (R, G, B,
+// luminance), `d` three 16-bit values a pixel.
+void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const float* eb, const float* work,
+                     const float* shareTable, int mode, unsigned short* d, int n);
