@@ -196,19 +196,9 @@ inline void complete(const MP_NLMParamBlock& v, const float* c, const float* e, 
     const float share = MP_temp2_table[MP_NLMTableIndex(65535.0f * lum)];
     float r[3];
     for (int ch = 0; ch < 3; ++ch)
-    {
-        float target = e[ch];
-        if (v.completion == MP_NLM_SHARPEN_LUM)
-        {
-            const float pushed = 2.0f * c[ch] - e[ch];
-            target = pushed + 0.2f * (pushed - c[ch]);
-        }
-        else if (v.completion == MP_NLM_SHARPEN_RGB)
-        {
-            target = 2.0f * c[ch] - e[ch];
-        }
-        r[ch] = c[ch] * (1.0f - share) + target * share;
-    }
+        r[ch] = v.completion == MP_NLM_SHARPEN_LUM   ? MP_NLMCompleted<1>(c[ch], e[ch], share)
+                : v.completion == MP_NLM_SHARPEN_RGB ? MP_NLMCompleted<2>(c[ch], e[ch], share)
+                                                     : MP_NLMCompleted<0>(c[ch], e[ch], share);
     if constexpr (Full)
     {
         MP_FrameLayerBlend(v.frame, c, r, weight, r);

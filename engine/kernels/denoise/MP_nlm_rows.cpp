@@ -137,18 +137,7 @@ MP_NLM_INLINE void finishRow(const float* __restrict sum, const float* __restric
             const float share = shareTable[MP_NLMTableIndex(65535.0f * c[4 * i + 3])];
             for (int ch = 0; ch < 3; ++ch)
             {
-                const float cv = c[4 * i + ch];
-                float target = e[ch];
-                if constexpr (Mode == 1)
-                {
-                    const float pushed = 2.0f * cv - e[ch];
-                    target = pushed + 0.2f * (pushed - cv);
-                }
-                else if constexpr (Mode == 2)
-                {
-                    target = 2.0f * cv - e[ch];
-                }
-                float r = cv * (1.0f - share) + target * share;
+                float r = MP_NLMCompleted<Mode>(c[4 * i + ch], e[ch], share);
                 if constexpr (Mode != 0)
                     r = r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
                 out[ch][i] = static_cast<int>(r * 65535.0f);

@@ -20,6 +20,27 @@ inline __attribute__((always_inline)) int MP_NLMTableIndex(float value)
     return static_cast<int>(value);
 }
 
+// A pixel's result from its value c and the filter's estimate e, mixed by
+// the curve's share: the estimate itself (mode 0, denoise), or the value
+// pushed away from the estimate, with a fifth more (mode 1, luminance
+// sharpen) or without (mode 2, colour sharpen). The per-pixel and the row
+// completion both take it, so they give the same bits.
+template <int Mode>
+inline __attribute__((always_inline)) float MP_NLMCompleted(float c, float e, float share)
+{
+    float target = e;
+    if constexpr (Mode == 1)
+    {
+        const float pushed = 2.0f * c - e;
+        target = pushed + 0.2f * (pushed - c);
+    }
+    else if constexpr (Mode == 2)
+    {
+        target = 2.0f * c - e;
+    }
+    return c * (1.0f - share) + target * share;
+}
+
 // One search offset (ox, oy) for a tile of `rows` rows of n pixels from
 // (x0, y0), K the patch radius (1 or 2). The luminance and colour are planar
 // copies of the work picture's rows.
