@@ -59,8 +59,9 @@
 
 namespace {
 
-// Settings of the series alignment at its sliders' middle: the search
-// radius and accuracy (0..1) and linear interpolation.
+// Settings of the series alignment: the search radius at its slider's full
+// extent (a hand-held bracket may be shifted by a few percent of its width),
+// the accuracy (0..1) at its slider's middle, and linear interpolation.
 constexpr float kRadius = 1.0f;
 constexpr float kAccuracy = 0.5f;
 constexpr float kDetailThreshold = 0.9f;
