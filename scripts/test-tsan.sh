@@ -56,8 +56,10 @@ esac
 # work over is invisible, so the suppressions name only what happens inside
 # Qt itself (see the file for each entry). Set before the build, since the
 # build runs programs of its own (the benchmark pictures' generator) made
-# with the same flags.
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:halt_on_error=0:second_deadlock_stack=1:history_size=4${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+# with the same flags. The kernels' tests ask for impossible sizes on
+# purpose to see a failed allocation handled: the allocator returns null
+# for them, as without the sanitizer.
+export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:allocator_may_return_null=1:halt_on_error=0:second_deadlock_stack=1:history_size=4${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
 # -O1 -g1 as in the other sanitizer build: every report keeps its file and
 # line, and the races looked for do not depend on the optimisation.
