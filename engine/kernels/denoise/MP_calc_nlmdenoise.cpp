@@ -400,10 +400,8 @@ void interiorTile(const MP_NLMParamBlock& v, const Patch& patch, float* scratch,
     const bool prefetch = x0 + n < W - M;
     for (int j = 0; j < rows + 2 * M; ++j)
     {
-        const float* src = v.work + (static_cast<int64_t>(y0 - M + j) * W + (x0 - M)) * kLumChannels + 3;
-        float* dst = lum + static_cast<size_t>(j) * lumStride;
-        for (int i = 0; i < n + 2 * M; ++i)
-            dst[i] = src[kLumChannels * i];
+        const float* src = v.work + (static_cast<int64_t>(y0 - M + j) * W + (x0 - M)) * kLumChannels;
+        MP_NLMLuminanceRow(src, n + 2 * M, lum + static_cast<size_t>(j) * lumStride);
         if (prefetch)
             for (int i = n + 2 * M; i < 2 * n + 2 * M; i += kPixelsPerLine)
                 __builtin_prefetch(src + kLumChannels * i);
@@ -412,14 +410,11 @@ void interiorTile(const MP_NLMParamBlock& v, const Patch& patch, float* scratch,
     {
         const float* src = v.work + (static_cast<int64_t>(y0 - L + j) * W + (x0 - L)) * kLumChannels;
         float* dst = rgb + static_cast<size_t>(j) * rgbStride;
-        for (int i = 0; i < n + 2 * L; ++i)
-        {
-            dst[i] = src[kLumChannels * i];
-            dst[rgbPlane + i] = src[kLumChannels * i + 1];
-            dst[2 * rgbPlane + i] = src[kLumChannels * i + 2];
-        }
+        MP_NLMColourRow(src, n + 2 * L, dst, dst + rgbPlane, dst + 2 * static_cast<size_t>(rgbPlane));
     }
-    std::fill(sum, sum + 4 * accPlane, 0.0f);
+    // The whole window's sums start from 0 by themselves.
+    if (!lay.paired)
+        std::fill(sum, sum + 4 * accPlane, 0.0f);
 
     MP_NLMOffsetTile tile{};
     for (int r = 0; r < patch.rings && r < 4; ++r)
@@ -462,23 +457,44 @@ void interiorTile(const MP_NLMParamBlock& v, const Patch& patch, float* scratch,
             }
         tile.pixel = origin;
     }
-    for (int oy = -L; oy <= L; ++oy)
+    if (lay.paired)
     {
-        const int line = L - std::abs(oy);
-        for (int ox = -line; ox <= line; ++ox)
+        // Every weight is known: each pixel's sums over the whole window at
+        // once, in window order.
+        const float* weight[kSide * kSide];
+        long colour[kSide * kSide];
+        int count = 0;
+        for (int oy = -L; oy <= L; ++oy)
         {
-            tile.position = origin + static_cast<ptrdiff_t>(oy) * lumStride + ox;
-            tile.r = rgb + static_cast<size_t>(L + oy) * rgbStride + (L + ox);
-            tile.g = tile.r + rgbPlane;
-            tile.b = tile.r + 2 * static_cast<size_t>(rgbPlane);
-            if (lay.paired)
-                MP_NLMAccumulateWeights(tile, at[(L + oy) * kSide + (L + ox)], lay.planeStride, rows, n);
-            else if constexpr (K == 1)
-                MP_NLMAccumulateOffsetK1(tile, rows, n);
-            else
-                MP_NLMAccumulateOffsetK2(tile, rows, n);
+            const int line = L - std::abs(oy);
+            for (int ox = -line; ox <= line; ++ox, ++count)
+            {
+                weight[count] = at[(L + oy) * kSide + (L + ox)];
+                colour[count] = static_cast<long>(oy) * rgbStride + ox;
+            }
         }
+        const float* first = rgb + static_cast<size_t>(L) * rgbStride + L;
+        const MP_NLMWindowSums window{count,    weight,   lay.planeStride, colour,   first, first + rgbPlane,
+                                      first + 2 * static_cast<size_t>(rgbPlane), rgbStride,       sum,
+                                      tile.er,  tile.eg,  tile.eb,         kRun};
+        MP_NLMAccumulateWindow(window, rows, n);
     }
+    else
+        for (int oy = -L; oy <= L; ++oy)
+        {
+            const int line = L - std::abs(oy);
+            for (int ox = -line; ox <= line; ++ox)
+            {
+                tile.position = origin + static_cast<ptrdiff_t>(oy) * lumStride + ox;
+                tile.r = rgb + static_cast<size_t>(L + oy) * rgbStride + (L + ox);
+                tile.g = tile.r + rgbPlane;
+                tile.b = tile.r + 2 * static_cast<size_t>(rgbPlane);
+                if constexpr (K == 1)
+                    MP_NLMAccumulateOffsetK1(tile, rows, n);
+                else
+                    MP_NLMAccumulateOffsetK2(tile, rows, n);
+            }
+        }
 
     if constexpr (!Full)
     {

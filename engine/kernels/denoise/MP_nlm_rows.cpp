@@ -1,21 +1,16 @@
 #include "MP_nlm_rows.h"
 
-// The vector forms only widen the same additions and multiplications lane by
-// lane (no fused multiply-add, no reordering), so every clone gives the same
-// bits. A clone is picked by a resolver the loader runs before
-// ThreadSanitizer's runtime is set up, and the instrumented resolver crashes
-// there: that build keeps the plain form.
-#if defined(__SANITIZE_THREAD__)
-#define MP_NLM_CLONES
-#else
-#define MP_NLM_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
+#include "MP_rgb48_avx2.h"
 
-// The helpers are folded into each clone, so that each is built for its
-// clone's instruction set.
+#include <atomic>
+
+// Every loop comes twice: a plain form, and an AVX2 form picked at run time
+// on processors that have it. The AVX2 form only widens the same additions
+// and multiplications lane by lane (no fused multiply-add, no reordering), so
+// both give the same bits.
 #define MP_NLM_INLINE inline __attribute__((always_inline))
 
-namespace {
+namespace plain {
 
 // Squared differences of the tile's rows + 2K patch rows against the same
 // rows at the search offset, n + 2K columns each.
@@ -52,42 +47,58 @@ MP_NLM_INLINE void accumulate(const float* __restrict weight, const float* __res
     }
 }
 
-// The weights of one offset for every pixel of the tile, row by row, added
-// to the pixels' sums. The distance index goes ring by ring: K = 1, the centre,
-// then (0, -1), (-1, 0), (1, 0), (0, 1); K = 2 also (-1, -1), (1, -1),
-// (-1, 1), (1, 1), then (0, -2), (-2, 0), (2, 0), (0, 2).
+// The squared differences of the patch rows of tile row `row` (from
+// squaredDifferences<K> in t.distance), and the ring-weighted patch distance
+// of its pixel i.
+template <int K>
+struct PatchRows
+{
+    const float* up2;
+    const float* up;
+    const float* mid;
+    const float* down;
+    const float* down2;
+
+    MP_NLM_INLINE PatchRows(const MP_NLMOffsetTile& t, int row, int n)
+    {
+        const int m = n + 2 * K;
+        up2 = t.distance + static_cast<long>(row) * m + K;
+        up = K == 2 ? up2 + m : up2;
+        mid = up + m;
+        down = mid + m;
+        down2 = down + m;
+    }
+
+    MP_NLM_INLINE float distance(const float* coef, int i) const
+    {
+        const float r1 = ((up[i] + mid[i - 1]) + mid[i + 1]) + down[i];
+        float value = coef[0] * mid[i];
+        value += coef[1] * r1;
+        if constexpr (K == 2)
+        {
+            const float r2 = ((up[i - 1] + up[i + 1]) + down[i - 1]) + down[i + 1];
+            const float r3 = ((up2[i] + mid[i - 2]) + mid[i + 2]) + down2[i];
+            value += coef[2] * r2;
+            value += coef[3] * r3;
+        }
+        return value;
+    }
+};
+
 // The weights of one offset for every pixel of the tile, row by row, handed
-// to `use(row, weights)`. The distance index goes ring by ring: K = 1 the
+// to `use(row)` in t.index. The distance index goes ring by ring: K = 1 the
 // centre, then (0, -1), (-1, 0), (1, 0), (0, 1); K = 2 also (-1, -1),
 // (1, -1), (-1, 1), (1, 1), then (0, -2), (-2, 0), (2, 0), (0, 2).
 template <int K, class Use>
 MP_NLM_INLINE void offsetWeights(const MP_NLMOffsetTile& t, int rows, int n, Use&& use)
 {
     squaredDifferences<K>(t.pixel, t.position, t.lumStride, t.distance, rows, n);
-    const int m = n + 2 * K;
-    const float c0 = t.coef[0], c1 = t.coef[1], c2 = t.coef[2], c3 = t.coef[3];
     for (int row = 0; row < rows; ++row)
     {
-        const float* __restrict up2 = t.distance + static_cast<long>(row) * m + K;
-        const float* __restrict up = K == 2 ? up2 + m : up2;
-        const float* __restrict mid = up + m;
-        const float* __restrict down = mid + m;
-        const float* __restrict down2 = down + m;
+        const PatchRows<K> d(t, row, n);
         int* __restrict index = t.index;
         for (int i = 0; i < n; ++i)
-        {
-            const float r1 = ((up[i] + mid[i - 1]) + mid[i + 1]) + down[i];
-            float value = c0 * mid[i];
-            value += c1 * r1;
-            if constexpr (K == 2)
-            {
-                const float r2 = ((up[i - 1] + up[i + 1]) + down[i - 1]) + down[i + 1];
-                const float r3 = ((up2[i] + mid[i - 2]) + mid[i + 2]) + down2[i];
-                value += c2 * r2;
-                value += c3 * r3;
-            }
-            index[i] = MP_NLMTableIndex(value);
-        }
+            index[i] = MP_NLMTableIndex(d.distance(t.coef, i));
         use(row);
     }
 }
@@ -150,10 +161,262 @@ MP_NLM_INLINE void finishRow(const float* __restrict sum, const float* __restric
     }
 }
 
-} // namespace
+// One pixel's sums over the window: its weights at p in the weight planes,
+// its colour at c in the colour planes, its accumulators at a.
+MP_NLM_INLINE void windowPixel(const MP_NLMWindowSums& w, long p, long c, long a)
+{
+    float sum = 0.0f, er = 0.0f, eg = 0.0f, eb = 0.0f;
+    for (int k = 0; k < w.count; ++k)
+    {
+        const float weight = w.weight[k][p];
+        const long q = c + w.colour[k];
+        sum += weight;
+        er += weight * w.r[q];
+        eg += weight * w.g[q];
+        eb += weight * w.b[q];
+    }
+    w.sum[a] = sum;
+    w.er[a] = er;
+    w.eg[a] = eg;
+    w.eb[a] = eb;
+}
 
-MP_NLM_CLONES void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const float* eb,
-                                   const float* work, const float* shareTable, int mode, unsigned short* d, int n)
+MP_NLM_INLINE void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    for (int row = 0; row < rows; ++row)
+        for (int i = 0; i < n; ++i)
+            windowPixel(w, static_cast<long>(row) * w.weightStride + i, static_cast<long>(row) * w.rgbStride + i,
+                        static_cast<long>(row) * w.accStride + i);
+}
+
+MP_NLM_INLINE void luminanceRow(const float* __restrict work, int n, float* __restrict lum)
+{
+    for (int i = 0; i < n; ++i)
+        lum[i] = work[4 * i + 3];
+}
+
+MP_NLM_INLINE void colourRow(const float* __restrict work, int n, float* __restrict r, float* __restrict g,
+                             float* __restrict b)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        r[i] = work[4 * i];
+        g[i] = work[4 * i + 1];
+        b[i] = work[4 * i + 2];
+    }
+}
+
+} // namespace plain
+
+namespace vec {
+
+// The plain forms' steps for eight neighbouring values at a time, each lane
+// with the plain form's operations in its order; the loops finish a row's
+// last values with the plain steps.
+
+template <int K>
+MP_AVX2 inline void squaredDifferences(const float* __restrict pixel, const float* __restrict position, int stride,
+                                       float* __restrict d, int rows, int n)
+{
+    const int m = n + 2 * K;
+    for (int j = 0; j < rows + 2 * K; ++j, pixel += stride, position += stride, d += m)
+    {
+        int i = 0;
+        for (; i + 8 <= m; i += 8)
+        {
+            const __m256 t = _mm256_sub_ps(_mm256_loadu_ps(position + i), _mm256_loadu_ps(pixel + i));
+            _mm256_storeu_ps(d + i, _mm256_mul_ps(t, t));
+        }
+        for (; i < m; ++i)
+        {
+            const float t = position[i] - pixel[i];
+            d[i] = t * t;
+        }
+    }
+}
+
+MP_AVX2 inline __m256 at(const float* p, int i)
+{
+    return _mm256_loadu_ps(p + i);
+}
+
+MP_AVX2 inline __m256 sum4(__m256 a, __m256 b, __m256 c, __m256 d)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(a, b), c), d);
+}
+
+// MP_NLMTableIndex for eight values: max and min take the second operand
+// unless the first is strictly above (below) it, so a NaN becomes 0 as there.
+MP_AVX2 inline __m256i tableIndex(__m256 value)
+{
+    value = _mm256_max_ps(value, _mm256_setzero_ps());
+    value = _mm256_min_ps(value, _mm256_set1_ps(65535.0f));
+    return _mm256_cvttps_epi32(value);
+}
+
+// The weights of one offset for row `row` of the tile into `weight`, from
+// the squared differences that squaredDifferences<K> left in t.distance.
+template <int K>
+MP_AVX2 inline void weightRow(const MP_NLMOffsetTile& t, int row, int n, float* __restrict weight)
+{
+    const plain::PatchRows<K> d(t, row, n);
+    const __m256 v0 = _mm256_set1_ps(t.coef[0]), v1 = _mm256_set1_ps(t.coef[1]), v2 = _mm256_set1_ps(t.coef[2]),
+                 v3 = _mm256_set1_ps(t.coef[3]);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m256 r1 = sum4(at(d.up, i), at(d.mid, i - 1), at(d.mid, i + 1), at(d.down, i));
+        __m256 value = _mm256_mul_ps(v0, at(d.mid, i));
+        value = _mm256_add_ps(value, _mm256_mul_ps(v1, r1));
+        if constexpr (K == 2)
+        {
+            const __m256 r2 = sum4(at(d.up, i - 1), at(d.up, i + 1), at(d.down, i - 1), at(d.down, i + 1));
+            const __m256 r3 = sum4(at(d.up2, i), at(d.mid, i - 2), at(d.mid, i + 2), at(d.down2, i));
+            value = _mm256_add_ps(value, _mm256_mul_ps(v2, r2));
+            value = _mm256_add_ps(value, _mm256_mul_ps(v3, r3));
+        }
+        _mm256_storeu_ps(weight + i, _mm256_i32gather_ps(t.table, tableIndex(value), 4));
+    }
+    for (; i < n; ++i)
+        weight[i] = t.table[MP_NLMTableIndex(d.distance(t.coef, i))];
+}
+
+MP_AVX2 inline void accumulate(const float* __restrict weight, const float* __restrict r, const float* __restrict g,
+                               const float* __restrict b, float* __restrict sum, float* __restrict er,
+                               float* __restrict eg, float* __restrict eb, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m256 w = _mm256_loadu_ps(weight + i);
+        _mm256_storeu_ps(sum + i, _mm256_add_ps(_mm256_loadu_ps(sum + i), w));
+        _mm256_storeu_ps(er + i, _mm256_add_ps(_mm256_loadu_ps(er + i), _mm256_mul_ps(w, _mm256_loadu_ps(r + i))));
+        _mm256_storeu_ps(eg + i, _mm256_add_ps(_mm256_loadu_ps(eg + i), _mm256_mul_ps(w, _mm256_loadu_ps(g + i))));
+        _mm256_storeu_ps(eb + i, _mm256_add_ps(_mm256_loadu_ps(eb + i), _mm256_mul_ps(w, _mm256_loadu_ps(b + i))));
+    }
+    for (; i < n; ++i)
+    {
+        const float w = weight[i];
+        sum[i] += w;
+        er[i] += w * r[i];
+        eg[i] += w * g[i];
+        eb[i] += w * b[i];
+    }
+}
+
+MP_AVX2 inline void accumulateRow(const MP_NLMOffsetTile& t, const float* weight, int row, int n)
+{
+    const long c = static_cast<long>(row) * t.rgbStride;
+    const long a = static_cast<long>(row) * t.accStride;
+    accumulate(weight, t.r + c, t.g + c, t.b + c, t.sum + a, t.er + a, t.eg + a, t.eb + a, n);
+}
+
+// The weights of one offset added to the pixels' sums, a row at a time
+// through the tile's weight row.
+template <int K>
+MP_AVX2 inline void accumulateOffset(const MP_NLMOffsetTile& t, int rows, int n)
+{
+    squaredDifferences<K>(t.pixel, t.position, t.lumStride, t.distance, rows, n);
+    for (int row = 0; row < rows; ++row)
+    {
+        weightRow<K>(t, row, n, t.weight);
+        accumulateRow(t, t.weight, row, n);
+    }
+}
+
+// R, G, B and the luminance of eight work pixels (four floats each).
+MP_AVX2 inline void workPixels(const float* c, __m256& r, __m256& g, __m256& b, __m256& lum)
+{
+    // Register j holds pixels j and j + 4, so that the transposes of the two
+    // halves give the pixels in order.
+    __m256 y[4];
+    for (int j = 0; j < 4; ++j)
+        y[j] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(c + 4 * j)), _mm_loadu_ps(c + 4 * (j + 4)),
+                                    1);
+    const __m256 t0 = _mm256_unpacklo_ps(y[0], y[1]), t1 = _mm256_unpackhi_ps(y[0], y[1]);
+    const __m256 t2 = _mm256_unpacklo_ps(y[2], y[3]), t3 = _mm256_unpackhi_ps(y[2], y[3]);
+    r = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
+    g = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+    b = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
+    lum = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+}
+
+// MP_NLMCompleted for eight values, then the clamp of the sharpeners: a value
+// below 0 becomes 0, above 1 becomes 1, anything else (a NaN too) stays.
+template <int Mode>
+MP_AVX2 inline __m256 completed(__m256 c, __m256 e, __m256 share)
+{
+    __m256 target = e;
+    if constexpr (Mode != 0)
+    {
+        const __m256 pushed = _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), c), e);
+        target = Mode == 1 ? _mm256_add_ps(pushed, _mm256_mul_ps(_mm256_set1_ps(0.2f), _mm256_sub_ps(pushed, c)))
+                           : pushed;
+    }
+    __m256 r = _mm256_add_ps(_mm256_mul_ps(c, _mm256_sub_ps(_mm256_set1_ps(1.0f), share)),
+                             _mm256_mul_ps(target, share));
+    if constexpr (Mode != 0)
+    {
+        const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+        r = _mm256_blendv_ps(r, one, _mm256_cmp_ps(r, one, _CMP_GT_OQ));
+        r = _mm256_blendv_ps(r, zero, _mm256_cmp_ps(r, zero, _CMP_LT_OQ));
+    }
+    return r;
+}
+
+MP_AVX2 void luminanceRow(const float* __restrict work, int n, float* __restrict lum)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m256 r, g, b, l;
+        workPixels(work + 4L * i, r, g, b, l);
+        _mm256_storeu_ps(lum + i, l);
+    }
+    plain::luminanceRow(work + 4L * i, n - i, lum + i);
+}
+
+MP_AVX2 void colourRow(const float* __restrict work, int n, float* __restrict r, float* __restrict g,
+                       float* __restrict b)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m256 vr, vg, vb, l;
+        workPixels(work + 4L * i, vr, vg, vb, l);
+        _mm256_storeu_ps(r + i, vr);
+        _mm256_storeu_ps(g + i, vg);
+        _mm256_storeu_ps(b + i, vb);
+    }
+    plain::colourRow(work + 4L * i, n - i, r + i, g + i, b + i);
+}
+
+template <int Mode>
+MP_AVX2 inline void finishRow(const float* __restrict sum, const float* __restrict er, const float* __restrict eg,
+                              const float* __restrict eb, const float* __restrict work,
+                              const float* __restrict shareTable, unsigned short* __restrict d, int n)
+{
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m256 c[3], lum;
+        workPixels(work + 4L * i, c[0], c[1], c[2], lum);
+        const __m256 s = _mm256_loadu_ps(sum + i);
+        const __m256 e[3] = {_mm256_div_ps(_mm256_loadu_ps(er + i), s), _mm256_div_ps(_mm256_loadu_ps(eg + i), s),
+                             _mm256_div_ps(_mm256_loadu_ps(eb + i), s)};
+        const __m256 share = _mm256_i32gather_ps(shareTable, tableIndex(_mm256_mul_ps(scale, lum)), 4);
+        __m256i out[3];
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = _mm256_cvttps_epi32(_mm256_mul_ps(completed<Mode>(c[ch], e[ch], share), scale));
+        MP_RGB48Store8(d + 3L * i, out);
+    }
+    if (i < n)
+        plain::finishRow<Mode>(sum + i, er + i, eg + i, eb + i, work + 4L * i, shareTable, d + 3L * i, n - i);
+}
+
+MP_AVX2 void finishRowOf(const float* sum, const float* er, const float* eg, const float* eb, const float* work,
+                         const float* shareTable, int mode, unsigned short* d, int n)
 {
     if (mode == 1)
         finishRow<1>(sum, er, eg, eb, work, shareTable, d, n);
@@ -163,29 +426,166 @@ MP_NLM_CLONES void MP_NLMFinishRow(const float* sum, const float* er, const floa
         finishRow<0>(sum, er, eg, eb, work, shareTable, d, n);
 }
 
-MP_NLM_CLONES void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n)
+template <int K>
+MP_AVX2 void accumulateOffsetOf(const MP_NLMOffsetTile& tile, int rows, int n)
 {
-    accumulateOffset<1>(tile, rows, n);
+    accumulateOffset<K>(tile, rows, n);
 }
 
-MP_NLM_CLONES void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetTile& tile, int rows, int n)
+template <int K>
+MP_AVX2 void weightsOf(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride)
 {
-    accumulateOffset<2>(tile, rows, n);
-}
-
-MP_NLM_CLONES void MP_NLMOffsetWeightsK1(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride)
-{
-    storeWeights<1>(tile, rows, n, out, outStride);
-}
-
-MP_NLM_CLONES void MP_NLMOffsetWeightsK2(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride)
-{
-    storeWeights<2>(tile, rows, n, out, outStride);
-}
-
-MP_NLM_CLONES void MP_NLMAccumulateWeights(const MP_NLMOffsetTile& tile, const float* weight, int weightStride,
-                                           int rows, int n)
-{
+    squaredDifferences<K>(tile.pixel, tile.position, tile.lumStride, tile.distance, rows, n);
     for (int row = 0; row < rows; ++row)
-        accumulateRow(tile, weight + static_cast<long>(row) * weightStride, row, n);
+        weightRow<K>(tile, row, n, out + static_cast<long>(row) * outStride);
+}
+
+// Sums of eight pixels, kept in registers over the whole window.
+struct Sums8
+{
+    __m256 sum, er, eg, eb;
+};
+
+MP_AVX2 inline void addPosition(Sums8& a, const MP_NLMWindowSums& w, int k, long p, long c)
+{
+    const __m256 weight = _mm256_loadu_ps(w.weight[k] + p);
+    const long q = c + w.colour[k];
+    a.sum = _mm256_add_ps(a.sum, weight);
+    a.er = _mm256_add_ps(a.er, _mm256_mul_ps(weight, _mm256_loadu_ps(w.r + q)));
+    a.eg = _mm256_add_ps(a.eg, _mm256_mul_ps(weight, _mm256_loadu_ps(w.g + q)));
+    a.eb = _mm256_add_ps(a.eb, _mm256_mul_ps(weight, _mm256_loadu_ps(w.b + q)));
+}
+
+MP_AVX2 inline void storeSums(const Sums8& a, const MP_NLMWindowSums& w, long at)
+{
+    _mm256_storeu_ps(w.sum + at, a.sum);
+    _mm256_storeu_ps(w.er + at, a.er);
+    _mm256_storeu_ps(w.eg + at, a.eg);
+    _mm256_storeu_ps(w.eb + at, a.eb);
+}
+
+MP_AVX2 void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    const __m256 z = _mm256_setzero_ps();
+    for (int row = 0; row < rows; ++row)
+    {
+        const long c0 = static_cast<long>(row) * w.rgbStride;
+        const long p0 = static_cast<long>(row) * w.weightStride;
+        const long a0 = static_cast<long>(row) * w.accStride;
+        int i = 0;
+        // Sixteen pixels at a time: two independent chains of sums.
+        for (; i + 16 <= n; i += 16)
+        {
+            Sums8 a{z, z, z, z}, b{z, z, z, z};
+            for (int k = 0; k < w.count; ++k)
+            {
+                addPosition(a, w, k, p0 + i, c0 + i);
+                addPosition(b, w, k, p0 + i + 8, c0 + i + 8);
+            }
+            storeSums(a, w, a0 + i);
+            storeSums(b, w, a0 + i + 8);
+        }
+        for (; i + 8 <= n; i += 8)
+        {
+            Sums8 a{z, z, z, z};
+            for (int k = 0; k < w.count; ++k)
+                addPosition(a, w, k, p0 + i, c0 + i);
+            storeSums(a, w, a0 + i);
+        }
+        for (; i < n; ++i)
+            plain::windowPixel(w, p0 + i, c0 + i, a0 + i);
+    }
+}
+
+} // namespace vec
+
+namespace {
+
+std::atomic<bool> vectorAllowed{true};
+
+bool vector()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && vectorAllowed.load(std::memory_order_relaxed);
+}
+
+} // namespace
+
+void MP_NLMAllowVectorLoops(bool allowed)
+{
+    vectorAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+bool MP_NLMVectorLoopsInUse()
+{
+    return vector();
+}
+
+void MP_NLMAccumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    if (vector())
+        vec::accumulateWindow(w, rows, n);
+    else
+        plain::accumulateWindow(w, rows, n);
+}
+
+void MP_NLMLuminanceRow(const float* work, int n, float* lum)
+{
+    if (vector())
+        vec::luminanceRow(work, n, lum);
+    else
+        plain::luminanceRow(work, n, lum);
+}
+
+void MP_NLMColourRow(const float* work, int n, float* r, float* g, float* b)
+{
+    if (vector())
+        vec::colourRow(work, n, r, g, b);
+    else
+        plain::colourRow(work, n, r, g, b);
+}
+
+void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const float* eb, const float* work,
+                     const float* shareTable, int mode, unsigned short* d, int n)
+{
+    if (vector())
+        vec::finishRowOf(sum, er, eg, eb, work, shareTable, mode, d, n);
+    else if (mode == 1)
+        plain::finishRow<1>(sum, er, eg, eb, work, shareTable, d, n);
+    else if (mode == 2)
+        plain::finishRow<2>(sum, er, eg, eb, work, shareTable, d, n);
+    else
+        plain::finishRow<0>(sum, er, eg, eb, work, shareTable, d, n);
+}
+
+void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n)
+{
+    if (vector())
+        vec::accumulateOffsetOf<1>(tile, rows, n);
+    else
+        plain::accumulateOffset<1>(tile, rows, n);
+}
+
+void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetTile& tile, int rows, int n)
+{
+    if (vector())
+        vec::accumulateOffsetOf<2>(tile, rows, n);
+    else
+        plain::accumulateOffset<2>(tile, rows, n);
+}
+
+void MP_NLMOffsetWeightsK1(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride)
+{
+    if (vector())
+        vec::weightsOf<1>(tile, rows, n, out, outStride);
+    else
+        plain::storeWeights<1>(tile, rows, n, out, outStride);
+}
+
+void MP_NLMOffsetWeightsK2(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride)
+{
+    if (vector())
+        vec::weightsOf<2>(tile, rows, n, out, outStride);
+    else
+        plain::storeWeights<2>(tile, rows, n, out, outStride);
 }

@@ -8,6 +8,12 @@
 // ring, search positions row by row), so both give the same bits.
 #pragma once
 
+// The loops run eight pixels at a time with AVX2 where the processor has it,
+// with the same bits as their plain forms. Allowing them is the default;
+// turning them off (for a comparison) takes the plain forms.
+void MP_NLMAllowVectorLoops(bool allowed);
+bool MP_NLMVectorLoopsInUse();
+
 // Index into a 65,536-entry table of a value that should lie in 0..65535 but
 // may not: a luminance above 1 (luminance weights summing to more than 1) or
 // a NaN weight must not read outside the table. 0 for a value that is not
@@ -73,9 +79,35 @@ void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetTile& tile, int rows, int n);
 void MP_NLMOffsetWeightsK1(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride);
 void MP_NLMOffsetWeightsK2(const MP_NLMOffsetTile& tile, int rows, int n, float* out, int outStride);
 
-// Adds stored weights (rows weightStride apart) to the tile's sums, with the
-// colour rows and accumulator rows of the tile.
-void MP_NLMAccumulateWeights(const MP_NLMOffsetTile& tile, const float* weight, int weightStride, int rows, int n);
+// The sums of a tile's pixels over every position of the search window at
+// once, from weights worked out beforehand: per position k (in window order)
+// its weight of the tile's first pixel at weight[k] (rows weightStride apart)
+// and the offset of its colour from the first pixel's, colour[k], in the
+// colour planes. The sums start at 0 and are written to the tile's
+// accumulators.
+struct MP_NLMWindowSums
+{
+    int count;
+    const float* const* weight;
+    int weightStride;
+    const long* colour;
+    const float* r;        // colour planes at the tile's first pixel
+    const float* g;
+    const float* b;
+    int rgbStride;
+    float* sum;
+    float* er;
+    float* eg;
+    float* eb;
+    int accStride;
+};
+
+void MP_NLMAccumulateWindow(const MP_NLMWindowSums& w, int rows, int n);
+
+// Planar copies of n work pixels (four floats each: R, G, B, luminance) from
+// `work` on: their luminance, or their R, G and B.
+void MP_NLMLuminanceRow(const float* work, int n, float* lum);
+void MP_NLMColourRow(const float* work, int n, float* r, float* g, float* b);
 
 // The finished pixels of one tile row without geometry: per pixel the
 // weighted mean e = (er, eg, eb) / sum, moved towards the target of `mode`
