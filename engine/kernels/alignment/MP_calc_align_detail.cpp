@@ -154,7 +154,12 @@ void warpTriangle(int width, int height, const unsigned short* source, unsigned 
     const float inv = rowsDown != 0.0f ? 1.0f / rowsDown : 0.0f;
     const Vertex dl{(lb.dx - lt.dx) * inv, 0.0f, (lb.sx - lt.sx) * inv, (lb.sy - lt.sy) * inv};
     const Vertex dr{(rb.dx - rt.dx) * inv, 0.0f, (rb.sx - rt.sx) * inv, (rb.sy - rt.sy) * inv};
-    Vertex l = lt, r = rt;
+    // The first row lies up to a pixel above the top node, which falls
+    // between pixel rows: the edges start where they cross that row, or the
+    // whole cell would be sampled up to a pixel too low.
+    const float lead = static_cast<float>(yTop) - lt.dy;
+    Vertex l{lt.dx + lead * dl.dx, lt.dy, lt.sx + lead * dl.sx, lt.sy + lead * dl.sy};
+    Vertex r{rt.dx + lead * dr.dx, rt.dy, rt.sx + lead * dr.sx, rt.sy + lead * dr.sy};
     const int64_t w = width;
     for (int y = yTop; y <= yEnd; ++y, l.dx += dl.dx, l.sx += dl.sx, l.sy += dl.sy, r.dx += dr.dx, r.sx += dr.sx,
              r.sy += dr.sy) {

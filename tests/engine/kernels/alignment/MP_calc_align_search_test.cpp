@@ -244,6 +244,33 @@ TEST_F(AlignSearchTest, DetailFollowsALocalWarp)
     EXPECT_EQ(small, before);
 }
 
+// The picture shows at (x + 3, y - 2) what the reference shows at (x, y).
+// The inner nodes all find that move, so the cells between them are a pure
+// whole-pixel shift and the warp must give the reference back exactly; the
+// mesh rows fall between pixel rows (every 34.29 rows here), and a warp that
+// took a cell's first row for its top node sampled the cell up to a pixel
+// too low, blending rows.
+TEST_F(AlignSearchTest, DetailWarpOfAWholePixelMoveIsExact)
+{
+    const Picture ref = renderScene(W, H);
+    const Bitmap refBitmap = referenceBitmap(ref, W, H);
+    const Picture shifted =
+        renderScene(W, H, [](double x, double y, double* sx, double* sy) { *sx = x - 3; *sy = y + 2; });
+    const Outcome o = runStep(Step::Detail, ref, refBitmap, shifted, 6);
+    ASSERT_EQ(o.code, MP_ALIGN_OK);
+    // The cells between node columns 2 and 3 and node rows 2 and 5 (nodes
+    // every 45.71 x 34.29 pixels), whose nodes moved by (3, -2) exactly.
+    int worst = 0;
+    for (int y = 69; y < 171; ++y)
+        for (int x = 92; x < 137; ++x)
+            for (int k = 0; k < 3; ++k) {
+                const size_t i = (static_cast<size_t>(y) * W + x) * 3 + k;
+                worst = std::max(worst, std::abs(static_cast<int>(o.picture[i]) - static_cast<int>(ref[i])));
+            }
+    // Bilinear weights of positions a rounding error off whole pixels.
+    EXPECT_LE(worst, 16);
+}
+
 // A real photo, re-exposed (two stops down, or two up with clipping) and
 // with noise, cut out at a known offset from where the reference was cut:
 // the shift search finds that offset exactly, and the aligned picture inside
