@@ -90,7 +90,9 @@ def make_bracket(source, width, height, frames, outdir, seed):
     paths = []
     for i, (ev, angle, scale, dx, dy, moving) in enumerate(frames):
         path = os.path.join(outdir, f"{i}.tif")
-        args = ["convert", source, "-virtual-pixel", "edge"]
+        # One thread: ImageMagick's noise depends on how many threads draw
+        # it, so brackets made on other machines would differ.
+        args = ["convert", "-limit", "thread", "1", source, "-virtual-pixel", "edge"]
         if angle or scale != 1 or dx or dy:
             args += ["-distort", "SRT", f"{cx},{cy} {scale} {angle} {cx + dx * width},{cy + dy * width}"]
         args += ["-crop", crop, "+repage"]
