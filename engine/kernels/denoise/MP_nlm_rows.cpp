@@ -294,14 +294,7 @@ MP_AVX2 inline void accumulate(const float* __restrict weight, const float* __re
         _mm256_storeu_ps(eg + i, _mm256_add_ps(_mm256_loadu_ps(eg + i), _mm256_mul_ps(w, _mm256_loadu_ps(g + i))));
         _mm256_storeu_ps(eb + i, _mm256_add_ps(_mm256_loadu_ps(eb + i), _mm256_mul_ps(w, _mm256_loadu_ps(b + i))));
     }
-    for (; i < n; ++i)
-    {
-        const float w = weight[i];
-        sum[i] += w;
-        er[i] += w * r[i];
-        eg[i] += w * g[i];
-        eb[i] += w * b[i];
-    }
+    plain::accumulate(weight + i, r + i, g + i, b + i, sum + i, er + i, eg + i, eb + i, n - i);
 }
 
 MP_AVX2 inline void accumulateRow(const MP_NLMOffsetTile& t, const float* weight, int row, int n)
@@ -314,7 +307,7 @@ MP_AVX2 inline void accumulateRow(const MP_NLMOffsetTile& t, const float* weight
 // The weights of one offset added to the pixels' sums, a row at a time
 // through the tile's weight row.
 template <int K>
-MP_AVX2 inline void accumulateOffset(const MP_NLMOffsetTile& t, int rows, int n)
+MP_AVX2 void accumulateOffset(const MP_NLMOffsetTile& t, int rows, int n)
 {
     squaredDifferences<K>(t.pixel, t.position, t.lumStride, t.distance, rows, n);
     for (int row = 0; row < rows; ++row)
@@ -424,12 +417,6 @@ MP_AVX2 void finishRowOf(const float* sum, const float* er, const float* eg, con
         finishRow<2>(sum, er, eg, eb, work, shareTable, d, n);
     else
         finishRow<0>(sum, er, eg, eb, work, shareTable, d, n);
-}
-
-template <int K>
-MP_AVX2 void accumulateOffsetOf(const MP_NLMOffsetTile& tile, int rows, int n)
-{
-    accumulateOffset<K>(tile, rows, n);
 }
 
 template <int K>
@@ -561,7 +548,7 @@ void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const f
 void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n)
 {
     if (vector())
-        vec::accumulateOffsetOf<1>(tile, rows, n);
+        vec::accumulateOffset<1>(tile, rows, n);
     else
         plain::accumulateOffset<1>(tile, rows, n);
 }
@@ -569,7 +556,7 @@ void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n)
 void MP_NLMAccumulateOffsetK2(const MP_NLMOffsetTile& tile, int rows, int n)
 {
     if (vector())
-        vec::accumulateOffsetOf<2>(tile, rows, n);
+        vec::accumulateOffset<2>(tile, rows, n);
     else
         plain::accumulateOffset<2>(tile, rows, n);
 }
