@@ -990,6 +990,9 @@ private:
     // One message for files that gave no picture, a line per reason.
     void reportLoadProblems(const QVector<QPair<CImageFileAccess::ELoadProblem, QString>>& refused);
     bool askSaveRecalculation(bool sendTo);
+    // The save dialog of the result: the chosen file type decides format
+    // and bit depth (see the source); empty when the user gave up.
+    QString askResultImagePath(const QString& start, QString* selectedFilter);
     bool applyChainAtWorkingSize(CPostProcessing* chain);
     void showChainResult();
     // Draws a histogram of the picture, or without picture of the chain's

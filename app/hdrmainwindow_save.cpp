@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <iostream>
 
 #include "MP_settings.h"
@@ -45,6 +46,35 @@ constexpr SSaveFormat kSaveFormats[] = {
     {".pfm", "Portable Floatmap 32-Bit (*.pfm)"}, {".png", "PNG 16-Bit (*.png)"},
     {".jp2", "Jpeg 16-Bit (*.jp2)"},       {".ppm", "PPM 16-Bit (*.ppm)"},
 };
+
+// The formats the save dialog lists, in its order; the 32-bit formats are
+// reached by typing their extension.
+constexpr int kListedSaveFormats[] = {0, 1, 2, 7, 9, 8};
+
+int FormatIndexOfFilter(const QString& filter)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kSaveFormats)); ++i)
+        if (filter == QLatin1String(kSaveFormats[i].filter))
+            return i;
+    return -1;
+}
+
+bool IsListedSaveFormat(int index)
+{
+    return std::find(std::begin(kListedSaveFormats), std::end(kListedSaveFormats), index)
+           != std::end(kListedSaveFormats);
+}
+
+// "TIFF 16-Bit" of "TIFF 16-Bit (*.tiff)".
+QString FormatName(int index)
+{
+    return QString::fromLatin1(kSaveFormats[index].filter).section(QStringLiteral(" ("), 0, 0);
+}
+
+QString ExtensionOf(int index)
+{
+    return QString::fromLatin1(kSaveFormats[index].extension);
+}
 
 } // namespace
 
@@ -100,6 +130,70 @@ SImageWriterOptions HDRMainWindow::ImageWriterOptionsSnapshot() const
     return o;
 }
 
+// The type chosen in the dialog decides the format and bit depth, as the
+// user reads them there: a name without an extension of the table gets the
+// chosen type's; one that names another listed type is asked about rather
+// than written at what may be a lower depth. A 32-bit extension, which the
+// list does not offer, is taken as typed. "Zurück" returns to the dialog
+// with the name, so a crop chosen for this save is not lost.
+QString HDRMainWindow::askResultImagePath(const QString& start, QString* selectedFilter)
+{
+    QStringList filters;
+    for (int index : kListedSaveFormats)
+        filters << QString::fromLatin1(kSaveFormats[index].filter);
+    QString proposed = start;
+    for (;;) {
+        QFileDialog dialog(this, tr("Ergebnisbild speichern"), proposed, filters.join(QStringLiteral(";;")));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The dialog itself adds the extension, so its question about
+        // replacing a file asks about the file that is written.
+        const auto followType = [&dialog](const QString& filter) {
+            const int index = FormatIndexOfFilter(filter);
+            dialog.setDefaultSuffix(index >= 0 ? ExtensionOf(index).mid(1) : QString());
+        };
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+        if (!selectedFilter->isEmpty())
+            dialog.selectNameFilter(*selectedFilter);
+        followType(dialog.selectedNameFilter());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        *selectedFilter = dialog.selectedNameFilter();
+        const QString typedPath = dialog.selectedFiles().constFirst();
+        const int chosen = FormatIndexOfFilter(*selectedFilter);
+        const int typed = SaveFormatIndex(typedPath);
+        if (chosen < 0 || typed == chosen || (typed >= 0 && !IsListedSaveFormat(typed)))
+            return typedPath;
+        QString path = typedPath + ExtensionOf(chosen);
+        if (typed >= 0) {
+            HDRMessageBox box(this, QMessageBox::Question, tr("Ergebnisbild speichern"),
+                              tr("Der Name „%1“ endet auf „%2“ (%3), gewählt ist aber %4.")
+                                  .arg(QFileInfo(typedPath).fileName(), ExtensionOf(typed), FormatName(typed),
+                                       FormatName(chosen)),
+                              tr("Als %1 speichern").arg(FormatName(chosen)), tr("Als %1 speichern").arg(FormatName(typed)));
+            QPushButton* back = box.addButton(tr("Zurück"), QMessageBox::RejectRole);
+            box.SetYesIsStandardButton();
+            box.exec();
+            if (box.clickedButton() == back || !box.clickedButton()) {
+                proposed = typedPath;
+                continue;
+            }
+            if (!box.YesClicked())
+                return typedPath;
+            path = typedPath.left(typedPath.size() - ExtensionOf(typed).size()) + ExtensionOf(chosen);
+        }
+        // The dialog asked about the name it was given, not about this one.
+        if (QFileInfo::exists(path)
+            && !HDRMessageBox::Ask(this, tr("Ergebnisbild speichern"),
+                                   tr("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()), tr("Ersetzen"),
+                                   tr("Zurück"), false)) {
+            proposed = path;
+            continue;
+        }
+        return path;
+    }
+}
+
 bool HDRMainWindow::askSaveRecalculation(bool sendTo)
 {
     if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox &&
@@ -152,10 +246,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         const QString folder = resultsFolder.isEmpty()
                                    ? DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath")))
                                    : resultsFolder;
-        const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
-                                              "(*.png);;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
-        path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), folder + QStringLiteral("/") + tr("MyImage"),
-                                            filter, &selected);
+        path = askResultImagePath(folder + QStringLiteral("/") + tr("MyImage"), &selected);
         if (path.isEmpty())
             return -1;
         if (!sendTo && resultsFolder.isEmpty())

@@ -900,6 +900,26 @@
         <translation>Unknown file format</translation>
     </message>
     <message>
+        <source>Der Name „%1“ endet auf „%2“ (%3), gewählt ist aber %4.</source>
+        <translation>The name “%1” ends in “%2” (%3), but %4 is chosen.</translation>
+    </message>
+    <message>
+        <source>Als %1 speichern</source>
+        <translation>Save as %1</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Ersetzen?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
         <source>Das Bild konnte nicht gespeichert werden</source>
         <translation>The picture could not be saved</translation>
     </message>

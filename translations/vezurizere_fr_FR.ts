@@ -900,6 +900,26 @@
         <translation>Format de fichier inconnu</translation>
     </message>
     <message>
+        <source>Der Name „%1“ endet auf „%2“ (%3), gewählt ist aber %4.</source>
+        <translation>Le nom « %1 » se termine par « %2 » (%3), mais %4 est choisi.</translation>
+    </message>
+    <message>
+        <source>Als %1 speichern</source>
+        <translation>Enregistrer en %1</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Ersetzen?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
         <source>Das Bild konnte nicht gespeichert werden</source>
         <translation>L'image n'a pas pu être enregistrée</translation>
     </message>

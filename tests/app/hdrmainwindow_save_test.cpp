@@ -15,6 +15,7 @@
 
 #include "MP_settings.h"
 
+#include "modal_script_support.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -336,4 +337,73 @@ TEST_F(SaveResultTest, ExposureViewSavesTheFusionOfAUniformPictureAsFiniteFloats
     const QString seen = run("python3", {"-c", kExrCheck, file("grau.exr")}, &rc);
     EXPECT_EQ(rc, 0) << seen.toStdString();
     EXPECT_TRUE(seen.startsWith("finite ")) << seen.toStdString();
+}
+
+// Through the save dialog as a user: the type chosen decides the format and
+// the bit depth, a name without extension gets the type's, a contradicting
+// extension is asked about (and "Zurück" keeps the crop chosen for the save),
+// and the next dialog offers the type last written.
+TEST_F(SaveResultTest, TheTypeChosenInTheDialogDecidesFormatAndDepth)
+{
+    const QString photo = makeTurnedPhoto(QStringLiteral("typ.jpg"));
+    ASSERT_FALSE(photo.isEmpty()) << "ImageMagick and exiftool are needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(photo);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    const QString tiff16 = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    const auto depth = [&](const QString& name) {
+        return (run("identify", {"-format", "%m %z", file(name)}) + QLatin1Char(' ')
+                + run("exiftool", {"-s3", "-BitsPerSample", "-PNG:BitDepth", file(name)}))
+            .simplified();
+    };
+
+    struct Case
+    {
+        const char* typed;
+        const char* type;     // chosen in the dialog's list
+        const char* answer;   // button of the question, none when not asked
+        const char* written;  // the one file that appears
+        const char* seen;     // identify and exiftool on it
+    };
+    const Case cases[] = {
+        // The 32-bit formats are not listed: typed, they are obeyed.
+        {"hell.pfm", "Jpeg 8-Bit (*.jpg)", nullptr, "hell.pfm", "PFM 32"},
+        {"bewusst8.tif", "TIFF 16-Bit (*.tiff)", "Als TIF 8-Bit speichern", "bewusst8.tif", "TIFF 8 8 8 8"},
+        {"v1.final", "PNG 16-Bit (*.png)", nullptr, "v1.final.png", "PNG 16 16"},
+        {"photo_edit16", "TIFF 16-Bit (*.tiff)", nullptr, "photo_edit16.tiff", "TIFF 16 16 16 16"},
+        {"photo_t16.tif", "TIFF 16-Bit (*.tiff)", "Als TIFF 16-Bit speichern", "photo_t16.tiff", "TIFF 16 16 16 16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        AppTest::ModalScript script;
+        script.cropWindow().fileDialog(QString::fromUtf8(c.typed), QString::fromUtf8(c.type));
+        if (c.answer)
+            script.messageBox(QString::fromUtf8(c.answer));
+        w.saveResultImageAct->trigger();
+        EXPECT_TRUE(script.finished());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+        EXPECT_EQ(depth(QString::fromUtf8(c.written)), QString::fromUtf8(c.seen));
+        if (QString::fromUtf8(c.written) != QString::fromUtf8(c.typed)) {
+            EXPECT_FALSE(QFile::exists(file(QString::fromUtf8(c.typed))));
+        }
+    }
+
+    // Back from the question to the dialog, which still holds the name; the
+    // crop window is not asked again. The next dialog offers 16-bit TIFF.
+    int crops = 0;
+    QString offered;
+    AppTest::ModalScript script;
+    script.cropWindow([&](CCropWindow&) { ++crops; })
+        .fileDialog(QStringLiteral("zurueck.jpg"), tiff16, &offered)
+        .messageBox(QStringLiteral("Zurück"))
+        .fileDialog(QStringLiteral("zurueck"), QString())
+        .cropWindow([&](CCropWindow&) { ++crops; });
+    w.saveResultImageAct->trigger();
+    EXPECT_EQ(offered, tiff16);
+    EXPECT_EQ(crops, 1);
+    ASSERT_EQ(script.m_messages.size(), 1);
+    EXPECT_TRUE(script.m_messages[0].contains(QStringLiteral("zurueck.jpg"))) << script.m_messages[0].toStdString();
+    EXPECT_EQ(depth(QStringLiteral("zurueck.tiff")), QStringLiteral("TIFF 16 16 16 16"));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("zurueck.jpg"))));
 }

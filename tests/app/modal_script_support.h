@@ -1,0 +1,158 @@
+// Plays the user's part in the modal windows a command opens, one step per
+// window: a step waits until its kind of window is the active modal one and
+// then works it with the keyboard and the mouse, as a user would. Keys go
+// the way the window system's do: the program's shortcuts see them first.
+#pragma once
+
+#include "cropcontrols.h"
+#include "cropwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+// The shortcut map's entry that QtGui exports for its test library: a key
+// press offered to the shortcuts first, as one from the window system is.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace AppTest {
+
+// One key pressed and released on the widget with the focus in its window.
+inline void keyClick(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     const QString& text = QString())
+{
+    if (!qt_sendShortcutOverrideEvent(widget, 0, key, modifiers, text, false, 1)) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(widget, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Typed character by character; the line editors take the event's text.
+inline void keyClicks(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.toUpper().unicode();
+        const int key = u >= 'A' && u <= 'Z' ? Qt::Key_A + (u - 'A')
+                        : u >= '0' && u <= '9' ? Qt::Key_0 + (u - '0')
+                                               : Qt::Key_unknown;
+        keyClick(widget, key, Qt::NoModifier, QString(c));
+    }
+}
+
+class ModalScript : public QObject
+{
+public:
+    // Acts on the active modal window; false while it is not the window the
+    // step is waiting for.
+    using Step = std::function<bool(QWidget* modal)>;
+
+    ModalScript()
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, &ModalScript::tick);
+        m_timer.start();
+    }
+
+    ModalScript& then(Step step)
+    {
+        m_steps.push_back(std::move(step));
+        return *this;
+    }
+    bool finished() const { return m_steps.empty(); }
+    // What the message boxes said, in order.
+    QStringList m_messages;
+
+    // The save dialog: notes the type it offers, chooses `type` in its type
+    // list with the arrow keys, types `name` over the proposed one and
+    // presses Return.
+    ModalScript& fileDialog(const QString& name, const QString& type = QString(), QString* offered = nullptr)
+    {
+        return then([=](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            if (offered)
+                *offered = dialog->selectedNameFilter();
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (types && !type.isEmpty()) {
+                types->setFocus();
+                const int wanted = types->findText(type);
+                while (wanted >= 0 && types->currentIndex() != wanted)
+                    keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            }
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit)
+                return false;
+            edit->setFocus();
+            edit->selectAll();
+            keyClicks(edit, name);
+            keyClick(edit, Qt::Key_Return);
+            return true;
+        });
+    }
+
+    // The crop window before a save: `look` sees it as it opened, then its
+    // apply button is clicked.
+    ModalScript& cropWindow(std::function<void(CCropWindow&)> look = {})
+    {
+        return then([=](QWidget* modal) {
+            auto* crop = qobject_cast<CCropWindow*>(modal);
+            if (!crop)
+                return false;
+            QApplication::processEvents();
+            if (look)
+                look(*crop);
+            crop->BottomControls()->AcceptButton(CCropWindow::eMODE_RESULT_IMAGE)->click();
+            return true;
+        });
+    }
+
+    // A message box: its text is noted and the button with `button` clicked.
+    ModalScript& messageBox(const QString& button)
+    {
+        return then([=, this](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == button) {
+                    m_messages << box->text();
+                    b->click();
+                    return true;
+                }
+            return false;
+        });
+    }
+
+private:
+    void tick()
+    {
+        if (m_steps.empty())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        // Taken off first: a step whose click opens the next window runs
+        // that window's loop inside it, where the next step must act.
+        Step step = m_steps.front();
+        m_steps.pop_front();
+        if (!step(modal))
+            m_steps.push_front(step);
+    }
+
+    QTimer m_timer;
+    std::deque<Step> m_steps;
+};
+
+} // namespace AppTest
