@@ -47,6 +47,13 @@ public:
     {
         m_pWindow->CalcCropSizeInPixel(data, width, height);
     }
+    QString CropPictureKey() override
+    {
+        const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+        if (!series || !series->m_pMaster)
+            return QString();
+        return QStringLiteral("%1|%2x%3").arg(series->m_pMaster->m_strFilePath).arg(series->m_iWidth).arg(series->m_iHeight);
+    }
     void StyleButton(QPushButton* button, bool apply) override
     {
         if (apply)

@@ -21,6 +21,7 @@
 #include "MP_settings.h"
 
 #include "app_test_support.h"
+#include "modal_script_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,5 +158,35 @@ TEST_F(CropWindowAppTest, AnOperatorPageShowsItsCurvePicker)
         QApplication::processEvents();
         QWidget* pageWidget = picker->parentWidget();
         pageWidget->grab().save(QDir(shots).filePath(QStringLiteral("position-picker.png")));
+    }
+}
+
+// Saving three pictures of different proportions one after the other, each
+// through the crop window as it opens: every file is its picture's own full
+// frame, and the window says so, whatever the picture before it was.
+TEST_F(CropWindowAppTest, EachNewPictureStartsWithItsOwnFullFrame)
+{
+    HDRMainWindow& w = *window;
+    w.show();
+    const QString tiff16 = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    for (const char* size : {"862x574", "900x600", "800x600"}) {
+        SCOPED_TRACE(size);
+        const QString picture = QDir::home().filePath(QStringLiteral("bild_%1.png").arg(size));
+        ASSERT_EQ(QProcess::execute("convert", {"-size", size, "gradient:orange-navy", picture}), 0)
+            << "ImageMagick is needed";
+        w.loadImage(picture);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+        QString status;
+        AppTest::ModalScript script;
+        script.cropWindow([&](CCropWindow& crop) { status = crop.StatusLabel()->text(); })
+            .fileDialog(QStringLiteral("ergebnis_%1").arg(size), tiff16);
+        w.saveResultImageAct->trigger();
+        ASSERT_TRUE(script.finished());
+        const QString expected = QString::fromLatin1(size).replace('x', ' ');
+        EXPECT_EQ(status, QString::fromLatin1(size).replace('x', QStringLiteral(" x ")) + QStringLiteral("  Pixel"));
+        QProcess identify;
+        identify.start("identify", {"-format", "%w %h", QDir::home().filePath(QStringLiteral("ergebnis_%1.tiff").arg(size))});
+        identify.waitForFinished();
+        EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()), expected);
     }
 }

@@ -196,6 +196,13 @@ void CCropWindow::showEvent(QShowEvent* event)
     // only draws the view again, which the hide dropped.
     if (!event->spontaneous()) {
         setFocus(Qt::OtherFocusReason);
+        // A crop kept from another picture would cut this one to the other's
+        // proportions while the window shows this one's own.
+        const QString key = m_pHost ? m_pHost->CropPictureKey() : QString();
+        if (key != m_sPictureKey) {
+            m_sPictureKey = key;
+            Reset(true, false);
+        }
         Reset(false, false);
         SyncData();
         m_pTopControls->SetUpAspectRatios();

@@ -10,6 +10,7 @@
 #include "project.h"
 
 #include <QRect>
+#include <QString>
 #include <QSize>
 
 #include <functional>
@@ -26,12 +27,16 @@ class QPushButton;
 
 // What the window reads of the main window: the current result picture
 // (RGB48; null when there is none), its pixel size under crop settings, and
-// the program's accept and cancel button styles.
+// the program's accept and cancel button styles. The picture's key names
+// the picture the crop is chosen for (its file and size); when it changes,
+// the window starts over with the new picture's own frame. An empty key
+// never changes.
 class ICropWindowHost
 {
 public:
     virtual ~ICropWindowHost() = default;
     virtual const unsigned short* CropPicture(int* width, int* height) = 0;
+    virtual QString CropPictureKey() { return QString(); }
     virtual void CropSizeInPixel(SCropData* data, int* width, int* height) = 0;
     virtual void StyleButton(QPushButton* button, bool apply) = 0;
 };
@@ -117,6 +122,8 @@ private:
     const unsigned short* picture(int* width, int* height);
 
     ICropWindowHost* m_pHost = nullptr;
+    // The host's key of the picture the crop data was chosen for.
+    QString m_sPictureKey;
     std::vector<unsigned int> m_bufView;
     CCropLabel* m_pImageLabel = nullptr;
     QLabel* m_pStatusLabel = nullptr;
