@@ -1,6 +1,7 @@
 #include "imagefilewriter.h"
 
 #include "cropcaption.h"
+#include "exifwriter.h"
 #include "imagefileaccess.h"
 #include "modelprogress.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include <sys/stat.h>
@@ -211,41 +213,6 @@ void AttachThumbnail(FIBITMAP* bitmap)
     }
 }
 
-// Sets the Orientation entry of the first IFD of a raw EXIF block
-// ("Exif\0\0" and a TIFF structure) to 1. Leaves a block it cannot read as
-// it is.
-void PatchRawExifOrientation(std::vector<BYTE>& exif)
-{
-    const std::size_t base = 6;
-    if (exif.size() < base + 8 || std::memcmp(exif.data(), "Exif\0\0", 6) != 0)
-        return;
-    const bool little = exif[base] == 'I' && exif[base + 1] == 'I';
-    const bool big = exif[base] == 'M' && exif[base + 1] == 'M';
-    if (!little && !big)
-        return;
-    auto read16 = [&](std::size_t at) -> unsigned {
-        return little ? exif[at] | (exif[at + 1] << 8) : (exif[at] << 8) | exif[at + 1];
-    };
-    auto read32 = [&](std::size_t at) -> std::uint32_t {
-        return little ? read16(at) | (static_cast<std::uint32_t>(read16(at + 2)) << 16)
-                      : (static_cast<std::uint32_t>(read16(at)) << 16) | read16(at + 2);
-    };
-    const std::size_t ifd = base + read32(base + 4);
-    if (ifd + 2 > exif.size() || ifd < base)
-        return;
-    const unsigned entries = read16(ifd);
-    for (unsigned i = 0; i < entries; ++i) {
-        const std::size_t entry = ifd + 2 + static_cast<std::size_t>(i) * 12;
-        if (entry + 12 > exif.size())
-            return;
-        if (read16(entry) == 0x0112 && read16(entry + 2) == FIDT_SHORT) {
-            exif[entry + 8] = little ? 1 : 0;
-            exif[entry + 9] = little ? 0 : 1;
-            return;
-        }
-    }
-}
-
 void SetTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, const char* key, WORD id, FREE_IMAGE_MDTYPE type,
             DWORD count, DWORD length, const void* value)
 {
@@ -296,15 +263,34 @@ int CImageFileWriter::JpegSaveFlags(int jpegQuality, const SImageWriterOptions& 
 
 namespace
 {
-// Writes the bytes to a new file beside `path` and renames it over `path`:
+// The encoded file as it is written: the library's bytes with the edits
+// that give TIFF and PNG files their EXIF.
+struct SEncoded
+{
+    const char* data = nullptr;
+    qint64 size = 0;
+    ExifWriter::SFileEdit edit;
+
+    bool WriteTo(QIODevice& out) const
+    {
+        const auto put = [&out](const char* bytes, qint64 n) { return n <= 0 || out.write(bytes, n) == n; };
+        const qint64 head = std::min<qint64>(edit.header.size(), size);
+        const qint64 split = edit.insertAt >= head && edit.insertAt <= size ? edit.insertAt : size;
+        return put(edit.header.constData(), head) && put(data + head, split - head)
+               && put(edit.insert.constData(), edit.insert.size()) && put(data + split, size - split)
+               && put(edit.append.constData(), edit.append.size());
+    }
+};
+
+// Writes the file to a new file beside `path` and renames it over `path`:
 // the rename replaces the directory entry, so a link there is replaced, not
 // followed, and the old file stays whole until the new one is complete.
-bool replaceFile(const QString& path, const char* data, qint64 size)
+bool replaceFile(const QString& path, const SEncoded& encoded)
 {
     const QFileInfo target(path);
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     file.setAutoRemove(true);
-    if (!file.open() || file.write(data, size) != size || !file.flush() || ::fsync(file.handle()) != 0)
+    if (!file.open() || !encoded.WriteTo(file) || !file.flush() || ::fsync(file.handle()) != 0)
         return false;
     // The new file gets the permissions a plain created file would have.
     const mode_t mask = ::umask(0);
@@ -331,44 +317,70 @@ bool CImageFileWriter::MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QSt
     DWORD size = 0;
     if (saved)
         saved = FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
+    SEncoded encoded;
+    if (saved) {
+        encoded.data = reinterpret_cast<const char*>(data);
+        encoded.size = static_cast<qint64>(size);
+        if (format == FIF_TIFF)
+            encoded.edit = ExifWriter::ForTiff(data, encoded.size, bitmap);
+        else if (format == FIF_PNG)
+            encoded.edit = ExifWriter::ForPng(data, encoded.size, bitmap);
+    }
     if (saved && replaceLinks) {
-        saved = replaceFile(path, reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+        saved = replaceFile(path, encoded);
     } else if (saved) {
         QSaveFile file(path);
-        saved = file.open(QIODevice::WriteOnly)
-                && file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size)
-                && file.commit();
+        saved = file.open(QIODevice::WriteOnly) && encoded.WriteTo(file) && file.commit();
     }
     FreeImage_CloseMemory(memory);
     return saved;
 }
 
-void CImageFileWriter::ResetExifOrientation(FIBITMAP* bitmap)
+void CImageFileWriter::StateWrittenPicture(FIBITMAP* bitmap)
 {
     if (!bitmap)
         return;
+    const auto width = static_cast<DWORD>(FreeImage_GetWidth(bitmap));
+    const auto height = static_cast<DWORD>(FreeImage_GetHeight(bitmap));
     FITAG* tag = nullptr;
     if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag) {
         const WORD one = 1;
         SetTag(bitmap, FIMD_EXIF_MAIN, "Orientation", 0x0112, FIDT_SHORT, 1, 2, &one);
     }
+    for (const auto& [key, id, value] : {std::tuple{"PixelXDimension", WORD(0xA002), width},
+                                         std::tuple{"PixelYDimension", WORD(0xA003), height}}) {
+        tag = nullptr;
+        if (FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, key, &tag) && tag)
+            SetTag(bitmap, FIMD_EXIF_EXIF, key, id, FIDT_LONG, 1, 4, &value);
+    }
     tag = nullptr;
     if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &tag) && tag && FreeImage_GetTagValue(tag)) {
         const auto* value = static_cast<const BYTE*>(FreeImage_GetTagValue(tag));
         std::vector<BYTE> exif(value, value + FreeImage_GetTagLength(tag));
-        PatchRawExifOrientation(exif);
+        ExifWriter::StatePicture(exif, int(width), int(height));
         SetTag(bitmap, FIMD_EXIF_RAW, "ExifRaw", FreeImage_GetTagID(tag), FIDT_BYTE, static_cast<DWORD>(exif.size()),
                static_cast<DWORD>(exif.size()), exif.data());
+    } else if (const QByteArray tiff = ExifWriter::TiffStructure(bitmap); !tiff.isEmpty()) {
+        // The JPEG encoder writes only a raw block: one of the entries the
+        // library read from another kind of file (a camera RAW, a TIFF).
+        const QByteArray block = QByteArray("Exif\0\0", 6) + tiff;
+        SetTag(bitmap, FIMD_EXIF_RAW, "ExifRaw", 0, FIDT_BYTE, static_cast<DWORD>(block.size()),
+               static_cast<DWORD>(block.size()), block.constData());
     }
     tag = nullptr;
     if (FreeImage_GetMetadata(FIMD_XMP, bitmap, "XMLPacket", &tag) && tag && FreeImage_GetTagValue(tag)) {
         QString xmp = QString::fromUtf8(static_cast<const char*>(FreeImage_GetTagValue(tag)),
                                         static_cast<int>(qstrnlen(static_cast<const char*>(FreeImage_GetTagValue(tag)),
                                                                   FreeImage_GetTagLength(tag))));
-        static const QRegularExpression attribute(QStringLiteral("tiff:Orientation=\"\\d+\""));
-        static const QRegularExpression element(QStringLiteral("<tiff:Orientation>\\d+</tiff:Orientation>"));
-        xmp.replace(attribute, QStringLiteral("tiff:Orientation=\"1\""));
-        xmp.replace(element, QStringLiteral("<tiff:Orientation>1</tiff:Orientation>"));
+        const auto set = [&xmp](const char* name, DWORD value) {
+            const QString n = QString::fromLatin1(name);
+            xmp.replace(QRegularExpression(n + QStringLiteral("=\"\\d+\"")), n + QStringLiteral("=\"%1\"").arg(value));
+            xmp.replace(QRegularExpression(QStringLiteral("<%1>\\d+</%1>").arg(n)),
+                        QStringLiteral("<%1>%2</%1>").arg(n).arg(value));
+        };
+        set("tiff:Orientation", 1);
+        set("exif:PixelXDimension", width);
+        set("exif:PixelYDimension", height);
         AddAsciiTag(bitmap, FIMD_XMP, "XMLPacket", FreeImage_GetTagID(tag), xmp.toUtf8());
     }
 }
@@ -416,8 +428,9 @@ void CImageFileWriter::SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITM
     if (!source || !destination)
         return;
     FreeImage_CloneMetadata(destination, source);
-    // The pixels were turned upright when the picture was loaded.
-    ResetExifOrientation(destination);
+    // The pixels were turned upright when the picture was loaded, and may
+    // have been cropped since.
+    StateWrittenPicture(destination);
     MP_FreeImage_CopyICCProfile(source, destination);
     SetFreeImageDpi(destination, 300);
     if (masterDestDPI > 0)

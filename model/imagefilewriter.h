@@ -124,7 +124,9 @@ public:
     // The file actually written: ".pn8" becomes ".png" and ".tif32" ".tif",
     // wherever they occur, compared without case.
     static QString WrittenPath(const QString& path);
-    // Sets the EXIF orientation of the bitmap's metadata to 1 (the pixels are
-    // already turned), in the parsed tags and in a raw EXIF block.
-    static void ResetExifOrientation(FIBITMAP* bitmap);
+    // Makes the metadata copied into the bitmap state the bitmap itself:
+    // orientation 1 (the pixels are already turned), its own pixel size and
+    // no thumbnail of the camera's photo, in the parsed tags, in a raw EXIF
+    // block (made from the parsed tags when the source had none) and in XMP.
+    static void StateWrittenPicture(FIBITMAP* bitmap);
 };

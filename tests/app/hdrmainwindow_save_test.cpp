@@ -9,6 +9,8 @@
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "croplabel.h"
+#include "cropselection.h"
 #include "imagefilewriter.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
@@ -406,4 +408,69 @@ TEST_F(SaveResultTest, TheTypeChosenInTheDialogDecidesFormatAndDepth)
     EXPECT_TRUE(script.m_messages[0].contains(QStringLiteral("zurueck.jpg"))) << script.m_messages[0].toStdString();
     EXPECT_EQ(depth(QStringLiteral("zurueck.tiff")), QStringLiteral("TIFF 16 16 16 16"));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("zurueck.jpg"))));
+}
+
+// A phone photo cropped on saving: its EXIF states the written size, an
+// upright picture and no thumbnail of the uncut photo; TIFF and PNG files
+// keep the camera's EXIF entries.
+TEST_F(SaveResultTest, TheMetadataOfACroppedPhotoStatesTheWrittenPicture)
+{
+    const QString camera = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG");
+    if (!QFile::exists(camera))
+        GTEST_SKIP() << "the phone photos of forensics-samples-files are needed";
+    // In a folder of the user's, where the save dialog then opens.
+    const QString photo = file(QStringLiteral("IMG_1054.JPG"));
+    ASSERT_TRUE(QFile::copy(camera, photo));
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(photo);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    AppTest::ModalScript script;
+    script
+        .cropWindow([](CCropWindow& crop) {
+            // The left edge pulled in by a quarter.
+            QWidget* canvas = crop.Canvas();
+            const QRect r = QRect(crop.Canvas()->Selection()->Selection());
+            const QPoint from(r.left(), r.center().y()), to = from + QPoint(r.width() / 4, 0);
+            AppTest::sendMouse(canvas, QEvent::MouseMove, from, Qt::NoButton);
+            AppTest::sendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+            AppTest::sendMouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
+            AppTest::sendMouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        })
+        .fileDialog(QStringLiteral("ausschnitt"), QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+    w.saveResultImageAct->trigger();
+    ASSERT_TRUE(script.finished());
+    const QString cut = file(QStringLiteral("ausschnitt.jpg"));
+    const QStringList size = run("identify", {"-format", "%w %h", cut}).split(' ');
+    ASSERT_EQ(size.size(), 2);
+    ASSERT_LT(size[0].toInt(), 1280) << "the crop is in the file";
+    const auto tags = [&](const QString& path) {
+        return QJsonDocument::fromJson(run("exiftool", {"-j", "-n", "-G1", "-a", path}).toUtf8()).array().at(0).toObject();
+    };
+    const QJsonObject jpeg = tags(cut);
+    EXPECT_EQ(jpeg.value("ExifIFD:ExifImageWidth").toInt(), size[0].toInt());
+    EXPECT_EQ(jpeg.value("ExifIFD:ExifImageHeight").toInt(), size[1].toInt());
+    EXPECT_EQ(jpeg.value("IFD0:Orientation").toInt(), 1);
+    EXPECT_FALSE(jpeg.contains("IFD1:ThumbnailImage")) << "the uncut photo's thumbnail";
+    EXPECT_EQ(jpeg.value("IFD0:Model").toString(), "Canon PowerShot SX530 HS");
+    EXPECT_EQ(jpeg.value("ExifIFD:DateTimeOriginal").toString(), "2020:09:12 11:49:38");
+
+    for (const char* name : {"ganz.tiff", "ganz.png"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(w.saveResultImage(file(name), false), 0) << errors.join("; ").toStdString();
+        const QJsonObject saved = tags(file(name));
+        EXPECT_EQ(saved.value("IFD0:Model").toString(), "Canon PowerShot SX530 HS");
+        EXPECT_EQ(saved.value("ExifIFD:DateTimeOriginal").toString(), "2020:09:12 11:49:38");
+        EXPECT_NEAR(saved.value("ExifIFD:ExposureTime").toDouble(), jpeg.value("ExifIFD:ExposureTime").toDouble(), 1e-9);
+        EXPECT_EQ(saved.value("IFD0:Orientation").toInt(), 1);
+        // A TIFF states its size in its own directory (the Exif size tags
+        // belong to compressed data); a PNG's EXIF carries the written size.
+        const bool tiff = QString::fromLatin1(name).endsWith(".tiff");
+        EXPECT_EQ(saved.value(tiff ? "IFD0:ImageWidth" : "ExifIFD:ExifImageWidth").toInt(), 1280);
+        EXPECT_EQ(saved.value(tiff ? "IFD0:ImageHeight" : "ExifIFD:ExifImageHeight").toInt(), 960);
+        // exiftool finds nothing wrong beyond what the camera's own notes
+        // and the IPTC entries of the image library bring.
+        const QString check = run("exiftool", {"-validate", "-warning", "-a", "-s3", file(name)});
+        EXPECT_FALSE(check.contains("ExifIFD")) << check.toStdString();
+    }
 }
