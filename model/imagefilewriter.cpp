@@ -2,6 +2,7 @@
 
 #include "cropcaption.h"
 #include "exifwriter.h"
+#include "pngencoder.h"
 #include "imagefileaccess.h"
 #include "modelprogress.h"
 
@@ -263,22 +264,41 @@ int CImageFileWriter::JpegSaveFlags(int jpegQuality, const SImageWriterOptions& 
 
 namespace
 {
-// The encoded file as it is written: the library's bytes with the edits
-// that give TIFF and PNG files their EXIF.
+// The encoded file as it is written, in parts: spans of the library's
+// bytes and the pieces made here (EXIF, compressed PNG image data).
 struct SEncoded
 {
-    const char* data = nullptr;
-    qint64 size = 0;
-    ExifWriter::SFileEdit edit;
+    std::vector<std::pair<const char*, qint64>> parts;
+    std::vector<QByteArray> owned;
 
-    bool WriteTo(QIODevice& out) const
+    void Add(const char* data, qint64 size)
     {
-        const auto put = [&out](const char* bytes, qint64 n) { return n <= 0 || out.write(bytes, n) == n; };
+        if (size > 0)
+            parts.emplace_back(data, size);
+    }
+    void Add(QByteArray bytes)
+    {
+        owned.push_back(std::move(bytes));
+        Add(owned.back().constData(), owned.back().size());
+    }
+    // The library's file with an EXIF edit.
+    void Add(const char* data, qint64 size, const ExifWriter::SFileEdit& edit)
+    {
         const qint64 head = std::min<qint64>(edit.header.size(), size);
         const qint64 split = edit.insertAt >= head && edit.insertAt <= size ? edit.insertAt : size;
-        return put(edit.header.constData(), head) && put(data + head, split - head)
-               && put(edit.insert.constData(), edit.insert.size()) && put(data + split, size - split)
-               && put(edit.append.constData(), edit.append.size());
+        owned.reserve(owned.size() + 3);
+        Add(edit.header);
+        Add(data + head, split - head);
+        Add(edit.insert);
+        Add(data + split, size - split);
+        Add(edit.append);
+    }
+    bool WriteTo(QIODevice& out) const
+    {
+        for (const auto& [data, size] : parts)
+            if (out.write(data, size) != size)
+                return false;
+        return true;
     }
 };
 
@@ -312,19 +332,43 @@ bool CImageFileWriter::MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QSt
     FIMEMORY* memory = FreeImage_OpenMemory();
     if (!memory)
         return false;
-    bool saved = FreeImage_SaveToMemory(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, memory, flags) != FALSE;
+    // A PNG is written without compression and compressed here on all cores
+    // (its zlib level is in the flags' low bits, 0 meaning the default).
+    const bool png = format == FIF_PNG && (flags & PNG_Z_NO_COMPRESSION) != PNG_Z_NO_COMPRESSION;
+    const int level = (flags & 0x0F) ? (flags & 0x0F) : 6;
+    const int libraryFlags = png ? PNG_Z_NO_COMPRESSION | (flags & PNG_INTERLACED) : flags;
+    bool saved =
+        FreeImage_SaveToMemory(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, memory, libraryFlags) != FALSE;
     BYTE* data = nullptr;
     DWORD size = 0;
     if (saved)
         saved = FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
     SEncoded encoded;
-    if (saved) {
-        encoded.data = reinterpret_cast<const char*>(data);
-        encoded.size = static_cast<qint64>(size);
-        if (format == FIF_TIFF)
-            encoded.edit = ExifWriter::ForTiff(data, encoded.size, bitmap);
-        else if (format == FIF_PNG)
-            encoded.edit = ExifWriter::ForPng(data, encoded.size, bitmap);
+    PngEncoder::SFile compressed;
+    if (saved && png && PngEncoder::Compress(data, qint64(size), level, &compressed)) {
+        const ExifWriter::SFileEdit exif = ExifWriter::ForPng(data, qint64(size), bitmap);
+        FreeImage_CloseMemory(memory);
+        memory = nullptr;
+        encoded.owned.reserve(compressed.data.size() + 3);
+        encoded.Add(std::move(compressed.head));
+        encoded.Add(exif.insert);
+        for (QByteArray& chunk : compressed.data)
+            encoded.Add(std::move(chunk));
+        encoded.Add(std::move(compressed.tail));
+    } else if (saved && png) {
+        // A file the compression here cannot read: the library's own.
+        FreeImage_CloseMemory(memory);
+        memory = FreeImage_OpenMemory();
+        saved = memory && FreeImage_SaveToMemory(FIF_PNG, bitmap, memory, flags)
+                && FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
+        if (saved)
+            encoded.Add(reinterpret_cast<const char*>(data), qint64(size),
+                        ExifWriter::ForPng(data, qint64(size), bitmap));
+    } else if (saved) {
+        encoded.Add(reinterpret_cast<const char*>(data), qint64(size),
+                    format == FIF_TIFF  ? ExifWriter::ForTiff(data, qint64(size), bitmap)
+                    : format == FIF_PNG ? ExifWriter::ForPng(data, qint64(size), bitmap)
+                                        : ExifWriter::SFileEdit());
     }
     if (saved && replaceLinks) {
         saved = replaceFile(path, encoded);
@@ -332,7 +376,8 @@ bool CImageFileWriter::MP_FreeImage_Save(int format, FIBITMAP* bitmap, const QSt
         QSaveFile file(path);
         saved = file.open(QIODevice::WriteOnly) && encoded.WriteTo(file) && file.commit();
     }
-    FreeImage_CloseMemory(memory);
+    if (memory)
+        FreeImage_CloseMemory(memory);
     return saved;
 }
 

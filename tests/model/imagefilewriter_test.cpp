@@ -336,3 +336,38 @@ TEST_F(ImageFileWriterTest, ReadyFloatBitmapsAndPlainJpegs)
               EImageWriteStatus::Saved);
     EXPECT_EQ(Identify("simple.jpg", "%m %w %h %Q"), "JPEG 40 33 90");
 }
+
+// PNG files are compressed in pieces of filtered rows on all cores: a
+// picture of two pieces, plain and interlaced, at the normal and the best
+// setting, holds every sample, and its file does not depend on the number
+// of threads.
+TEST_F(ImageFileWriterTest, APngOfSeveralCompressedPiecesHoldsEverySample)
+{
+    const int w = 1000, h = 800; // 4.8 MB of 16-bit rows: two pieces
+    std::vector<uint16_t> picture(size_t(w) * h * 3);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint16_t>((i / 3 % w) * 60 + (i / 3 / w) * 17 + (i % 3) * 9000 + (i * 7919 % 97));
+    QByteArray expected;
+    for (uint16_t v : picture)
+        expected.append(static_cast<char>(v >> 8)).append(static_cast<char>(v & 0xff));
+    const auto save = [&](const QString& name, int compression, bool interlace, int threads) {
+        m_Options.m_iPngCompression = compression;
+        m_Options.m_bPngInterlace = interlace;
+        MP_UI_SetIdealThreadCount(threads);
+        EXPECT_EQ(CImageFileWriter::SaveImageFile(Path(name), picture.data(), 100, false, nullptr, w, h, QString(),
+                                                  m_Options),
+                  EImageWriteStatus::Saved);
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(save("one.png", 2, false, 1), save("five.png", 2, false, 5)) << "the same file on any number of threads";
+    save("interlaced.png", 2, true, 5);
+    save("best.png", 3, false, 5);
+    for (const char* name : {"five.png", "interlaced.png", "best.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RawPixels(name, 16), expected);
+    }
+    EXPECT_EQ(Identify("interlaced.png", "%[interlace]"), "PNG");
+    EXPECT_LT(QFileInfo(Path("best.png")).size(), QFileInfo(Path("five.png")).size());
+    EXPECT_EQ(m_Progress.Errors(), 0);
+}
