@@ -248,6 +248,19 @@ void HDRMainWindow::sendResultImageTo()
         return;
     const QString program =
         m_pOptionsWindow ? m_pOptionsWindow->GetExternal(m_pOptionsWindow->m_iExternalIndex) : QString();
+    // Asked before anything is written: without a program the saved picture
+    // would only lie beside the original, unasked for. (Handing back to the
+    // filter plug-in starts no program.)
+    const bool filterMode = m_sPluginType == QLatin1String("FILTER");
+    if (!filterMode && program.trimmed().isEmpty()) {
+        showSendToBox(tr("Warnung"), tr("Es ist kein externes Programm eingestellt.") + QStringLiteral("\n")
+                                         + tr("Es wird unter Extras > Einstellungen... im Reiter „Export“ festgelegt."));
+        return;
+    }
+    if (!filterMode && Platform::CheckProgram(program) != Platform::EProgramStart::Started) {
+        startExternalProgram(QDir::toNativeSeparators(program), {});
+        return;
+    }
     saveResultImageAndSendTo(program, useMasterFolder(m_pOptionsWindow), exportExtension(m_pOptionsWindow));
 }
 

@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-EProgramStart StartProgramDetached(const QString& program, const QStringList& arguments)
+EProgramStart CheckProgram(const QString& program)
 {
     if (program.isEmpty() || !QDir::isAbsolutePath(program))
         return EProgramStart::NotAbsolute;
@@ -21,6 +21,14 @@ EProgramStart StartProgramDetached(const QString& program, const QStringList& ar
         return EProgramStart::Missing;
     if (!info.isFile() || !info.isExecutable())
         return EProgramStart::NotExecutable;
+    return EProgramStart::Started;
+}
+
+EProgramStart StartProgramDetached(const QString& program, const QStringList& arguments)
+{
+    const EProgramStart check = CheckProgram(program);
+    if (check != EProgramStart::Started)
+        return check;
     // QProcess runs the program itself (fork and exec of the path), never
     // through a shell.
     return QProcess::startDetached(program, arguments) ? EProgramStart::Started : EProgramStart::StartFailed;

@@ -17,6 +17,10 @@ enum class EProgramStart {
     StartFailed,   // the system refused to start it
 };
 
+// Whether StartProgramDetached would try the program: Started when it is an
+// absolute path to an executable file, else the reason it would refuse.
+EProgramStart CheckProgram(const QString& program);
+
 // Starts the program detached from this process (it keeps running after the
 // program ends), with the arguments exactly as given.
 EProgramStart StartProgramDetached(const QString& program, const QStringList& arguments);

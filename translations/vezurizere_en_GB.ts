@@ -948,6 +948,14 @@
         <translation>Application could not be started.</translation>
     </message>
     <message>
+        <source>Es ist kein externes Programm eingestellt.</source>
+        <translation>No external program is set.</translation>
+    </message>
+    <message>
+        <source>Es wird unter Extras &gt; Einstellungen... im Reiter „Export“ festgelegt.</source>
+        <translation>It is set under Extras &gt; Settings... on the “Export” tab.</translation>
+    </message>
+    <message>
         <source>Export nicht möglich</source>
         <translation>Export not possible</translation>
     </message>

@@ -948,6 +948,14 @@
         <translation>L'application n'a pas pu être démarrée.</translation>
     </message>
     <message>
+        <source>Es ist kein externes Programm eingestellt.</source>
+        <translation>Aucun programme externe n'est défini.</translation>
+    </message>
+    <message>
+        <source>Es wird unter Extras &gt; Einstellungen... im Reiter „Export“ festgelegt.</source>
+        <translation>Il se définit sous Outils &gt; Paramètres... dans l'onglet « Exportation ».</translation>
+    </message>
+    <message>
         <source>Export nicht möglich</source>
         <translation>Export impossible</translation>
     </message>

@@ -191,8 +191,7 @@ TEST_F(SendToTest, ProgramsThatAreNoAbsoluteExecutableAreRefused)
     HDRMainWindow& w = startWithPicture(program, 0);
     const QString plainFile = home() + "/not executable";
     QFile(plainFile).open(QIODevice::WriteOnly);
-    for (const QString& bad : {QString("record-argv"), QString("sh -c 'touch pwned'"), home() + "/missing", plainFile,
-                               QString()}) {
+    for (const QString& bad : {QString("record-argv"), QString("sh -c 'touch pwned'"), home() + "/missing", plainFile}) {
         SCOPED_TRACE(bad.toStdString());
         reports.clear();
         w.m_pOptionsWindow->m_pExternalLineEdit[0]->setText(bad);
@@ -201,7 +200,18 @@ TEST_F(SendToTest, ProgramsThatAreNoAbsoluteExecutableAreRefused)
         EXPECT_EQ(reports[0], bad + ": App konnte nicht gestartet werden.");
     }
     EXPECT_FALSE(program.ran());
-    EXPECT_TRUE(QFile::exists(exportFolder() + "first picture.tif")) << "the written file stays";
+    EXPECT_FALSE(QFile::exists(exportFolder() + "first picture.tif")) << "checked before anything is written";
+
+    // Without a program the message says so and where it is set; nothing is
+    // written beside the picture either (where files go by default).
+    w.m_pOptionsWindow->m_pUseOriginalPathCheckBox->setChecked(true);
+    w.m_pOptionsWindow->m_pExternalLineEdit[0]->setText(QString());
+    reports.clear();
+    w.sendResultImageToAct->trigger();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0], "Es ist kein externes Programm eingestellt.\nEs wird unter Extras > Einstellungen... im "
+                          "Reiter „Export“ festgelegt.");
+    EXPECT_EQ(QDir(home()).entryList({"*.tif"}), QStringList());
 }
 
 TEST_F(SendToTest, NothingIsStartedWhenTheResultWasNotWritten)
