@@ -18,12 +18,15 @@
 #include "selectivepainter.h"
 
 #include "GUI_AppServices.h"
+#include "GUI_ComboBox.h"
 #include "GUI_PushButton.h"
 #include "GUI_Slider.h"
 #include "SePa_MaskContainer.h"
+#include "MP_calc.h"
 #include "MP_settings.h"
 
 #include "app_test_support.h"
+#include "modal_script_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +35,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
@@ -55,6 +59,10 @@ protected:
     {
         HomeTest::SetUp();
         MP_ResetSettingsToStaticValues();
+        // As the program's start does before the window: the engine's
+        // lookup tables, which the painted effects read (the fourth root
+        // of "Brighten").
+        MP_UI_Init("", QThread::idealThreadCount());
         MP_UI_SetShowExecuteKernelOutput(0);
         COptions::getInstance();
         // Pictures for the documentation in the catalogue's language.
@@ -71,6 +79,7 @@ protected:
     {
         GUI::SetOptionsServices(nullptr);
         window.reset();
+        MP_UI_Release();
         CSelectivePainter::s_MessageReport = nullptr;
         HDRMainWindow::s_LoadErrorReport = nullptr;
         COptions::destroy();
@@ -299,4 +308,72 @@ TEST_F(SelectivePainterWindowTest, FiguresOfTheBrowserAndOfATextureSliderAt24Meg
                         static_cast<long long>(t.elapsed()));
         }
     });
+}
+
+// "Brighten" and "Darken" on a real photo, chosen in the mask list in the
+// English interface with the brush already on: a stroke of each does what
+// its name says, and choosing the other keeps the brush.
+TEST_F(SelectivePainterWindowTest, BrightenAndDarkenDoWhatTheySayAndKeepTheBrush)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    ASSERT_TRUE(m_Translator.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_en_GB.qm")));
+    QCoreApplication::installTranslator(&m_Translator);
+    window->show();
+    window->loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    int strokes = 0;
+    whilePainterIsOpen(*window, [&](CSelectivePainter* painter) {
+        GUI::CComboBox* masks = painter->GetMaskControls()->SubTypeSelector();
+        GUI::CPushButton* brush = painter->GetPaintControls()->EditButton(0);
+        brush->click();
+        EXPECT_TRUE(brush->isChecked());
+        CSePa_Image* canvas = painter->GetCanvas();
+        const QRect r = canvas->PaintingRect();
+        for (const auto& [name, row] : {std::pair{"Brighten", 1}, std::pair{"Darken", 3}}) {
+            SCOPED_TRACE(name);
+            const int wanted = masks->findText(QString::fromLatin1(name));
+            ASSERT_GE(wanted, 0);
+            AppTest::chooseInCombo(masks, wanted);
+            ASSERT_EQ(masks->currentIndex(), wanted);
+            EXPECT_TRUE(brush->isChecked()) << "the brush stays on";
+            CSePa_PaintParam& param = painter->GetPaintControls()->GetPaintParam(painter->GetMaskContainer()->SelectedMask());
+            // Small enough that the two strokes do not meet.
+            param.SetBrushSizeRel(0.1f);
+            param.SetEdgeDetectRel(0.0f);
+            const int y = r.top() + r.height() * row / 4;
+            const int x0 = r.left() + r.width() * 3 / 10, x1 = r.left() + r.width() * 7 / 10;
+            mouse(canvas, QEvent::MouseMove, QPoint(x0, y), Qt::NoButton);
+            mouse(canvas, QEvent::MouseButtonPress, QPoint(x0, y), Qt::LeftButton);
+            for (int x = x0; x <= x1; x += 4)
+                mouse(canvas, QEvent::MouseMove, QPoint(x, y), Qt::LeftButton);
+            mouse(canvas, QEvent::MouseButtonRelease, QPoint(x1, y), Qt::NoButton);
+            mouse(canvas, QEvent::MouseMove, QPoint(x1, y - 3), Qt::NoButton);
+            strokes += painter->GetPainter()->Committed() > 0;
+        }
+        painter->OnClose();
+    });
+    ASSERT_EQ(strokes, 2);
+    QSize size;
+    const std::vector<unsigned short> with = result(size);
+    window->m_pPostProcessingDockWidget->m_pSelectivePainterActiveButton->click();
+    QApplication::processEvents();
+    QSize plainSize;
+    const std::vector<unsigned short> without = result(plainSize);
+    ASSERT_EQ(size, plainSize);
+    // The mean brightness along the middle of each stroke.
+    const auto mean = [&](const std::vector<unsigned short>& b, int row) {
+        const int y = size.height() * row / 4;
+        double sum = 0;
+        int n = 0;
+        for (int x = size.width() * 4 / 10; x < size.width() * 6 / 10; ++x, ++n)
+            for (int c = 0; c < 3; ++c)
+                sum += b[(size_t(y) * size.width() + x) * 3 + c];
+        return sum / (3.0 * n);
+    };
+    EXPECT_GT(mean(with, 1), mean(without, 1) * 1.1) << "Brighten";
+    EXPECT_LT(mean(with, 3), mean(without, 3) * 0.9) << "Darken";
+    // Between the strokes the photo is as it was.
+    EXPECT_DOUBLE_EQ(mean(with, 2), mean(without, 2));
+    QCoreApplication::removeTranslator(&m_Translator);
 }

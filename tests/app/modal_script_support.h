@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,6 +50,25 @@ inline void keyClicks(QWidget* widget, const QString& text)
                                                : Qt::Key_unknown;
         keyClick(widget, key, Qt::NoModifier, QString(c));
     }
+}
+
+// An entry chosen in a combo box as with the mouse: the list is opened
+// and the entry clicked.
+inline void chooseInCombo(QComboBox* combo, int index)
+{
+    combo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = combo->view();
+    const QModelIndex item = list->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+    list->scrollTo(item);
+    const QPoint at = list->visualRect(item).center();
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    }
+    QApplication::processEvents();
 }
 
 class ModalScript : public QObject

@@ -34,10 +34,13 @@ const int CSePa_MaskControls::s_pType[4] = {D::eTYPE_STANDARD, D::eTYPE_COMPOSIT
 
 namespace {
 
+// Slot 1 darkens and slot 2 brightens (the engine's effects, which stored
+// projects rely on), so slot 1 carries the darkening mask's name and slot 2
+// the brightening one's.
 const char* const kStandardNames[14] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),
@@ -73,7 +76,8 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* pPainter)
     pixmap.fill(Qt::green);
     m_ActiveIcon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
 
-    for (unsigned v : {0u, 12u, 13u, 1u, 2u, 5u, 3u, 4u, 7u, 8u, 9u, 10u, 11u, 6u})
+    // Brightening before darkening in the list, as the other pairs.
+    for (unsigned v : {0u, 12u, 13u, 2u, 1u, 5u, 3u, 4u, 7u, 8u, 9u, 10u, 11u, 6u})
         m_auiStandardSubTypeOrder.append(v);
 
     setFixedWidth(350);
@@ -433,6 +437,9 @@ void CSePa_MaskControls::InitSubTypeSelector()
         if (m_pSubTypeSelector->count() > 0) {
             m_pSubTypeSelector->setCurrentIndex(0);
             OnSubTypeSelected(0);
+            // Another kind of mask ends the painting; another mask of the
+            // same kind goes on with the brush the user holds.
+            emit SigStopPainting();
         }
     }
     m_pSubTypeSelector->blockSignals(false);
@@ -448,7 +455,6 @@ void CSePa_MaskControls::OnSubTypeSelected(int iCBIdx)
                           .arg(d.m_eType)
                           .arg(d.SubTypeIdx()));
     emit SigSelected(d);
-    emit SigStopPainting();
 }
 
 void CSePa_MaskControls::InitTypeControls()
