@@ -26,6 +26,7 @@
 #include "MP_settings.h"
 
 #include "app_test_support.h"
+#include "modal_script_support.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -419,4 +420,56 @@ TEST_F(EditingDocksTest, FilmTypeBrowserComparesEveryTypeOnThePhoto)
     EXPECT_EQ(film.SelectedRow(), 4);
     EXPECT_EQ(w.m_pCurrentPostProcessing->m_iFilmTyp, 4);
     EXPECT_NE(shown(), before) << "the picked film type left the preview unchanged";
+}
+
+// The colour-temperature operator on a photo: its slider reads "kalt" on
+// the left and "warm" on the right, shows 1000 K and 14500 K at its ends,
+// and the picture turns blue at the cold end and red at the warm one.
+TEST_F(EditingDocksTest, TheColourTemperatureGoesFromColdToWarmAsItsSliderSays)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_NE(pp->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelColorTemperature"))), nullptr);
+    pp->selectOperator(pp->m_pFilterStackList->count() - 1);
+    HDRSlider* slider = setOf(QStringLiteral("MP_calcPixelColorTemperature")).vlSliders[0];
+    QApplication::processEvents();
+    QLabel* cold = nullptr;
+    QLabel* warm = nullptr;
+    for (QLabel* label : slider->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("kalt"))
+            cold = label;
+        if (label->text() == QStringLiteral("warm"))
+            warm = label;
+    }
+    ASSERT_TRUE(cold && warm);
+    EXPECT_LT(cold->mapTo(slider, QPoint()).x(), warm->mapTo(slider, QPoint()).x());
+    // Blue over red of the result, in the mean.
+    const auto blueOverRed = [] {
+        const QSize size = CPostProcessing::GetBufferSize();
+        const unsigned short* b = CPostProcessing::GetBuffer();
+        double red = 0, blue = 0;
+        for (qint64 i = 0; i < qint64(size.width()) * size.height(); ++i) {
+            red += b[i * 3];
+            blue += b[i * 3 + 2];
+        }
+        return blue / red;
+    };
+    const double neutral = blueOverRed();
+    slider->Slider()->setFocus();
+    AppTest::keyClick(slider->Slider(), Qt::Key_Home);
+    EXPECT_EQ(slider->SpinBox()->value(), 1000);
+    EXPECT_GT(blueOverRed(), neutral * 1.2) << "kalt: bluer";
+    // The slider takes one key per 100 ms; a user's second press comes later.
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 150)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    AppTest::keyClick(slider->Slider(), Qt::Key_End);
+    EXPECT_EQ(slider->SpinBox()->value(), 14500);
+    EXPECT_LT(blueOverRed(), neutral / 1.2) << "warm: redder";
 }
