@@ -5,6 +5,8 @@
 
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QSpinBox>
 #include <QWheelEvent>
 
@@ -24,6 +26,39 @@ public:
     }
 
 protected:
+    // A chord with Ctrl, Alt or Meta goes to the program's shortcuts first
+    // (undo point, save, ...): the line editor would otherwise claim several
+    // of them for itself (Ctrl+U clears the line, Ctrl+E goes to its end) and
+    // the command would do nothing while a value field has the focus. The
+    // field keeps the clipboard, undo and word keys; a chord no shortcut
+    // takes still reaches it as a key press. A typed value counts before
+    // the command runs.
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && PassesToShortcuts(static_cast<QKeyEvent*>(e))) {
+            this->interpretText();
+            e->ignore();
+            return true;
+        }
+        return T::event(e);
+    }
+
+    static bool PassesToShortcuts(const QKeyEvent* k)
+    {
+        if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        static const QKeySequence::StandardKey kept[] = {
+            QKeySequence::Copy,           QKeySequence::Cut,          QKeySequence::Paste,
+            QKeySequence::Undo,           QKeySequence::Redo,         QKeySequence::SelectAll,
+            QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+            QKeySequence::SelectPreviousWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        };
+        for (QKeySequence::StandardKey key : kept)
+            if (k->matches(key))
+                return false;
+        return true;
+    }
+
     void wheelEvent(QWheelEvent* e) override
     {
         if (this->hasFocus())

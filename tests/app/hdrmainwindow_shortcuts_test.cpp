@@ -5,9 +5,17 @@
 #include "shortcuthelper.h"
 #include "urlopener.h"
 
+#include "GUI_SpinBox.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrtimelinedockwidget.h"
+
+#include "modal_script_support.h"
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
 #include <QFile>
 #include <QJsonObject>
 #include <QKeySequence>
@@ -231,3 +239,45 @@ TEST_F(ShortcutTest, RememberedFolderKeepsLinuxPaths)
 }
 
 } // namespace
+
+// After a value is typed into a slider's field, the program's keys work
+// from there: Ctrl+U sets an undo point, Ctrl+E saves the result; the
+// field keeps its own editing keys (Ctrl+A selects its text). The line
+// editor claims Ctrl+U and Ctrl+E on an X server (its key scheme there), not
+// offscreen: tests/e2e/value_field_keys_e2e_test.cpp runs this under Xvfb.
+TEST_F(ShortcutTest, TheProgramsKeysWorkFromAValueField)
+{
+    const QString picture = QDir::home().filePath("kurz.png");
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "600x520", "gradient:red-blue", picture}), 0)
+        << "ImageMagick is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.activateWindow();
+    w.loadImage(picture);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    // The value fields of the chain's operators show in the expert mode.
+    w.m_pPostProcessingDockWidget->m_pExpertButton->click();
+    w.m_pPostProcessingDockWidget->selectOperator(0);
+    QApplication::processEvents();
+    GUI::CSpinBox* field = nullptr;
+    for (GUI::CSpinBox* box : w.m_pPostProcessingDockWidget->findChildren<GUI::CSpinBox*>())
+        if (!field && box->isVisible() && box->isEnabled())
+            field = box;
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    AppTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    const QLineEdit* text = field->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->selectedText(), text->text());
+    AppTest::keyClicks(field, QString::number(field->minimum() + 1));
+    AppTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(field->hasFocus());
+
+    AppTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w.m_pTimelineDock->GetEntryAmount(), 1) << "Ctrl+U set an undo point";
+    AppTest::ModalScript script;
+    script.cropWindow().fileDialog(QStringLiteral("per Taste"), QStringLiteral("TIFF 16-Bit (*.tiff)"));
+    AppTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(script.finished()) << "Ctrl+E opened the save";
+    EXPECT_TRUE(QFile::exists(QDir::home().filePath("per Taste.tiff")));
+}
