@@ -7,6 +7,7 @@
 
 #include "MP_settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QMetaMethod>
@@ -65,11 +66,17 @@ bool HDRApplication::sendMessage(const QString& message)
     return false;
 }
 
-QString HDRApplication::ArgumentText(int argc, char** argv)
+QString HDRApplication::ArgumentText(int argc, char** argv, const QString& startFolder)
 {
+    // The running instance works in its own folder: a name relative to this
+    // start's folder would not be found there.
     QStringList parts;
-    for (int i = 1; i < argc; ++i)
-        parts << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        parts << (argument.isEmpty() || argument.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(argument)
+                      ? argument
+                      : QDir(startFolder).absoluteFilePath(argument));
+    }
     return parts.join(QLatin1Char(' '));
 }
 

@@ -35,8 +35,9 @@ public:
     // or when the instance did not answer in time (the reason is printed).
     bool sendMessage(const QString& message);
     // The arguments after the program name, joined with one blank each and
-    // not quoted: the text a later start hands over.
-    static QString ArgumentText(int argc, char** argv);
+    // not quoted: the text a later start hands over. Relative paths are
+    // made absolute against the folder the start was made in.
+    static QString ArgumentText(int argc, char** argv, const QString& startFolder);
     // Whether the running instance takes a handed-over text: the empty text,
     // or one naming existing regular files of a kind the program opens
     // (pictures, projects). Hand-over files are not taken: a filter start

@@ -148,7 +148,7 @@ int main(int argc, char** argv)
     // before it touches that instance's log. A start on a hand-over file
     // always runs a process of its own: the filter plug-in waits for that
     // process to end and takes its result back.
-    const QString argumentText = HDRApplication::ArgumentText(argc, argv);
+    const QString argumentText = HDRApplication::ArgumentText(argc, argv, startFolder);
     if (app->isRunning() && !argumentText.endsWith(QLatin1String(".lif"))) {
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << argumentText.toStdString() << std::endl;

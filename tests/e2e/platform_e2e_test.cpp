@@ -77,11 +77,13 @@ protected:
             }
     }
 
-    QProcess* start(const QStringList& arguments)
+    QProcess* start(const QStringList& arguments, const QString& folder = QString())
     {
         running.push_back(std::make_unique<QProcess>());
         QProcess* p = running.back().get();
         p->setProcessEnvironment(env);
+        if (!folder.isEmpty())
+            p->setWorkingDirectory(folder);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(kProgram, arguments);
         EXPECT_TRUE(p->waitForStarted(10000));
@@ -100,9 +102,9 @@ protected:
     }
     // A later start: its exit code once it ended (-1 when it did not), its
     // output in *output.
-    int runLater(const QStringList& arguments, QByteArray* output = nullptr)
+    int runLater(const QStringList& arguments, QByteArray* output = nullptr, const QString& folder = QString())
     {
-        QProcess* p = start(arguments);
+        QProcess* p = start(arguments, folder);
         if (!p->waitForFinished(30000))
             return -1;
         if (output)
@@ -154,6 +156,14 @@ TEST_F(SingleInstanceRun, LaterStartsHandTheirArgumentsToTheRunningInstance)
     EXPECT_TRUE(later.contains("Application already running: terminating"));
     EXPECT_TRUE(later.contains("SendMessage: " + first.toUtf8()));
     EXPECT_TRUE(waitFor(instance, out, "Message received: " + first.toUtf8())) << out.toStdString();
+
+    // A name relative to the later start's own folder (a start made in the
+    // photo's folder) reaches the instance as the file meant, and opens.
+    const QString relative = picture("relative.png");
+    QByteArray fromFolder;
+    EXPECT_EQ(runLater({"relative.png"}, &fromFolder, home.path()), 0) << fromFolder.toStdString();
+    EXPECT_TRUE(waitFor(instance, out, "Message received: " + relative.toUtf8())) << out.toStdString();
+    EXPECT_TRUE(waitFor(instance, out, "loaded \"" + relative.toUtf8() + "\"")) << out.toStdString();
 
     // Without arguments the empty text arrives.
     EXPECT_EQ(runLater({}), 0);
