@@ -126,6 +126,12 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
             opened = interpretHandOverFile(message, atStart);
             message.clear();
         }
+        // A folder names no picture: said as for a missing file, rather
+        // than starting with nothing.
+        if (!message.isEmpty() && QFileInfo(message).isDir()) {
+            reportMissingFile(message);
+            message.clear();
+        }
         if (!message.isEmpty())
             opened = loadImagesFromMessage(message);
         MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);

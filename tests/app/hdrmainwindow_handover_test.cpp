@@ -284,7 +284,9 @@ TEST_F(HandOverTest, MessagesLoadImagesAndRestoreTheEngineModes)
     EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
     // A picture's name that is no file, or a folder, is named to the user.
     ASSERT_TRUE(QDir().mkpath(home() + "/folder.jpg"));
-    for (const QString& message : {home() + "/gone.jpg", home() + "/folder.jpg", home() + "/gone.lif"}) {
+    ASSERT_TRUE(QDir().mkpath(home() + "/Album"));
+    for (const QString& message :
+         {home() + "/gone.jpg", home() + "/folder.jpg", home() + "/gone.lif", home() + "/Album"}) {
         SCOPED_TRACE(message.toStdString());
         reports.clear();
         EXPECT_FALSE(w.InterpretReceivedMessage(message, false));
