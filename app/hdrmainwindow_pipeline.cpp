@@ -287,7 +287,7 @@ QString HDRMainWindow::LoadProblemText(CImageFileAccess::ELoadProblem problem)
         return tr("Die Datei existiert nicht oder ist keine Datei");
     case CImageFileAccess::ELoadProblem::TooLarge:
         return tr("Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)")
-            .arg(static_cast<int>(CImageFileAccess::kMaximumMegapixels));
+            .arg(CImageFileAccess::MaximumMegapixelsText());
     case CImageFileAccess::ELoadProblem::Damaged:
         return tr("Die Datei ist beschädigt");
     case CImageFileAccess::ELoadProblem::None:

@@ -1,5 +1,7 @@
 #include "startupcalculation.h"
 
+#include "imagefileaccess.h"
+
 #include "startup.h"
 
 #include "MP_calc.h"
@@ -60,8 +62,11 @@ int SetUpCalculation(IStartupServices& services)
 {
     std::cout << kUnderscores << std::endl << "Checking availability of calculation methods" << std::endl;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    // On the CPU the allocation size only decides how kernels cut their
+    // work; the largest picture is the one the loader takes, and the log
+    // says that one, as the refusal of a larger one does.
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_CPU)
+    std::cout << "CPU -> possible maximum picture size: " << CImageFileAccess::MaximumMegapixelsText().toStdString()
               << " Megapixel" << std::endl;
 
     int flag = -1;

@@ -254,6 +254,11 @@ CImageFileAccess::ELoadProblem CImageFileAccess::CheckImageFile(const QString& p
     return ELoadProblem::None;
 }
 
+QString CImageFileAccess::MaximumMegapixelsText()
+{
+    return QString::number(double(kMaximumMegapixels), 'g', 6);
+}
+
 FIBITMAP* CImageFileAccess::LoadImageToFiBitmap(const QString& path, float* luminance,
                                                 const SRawLoadingOptions& options, ELoadProblem* problem,
                                                 int* detectedFormat)

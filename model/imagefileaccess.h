@@ -29,6 +29,8 @@ public:
     // scales every picture into this budget, and a file whose header claims
     // more is refused before any pixel is decoded.
     static constexpr float kMaximumMegapixels = 715.827881f;
+    // The limit as every text states it (the refusal, the start-up log).
+    static QString MaximumMegapixelsText();
 
     // Why a file gives no picture.
     enum class ELoadProblem {

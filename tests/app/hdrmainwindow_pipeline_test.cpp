@@ -9,6 +9,7 @@
 
 #include "MP_settings.h"
 
+#include "png_header_fixture.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -89,6 +90,19 @@ TEST_F(PipelineTest, ACorruptFileIsReportedAndKeepsThePreviousPicture)
     EXPECT_EQ(w.m_pExposureSeries, before);
     EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, good);
     EXPECT_EQ(w.m_pImagePreview->PictureSize(), shown);
+
+    // A picture over the limit names the limit the start-up log gives
+    // ("CPU -> possible maximum picture size: 715.828 Megapixel").
+    const QString huge = QDir(home()).filePath("huge.png");
+    QFile h(huge);
+    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+    h.write(TestSupport::PngHeader(30000, 30000));
+    h.close();
+    errors.clear();
+    w.loadImage(huge);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("(höchstens 715.828 Megapixel)")) << errors[0].toStdString();
+    EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, good);
 }
 
 TEST_F(PipelineTest, FilterModeRefusesToLoadNewPictures)

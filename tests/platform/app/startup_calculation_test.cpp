@@ -66,7 +66,7 @@ std::vector<std::string> linesOf(const std::string& text)
 
 const std::string kRule(61, '_');
 const std::vector<std::string> kHead = {kRule, "Checking availability of calculation methods",
-                                        "CPU -> possible maximum picture size: 89.4785 Megapixel"};
+                                        "CPU -> possible maximum picture size: 715.828 Megapixel"};
 const std::vector<std::string> kFailed = {"OpenCL init failed", "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)", kRule,
                                           "OpenCL initialisation finished"};
 const std::vector<std::string> kGpuSteps = {"g_OpenCLManager.setMaxMemAllocSize finished, error: 0",
