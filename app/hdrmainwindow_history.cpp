@@ -50,6 +50,10 @@ void HDRMainWindow::connectHistory()
 
 void HDRMainWindow::HistoryCreateEntry(bool isProject)
 {
+    // The filter plug-in's exchange picture goes once the host has the
+    // result back: an entry would lead to a file that is no more.
+    if (!isProject && m_sPluginType == QLatin1String("FILTER"))
+        return;
     SHistoryWork work;
     const CExposureSeries* series = m_pExposureSeries;
     if (series) {

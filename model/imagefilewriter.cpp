@@ -312,10 +312,9 @@ bool replaceFile(const QString& path, const SEncoded& encoded)
     file.setAutoRemove(true);
     if (!file.open() || !encoded.WriteTo(file) || !file.flush() || ::fsync(file.handle()) != 0)
         return false;
-    // The new file gets the permissions a plain created file would have.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(file.handle(), 0666 & ~mask);
+    // It keeps the temporary file's mode, 0600: a file put in place of a
+    // link is the plug-in's exchange file, which is the user's alone like
+    // the plug-in's own.
     if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return false;
     file.setAutoRemove(false);

@@ -37,7 +37,8 @@ struct SImageWriterOptions
     // exchange files keep them, instead of the format's bottom-up order.
     bool m_bFloatMapRowsTopDown = false;
     // The file's own directory entry is replaced, a link with it, instead
-    // of writing to whatever a link at the path points to.
+    // of writing to whatever a link at the path points to; the file is then
+    // the user's alone (mode 0600), as exchange files with the plug-in are.
     bool m_bReplaceLinks = false;
 };
 

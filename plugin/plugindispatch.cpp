@@ -4,6 +4,21 @@
 #include "handover.h"
 #include "pluginglobals.h"
 
+#include <unistd.h>
+
+namespace {
+
+// The exchange files hold the user's picture twice: they go once the host
+// has its result, or once a start has failed.
+void RemoveExchangeFiles(const CPluginGlobals& globals)
+{
+    for (const char* path : {globals.exportPath, globals.processedPath, globals.lifPath})
+        if (path[0])
+            ::unlink(path);
+}
+
+} // namespace
+
 void PluginDispatch(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result)
 {
     if (!record || !data || !result)
@@ -35,6 +50,7 @@ void PluginDispatch(std::int16_t selector, void* record, std::intptr_t* data, st
             } catch (EError) {
             }
             globals->DeleteConvertBuffer();
+            RemoveExchangeFiles(*globals);
             ClearHostRects();
         }
         *result = error;
@@ -91,11 +107,20 @@ void HandleStartSelector()
         const bool closed = StoreResult(globals->CloseExportFile(exported && handedOver));
         if (closed && exported && handedOver) {
             CApplicationStarter starter(globals->lifPath);
-            if (StoreResult(starter.Run(true)) && globals->OpenProcessedFile() == PluginResult::kNoError) {
-                StoreResult(globals->ImportProcessedImage());
-                StoreResult(globals->CloseProcessedFile());
+            if (StoreResult(starter.Run(true))) {
+                if (globals->OpenProcessedFile() == PluginResult::kNoError) {
+                    StoreResult(globals->ImportProcessedImage());
+                    StoreResult(globals->CloseProcessedFile());
+                } else {
+                    // The application ended without a result: the user
+                    // left it without handing the picture back. The host
+                    // is told so, and records no filter step that did
+                    // nothing.
+                    StoreResult(PluginResult::kUserCanceled);
+                }
             }
         }
+        RemoveExchangeFiles(*globals);
     }
     StoreResult(ClearHostRects());
 }

@@ -120,6 +120,15 @@ TEST_F(HandOverTest, AFilterHandOverAtStartLoadsTheImageAndHandsTheResultBack)
     EXPECT_EQ(AppTest::identify(exchange + "/ColorLumetra_Processed.ppm"), "600 520 16");
     EXPECT_EQ(closes.closes, 1) << "the program ends once the result is written";
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 0) << "leaving asks nothing";
+    // The result is the user's alone, as the plug-in's exchange files are,
+    // and the history holds no entry of the exchange picture, which the
+    // plug-in removes once the host has the result.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(exchange + "/ColorLumetra_Processed.ppm").permissions() & others, QFile::Permissions());
+    QStringList projects, pictures;
+    w.CreateHistoryLists(&projects, &pictures, true, true, false);
+    EXPECT_TRUE(pictures.isEmpty()) << pictures.join(" ").toStdString();
 }
 
 // The fusion dock's cancel button ends a filter hand-over: the window closes
@@ -282,7 +291,8 @@ TEST_F(HandOverTest, MessagesLoadImagesAndRestoreTheEngineModes)
         EXPECT_FALSE(w.InterpretReceivedMessage(message, false));
     }
     EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
-    // A picture's name that is no file, or a folder, is named to the user.
+    // A picture's name that is no file, or a folder (named on the command
+    // line, with or without a picture's extension), is named to the user.
     ASSERT_TRUE(QDir().mkpath(home() + "/folder.jpg"));
     ASSERT_TRUE(QDir().mkpath(home() + "/Album"));
     for (const QString& message :

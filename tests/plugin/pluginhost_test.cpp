@@ -149,6 +149,9 @@ TEST_F(PluginHostTest, AnUnchangedImageComesBackExactly)
         const QJsonObject report = Report();
         EXPECT_EQ(report.value("header").toArray().at(0).toString(), kind.depth == 32 ? "PF" : "P6");
         EXPECT_TRUE(report.value("pixel_bytes_ok").toBool());
+        // The host has its picture: the exchange files, the user's picture
+        // among them, are gone.
+        EXPECT_EQ(QDir(ExchangeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 }
 
@@ -235,7 +238,7 @@ TEST_F(PluginHostTest, AnswersTheHostImageDoesNotAccept)
         bool changes;
     };
     const Case cases[] = {
-        {"none", kRGB16, 0, false},            // the application left nothing
+        {"none", kRGB16, -128, false},         // the application left nothing: the user cancelled
         {"short", kRGB16, -19, false},         // one byte missing: no row is taken
         {"long", kRGB16, -19, false},
         {"maxval255", kRGB8, -19, false},
@@ -275,9 +278,9 @@ TEST_F(PluginHostTest, StaleResultsAreClearedAndForeignFilesKept)
     Set("FAKE_ANSWER", "none");
     const SHostImage original = MakeImage(kRGB8, 4, 3);
     m_Host.SetImage(original);
-    EXPECT_EQ(m_Host.RunFilter(), 0);
+    EXPECT_EQ(m_Host.RunFilter(), -128);
     EXPECT_EQ(m_Host.Image().data, original.data);
-    EXPECT_TRUE(QFile::exists(folder + "/notes.txt"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"notes.txt"}) << "only what is not the plug-in's stays";
 }
 
 TEST_F(PluginHostTest, AnExchangeFolderOthersCanEnterIsRefused)
@@ -304,8 +307,8 @@ TEST_F(PluginHostTest, ApplicationNotFound)
         m_Host.SetImage(original);
         EXPECT_EQ(m_Host.RunFilter(), -30901);
         EXPECT_EQ(m_Host.Image().data, original.data);
-        EXPECT_TRUE(QFile::exists(ExchangeFolder() + "/Data.lif"));
-        EXPECT_TRUE(QFile::exists(ExchangeFolder() + "/ColorLumetra.ppm"));
+        // The exchange files were written for the start and do not stay.
+        EXPECT_EQ(QDir(ExchangeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
     EXPECT_FALSE(QFile::exists(ReportPath()));
 }
