@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 
 using TestSupport::XvfbRun;
 
@@ -127,4 +128,37 @@ TEST_F(XvfbRun, ZoomKeysAndFitChangeThePictureOnTheScreen)
     EXPECT_EQ(back, fitted);
 
     EXPECT_TRUE(terminate());
+}
+
+// Until the main window shows, the start shows its splash picture (drawn at
+// build time) with the message "Initialisiere System" in its bottom strip.
+TEST_F(XvfbRun, TheStartShowsItsSplashPictureWithItsMessage)
+{
+    const QImage picture(QStringLiteral(LUMETRA_BUILD_DIR "/images/colorstartuppro.png"));
+    ASSERT_FALSE(picture.isNull()) << "the build draws the splash picture";
+    env.insert("LUMETRA_SPLASH_DELAY_MS", "20000");
+    start({});
+    ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
+    // The splash stands centred on the screen until the main window shows.
+    QImage shot;
+    for (int attempt = 0; attempt < 5 && shot.isNull(); ++attempt)
+        shot = QImage::fromData(tool(QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG");
+    ASSERT_FALSE(shot.isNull()) << "ImageMagick's import is needed";
+    const QRect area(QPoint((shot.width() - picture.width()) / 2, (shot.height() - picture.height()) / 2),
+                     picture.size());
+    const QImage shown = shot.copy(area).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = picture.convertToFormat(QImage::Format_RGB32);
+    const int strip = picture.height() - 56;
+    long differing = 0, bright = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = drawn.pixel(x, y);
+            if (y < strip && std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 6)
+                ++differing;
+            if (y >= strip && qGray(a) > 200)
+                ++bright;
+        }
+    EXPECT_LT(differing, picture.width() * strip / 100) << "the picture stands on the screen";
+    EXPECT_GT(bright, 100) << "the message is written in the strip";
+    EXPECT_TRUE(terminate()) << output.toStdString();
 }
