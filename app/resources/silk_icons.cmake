@@ -5,7 +5,7 @@ set(lumetra_silk_icons
     ErgebnisbildDrucken=printer Clipboard=page_paste openProject=folder saveProject=disk
     saveProjectAs=disk_multiple ProgramQuit=door_out RAWadjust=camera_edit postProcessing=color_wheel
     help=help showExifInfo=information histogramm=chart_bar HideInterface=application
-    StyleSheetFree=palette
+    StyleSheetFree=palette CheckBoxTick=tick
     FontSize1=font FontSize2=font FontSize3=font FrameColor=shape_square
     ResetWindowPositions=application_cascade batch=cog rawdevelopment=camera Benchmark=chart_curve
     properties=wrench GlobalReset_Interface=arrow_refresh GlobalReset_Calc=calculator UndoSpeichern=bullet_disk

@@ -15,6 +15,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -173,3 +178,50 @@ TEST_F(StyleTest, DefaultLayoutAndTheThirteenRememberedKeys)
 }
 
 } // namespace
+
+// In the shipped styles, a check box shows its box when
+// unticked and its tick when ticked: the box stands out from the window
+// behind it, and the two states look different.
+TEST_F(StyleTest, EveryStyleShowsACheckBoxTickedAndUnticked)
+{
+    HDRMainWindow& w = *window;
+    w.show();
+    // A check box of the window's own, in a dock as the program has them.
+    auto* box = new QCheckBox(QStringLiteral("Probe"), w.m_pInfoDockWidget);
+    box->move(4, 40);
+    box->show();
+    const auto look = [&](bool ticked) {
+        box->setChecked(ticked);
+        QApplication::processEvents();
+        return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto indicator = [&] {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    };
+    // The shipped styles are one style sheet in seven colours: the one a
+    // first start shows, the lightest and the darkest stand for them all
+    // (each switch restyles the whole window, some 2 s here).
+    for (QAction* style : {w.styleSheetAct[2], w.styleSheetAct[3], w.styleSheetAct[4]}) {
+        SCOPED_TRACE(style->text().toStdString());
+        if (!style->isChecked())
+            style->trigger();
+        const QImage off = look(false), on = look(true);
+        const QRect r = indicator().intersected(off.rect());
+        ASSERT_FALSE(r.isEmpty());
+        // The window behind the box: the check box's own pixels right of its text.
+        const QRgb behind = off.pixel(off.width() - 2, off.height() / 2);
+        const auto distance = [](QRgb a, QRgb b) {
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        };
+        int boxContrast = 0, tickDifference = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                boxContrast = std::max(boxContrast, distance(off.pixel(x, y), behind));
+                tickDifference = std::max(tickDifference, distance(on.pixel(x, y), off.pixel(x, y)));
+            }
+        EXPECT_GE(boxContrast, 40) << "the unticked box stands out";
+        EXPECT_GE(tickDifference, 60) << "the tick shows";
+    }
+}
