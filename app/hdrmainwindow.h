@@ -632,6 +632,9 @@ public:
     QString m_sProjectPath;
     QString m_sImportApplication;
     QString m_sPluginType;
+    // The width the user gave the post-processing dock ("window.ini");
+    // 0 while it has the docks' own width.
+    int m_iPostProcessingDockWidth = 0;
     int m_iUndoLevel = -1;
     int m_iHighestUndoLevel = -1;
     int m_iChangeCounter = 0;

@@ -27,6 +27,7 @@
 
 #include "MP_settings.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -417,6 +418,8 @@ void HDRMainWindow::restoreDefaultWindowState()
     }
     m_pPostProcessingDockWidget->setFloating(false);
     addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
+    m_iPostProcessingDockWidth = 0;
+    resizeDocks({m_pPostProcessingDockWidget}, {m_pPostProcessingDockWidget->minimumWidth()}, Qt::Horizontal);
 
     m_pExifDock->setFloating(true);
     addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
@@ -516,6 +519,11 @@ void HDRMainWindow::persistentWindowState(bool save)
         settings.setValue(QStringLiteral("window/state"), saveState(0));
         settings.setValue(QStringLiteral("presetsdock/width"), m_pPresetsDockWidget->width());
         settings.setValue(QStringLiteral("presetsdock/height"), m_pPresetsDockWidget->height());
+        // The width the user dragged the dock to; while it is hidden, the
+        // one it had when last shown.
+        if (m_pPostProcessingDockWidget->isVisible() || m_iPostProcessingDockWidth <= 0)
+            m_iPostProcessingDockWidth = m_pPostProcessingDockWidget->width();
+        settings.setValue(QStringLiteral("postprocessingdock/width"), m_iPostProcessingDockWidth);
         settings.setValue(QStringLiteral("infoact/checked"), showInfoAct->isChecked());
         settings.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget->width());
         settings.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget->height());
@@ -539,6 +547,8 @@ void HDRMainWindow::persistentWindowState(bool save)
         restoreGeometry(value("window/geometry").toByteArray());
     if (has("window/state"))
         restoreState(value("window/state").toByteArray(), 0);
+    if (has("postprocessingdock/width"))
+        m_iPostProcessingDockWidth = std::max(0, value("postprocessingdock/width").toInt());
     if (has("presetsdock/width") && has("presetsdock/height"))
         m_pPresetsDockWidget->resize(int(value("presetsdock/width").toUInt()), int(value("presetsdock/height").toUInt()));
     if (has("infoact/checked"))

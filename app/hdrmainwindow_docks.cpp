@@ -296,6 +296,21 @@ bool HDRMainWindow::IsFullscreen() const
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The post-processing dock shows at the width the user gave it: the
+    // restored window state alone would hand a dock that may grow all the
+    // room the picture does not take yet when it is shown.
+    if (event->type() == QEvent::Hide && watched == m_pPostProcessingDockWidget &&
+        !m_pPostProcessingDockWidget->isFloating())
+        m_iPostProcessingDockWidth = m_pPostProcessingDockWidget->width();
+    if (event->type() == QEvent::Show && watched == m_pPostProcessingDockWidget && m_iPostProcessingDockWidth > 0)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() &&
+                    !m_pPostProcessingDockWidget->isFloating())
+                    resizeDocks({m_pPostProcessingDockWidget}, {m_iPostProcessingDockWidth}, Qt::Horizontal);
+            },
+            Qt::QueuedConnection);
     if (event->type() == QEvent::ToolTip && m_pOptionsWindow &&
         m_pOptionsWindow->m_pToolTipsCheckBox->checkState() != Qt::Checked)
         return true;

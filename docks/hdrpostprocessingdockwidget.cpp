@@ -65,6 +65,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
                                                          Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    // The dock starts at the docks' width, made for the German texts; its
+    // English and French texts and the operator pages need more, so the
+    // user may widen it. The main window's state ("window.ini") keeps the
+    // width.
+    setMinimumWidth(minimumWidth());
+    setMaximumWidth(QWIDGETSIZE_MAX);
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(19);

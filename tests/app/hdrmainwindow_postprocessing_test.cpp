@@ -36,6 +36,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cstdio>
@@ -472,4 +474,49 @@ TEST_F(EditingDocksTest, TheColourTemperatureGoesFromColdToWarmAsItsSliderSays)
     AppTest::keyClick(slider->Slider(), Qt::Key_End);
     EXPECT_EQ(slider->SpinBox()->value(), 14500);
     EXPECT_LT(blueOverRed(), neutral / 1.2) << "warm: redder";
+}
+
+// In English an operator's page is wider than the dock (its blend-mode row,
+// its tool buttons, the end labels of its sliders): the user widens the dock
+// by its edge until the page fits, and the next start keeps the width.
+TEST_F(EditingDocksTest, TheUserWidensTheDockUntilItsPageFitsAndTheWidthStays)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_en_GB.qm")));
+    QCoreApplication::installTranslator(&english);
+    window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    HDRMainWindow& w = *window;
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    pp->m_pExpertButton->click();
+    ASSERT_NE(pp->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelColorTemperature"))), nullptr);
+    pp->selectOperator(pp->m_pFilterStackList->count() - 1);
+    QApplication::processEvents();
+    auto* area = pp->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const auto cut = [&] { return area->widget()->width() - area->viewport()->width(); };
+    ASSERT_GT(cut(), 0) << "the page is wider than the dock";
+
+    // The dock's edge toward the picture, dragged to the left, in a window
+    // with room for it.
+    w.resize(1400, w.height());
+    QApplication::processEvents();
+    const int start = pp->width();
+    const QPoint edge(pp->geometry().left() - 2, pp->geometry().center().y());
+    AppTest::dragInWindow(&w, edge, edge - QPoint(cut() + 40, 0));
+    EXPECT_GT(pp->width(), start);
+    EXPECT_LE(cut(), 0) << "the page fits";
+    const int widened = pp->width();
+
+    ASSERT_TRUE(w.close());
+    window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    window->show();
+    window->loadImage(path);
+    QApplication::processEvents();
+    EXPECT_EQ(window->m_pPostProcessingDockWidget->width(), widened);
+    QCoreApplication::removeTranslator(&english);
 }

@@ -154,7 +154,7 @@ TEST_F(StyleTest, RestoringTheMinimisedPickerKeepsThePick)
     EXPECT_EQ(picker.m_iStyleColor, picked);
 }
 
-TEST_F(StyleTest, DefaultLayoutAndTheThirteenRememberedKeys)
+TEST_F(StyleTest, DefaultLayoutAndTheFourteenRememberedKeys)
 {
     HDRMainWindow& w = *window;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -173,7 +173,8 @@ TEST_F(StyleTest, DefaultLayoutAndTheThirteenRememberedKeys)
     keys.sort();
     EXPECT_EQ(keys, (QStringList{"comparewindowact/checked", "exifact/checked", "framecoloract/checked",
                                  "histogramact/checked", "imagepreview/additional\\checked", "infoact/checked",
-                                 "infodock/height", "infodock/width", "presetsdock/height", "presetsdock/width",
+                                 "infodock/height", "infodock/width", "postprocessingdock/width",
+                                 "presetsdock/height", "presetsdock/width",
                                  "timelinewindowact/checked", "window/geometry", "window/state"}));
 }
 

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -26,7 +27,32 @@
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
                                                const QString& text, bool autorep, ushort count);
 
+// Its entry for mouse events, the way the window system delivers them: the
+// application's button state follows, which the main window's dock edges
+// read while they are dragged.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+
 namespace AppTest {
+
+// A drag with the left button from `from` to `to` (window coordinates of a
+// top-level widget), delivered as the window system would.
+inline void dragInWindow(QWidget* window, QPoint from, QPoint to)
+{
+    QWindow* handle = window->windowHandle();
+    static int clock = 1000;
+    const auto send = [&](QPoint at, Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type) {
+        qt_handleMouseEvent(handle, QPointF(at), QPointF(window->mapToGlobal(at)), state, button, type, Qt::NoModifier,
+                            clock += 20);
+        QApplication::processEvents();
+    };
+    send(from, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+    send(from, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    for (int step = 1; step <= 4; ++step)
+        send(from + (to - from) * step / 4, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
+    send(to, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
 
 // One key pressed and released on the widget with the focus in its window.
 inline void keyClick(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
