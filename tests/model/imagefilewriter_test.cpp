@@ -273,8 +273,10 @@ TEST_F(ImageFileWriterTest, ALinkIsReplacedNotFollowedWhenAsked)
     EXPECT_FALSE(QFileInfo(Path("out.tiff")).isSymLink());
     EXPECT_EQ(RawPixels("out.tiff", 16), Expected(16));
     EXPECT_EQ(RawPixels("elsewhere/precious.tiff", 16), before);
-    // Readable as any file the user writes, and nothing left beside it.
-    EXPECT_TRUE(QFileInfo(Path("out.tiff")).permissions() & QFileDevice::ReadOther);
+    // The user's alone, as the plug-in's exchange files are, and nothing
+    // left beside it.
+    EXPECT_TRUE(QFileInfo(Path("out.tiff")).permissions() & QFileDevice::ReadOwner);
+    EXPECT_FALSE(QFileInfo(Path("out.tiff")).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
     EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
