@@ -88,8 +88,8 @@ protected:
 
 TEST_F(FullHdStart, FirstStartCentresAWindowOfFourFifthsOfTheScreen)
 {
-    ASSERT_GE(startAndWaitForWindow(), 0) << consoleAndLog().toStdString();
-    ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
+    ASSERT_GE(startAndWaitForWindow(), 0) << programReport();
+    ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
     // The layout is set before the window shows; give the server a moment
     // to map it at its place.
     QThread::msleep(300);
@@ -109,17 +109,17 @@ TEST_F(FullHdStart, AnUpdateServerThatNeverAnswersDoesNotHoldTheWindowBack)
         .setValue("BaseAddress", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
 
     const qint64 shownAfter = startAndWaitForWindow();
-    ASSERT_GE(shownAfter, 0) << consoleAndLog().toStdString();
+    ASSERT_GE(shownAfter, 0) << programReport();
     std::cout << "[          ] main window visible " << shownAfter << " ms after its construction, " << startedAfter
               << " ms after the start" << std::endl;
-    EXPECT_LE(shownAfter, 2000) << consoleAndLog().toStdString();
-    ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
+    EXPECT_LE(shownAfter, 2000) << programReport();
+    ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
 
     // The requests did go out and hang: the version file, the usage count
     // and the welcome page.
     EXPECT_TRUE(consoleAndLog().contains(
         QStringLiteral("Starting Download: http://127.0.0.1:%1/lumetra/int/versions.ini").arg(silent.serverPort()).toUtf8()))
-        << consoleAndLog().toStdString();
+        << programReport();
     std::vector<std::unique_ptr<QTcpSocket>> held;
     QElapsedTimer clock;
     clock.start();

@@ -22,7 +22,7 @@ TEST_F(XvfbRun, OpensAPhotoOnAnXServerAndEndsCleanly)
     ASSERT_EQ(QProcess::execute("convert", {"rose:", "-resize", "900x600", photo}), 0) << "ImageMagick is needed";
     start({photo});
     const QByteArray loaded = "loadExposureLatitudeVecSExp() -> loaded \"" + photo.toUtf8() + "\"";
-    ASSERT_TRUE(waitFor({loaded, "Startup-Time:"})) << consoleAndLog().toStdString();
+    ASSERT_TRUE(waitFor({loaded, "Startup-Time:"})) << programReport();
 
     // Let the window and the preset tiles draw on the server for a moment.
     QThread::msleep(500);

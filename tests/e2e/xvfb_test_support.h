@@ -1,5 +1,5 @@
 // The program on a real X server (Xvfb) of its own: a fixture that starts the
-// server on a free display, a home folder per test, and helpers to start the
+// server on a display it picks itself, a home folder per test, and helpers to start the
 // program there, wait for lines of its console and start-up log, look for
 // its windows with xdotool and end it with SIGTERM.
 #pragma once
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <string>
 #include <unistd.h>
 
 namespace TestSupport {
@@ -32,21 +33,24 @@ protected:
         if (xvfb.isEmpty())
             GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
         ASSERT_TRUE(home.isValid());
-        // A display number of our own, free of other test runs on the machine.
-        for (int n = 200 + static_cast<int>(::getpid() % 500); n < 1200; ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-                display = n;
-                break;
-            }
-        ASSERT_GT(display, 0);
-        server.start(xvfb, {QStringLiteral(":%1").arg(display), "-screen", "0", screenSize, "-nolisten", "tcp"});
+        // The server picks a free display itself and reports its number
+        // (-displayfd): looking for a free number first and starting the
+        // server after it lets two tests started at once share one display.
+        server.setProcessChannelMode(QProcess::SeparateChannels);
+        server.start(xvfb, {"-displayfd", "1", "-screen", "0", screenSize, "-nolisten", "tcp"});
         ASSERT_TRUE(server.waitForStarted(10000));
+        QByteArray reported;
         QElapsedTimer clock;
         clock.start();
-        while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) && clock.elapsed() < 10000)
-            QThread::msleep(50);
-        ASSERT_TRUE(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) << "Xvfb did not come up";
+        while (!reported.contains('\n') && clock.elapsed() < 20000 && server.state() == QProcess::Running) {
+            server.waitForReadyRead(100);
+            reported += server.readAllStandardOutput();
+        }
+        ASSERT_TRUE(reported.contains('\n'))
+            << "Xvfb reported no display within 20 s: " << server.readAllStandardError().toStdString();
+        bool number = false;
+        display = reported.trimmed().toInt(&number);
+        ASSERT_TRUE(number) << "Xvfb reported no display number: " << reported.toStdString();
         env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("DISPLAY", QStringLiteral(":%1").arg(display));
@@ -102,6 +106,20 @@ protected:
                 return false;
             program.waitForReadyRead(200);
         }
+    }
+
+    // For failure messages: what the program printed, and whether it is
+    // still running or how it ended.
+    std::string programReport()
+    {
+        std::string state;
+        if (program.state() == QProcess::Running)
+            state = "the program is still running";
+        else if (program.exitStatus() == QProcess::CrashExit)
+            state = "the program crashed";
+        else
+            state = "the program ended with exit code " + std::to_string(program.exitCode());
+        return state + "; it printed:\n" + consoleAndLog().toStdString();
     }
 
     // Runs an X tool (xdotool, import) against the test's server.
@@ -166,7 +184,7 @@ protected:
     QProcess program;
     QProcessEnvironment env;
     QByteArray output;
-    int display = 0;
+    int display = -1;
 };
 
 } // namespace TestSupport
