@@ -104,11 +104,13 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
 
     auto* combo = new GUI::CComboBox(page, false);
     row->addWidget(combo);
+    // The font before the items: a font change lays out every item of the
+    // list again, and the dock builds one of these lists per operator.
+    combo->setStyleSheet(QStringLiteral("font: 10px;"));
     PPBlendModes::FillLayerEffectComboBox(combo);
     combo->setToolTip(ToolTip(c.tooltip));
     combo->setMaxVisibleItems(combo->count());
     combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    combo->setStyleSheet(QStringLiteral("font: 10px;"));
     combo->setVisible(c.bShown);
 
     auto* opacity = new GUI::CDoubleSpinBox(page);
