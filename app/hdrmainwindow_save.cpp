@@ -139,7 +139,9 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         return -1;
     // No preset tile is computed while the result is recalculated and
     // written; the tiles start again on every way out.
-    const auto postProcessingStage = [this] { return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget; };
+    const auto postProcessingStage = [this] {
+        return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    };
     if (postProcessingStage())
         m_pPresetsDockWidget->StopAllPreviews();
     const auto restartTiles = qScopeGuard([&] {
