@@ -16,6 +16,10 @@
 #include "hdrpreviewlabel.h"
 #include "hdrprogresswindow.h"
 #include "PPOptimiserPanel.h"
+#include "SePa_MaskContainer.h"
+#include "SePa_MaskControls.h"
+#include "SePa_Thumbnail.h"
+#include "selectivepainter.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
 #include "progress/HDRProgressThread.h"
@@ -33,6 +37,10 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
@@ -450,4 +458,55 @@ TEST_F(ProgressWindowsTest, AStoppedRunOnA24MegapixelPhotoKeepsThePicture)
     EXPECT_EQ(shown(), before);
     EXPECT_TRUE(w.m_pImagePreview->GetRefreshButtonEnabled());
     seen.onShown = nullptr;
+}
+
+// The selective painter's composite picture is read under the window the
+// painter asks for ("Bild einladen"), not silently.
+TEST_F(ProgressWindowsTest, ThePaintersCompositePictureLoadsUnderItsWindow)
+{
+    const QString path = photoAt("photo.jpg", "800x600!");
+    const QString composite = photoAt("composite.jpg", "1024x768!");
+    ASSERT_FALSE(path.isEmpty() || composite.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    CSelectivePainter* painter = w.findChild<CSelectivePainter*>(QStringLiteral("selective_painter_window"));
+    ASSERT_NE(painter, nullptr);
+
+    // The file dialog is answered as the user would: the picture, "Open".
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible())
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    name->setText(composite);
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(name, &enter);
+                }
+    });
+    bool loaded = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, painter, [&] {
+        if (!painter->isVisible())
+            return;
+        poll.stop();
+        QApplication::processEvents();
+        painter->GetMaskContainer()->OnSelectMask(CSePa_MaskDescription(CSePa_MaskDescription::eTYPE_COMPOSITE, 0u));
+        seen.ended.clear();
+        answer.start();
+        click(painter->GetMaskControls()->CompositeThumbnail());
+        answer.stop();
+        loaded = painter->GetMaskContainer()->GetSelectedMaskParam().strCOM_ImagePath == composite;
+        painter->OnClose();
+    });
+    poll.start();
+    click(w.m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton);
+    ASSERT_TRUE(loaded) << "the composite picture was not taken";
+    const std::vector<SSeenWindow> loads = seen.titled("Bild einladen");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].categories, std::set<unsigned int>{1});
+    EXPECT_GE(loads[0].shownAfterMs, 0);
 }
