@@ -197,6 +197,10 @@ public:
     void pushToFront();
     void ClearAllSelectedExposureDockStates() override;
     unsigned int getProgressThreadDelay() const { return 0; }
+    // A full-size chain run ended by the progress window's stop button:
+    // the refresh button lets the user start it again, and the picture the
+    // preview showed is kept (applyChainAtWorkingSize).
+    void ChainRunCancelled();
     void UpdateCompareWindow();
     // The super-resolution compare window over the HDR result (original)
     // and the post-processed result; what the post-processing dock's radar
@@ -538,6 +542,8 @@ public:
     // Forces the HDR step; with show the display and the exposure dock
     // follow.
     void UpdateHDRForced(bool show) override;
+    // The HDR step of the series, when the series changed since its last one.
+    void UpdateHDRIfChanged();
     void rawModule();
     void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
     void syntheticExposure(CExposure* picture) override;
@@ -1042,6 +1048,8 @@ private:
 
     // The chain whose result the shared buffer holds; null: re-initialise.
     CPostProcessing* m_pLastProcessedChain = nullptr;
+    // Set when the last full-size chain run was stopped by the user.
+    bool m_bChainRunCancelled = false;
 
     HDRPixmapCreator* m_pPixmapCreator = nullptr;
     QMutex m_PixmapMutex;

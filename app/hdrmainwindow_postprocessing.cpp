@@ -7,6 +7,8 @@
 
 #include "stencilpainter.h"
 
+#include "chainprogress.h"
+
 #include "enginelock.h"
 #include "hdralgorithmbrowser.h"
 #include "exposureseries.h"
@@ -91,6 +93,13 @@ public:
         }
         MP_UI_StencilCopyAll(block.count, block.srcx, block.srcy, block.radius, block.dstx, block.dsty, width, height,
                              buffer, buffer);
+    }
+    // A run the stop button ended; a batch worker's run has no stop button
+    // and no widgets to touch.
+    void CancelledRunEnded() override
+    {
+        if (HDRMainWindow* window = g_pHDRMainWindow; window && onGuiThread())
+            window->ChainRunCancelled();
     }
     QString Locale() const override
     {
@@ -284,6 +293,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
         // preview shows, which also covers a newly loaded picture.
         if (pPostProcessing != m_pCurrentPostProcessing || pPostProcessing->m_bForceRecalc ||
             pPostProcessing != m_pLastProcessedChain) {
+            const CChainProgressScope progress(m_pPostProcessingDockWidget, getProgressThreadDelay());
             if (applyChainAtWorkingSize(pPostProcessing))
                 showChainResult();
         }
@@ -310,6 +320,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     // chain other than the current one is computed.
     if (!COptions::getInstance().m_bRealTimeMode)
         pPostProcessing->m_bForceRecalc = true;
+    const CChainProgressScope progress(m_pPostProcessingDockWidget, getProgressThreadDelay());
     updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
 }
 

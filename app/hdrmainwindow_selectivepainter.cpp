@@ -10,6 +10,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
+#include "progress/HDRProgressThread.h"
 #include "selectivepainter.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "MP_calc_sp_effects.h"
 #include "MP_settings.h"
@@ -45,9 +47,14 @@ public:
 
     QString ImageFileDialog() override { return m_pWindow->ImageFileDialog(); }
     int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* rgb, int* fileWidth,
-                               int* fileHeight, bool) override
+                               int* fileHeight, bool progress) override
     {
-        return CImageFileAccess::LoadImageToRGB48Buffer(path, width, height, rgb, fileWidth, fileHeight, false);
+        // The reader reports into the open scope: with progress it gets one
+        // of its own, titled "Bild einladen" by the reader.
+        std::optional<HDRProgressThread> scope;
+        if (progress)
+            scope.emplace(1, m_pWindow->getProgressThreadDelay());
+        return CImageFileAccess::LoadImageToRGB48Buffer(path, width, height, rgb, fileWidth, fileHeight, progress);
     }
     void SaveGrey16BufferToImage(int width, int height, unsigned short* grey) override
     {

@@ -1,5 +1,7 @@
 #include "hdrpostprocessingdockwidget.h"
 
+#include "PPToolWindows.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -591,6 +593,9 @@ void HDRPostProcessingDockWidget::radiusDisplayClicked()
 void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
     MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+    // The series' fusion reads the mode as well.
+    if (IPPToolWindows* tools = PPToolWindows::Get())
+        tools->UpdateHDR();
     UpdatePostProcessing(true, true);
 }
 

@@ -524,6 +524,14 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
@@ -4081,6 +4089,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
     <message>
         <source>Verlauf aktualisieren</source>
         <translation>Updating history</translation>

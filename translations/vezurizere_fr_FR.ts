@@ -524,6 +524,14 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l'enregistrement.</translation>
+    </message>
+    <message>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -4081,6 +4089,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l'image</translation>
+    </message>
     <message>
         <source>Verlauf aktualisieren</source>
         <translation>Mise à jour de l&apos;historique</translation>

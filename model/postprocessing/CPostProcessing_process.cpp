@@ -303,7 +303,8 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     run.inputCopy = nullptr;
     if (dock.bSCADisplay)
         RunSCADisplay(run);
-    if (full)
+    // A stopped run skipped kernels: its buffer is not the chain's result.
+    if (full && MP_UI_GetIsCalculatingCancelRequest() != 1)
         m_bResultOutdated = false;
     MP_UI_SetPanoramaMode(panoramaMode);
     if (full && output && !quiet)
