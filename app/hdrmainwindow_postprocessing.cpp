@@ -23,6 +23,7 @@
 #include "PPOptimiserPanel.h"
 #include "PPPOIPanel.h"
 #include "hdrpositionpicker.h"
+#include "modelsettings.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,9 @@ public:
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? dock->FindCatalogueKernel(kernel) : kernel;
     }
+    // The options' weight sliders as the options window last handed them to
+    // the model's record: any thread may read that, a batch worker included.
+    void SetLuminanceRGBBySliderValues() override { ModelSettings().SetLuminanceRGBBySliderValues(); }
     // The table never changes after the dock is built; any thread may read it.
     const CFilmTypeTable* FilmTypes() const override
     {

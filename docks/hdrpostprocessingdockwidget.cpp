@@ -36,6 +36,7 @@
 #include "PPMultipleTonemappingPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
+#include "modelsettings.h"
 #include "userfolders.h"
 #include "postprocessing/CPostProcessing.h"
 
@@ -440,6 +441,8 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.fFilmIntensity = m_pFilmTypePanel->Intensity();
     state.fFilmGraining = m_pFilmTypePanel->Graining();
     state.bSCADisplay = m_pSCAPanel->IsDisplayOn();
+    // The options' "SCA verwenden", which the SCA levels switch.
+    state.bUseSCA = ModelSettings().m_bLuminanceAuto;
     m_pGrainPanel->FillState(state);
     m_pColorTonesPanel->FillState(state);
     state.bPositionPickerExists = true;
