@@ -81,6 +81,18 @@ int controlKindOf(const QString& name)
     return -1;
 }
 
+// The attributes an element carries. A document's type declaration may
+// declare defaults, which the reader reports as if they were written: an
+// add-on could turn a missing "visible" into "1" that way.
+QXmlStreamAttributes writtenAttributes(const QXmlStreamReader& reader)
+{
+    QXmlStreamAttributes written;
+    for (const QXmlStreamAttribute& attribute : reader.attributes())
+        if (!attribute.isDefault())
+            written.append(attribute);
+    return written;
+}
+
 bool parseDocument(const QByteArray& xml, std::vector<RawOperator>& out, QString* errorText)
 {
     QXmlStreamReader reader(xml);
@@ -94,9 +106,9 @@ bool parseDocument(const QByteArray& xml, std::vector<RawOperator>& out, QString
             ++depth;
             if (operatorDepth < 0 && depth >= 2 && reader.name() == QLatin1String("operator")) {
                 operatorDepth = depth;
-                out.push_back(RawOperator{reader.attributes(), {}});
+                out.push_back(RawOperator{writtenAttributes(reader), {}});
             } else if (operatorDepth >= 0 && controlKindOf(reader.name().toString()) >= 0) {
-                out.back().controls.push_back(RawElement{reader.name().toString(), reader.attributes()});
+                out.back().controls.push_back(RawElement{reader.name().toString(), writtenAttributes(reader)});
             }
         } else if (reader.isEndElement()) {
             if (depth == operatorDepth)
