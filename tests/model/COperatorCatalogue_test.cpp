@@ -10,6 +10,7 @@
 
 #include "MP_catalogue.h"
 #include "MP_dispatch.h"
+#include "MP_settings.h"
 #include "model_test_app.h"
 
 namespace {
@@ -175,6 +176,36 @@ TEST(OperatorCatalogue, DeclaredAttributeDefaultsAreNotApplied)
     const SControlDefinition& slider = e.controls.back();
     EXPECT_FALSE(slider.bShown);
     EXPECT_EQ(slider.iMax, 0);
+}
+
+// With the engine's timing output on, building the catalogue writes its nine
+// phases with their counts and the total.
+TEST(OperatorCatalogue, TimingLinesCountThePhases)
+{
+    ModelTestApp();
+    COperatorCatalogue c;
+    const QByteArray xml =
+        doc(op("MP_calcPixelA", "visible=\"1\" version=\"1\" type=\"color\"",
+               "<slider visible=\"1\" version=\"1\" name=\"S\" min=\"0\" max=\"9\" default=\"0\" grating=\"1\"/>"
+               "<slider visible=\"1\" version=\"1\" name=\"T\" min=\"0\" max=\"9\" default=\"0\" grating=\"1\"/>"
+               "<combo visible=\"1\" version=\"1\"/><geometry visible=\"1\" version=\"1\"/>") +
+            op("MP_calcPixelB", "visible=\"0\" version=\"1\""));
+    const int previous = MP_UI_GetShowExecuteKernelOutput();
+    MP_UI_SetShowExecuteKernelOutput(1);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(c.AddFromDocument(xml));
+    const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n', Qt::SkipEmptyParts);
+    MP_UI_SetShowExecuteKernelOutput(previous);
+    ASSERT_EQ(lines.size(), 10) << lines.join('|').toStdString();
+    const char* const expected[] = {" init    ", " base    ", " eCOMBO  ", " eGEO    ", " eSLIDER ",
+                                    " eSPLINE ", " eLINE   ", " ePOS    ", " eCOLOR  "};
+    const int counts[] = {2, 1, 1, 1, 2, 0, 0, 0, 0};
+    for (int p = 0; p < 9; ++p) {
+        EXPECT_TRUE(lines[p].startsWith(QLatin1String(expected[p]))) << lines[p].toStdString();
+        EXPECT_TRUE(lines[p].endsWith(QStringLiteral(" ms (%1)").arg(counts[p]))) << lines[p].toStdString();
+    }
+    EXPECT_TRUE(lines[9].startsWith(QStringLiteral(" total   ")));
+    EXPECT_TRUE(lines[9].endsWith(QStringLiteral(" ms")));
 }
 
 TEST(OperatorCatalogue, ControlsGroupOrderAndSliderArithmetic)
