@@ -191,9 +191,13 @@ std::unique_ptr<COptimizerMainWindow> s_pOptimizerMainWindow;
 
 } // namespace
 
-void HDRMainWindow::connectPostProcessing()
+void HDRMainWindow::installPostProcessingHost()
 {
     CPostProcessing::SetHost(&s_PostProcessingHost);
+}
+
+void HDRMainWindow::connectPostProcessing()
+{
     s_pOptimizerMainWindow = std::make_unique<COptimizerMainWindow>(this);
     PPOptimiserPanel::SetMainWindow(s_pOptimizerMainWindow.get());
     // The presets dock's file dialogs start in the options' presets folder,
