@@ -401,8 +401,14 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
         item->setBackground(categoryColor(entry.record.eType));
         m_vlOperatorItems.push_back(item);
 
-        auto* page = new QWidget;
+        // A group box titled with the operator's name; it takes the size its
+        // controls ask for.
+        auto* page = new QGroupBox(entry.record.name, this);
         auto* layout = new QVBoxLayout(page);
+        layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->setContentsMargins(9, 0, 10, 11);
+        layout->addSpacing(5);
         SParameterSet& set = m_vlParameterSets[static_cast<size_t>(i)];
         PPParameterControls::BuildPage(entry, page, layout, set);
         m_pParameterPages->addWidget(page);
