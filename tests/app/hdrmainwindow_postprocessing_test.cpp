@@ -25,6 +25,7 @@
 #include "postprocessing/CPostProcessing.h"
 
 #include "GUI_AppServices.h"
+#include "MP_calc.h"
 #include "MP_settings.h"
 
 #include "app_test_support.h"
@@ -36,6 +37,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,6 +61,8 @@ protected:
     void SetUp() override
     {
         HomeTest::SetUp();
+        // The engine's start as the program makes it, before its window.
+        MP_UI_Init("", QThread::idealThreadCount());
         MP_ResetSettingsToStaticValues();
         MP_UI_SetShowExecuteKernelOutput(0);
         COptions::getInstance();
@@ -268,7 +272,8 @@ TEST_F(EditingDocksTest, ALoadedChainFitsThePickersAndTakesTheLuminanceWeightsOf
         return r;
     });
     HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
-    ASSERT_NE(pp->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelLightShadow"))), nullptr);
+    // Soft contrast builds the colour map with the level's edge protection.
+    ASSERT_NE(pp->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelSoftContrast"))), nullptr);
     GUI::CComboBox* level = pp->SCAPanel()->m_pSCAComboBox;
     ASSERT_EQ(level->currentIndex(), 1);
     const SModelSettings& options = ModelSettings();
