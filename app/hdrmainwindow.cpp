@@ -247,6 +247,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     }
     setContextMenuPolicy(Qt::NoContextMenu);
 
+    installPostProcessingHost();
     createDocksAndWindows();
     createShortcuts();
 

@@ -1007,6 +1007,9 @@ private:
     void updateDockHistogram(IExposure* picture, bool result);
     // The editing docks (hdrmainwindow_postprocessing.cpp).
     void connectPostProcessing();
+    // Before the docks: the presets dock names its tiles in the program's
+    // language, which the chain asks its host for.
+    void installPostProcessingHost();
     void connectSelectivePainter();
     void releaseSelectivePainter();
     void connectViews();

@@ -25,6 +25,7 @@
 #include "PPOptimiserPanel.h"
 #include "PPPOIPanel.h"
 #include "hdrpositionpicker.h"
+#include "modelsettings.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,9 @@ public:
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? dock->FindCatalogueKernel(kernel) : kernel;
     }
+    // The options' weight sliders as the options window last handed them to
+    // the model's record: any thread may read that, a batch worker included.
+    void SetLuminanceRGBBySliderValues() override { ModelSettings().SetLuminanceRGBBySliderValues(); }
     // The table never changes after the dock is built; any thread may read it.
     const CFilmTypeTable* FilmTypes() const override
     {
@@ -196,9 +200,13 @@ std::unique_ptr<COptimizerMainWindow> s_pOptimizerMainWindow;
 
 } // namespace
 
-void HDRMainWindow::connectPostProcessing()
+void HDRMainWindow::installPostProcessingHost()
 {
     CPostProcessing::SetHost(&s_PostProcessingHost);
+}
+
+void HDRMainWindow::connectPostProcessing()
+{
     s_pOptimizerMainWindow = std::make_unique<COptimizerMainWindow>(this);
     PPOptimiserPanel::SetMainWindow(s_pOptimizerMainWindow.get());
     // The presets dock's file dialogs start in the options' presets folder,

@@ -38,6 +38,7 @@
 #include "PPMultipleTonemappingPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
+#include "modelsettings.h"
 #include "userfolders.h"
 #include "postprocessing/CPostProcessing.h"
 
@@ -402,8 +403,14 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
         item->setBackground(categoryColor(entry.record.eType));
         m_vlOperatorItems.push_back(item);
 
-        auto* page = new QWidget;
+        // A group box titled with the operator's name; it takes the size its
+        // controls ask for.
+        auto* page = new QGroupBox(entry.record.name, this);
         auto* layout = new QVBoxLayout(page);
+        layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->setContentsMargins(9, 0, 10, 11);
+        layout->addSpacing(5);
         SParameterSet& set = m_vlParameterSets[static_cast<size_t>(i)];
         PPParameterControls::BuildPage(entry, page, layout, set);
         m_pParameterPages->addWidget(page);
@@ -442,6 +449,8 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.fFilmIntensity = m_pFilmTypePanel->Intensity();
     state.fFilmGraining = m_pFilmTypePanel->Graining();
     state.bSCADisplay = m_pSCAPanel->IsDisplayOn();
+    // The options' "SCA verwenden", which the SCA levels switch.
+    state.bUseSCA = ModelSettings().m_bLuminanceAuto;
     m_pGrainPanel->FillState(state);
     m_pColorTonesPanel->FillState(state);
     state.bPositionPickerExists = true;
