@@ -78,17 +78,18 @@ inline std::unique_ptr<MP_Params> deviceTestRecord(float lumr, float lumg, float
     return p;
 }
 
-// Launches the program's kernel `name` straight on the CPU device (no
-// runner, no catalogue) over `rows` rows of the RGB48 picture `in` of width
-// w from row `first`, as a stripe window with y_offset `first`; returns the
-// window's output of `outBpp` bytes per pixel (6: RGB48, 2: a weight map).
+// Launches the kernel `name` of the start-up's program (or of `program`)
+// straight on the CPU device (no runner, no catalogue) over `rows` rows of
+// the RGB48 picture `in` of width w from row `first`, as a stripe window with
+// y_offset `first`; returns the window's output of `outBpp` bytes per pixel
+// (6: RGB48, 2: a weight map).
 inline std::vector<unsigned short> launchProgramKernel(const char* name, const std::vector<unsigned short>& in,
                                                        unsigned w, unsigned first, unsigned rows, unsigned outBpp,
-                                                       MP_Params& params)
+                                                       MP_Params& params, cl_program program = nullptr)
 {
     OpenCLManager* m = OpenCLManager::getInstance();
     cl_int status = CL_SUCCESS;
-    cl_kernel kernel = clCreateKernel(m->cpu_program, name, &status);
+    cl_kernel kernel = clCreateKernel(program ? program : m->cpu_program, name, &status);
     EXPECT_EQ(status, CL_SUCCESS) << name;
     const size_t inBytes = static_cast<size_t>(w) * rows * 6;
     const size_t outBytes = static_cast<size_t>(w) * rows * outBpp;

@@ -1,0 +1,360 @@
+// The kernels the start-up switches leave out of the device program: each
+// group of them is built once from the program text with its switches
+// changed (the CL_DISABLE_Pixel lines of the group removed, the group's
+// compile switch defined), then every kernel of the group runs on a small
+// crop of a real photo on PoCL's CPU device, with the record the kernel
+// runner completed for its CPU run, and is compared with that CPU run, on
+// the reduced path and on the full path (blend mode, opacity, geometry).
+//
+// The device computes in floats what the CPU reads from 65,536-entry tables
+// (powers, exponentials, curves), may fuse multiply-adds (the host builds
+// with -cl-mad-enable) and sums in its own order, so a weight can land on the
+// neighbouring entry; each case states how far its results may lie apart and
+// why.
+#include "opencl_test_support.h"
+
+#include "MP_calc.h"
+#include "MP_catalogue.h"
+#include "MP_dispatch.h"
+#include "../engine/ppm_test_support.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The crop every case runs on: 64 x 48 pixels of a phone photo (haze,
+// buildings, foliage), small enough for the windows to reach its edges.
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+const char* const kPhoto = "/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG";
+
+const Ppm* photoCrop()
+{
+    static std::unique_ptr<Ppm> crop;
+    static bool tried = false;
+    if (tried)
+        return crop.get();
+    tried = true;
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    QTemporaryDir dir;
+    if (!QFile::exists(QLatin1String(kPhoto)) || convert.isEmpty() || !dir.isValid())
+        return nullptr;
+    const QString path = dir.filePath(QStringLiteral("crop.ppm"));
+    QProcess p;
+    p.start(convert, {QLatin1String(kPhoto), QStringLiteral("-resize"), QStringLiteral("160x120!"),
+                      QStringLiteral("-crop"), QStringLiteral("%1x%2+84+8").arg(kWidth).arg(kHeight),
+                      QStringLiteral("+repage"), QStringLiteral("-depth"), QStringLiteral("16"),
+                      QStringLiteral("ppm:") + path});
+    auto image = std::make_unique<Ppm>();
+    if (p.waitForFinished(60000) && p.exitCode() == 0 && readPpm16(path, *image) && image->width == kWidth &&
+        image->height == kHeight)
+        crop = std::move(image);
+    return crop.get();
+}
+
+// A group of kernels that one program variant brings in.
+enum class Group
+{
+    Disabled,    // the 32 CL_DISABLE_Pixel lines of kernels outside the groups below
+    ToneMapping, // CL_COMPILE_ALG_TONEMAPPING and the tone-mapping CL_DISABLE_Pixel lines
+    Hdr,         // CL_COMPILE_ALG_HDR
+    Focus,       // CL_COMPILE_ALG_FOCUS
+};
+
+const char* const kToneMappingKernels[] = {
+    "MP_calcPixelTMmeandiff",  "MP_calcPixelTMmeanlog",   "MP_calcPixelTMmeanlin",      "MP_calcPixelTMmeanexp",
+    "MP_calcPixelTMfattal",    "MP_calcPixelTMintense",   "MP_calcPixelTMgradlum",      "MP_calcPixelTMconstgradlum",
+    "MP_calcPixelTMsigmoid",   "MP_calcPixelTMlummeangrad",
+};
+
+const char* const kHdrKernels[] = {
+    "MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRmaxentropy", "MP_calcPixelFastHDRabsdist",
+    "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelHDRlinear", "MP_calcPixelFastHDRrgrbgb",
+    "MP_calcPixelHDRlumrgb", "MP_calcPixelHDRloglinear", "MP_calcPixelHDRquadriclinear",
+    "MP_calcPixelHDRsatlig", "MP_calcPixelHDRlumentropy", "MP_calcPixelFastHDRdistance",
+};
+
+const char* const kFocusKernels[] = {
+    "MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRfocusstacklum", "MP_calcPixelHDRfocusstackrgb",
+    "MP_calcPixelHDRfocusstackvar", "MP_calcPixelHDRfocusstackmse", "MP_calcPixelHDRfocusstackmce",
+};
+
+bool isToneMapping(const std::string& name)
+{
+    return name.rfind("MP_calcPixelTM", 0) == 0;
+}
+
+// The kernels of a group as names.
+std::set<std::string> kernelsOf(Group group)
+{
+    std::set<std::string> names;
+    switch (group) {
+    case Group::Disabled:
+        for (int i = 0; i < OpenCLManager::s_programDefineCount; ++i) {
+            const std::string define = OpenCLManager::s_programDefines[i];
+            const std::string prefix = "CL_DISABLE_Pixel";
+            if (define.rfind(prefix, 0) == 0) {
+                const std::string kernel = "MP_calcPixel" + define.substr(prefix.size());
+                if (!isToneMapping(kernel))
+                    names.insert(kernel);
+            }
+        }
+        break;
+    case Group::ToneMapping: names.insert(std::begin(kToneMappingKernels), std::end(kToneMappingKernels)); break;
+    case Group::Hdr: names.insert(std::begin(kHdrKernels), std::end(kHdrKernels)); break;
+    case Group::Focus: names.insert(std::begin(kFocusKernels), std::end(kFocusKernels)); break;
+    }
+    return names;
+}
+
+// The program text the start-up builds, with the define lines of the group's
+// kernels taken out and the group's compile switch put in front.
+std::string variantSource(Group group)
+{
+    std::string text = OpenCLManager::programSource();
+    for (const std::string& kernel : kernelsOf(group)) {
+        const std::string line = "#define CL_DISABLE_Pixel" + kernel.substr(std::strlen("MP_calcPixel")) + " \r\n";
+        const size_t at = text.find(line);
+        if (at != std::string::npos)
+            text.erase(at, line.size());
+    }
+    const char* const switches[] = {nullptr, "CL_COMPILE_ALG_TONEMAPPING", "CL_COMPILE_ALG_HDR", "CL_COMPILE_ALG_FOCUS"};
+    if (const char* s = switches[static_cast<int>(group)])
+        text = std::string("#define ") + s + " \r\n" + text;
+    return text;
+}
+
+std::set<std::string> kernelNames(cl_program program)
+{
+    size_t size = 0;
+    clGetProgramInfo(program, CL_PROGRAM_KERNEL_NAMES, 0, nullptr, &size);
+    std::string names(size, '\0');
+    clGetProgramInfo(program, CL_PROGRAM_KERNEL_NAMES, size, names.data(), nullptr);
+    names.resize(std::strlen(names.c_str()));
+    std::set<std::string> out;
+    std::istringstream in(names);
+    for (std::string name; std::getline(in, name, ';');)
+        if (!name.empty())
+            out.insert(name);
+    return out;
+}
+
+// The program of a group, built once per test binary for the CPU device as
+// the start-up builds its program; null when it does not build (the build
+// log then went to the test's output).
+cl_program variantProgram(Group group)
+{
+    static std::map<Group, cl_program> programs;
+    if (const auto it = programs.find(group); it != programs.end())
+        return it->second;
+    OpenCLManager* m = OpenCLManager::getInstance();
+    const std::string text = variantSource(group);
+    const char* strings[] = {text.c_str()};
+    cl_int status = CL_SUCCESS;
+    cl_program program = clCreateProgramWithSource(m->cpu_context, 1, strings, nullptr, &status);
+    if (status == CL_SUCCESS &&
+        clBuildProgram(program, 1, &m->cpu_device, "-cl-mad-enable", nullptr, nullptr) != CL_SUCCESS) {
+        size_t size = 0;
+        clGetProgramBuildInfo(program, m->cpu_device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size);
+        std::string log(size, '\0');
+        clGetProgramBuildInfo(program, m->cpu_device, CL_PROGRAM_BUILD_LOG, size, log.data(), nullptr);
+        ADD_FAILURE() << log;
+        clReleaseProgram(program);
+        program = nullptr;
+    }
+    programs[group] = program;
+    return program;
+}
+
+// One parameter entry p[block][index] = value.
+struct Setting
+{
+    int block;
+    int index;
+    float value;
+};
+
+struct VariantCase
+{
+    const char* kernel;
+    Group group;
+    std::vector<Setting> settings;
+    // Largest difference to the CPU in 16-bit steps on the reduced and on
+    // the full path, and why the float path may differ at all.
+    int tolerance;
+    int fullTolerance;
+    const char* why;
+};
+
+// The full path's blend and geometry mix in floats, with the device's fused
+// multiply-adds: one step at most.
+const char* const kBlendStep = "the device fuses the blend's multiply-adds";
+
+std::ostream& operator<<(std::ostream& os, const VariantCase& c)
+{
+    return os << c.kernel;
+}
+
+class OpenCLProgramVariants : public OpenCLDeviceTest, public ::testing::WithParamInterface<VariantCase>
+{
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4); }
+    static void TearDownTestSuite() { MP_UI_Release(); }
+
+    // The record of a case before the runner completes it; with `full` the
+    // kernel's combo block gets blend mode 13 at 70 % opacity and its
+    // geometry block an additive ellipse over the middle of the picture.
+    static std::unique_ptr<MP_Params> record(const VariantCase& c, bool full)
+    {
+        auto p = deviceTestRecord(0.299f, 0.587f, 0.114f);
+        // "Maskierung"-type curves: more of the effect in the darks.
+        const int curve = MP_UI_getKernelSplineIndex(c.kernel);
+        if (curve >= 0) {
+            const float y[6] = {1.0f, 0.95f, 0.85f, 0.75f, 0.6f, 0.5f};
+            for (int k = 0; k < 6; ++k) {
+                p->p[curve][2 * k] = 0.2f * static_cast<float>(k);
+                p->p[curve][2 * k + 1] = y[k];
+            }
+        }
+        for (const Setting& s : c.settings)
+            p->p[s.block][s.index] = s.value;
+        const int geometry = MP_UI_getKernelGeometryIndex(c.kernel);
+        if (full && geometry > 0) {
+            // The combo block precedes the geometry block.
+            p->p[geometry - 1][0] = 13.0f;
+            p->p[geometry - 1][1] = 70.0f;
+            const float set[8] = {1, 0.35f, 0.3f, 0.5f, 0.5f, 0.9f, 0.45f, 0.5f};
+            std::copy(set, set + 8, p->p[geometry]);
+        }
+        return p;
+    }
+
+    // The CPU run through the kernel runner (CPU forced); `params` ends as
+    // the runner completed it for the device. The CPU kernels rewrite their
+    // geometry sets in place as they prepare them, so the parameter blocks
+    // go back to what the runner handed them.
+    static std::vector<unsigned short> cpuRun(const char* kernel, const std::vector<unsigned short>& in,
+                                              MP_Params& params)
+    {
+        auto blocks = std::make_unique<MP_Params>(params);
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+        std::vector<unsigned short> out = runThroughKernelRunner(kernel, kWidth, kHeight, in, &params, nullptr);
+        MP_UI_SetCalcForceMode(0);
+        std::memcpy(params.p, blocks->p, sizeof params.p);
+        return out;
+    }
+
+    // The device run of the variant program's kernel over the whole picture,
+    // or in stripes of `stripe` own rows with the runner's halo of the
+    // kernel radius, as the runner's stripe path cuts them.
+    static std::vector<unsigned short> deviceRun(cl_program program, const char* kernel,
+                                                 const std::vector<unsigned short>& in, MP_Params params,
+                                                 int outBpp, int stripe)
+    {
+        if (stripe <= 0)
+            return launchProgramKernel(kernel, in, kWidth, 0, kHeight, outBpp, params, program);
+        const int ks = std::max(1, MP_UI_getKernelSize(kernel, &params));
+        const int r = std::max(1, static_cast<int>(static_cast<float>(ks) * params.unit_kernel_multiplier));
+        const size_t perRow = static_cast<size_t>(kWidth) * outBpp / 2;
+        std::vector<unsigned short> out(perRow * kHeight);
+        for (int first = 0; first < kHeight; first += stripe) {
+            const int top = std::max(0, first - r);
+            const int end = std::min(kHeight, first + stripe + r);
+            const std::vector<unsigned short> window =
+                launchProgramKernel(kernel, in, kWidth, top, end - top, outBpp, params, program);
+            const int own = std::min(stripe, kHeight - first);
+            std::copy_n(window.begin() + static_cast<long>((first - top) * perRow), own * perRow,
+                        out.begin() + static_cast<long>(first * perRow));
+        }
+        return out;
+    }
+
+    static int worstDifference(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
+    {
+        int worst = a.size() == b.size() ? 0 : 65535;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            worst = std::max(worst, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+        return worst;
+    }
+};
+
+TEST_P(OpenCLProgramVariants, DeviceMatchesCpuOnAPhoto)
+{
+    const VariantCase& c = GetParam();
+    const Ppm* photo = photoCrop();
+    if (!photo)
+        GTEST_SKIP() << "needs the forensics sample photo (forensics-samples-files) and ImageMagick";
+    cl_program program = variantProgram(c.group);
+    ASSERT_NE(program, nullptr);
+    const int outBpp = c.group == Group::Hdr || c.group == Group::Focus ? 2 : 6;
+
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full path" : "reduced path");
+        auto params = record(c, full);
+        const std::vector<unsigned short> cpu = cpuRun(c.kernel, photo->samples, *params);
+        if (!full) {
+            ASSERT_NE(cpu, photo->samples) << "the case must change the picture";
+        }
+        const std::vector<unsigned short> device = deviceRun(program, c.kernel, photo->samples, *params, outBpp, 0);
+        const int worst = worstDifference(device, outBpp == 6 ? cpu : std::vector<unsigned short>(
+                                                                          cpu.begin(), cpu.begin() + kWidth * kHeight));
+        RecordProperty(full ? "worstFull" : "worstReduced", worst);
+        EXPECT_LE(worst, full ? c.fullTolerance : c.tolerance) << c.why;
+        if (!full && !MP_UI_checkKernelNeedFullSize(c.kernel)) {
+            EXPECT_EQ(deviceRun(program, c.kernel, photo->samples, *params, outBpp, 16), device)
+                << "stripes differ from the whole picture";
+        }
+    }
+}
+
+// What removing the define lines brings in: each group's program holds the
+// 20 kernels of the start-up's program and the group's kernels, no more.
+TEST_F(OpenCLProgramVariants, EachGroupBringsInItsKernelsAndNothingElse)
+{
+    const std::set<std::string> built = kernelNames(OpenCLManager::getInstance()->cpu_program);
+    ASSERT_EQ(built.size(), 20u);
+    for (const Group group : {Group::Disabled, Group::ToneMapping, Group::Hdr, Group::Focus}) {
+        SCOPED_TRACE(static_cast<int>(group));
+        cl_program program = variantProgram(group);
+        ASSERT_NE(program, nullptr);
+        const std::set<std::string> group_kernels = kernelsOf(group);
+        const std::set<std::string> names = kernelNames(program);
+        for (const std::string& name : built)
+            EXPECT_EQ(names.count(name), 1u) << name;
+        for (const std::string& name : names)
+            EXPECT_TRUE(built.count(name) == 1 || group_kernels.count(name) == 1) << name;
+    }
+}
+
+const VariantCase kCases[] = {
+    {"MP_calcPixelEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.8f}, {2, 0, 0.5f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelColorEnhance", Group::Disabled,
+     {{0, 0, 0.02f}, {1, 0, 0.5f}, {2, 0, 0.5f}, {3, 2, 0.6f}, {3, 3, 0.3f}, {3, 4, 0.2f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelArtworkEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.5f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelOilpaint", Group::Disabled, {{0, 0, 0.01f}}, 0, 0, ""},
+    {"MP_calcPixelDeNoiseHD", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelDeNoiseLumIterHD", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelDeNoiseVariance", Group::Disabled, {{0, 0, 0.1f}, {1, 0, 0.5f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelHDSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelUHDLumSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.0f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelU2HDLumSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.1f}}, 0, 1, kBlendStep},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLProgramVariants, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.kernel).substr(12); });
+
+} // namespace
