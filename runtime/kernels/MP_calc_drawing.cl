@@ -1,3 +1,6 @@
+// ---------------------------------------------------------------------------
+// Fringe correction and the drawings.
+
 #ifndef CL_DISABLE_PixelChromaticAberration
 // Fringe correction: where the samples of similar luminance (range offset
 // 0.05) differ strongly in colour from the pixel, it moves towards its own
@@ -73,12 +76,11 @@ __kernel void MP_calcPixelComicPaint(const uint sizex, const uint sizey, __globa
 }
 #endif
 
-#ifndef CL_DISABLE_PixelPencilPaint
-// Pencil drawing ("Linienstärke" block 0, "Linienhärte" block 1, curve
-// block 2, combo block 3, geometry block 4). The colour pencil stays on the
-// host.
-__kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __global const ushort* source,
-                                      __global ushort* dest, STRUCTTYPE Params* params)
+// Pencil drawings ("Linienstärke" block 0, "Linienhärte" block 1, curve
+// block 2, combo block 3, geometry block 4): the line value v (1 = paper)
+// drawn in grey, or with `colour` over the pixel's own colour.
+void MP_pencil(const uint sizex, const uint sizey, __global const ushort* source, __global ushort* dest,
+               STRUCTTYPE Params* params, int colour)
 {
     MP_PIXEL_START(3);
     int r = MP_drawingRadius(25.0f, 0, params);
@@ -92,7 +94,22 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
     const float v = a < 0.0f ? 1.0f : 1.0f - pow(a, strength);
     const float m = MP_cubicSplineAt(l0, params);
     const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
-    const float3 res = c0 * (1.0f - m) + (float3)(v, v, v) * m;
-    MP_finishPixel(dest, d, full, type, c0, res, opacity, weight);
+    const float3 line = colour ? v + (1.0f - v) * c0 : (float3)(v, v, v);
+    MP_finishPixel(dest, d, full, type, c0, c0 * (1.0f - m) + line * m, opacity, weight);
+}
+
+#ifndef CL_DISABLE_PixelPencilPaint
+__kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_pencil(sizex, sizey, source, dest, params, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorPencilPaint
+__kernel void MP_calcPixelColorPencilPaint(const uint sizex, const uint sizey, __global const ushort* source,
+                                           __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_pencil(sizex, sizey, source, dest, params, 1);
 }
 #endif

@@ -1,13 +1,8 @@
-#ifndef CL_DISABLE_PixelPlastics
 // ---------------------------------------------------------------------------
-// Relief foil ("Folie"): the luminance read as a height field; the window
-// gradient gives a surface normal whose cosine with the light vector indexes
-// the light curve, and every channel is raised to at least that light
-// (radius block 0, "Transparenz" block 1, light position block 2, combo
-// block 3, geometry block 4). The host keeps the luminance plane and the
-// curve in tables; here they are computed, so a light value can differ in
-// its last bits.
-#define MP_RELIEF_MAX_RADIUS 50
+// Relief kernels: the luminance read as a height field, its slope in a
+// window gives a surface normal whose cosine with a light vector indexes a
+// light curve. The host keeps the luminance plane and the curves in tables;
+// here they are computed, so a light value can differ in its last bits.
 
 // The host's luminance plane at 16-bit channels c: 14-bit weights, 0..1.
 float MP_reliefLum(__global const ushort* src, long i, STRUCTTYPE Params* params)
@@ -17,26 +12,27 @@ float MP_reliefLum(__global const ushort* src, long i, STRUCTTYPE Params* params
     return (float)v * MP_INV65535;
 }
 
-// Offset weight sign(s) r / (|s| + 1).
+// The light of the foil and the wax: the slope from offset weights sign(s) r
+// / (|s| + 1) in a window of radius 50 x p[0][0], the light at p[2][0..1]
+// (height 0.1), the curve (i / 65535)^e (1 + e / 2) with e = 2 p[1][0] +
+// 0.001; l0 is the centre level the slope is taken against.
+#define MP_RELIEF_MAX_RADIUS 50
+
 float MP_reliefWeight(int s, int radius)
 {
     return sign((float)s) * (float)radius / (float)(abs(s) + 1);
 }
 
-__kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global const ushort* source,
-                                   __global ushort* dest, STRUCTTYPE Params* params)
+float MP_reliefLight(__global const ushort* source, int W, int sizey, int x, int y, float l0, STRUCTTYPE Params* params)
 {
 #pragma OPENCL FP_CONTRACT OFF
-    MP_PIXEL_START(3);
-
     const int radius = max(1, MP_truncControl(MP_radiusOf(50.0f, params), 0, MP_RELIEF_MAX_RADIUS));
     const int Y = y + params->y_offset;
     const int panorama = params->panoramamode;
-    const float l0 = MP_reliefLum(source, d, params);
     // Rows of the whole picture within the radius; a stripe's window holds
     // them, and never is read past.
     const int dy0 = max(max(-radius, -Y), -y);
-    const int dy1 = min(min(radius, params->height - 1 - Y), (int)sizey - 1 - y);
+    const int dy1 = min(min(radius, params->height - 1 - Y), sizey - 1 - y);
     float sx = 0.0f, sy = 0.0f, nx = 0.0f, ny = 0.0f;
     for (int dy = dy0; dy <= dy1; ++dy) {
         const int l = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_RELIEF_MAX_RADIUS);
@@ -72,11 +68,148 @@ __kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global 
     const float k = fabs(c * 65535.0f);
     const int index = k < 65535.0f ? (int)k : 65535;
     const float e = 2.0f * params->p[1][0] + 0.001f;
-    const float f = pow((float)index * MP_INV65535, e) * (1.0f + e / 2.0f);
+    return pow((float)index * MP_INV65535, e) * (1.0f + e / 2.0f);
+}
 
+// The slope of the luminance surface at window pixel (x, y) against its
+// level P, from the weights of the derivative of a Gaussian of width r,
+// sign(k) / (r^2 pi) exp(-k^2 / r^2), per column and per row: the light
+// tuner's and the reflector's. Rows reach the radius, each row its half
+// width (held to r + 1); in panorama mode a row that crosses a side wraps
+// round.
+float MP_slopeWeight(int k, float s)
+{
+    const float kf = (float)k;
+    return sign(kf) / (s * 3.1415927f) * exp(-(kf * kf) / s);
+}
+
+float2 MP_gaussianSlope(__global const ushort* source, int W, int sizey, int x, int y, float P, int r,
+                        STRUCTTYPE Params* params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const float s = (float)(r * r);
+    const int Y = y + params->y_offset;
+    float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
+    const int dyFirst = max(max(-r, -Y), -y);
+    const int dyLast = min(min(r, params->height - 1 - Y), sizey - 1 - y);
+    for (int dy = dyFirst; dy <= dyLast; ++dy) {
+        const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r + 1);
+        const long row = (long)(y + dy) * W;
+        float rs = 0.0f;
+        int count = 0;
+        if (params->panoramamode && (x - hw < 0 || x + hw >= W)) {
+            for (int dx = -hw; dx <= hw; ++dx) {
+                const float dl = P - MP_reliefLum(source, (row + MP_wrapColumn(x + dx, W)) * 3, params);
+                const float w = MP_slopeWeight(dx, s);
+                sx += dl * w;
+                ax += fabs(w);
+                rs += dl;
+            }
+            count = 2 * hw + 1;
+        } else {
+            const int first = max(-hw, -x);
+            const int last = min(hw, W - 1 - x);
+            for (int dx = first; dx <= last; ++dx) {
+                const float dl = P - MP_reliefLum(source, (row + x + dx) * 3, params);
+                const float w = MP_slopeWeight(dx, s);
+                sx += dl * w;
+                ax += fabs(w);
+                rs += dl;
+            }
+            count = last >= first ? last - first + 1 : 0;
+        }
+        const float w = MP_slopeWeight(dy, s);
+        sy += rs * w;
+        ay += (float)count * fabs(w);
+    }
+    return (float2)(ax > 0.0f ? sx / ax : sx, ay > 0.0f ? sy / ay : sy);
+}
+
+#ifndef CL_DISABLE_PixelLightTuner
+// Light tuner: every channel times the shading |cos|^e (1 + e / 2) of the
+// surface lit from p[2][0..1] (radius 50 x p[0][0], held to 1..50; e = 2
+// p[1][0] + 0.001; combo block 3, geometry block 4).
+__kernel void MP_calcPixelLightTuner(const uint sizex, const uint sizey, __global const ushort* source,
+                                     __global ushort* dest, STRUCTTYPE Params* params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    MP_PIXEL_START(3);
+    const int r =
+        MP_truncControl(50.0f * params->p[0][0] * (params->previewscalingfactor * params->unit_kernel_multiplier), 1, 50);
+    const float2 g = MP_gaussianSlope(source, W, (int)sizey, x, y, MP_reliefLum(source, d, params), r, params);
+    const float3 L = (float3)((params->p[2][0] - 0.5f) * 0.5f, 0.5f * (params->p[2][1] - 0.5f), 0.1f);
+    const float length = sqrt(L.x * L.x + L.y * L.y + L.z * L.z);
+    const float a = (L.x * g.x + L.y * g.y + L.z) / (sqrt(g.y * g.y + g.x * g.x + 1.0f) * length);
+    const float e = params->p[1][0] * 2.0f + 0.001f;
+    const float gain =
+        MYPOW((float)MP_truncControl(fabs(a) * 65535.0f, 0, 65535) * MP_INV65535, e) * (e * 0.5f + 1.0f);
+    if (full) {
+        const float3 u = MP_tex2D16intNoClip(source, W, x, y).xyz;
+        MP_layerAndWriteBack(dest, d, type, u, u * gain, opacity, weight);
+        return;
+    }
+    for (int ch = 0; ch < 3; ++ch)
+        dest[d + ch] = MP_clamp16((float)source[d + ch] * gain);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelWaxPaint
+// Wax: every channel times the light (combo block 3, geometry block 4). The
+// full path lights by the colour's own luminance, the reduced path by its
+// plane level.
+__kernel void MP_calcPixelWaxPaint(const uint sizex, const uint sizey, __global const ushort* source,
+                                   __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(3);
     const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
-    const float3 lit = (float3)(fmax(c0.x, f), fmax(c0.y, f), fmax(c0.z, f));
-    MP_finishPixel(dest, d, full, type, c0, lit, opacity, weight);
+    const float l0 = full ? MP_luminance(c0, params) : MP_reliefLum(source, d, params);
+    const float f = MP_reliefLight(source, W, (int)sizey, x, y, l0, params);
+    if (full) {
+        MP_layerAndWriteBack(dest, d, type, c0, c0 * f, opacity, weight);
+        return;
+    }
+    for (int ch = 0; ch < 3; ++ch) {
+        const float v = (float)source[d + ch] * f;
+        dest[d + ch] = v > 65535.0f ? 65535 : (ushort)(int)v;
+    }
+}
+#endif
+
+#ifndef CL_DISABLE_PixelPlastics
+// Foil ("Folie"): every channel raised to at least the light ("Transparenz"
+// block 1; combo block 3, geometry block 4).
+__kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global const ushort* source,
+                                   __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(3);
+    const float f = MP_reliefLight(source, W, (int)sizey, x, y, MP_reliefLum(source, d, params), params);
+    const float3 c0 = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    MP_finishPixel(dest, d, full, type, c0, fmax(c0, f), opacity, weight);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelAddReflector
+// Reflector: coloured light (block 1) added, growing with the pixel's level
+// and how directly its surface faces the reflector at p[0][0..1] (radius 25
+// x previewscalingfactor, held to 1..50; combo block 2, geometry block 3).
+__kernel void MP_calcPixelAddReflector(const uint sizex, const uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE Params* params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    MP_PIXEL_START(2);
+    const int r =
+        MP_truncControl(25.0f * (params->previewscalingfactor * params->unit_kernel_multiplier), 1, 50);
+    const float P = MP_reliefLum(source, d, params);
+    const float2 g = MP_gaussianSlope(source, W, (int)sizey, x, y, P, r, params);
+    const float3 L = (float3)((params->p[0][0] - 0.5f) * 0.5f, 0.5f * (params->p[0][1] - 0.5f), 0.15f);
+    const float length = sqrt(L.x * L.x + L.y * L.y + L.z * L.z);
+    const float3 colour = (float3)(params->p[1][2], params->p[1][3], params->p[1][4]);
+    const float scale = 1.0f / (fmax(fmax(colour.x, colour.y), colour.z) + 0.001f);
+    const float e = 4.001f;
+    const float a = (g.x * L.x + L.y * g.y + L.z * 0.125f) / (sqrt(g.x * g.x + g.y * g.y + 0.015625f) * length);
+    const float M = 0.95f * P * (MYPOW(fabs(a), e) * (1.0f + e * 0.5f)) * length;
+    const float3 u = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    MP_finishPixel(dest, d, full, type, u, u + colour * scale * M, opacity, weight);
 }
 #endif
 

@@ -43,6 +43,86 @@ __kernel void MP_calcPixelReExposePicture(const uint sizex, const uint sizey, __
     }
 }
 
+#ifndef CL_DISABLE_PixelLocalWhitebalance
+// Local white balance: the bilateral mean colour of the window (radius 500 x
+// p[0][0] thinned by the loop step, range offset 0.001) is the local cast;
+// the channel that dominates it is damped most (strength 0.45 x p[1][0],
+// combo block 2, geometry block 3).
+__kernel void MP_calcPixelLocalWhitebalance(const uint sizex, const uint sizey, __global const ushort* source,
+                                            __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(2);
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), MP_STEP_LOOPSTEP, params);
+    const MP_BilateralSums s =
+        MP_bilateralWindow(source, W, x, y, y + params->y_offset, window, 65535.0f / (float)(2 * window.x * window.x),
+                           0.001f, 0.0f, MP_planeLum(source, d, params), (int3)(0, 0, 0), MP_SUM_COLOUR, params);
+    const float3 u = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    float3 f = (float3)(1.0f, 1.0f, 1.0f);
+    if (s.W > 0.0f) {
+        const float3 mean = (float3)(MP_truncControl(s.C.x / s.W, 0, 65535), MP_truncControl(s.C.y / s.W, 0, 65535),
+                                     MP_truncControl(s.C.z / s.W, 0, 65535)) *
+                            MP_INV65535;
+        float3 a = mean * mean;
+        const float top = fmax(fmax(a.x, a.y), a.z);
+        a *= top > 0.0f ? 1.0f / top : 0.0f;
+        const float V = (a.x + a.y + a.z) * 0.33333f + 1.0f;
+        const float strength = 0.45f * params->p[1][0];
+        f = (V - a) * (V - a) * strength + (1.0f - strength);
+    } else if (!full) {
+        dest[d] = source[d];
+        dest[d + 1] = source[d + 1];
+        dest[d + 2] = source[d + 2];
+        return;
+    }
+    MP_finishPixel(dest, d, full, type, u, u * f, opacity, weight);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorIntensity
+// Saturation ("Intensität" p[0][0]): each channel, lifted to 0.001..1,
+// through the curve log(1 + c)^k / (ln 2)^k, the channels' sum kept, mixed in
+// by the mask curve (block 1) at the pixel's luminance (combo block 2,
+// geometry block 3). The lifted colour is what the blend and a pixel outside
+// the geometry keep.
+float MP_intensityExponent(float s)
+{
+    if (s < 0.5f)
+        s = s * 0.25f;
+    return s >= 0.5f ? (s - 0.375f) * 10.0f : s * 10.0f;
+}
+
+__kernel void MP_calcPixelColorIntensity(const uint sizex, const uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const long d = ((long)y * sizex + x) * 3;
+    const float3 o = MP_tex2D16intNoClip(source, (int)sizex, x, y).xyz * 0.999f + MP_EPSILON;
+    const int type = MP_truncControl(params->p[2][0], 0, 1 << 20);
+    const float opacity = params->p[2][1] * 0.01f;
+    const int full = type > 0 || opacity < 1.0f || params->geometry_needed != 0;
+    const float weight = full && params->geometry_needed
+                             ? MP_calcGeometryMethodOpacity(x, y + params->y_offset, 3, params)
+                             : 1.0f;
+    float3 r = o;
+    if (weight > 0.0f) {
+        const float k = MP_intensityExponent(params->p[0][0]);
+        const float3 t = MP_logCurve(o, k);
+        const float S = t.x + t.y + t.z;
+        const float a = S > 0.0f ? (o.x + o.y + o.z) / S : 1.0f;
+        float m;
+        SPLINECALL(m, params->lumr * o.x + params->lumg * o.y + params->lumb * o.z);
+        const float3 e = o * (1.0f - m) + fmin(1.0f, a * t) * m;
+        r = full ? MP_calcLayerMethodOpacity(type, o, e, opacity) : e;
+        if (full && weight < 1.0f)
+            r = MP_calcGeometryMethodBlend(o, r, weight);
+    }
+    dest[d] = MP_writeBack(r.x);
+    dest[d + 1] = MP_writeBack(r.y);
+    dest[d + 2] = MP_writeBack(r.z);
+}
+#endif
+
 // Every channel from the black point lummin to the white point lummax onto
 // the full scale; an empty range (a one-colour picture) keeps every value,
 // as the host's table does.

@@ -386,6 +386,12 @@ float3 MP_normalize3(float3 v)
     return len > 0.0f ? v / len : (float3)(0.57735f, 0.57735f, 0.57735f);
 }
 
+// Luminance of a colour by the record's weights, summed in the host's order.
+float MP_luminance(float3 c, STRUCTTYPE Params* params)
+{
+    return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+}
+
 // Length of a colour.
 float MP_magnitude(float3 v)
 {
@@ -600,6 +606,17 @@ int MP_truncControl(float value, int low, int high)
     if (value >= (float)high)
         return high;
     return (int)value;
+}
+
+// The saturation curve of the colour kernels, log(1 + c)^k / (ln 2)^k, per
+// channel at its 16-bit table index.
+float3 MP_logCurve(float3 c, float k)
+{
+    const float normaliser = 1.0f / MYPOW(MYLOG(2.0f), k);
+    return (float3)(MYPOW(MYLOG(1.0f + (float)MP_truncControl(c.x * 65535.0f, 0, 65535) * MP_INV65535), k),
+                    MYPOW(MYLOG(1.0f + (float)MP_truncControl(c.y * 65535.0f, 0, 65535) * MP_INV65535), k),
+                    MYPOW(MYLOG(1.0f + (float)MP_truncControl(c.z * 65535.0f, 0, 65535) * MP_INV65535), k)) *
+           normaliser;
 }
 
 // The colour of light at `kelvin` (the host's MP_UI_GetRGBFromTemperatur):

@@ -17,6 +17,171 @@ __kernel void MP_calcPixelImageSmooth(const uint sizex, const uint sizey, __glob
 }
 #endif
 
+#ifndef CL_DISABLE_PixelVeilingGlare
+// Veiling glare: each channel pushed away from the bilateral mean colour of
+// its window (radius 500 x p[0][0] thinned by the loop step, range offset
+// 0.01) along |m - c|^(1 - strength / 2), mixed in by the strength p[1][0]
+// and the curve of block 2 (combo block 3, geometry block 4). `scale` is the
+// full value of the scale c and m are on.
+float MP_glarePush(float c, float m, float scale, float exponent)
+{
+    const float invScale = scale > 1.0f ? 1.0f : 65535.0f;
+    const float t = (float)MP_truncControl(fabs(m - c) * invScale, 0, 65535) * MP_INV65535;
+    return m > c ? c - scale * MYPOW(t, exponent) : c + scale * MYPOW(t, exponent);
+}
+
+__kernel void MP_calcPixelVeilingGlare(const uint sizex, const uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(3);
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), MP_STEP_LOOPSTEP, params);
+    const int L0 = MP_planeLum(source, d, params);
+    const MP_BilateralSums s = MP_bilateralWindow(source, W, x, y, y + params->y_offset, window,
+                                                  65535.0f / (float)(2 * window.x * window.x), 0.01f, 0.0f, L0,
+                                                  (int3)(0, 0, 0), MP_SUM_COLOUR, params);
+    const float3 u = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    if (!(s.W > 0.0f))
+        MP_KEEP_PIXEL(u);
+    const float strength = params->p[1][0];
+    const float exponent = 1.0f + strength * -0.5f;
+    const float k = MP_cubicSplineAt(L0, params);
+    const float scale = full ? 1.0f : 65535.0f;
+    const float3 c0 = full ? u : (float3)(source[d], source[d + 1], source[d + 2]);
+    const float3 m = full ? s.C * (MP_INV65535 / s.W) : s.C * (1.0f / s.W);
+    float3 r;
+    for (int ch = 0; ch < 3; ++ch) {
+        const float c = ch == 0 ? c0.x : (ch == 1 ? c0.y : c0.z);
+        const float mc = ch == 0 ? m.x : (ch == 1 ? m.y : m.z);
+        const float a = clamp(strength * MP_glarePush(c, mc, scale, exponent) + (1.0f - strength) * c, 0.0f, scale);
+        const float v = c * (1.0f - k) + a * k;
+        if (ch == 0)
+            r.x = v;
+        else if (ch == 1)
+            r.y = v;
+        else
+            r.z = v;
+    }
+    MP_bilateralStore(dest, d, full, type, opacity, weight, u, r);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelLocalContrast
+#endif
+
+#ifndef CL_DISABLE_PixelBalanceChroma
+// Chroma balance: the colour moved in n = 1 + 19 x p[1][0] steps of
+// strength 0.1 x p[0][0] along its squared channels, back to its luminance
+// each time (pixels darker than 1/15 less), then a log tone curve that keeps
+// the channels' sum, mixed in by the curve of block 2 (combo block 3,
+// geometry block 4).
+__kernel void MP_calcPixelBalanceChroma(const uint sizex, const uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(3);
+    const float3 o = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    const float k = 0.1f * params->p[0][0];
+    const int n = MP_truncControl(19.0f * params->p[1][0] + 0.1f, 0, 19) + 1;
+    const float L0 = MP_luminance(o, params);
+    const float w = fmin(1.0f, 15.0f * L0);
+    float3 c = o;
+    for (int step = 0; step < n; ++step) {
+        const float3 q = c * c + 0.001f;
+        const float L = MP_luminance(c, params);
+        const float size = k * MYSQRT(fmax(0.0f, 1.0f - L) / (q.x * q.x + q.y * q.y + q.z * q.z));
+        const float3 moved = fmax(0.001f, c - size * q);
+        const float gain = w * L / MP_luminance(moved, params);
+        c = fmin(1.0f, c * (1.0f - w) + moved * gain);
+    }
+    // The curve's power grows with the strength and the number of steps.
+    const float P = (k * 1.5f * (float)n / 20.0f + 0.5f - 0.375f) * 10.0f;
+    const float3 t = MP_logCurve(c, P);
+    const float T = t.x + t.y + t.z;
+    const float M = T > 0.0f ? (c.x + c.y + c.z) / T : 1.0f;
+    float m;
+    SPLINECALL(m, L0);
+    MP_finishPixel(dest, d, full, type, o, (1.0f - m) * o + m * fmin(1.0f, M * t), opacity, weight);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelLocalContour
+// Local contour: each channel grows (or, with a negative strength, shrinks)
+// by 20 x strength x |L - mean| x c^2, the mean the bilateral mean level of
+// the window (radius 500 x p[0][0] thinned by the loop step, range offset
+// 0.01), mixed in by the curve of block 2 (strength 3 (p[1][0] - 0.5), combo
+// block 3, geometry block 4).
+__kernel void MP_calcPixelLocalContour(const uint sizex, const uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(3);
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), MP_STEP_LOOPSTEP, params);
+    const int lum0 = MP_planeLum(source, d, params);
+    const MP_BilateralSums s = MP_bilateralWindow(source, W, x, y, y + params->y_offset, window,
+                                                  65535.0f / (float)(2 * window.x * window.x), 0.01f, 0.0f, lum0,
+                                                  (int3)(0, 0, 0), MP_SUM_LEVEL, params);
+    // A window without samples has the pixel's own level as its mean.
+    const float mean = (s.W > 0.0f ? s.N / s.W : (float)lum0) * MP_INV65535;
+    const float dl = (float)lum0 * MP_INV65535 - mean;
+    const float strength = (params->p[1][0] - 0.5f) * 3.0f;
+    const float k = 1.0f - (1.0f - fabs(dl) * 20.0f * strength);
+    const float F = MP_cubicSplineAt(lum0, params);
+    const float3 u = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    const float3 c = clamp(u * k * u + u, 0.0f, 1.0f);
+    MP_finishPixel(dest, d, full, type, u, u * (1.0f - F) + c * F, opacity, weight);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorContrast
+// Colour contrast: each channel pushed away from the bilateral mean colour of
+// its window (radius 500 x p[0][0] thinned by the loop step, range offset
+// 0.01) by strength x |d|^(1 + 4|d|), its base moved between the pixel's
+// luminance and the mean by strength / 7, rescaled by the luminance, mixed in
+// by the curve of block 2 (strength 8 (p[1][0] - 0.25), combo block 3,
+// geometry block 4). The full path centres the window on the colour's own
+// luminance, the reduced path on its plane level.
+__kernel void MP_calcPixelColorContrast(const uint sizex, const uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(3);
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), MP_STEP_LOOPSTEP, params);
+    const float3 u = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    const float lumf = params->lumr * u.x + params->lumg * u.y + params->lumb * u.z;
+    const int centre = full ? MP_truncControl(lumf * 65535.0f, 0, 65535) : MP_planeLum(source, d, params);
+    const float lum0 = full ? lumf : (float)centre * MP_INV65535;
+    const MP_BilateralSums s = MP_bilateralWindow(source, W, x, y, y + params->y_offset, window,
+                                                  65535.0f / (float)(2 * window.x * window.x), 0.01f, 0.0f, centre,
+                                                  (int3)(0, 0, 0), MP_SUM_COLOUR, params);
+    if (!(s.W > 0.0f))
+        MP_KEEP_PIXEL(u);
+    const float strength = (params->p[1][0] - 0.25f) * 8.0f;
+    const float3 m = s.C * ((1.0f / s.W) * MP_INV65535);
+    const float f = strength / 7.0f;
+    const float keep = 1.0f / (lum0 + 0.001f);
+    const float3 base = f * m + (1.0f - f) * lum0;
+    const float3 dc = u - m;
+    const float3 t = (float3)(MP_truncControl(fabs(dc.x) * 65535.0f, 0, 65535),
+                              MP_truncControl(fabs(dc.y) * 65535.0f, 0, 65535),
+                              MP_truncControl(fabs(dc.z) * 65535.0f, 0, 65535)) *
+                     MP_INV65535;
+    const float3 push = (float3)(MYPOW(t.x, 4.0f * t.x + 1.0f), MYPOW(t.y, 4.0f * t.y + 1.0f),
+                                 MYPOW(t.z, 4.0f * t.z + 1.0f)) *
+                        strength;
+    const float3 q = (float3)(dc.x < 0.0f ? base.x - push.x : base.x + push.x,
+                              dc.y < 0.0f ? base.y - push.y : base.y + push.y,
+                              dc.z < 0.0f ? base.z - push.z : base.z + push.z);
+    const float3 val = clamp(q * u * keep, 0.0f, 1.0f);
+    const float k = MP_cubicSplineAt(centre, params);
+    if (full) {
+        MP_layerAndWriteBack(dest, d, type, u, u * (1.0f - k) + k * val, opacity, weight);
+        return;
+    }
+    const float V = 65535.0f * k;
+    const float3 r = u * (65535.0f - V) + val * V;
+    dest[d] = MP_clamp16(r.x);
+    dest[d + 1] = MP_clamp16(r.y);
+    dest[d + 2] = MP_clamp16(r.z);
+}
+#endif
+
 #ifndef CL_DISABLE_PixelColorClouds
 // Colour clouds: the bilateral mean colour where the window holds little
 // luminance detail, the pixel's own where it holds much, scaled back to the
@@ -96,6 +261,97 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
 }
 #endif
 
+
+#ifndef CL_DISABLE_PixelDeNoiseColor
+// Colour noise: the chromaticity of the bilateral mean colour (radius 50 x
+// p[0][0] / 3, every fourth row and column, range offset 0.001) at the
+// pixel's own luminance, by the strength p[1][0] and the curve of block 2
+// (combo block 3, geometry block 4).
+__kernel void MP_calcPixelDeNoiseColor(const uint sizex, const uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(3);
+    const int2 window = MP_settleWindow(
+        ((50.0f * params->p[0][0]) / 3.0f) * params->previewscalingfactor * params->unit_kernel_multiplier,
+        MP_STEP_FOURTH, params);
+    const int L = MP_planeLum(source, d, params);
+    const MP_BilateralSums s = MP_bilateralWindow(source, W, x, y, y + params->y_offset, window,
+                                                  65535.0f / (float)(2 * window.x * window.x), 0.001f, 0.0f, L,
+                                                  (int3)(0, 0, 0), MP_SUM_COLOUR, params);
+    const float3 u = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    // With a step of 4 the centre column is never on the grid: a picture one
+    // pixel wide gives a window without samples, which keeps the pixel.
+    if (!(s.W > 0.0f))
+        MP_KEEP_PIXEL(u);
+    const float strength = params->p[1][0];
+    const float q = MP_cubicSplineAt(L, params);
+    if (!full) {
+        const float3 m = s.C / s.W;
+        const float J = (float)L / (MP_luminance(m, params) + 0.001f) * strength;
+        const float3 c = (float3)(source[d], source[d + 1], source[d + 2]);
+        const float3 r = c * ((1.0f - q) + q * (1.0f - strength)) + m * J * q;
+        dest[d] = MP_clamp16(r.x);
+        dest[d + 1] = MP_clamp16(r.y);
+        dest[d + 2] = MP_clamp16(r.z);
+        return;
+    }
+    const float3 m = s.C / s.W * MP_INV65535;
+    const float J = ((float)L * MP_INV65535) / (MP_luminance(m, params) + 0.001f) * strength;
+    const float3 r = fmin(m * J + (1.0f - strength) * u, 1.0f);
+    MP_layerAndWriteBack(dest, d, type, u, r * q + u * (1.0f - q), opacity, weight);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseFlatten
+// Flatten: the pixel's colour scaled to the window's mean level (radius 50 x
+// p[0][0] thinned by the loop step, every sample alike) where the mean
+// absolute difference is small ("Intensität" p[1][0], curve block 2, combo
+// block 3, geometry block 4). The full path centres on the colour's own
+// luminance.
+__kernel void MP_calcPixelDeNoiseFlatten(const uint sizex, const uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_PIXEL_START(3);
+    const int2 window = MP_settleWindow(MP_radiusOf(50.0f, params), MP_STEP_LOOPSTEP, params);
+    const float3 u = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    float l = params->lumr * u.x + params->lumg * u.y + params->lumb * u.z;
+    int c;
+    if (full) {
+        c = clamp((int)(65535.0f * l), 0, 65535);
+    } else {
+        c = MP_planeLum(source, d, params);
+        l = (float)c * MP_INV65535;
+    }
+    const MP_BilateralSums s = MP_bilateralWindow(source, W, x, y, y + params->y_offset, window, 0.0f, 0.0f, 0.0f, c,
+                                                  (int3)(0, 0, 0), MP_SUM_PLAIN, params);
+    // A window that the loop step thins to nothing has no mean: the pixel
+    // keeps its value.
+    if (s.samples == 0)
+        MP_KEEP_PIXEL(u);
+    const float perSample = MP_INV65535 / (float)s.samples;
+    const float mean = (float)s.levels * perSample;
+    const float index = (float)s.differences * perSample * 1048560.0f;
+    const float exponent = params->p[1][0] * 1.49f + 0.01f;
+    const float detail = MYPOW((float)(index > 65535.0f ? 65535 : (int)index) * MP_INV65535, exponent);
+    const float q = MP_cubicSplineAt(c, params);
+    const float factor = (1.0f - q) + q * (mean / (l + 0.001f) * (1.0f - detail) + detail);
+    if (full) {
+        MP_layerAndWriteBack(dest, d, type, u, fmin(u * factor, 1.0f), opacity, weight);
+        return;
+    }
+    dest[d] = MP_clamp16((float)source[d] * factor);
+    dest[d + 1] = MP_clamp16((float)source[d + 1] * factor);
+    dest[d + 2] = MP_clamp16((float)source[d + 2] * factor);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorSmooth
+__kernel void MP_calcPixelColorSmooth(const uint sizex, const uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE Params* params)
+{
+    MP_smooth(sizex, source, dest, params, MP_SMOOTH_COLOUR);
+}
+#endif
 
 #ifndef CL_DISABLE_PixelSkySmooth
 __kernel void MP_calcPixelSkySmooth(const uint sizex, const uint sizey, __global const ushort* source,

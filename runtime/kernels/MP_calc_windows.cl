@@ -253,6 +253,20 @@ int MP_bilateralPixel(__global const ushort* source, __global ushort* dest, int 
     if (!MP_bilateralPixel(source, dest, W, x, y, (combo), params, &type, &opacity, &full, &weight))            \
         return
 
+// The end of a pixel whose window holds no sample: it keeps its value; the
+// reduced path copies it, the full path blends it with itself.
+#define MP_KEEP_PIXEL(u)                                                                                       \
+    {                                                                                                          \
+        if (!full) {                                                                                           \
+            dest[d] = source[d];                                                                               \
+            dest[d + 1] = source[d + 1];                                                                       \
+            dest[d + 2] = source[d + 2];                                                                       \
+        } else {                                                                                               \
+            MP_layerAndWriteBack(dest, d, type, (u), (u), opacity, weight);                                    \
+        }                                                                                                      \
+        return;                                                                                                \
+    }
+
 // The end of a bilateral kernel's pixel: the result r (16-bit scale on the
 // reduced path, 0..1 on the full path) stored, on the full path through the
 // blend with the source c (0..1).

@@ -200,9 +200,16 @@ struct VariantCase
     const char* why;
 };
 
-// The full path's blend and geometry mix in floats, with the device's fused
-// multiply-adds: one step at most.
-const char* const kBlendStep = "the device fuses the blend's multiply-adds";
+// Why a float path may differ, in 16-bit steps after the truncating
+// write-back. The full path's blend and geometry mix add the device's fused
+// multiply-adds to any of them: one step.
+const char* const kWeights = "the spatial and range weights are the device's exp and powers, where the host reads "
+                             "tables filled by its C library: a sum can differ in its last bits, a result by a step";
+const char* const kNlmWeights = "a position's weight is the device's exp of the patch distance, which the host "
+                                "reads from its table and sums ring by ring: a result can differ by a step";
+const char* const kCurves = "the curves (logarithm, powers, temperature colour) are computed per pixel where the "
+                            "host reads tables: a result can differ by a step";
+const char* const kExact = "integer sums and counts only";
 
 std::ostream& operator<<(std::ostream& os, const VariantCase& c)
 {
@@ -232,9 +239,12 @@ protected:
         }
         for (const Setting& s : c.settings)
             p->p[s.block][s.index] = s.value;
+        // The combo block precedes the geometry block: no blend mode at full
+        // opacity leaves the kernel on its reduced path.
         const int geometry = MP_UI_getKernelGeometryIndex(c.kernel);
+        if (geometry > 0)
+            p->p[geometry - 1][1] = 100.0f;
         if (full && geometry > 0) {
-            // The combo block precedes the geometry block.
             p->p[geometry - 1][0] = 13.0f;
             p->p[geometry - 1][1] = 70.0f;
             const float set[8] = {1, 0.35f, 0.3f, 0.5f, 0.5f, 0.9f, 0.45f, 0.5f};
@@ -307,7 +317,7 @@ TEST_P(OpenCLProgramVariants, DeviceMatchesCpuOnAPhoto)
         auto params = record(c, full);
         const std::vector<unsigned short> cpu = cpuRun(c.kernel, photo->samples, *params);
         if (!full) {
-            ASSERT_NE(cpu, photo->samples) << "the case must change the picture";
+            ASSERT_GT(worstDifference(cpu, photo->samples), 64) << "the case must change the picture";
         }
         const std::vector<unsigned short> device = deviceRun(program, c.kernel, photo->samples, *params, outBpp, 0);
         const int worst = worstDifference(device, outBpp == 6 ? cpu : std::vector<unsigned short>(
@@ -341,17 +351,37 @@ TEST_F(OpenCLProgramVariants, EachGroupBringsInItsKernelsAndNothingElse)
 }
 
 const VariantCase kCases[] = {
-    {"MP_calcPixelEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.8f}, {2, 0, 0.5f}}, 0, 1, kBlendStep},
+    {"MP_calcPixelEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.8f}, {2, 0, 0.5f}}, 1, 1, kWeights},
     {"MP_calcPixelColorEnhance", Group::Disabled,
-     {{0, 0, 0.02f}, {1, 0, 0.5f}, {2, 0, 0.5f}, {3, 2, 0.6f}, {3, 3, 0.3f}, {3, 4, 0.2f}}, 0, 1, kBlendStep},
-    {"MP_calcPixelArtworkEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.5f}}, 0, 1, kBlendStep},
-    {"MP_calcPixelOilpaint", Group::Disabled, {{0, 0, 0.01f}}, 0, 0, ""},
-    {"MP_calcPixelDeNoiseHD", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 0, 1, kBlendStep},
-    {"MP_calcPixelDeNoiseLumIterHD", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 0, 1, kBlendStep},
-    {"MP_calcPixelDeNoiseVariance", Group::Disabled, {{0, 0, 0.1f}, {1, 0, 0.5f}}, 0, 1, kBlendStep},
-    {"MP_calcPixelHDSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 0, 1, kBlendStep},
-    {"MP_calcPixelUHDLumSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.0f}}, 0, 1, kBlendStep},
-    {"MP_calcPixelU2HDLumSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.1f}}, 0, 1, kBlendStep},
+     {{0, 0, 0.02f}, {1, 0, 0.5f}, {2, 0, 0.5f}, {3, 2, 0.6f}, {3, 3, 0.3f}, {3, 4, 0.2f}}, 1, 1, kWeights},
+    {"MP_calcPixelArtworkEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.5f}}, 1, 1, kWeights},
+    {"MP_calcPixelOilpaint", Group::Disabled, {{0, 0, 0.01f}}, 0, 0, kExact},
+    {"MP_calcPixelDeNoiseHD", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 1, 1, kNlmWeights},
+    {"MP_calcPixelDeNoiseLumIterHD", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 1, 1, kNlmWeights},
+    {"MP_calcPixelDeNoiseVariance", Group::Disabled, {{0, 0, 0.1f}, {1, 0, 0.5f}}, 1, 1, kWeights},
+    {"MP_calcPixelLocalWhitebalance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.8f}}, 1, 1, kWeights},
+    {"MP_calcPixelColorIntensity", Group::Disabled, {{0, 0, 0.7f}}, 1, 1, kCurves},
+    {"MP_calcPixelColorPencilPaint", Group::Disabled, {{0, 0, 0.5f}, {1, 0, 0.5f}}, 1, 1, kCurves},
+    {"MP_calcPixelVeilingGlare", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.6f}}, 1, 1, kWeights},
+    {"MP_calcPixelBalanceChroma", Group::Disabled, {{0, 0, 0.8f}, {1, 0, 0.3f}}, 1, 1, kCurves},
+    {"MP_calcPixelLocalContour", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.9f}}, 1, 1, kWeights},
+    // The push |d|^(1 + 4|d|) is scaled by the channel over the luminance.
+    {"MP_calcPixelColorContrast", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.6f}}, 2, 2, kWeights},
+    {"MP_calcPixelDeNoiseColor", Group::Disabled, {{0, 0, 0.5f}, {1, 0, 0.7f}}, 1, 1, kWeights},
+    {"MP_calcPixelDeNoiseFlatten", Group::Disabled, {{0, 0, 0.1f}, {1, 0, 0.5f}}, 1, 1, kCurves},
+    {"MP_calcPixelColorSmooth", Group::Disabled,
+     {{0, 0, 0.02f}, {1, 0, 0.5f}, {2, 2, 0.3f}, {2, 3, 0.5f}, {2, 4, 0.6f}}, 1, 1, kWeights},
+    {"MP_calcPixelImageBloom", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.7f}, {2, 0, 0.3f}}, 1, 1, kCurves},
+    {"MP_calcPixelSharpen", Group::Disabled, {{0, 0, 0.8f}}, 1, 1, kCurves},
+    {"MP_calcPixelHDSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.3f}}, 1, 1, kNlmWeights},
+    {"MP_calcPixelUHDLumSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.0f}}, 1, 1, kNlmWeights},
+    {"MP_calcPixelU2HDLumSharpen", Group::Disabled, {{0, 0, 0.6f}, {1, 0, 0.1f}}, 1, 1, kNlmWeights},
+    {"MP_calcPixelLightTuner", Group::Disabled, {{0, 0, 0.1f}, {1, 0, 0.5f}, {2, 0, 0.2f}, {2, 1, 0.3f}}, 1, 1,
+     kWeights},
+    {"MP_calcPixelWaxPaint", Group::Disabled, {{0, 0, 0.1f}, {1, 0, 0.5f}, {2, 0, 0.2f}, {2, 1, 0.3f}}, 1, 1,
+     kCurves},
+    {"MP_calcPixelAddReflector", Group::Disabled,
+     {{0, 0, 0.3f}, {0, 1, 0.2f}, {1, 2, 1.0f}, {1, 3, 0.8f}, {1, 4, 0.4f}}, 1, 1, kWeights},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLProgramVariants, ::testing::ValuesIn(kCases),
