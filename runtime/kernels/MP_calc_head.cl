@@ -51,6 +51,15 @@
 #define MYSQRT native_sqrt
 #define MYNORMALIZE fast_normalize
 #define HDR_WEIGHT_POWER 3.0f
+// The sample positions of the directional and radial blurs are worked out in
+// double precision on the host; a device without doubles takes floats, and
+// a sample near a pixel edge may then land in the neighbouring pixel.
+#ifdef cl_khr_fp64
+#pragma OPENCL EXTENSION cl_khr_fp64 : enable
+typedef double MP_real;
+#else
+typedef float MP_real;
+#endif
 
 // ---------------------------------------------------------------------------
 // Constants shared with the host.

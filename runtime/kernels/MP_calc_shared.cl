@@ -62,18 +62,17 @@ int MP_bilinearFraction(float v)
 
 int4 MP_bilinearBlend(__global const ushort* src, long p00, long p10, long p01, long p11, int fx, int fy)
 {
-    int4 r;
     int v[3];
     for (int c = 0; c < 3; ++c) {
         const int left = (fy * src[p01 + c] + (16384 - fy) * src[p00 + c]) >> 14;
         const int right = (fy * src[p11 + c] + (16384 - fy) * src[p10 + c]) >> 14;
         v[c] = (int)(((long)fx * right + (long)(16384 - fx) * left) >> 14);
     }
-    r = (int4)(v[0], v[1], v[2], 0);
-    return r;
+    return (int4)(v[0], v[1], v[2], 0);
 }
 
-float4 MP_tex2D16intBilinear(__global const ushort* src, int sizex, int sizey, float x, float y)
+// The sample as 16-bit values (the host's ...ToUShort and ...ToInt forms).
+int4 MP_tex2D16intBilinearInt(__global const ushort* src, int sizex, int sizey, float x, float y)
 {
     const int x0 = clamp((int)x, 0, sizex - 1);
     const int x1 = x0 + 1 < sizex ? x0 + 1 : sizex - 1;
@@ -81,8 +80,13 @@ float4 MP_tex2D16intBilinear(__global const ushort* src, int sizex, int sizey, f
     const int y1 = y0 + 1 < sizey ? y0 + 1 : sizey - 1;
     const long r0 = (long)y0 * sizex;
     const long r1 = (long)y1 * sizex;
-    const int4 v = MP_bilinearBlend(src, 3 * (r0 + x0), 3 * (r0 + x1), 3 * (r1 + x0), 3 * (r1 + x1),
-                                    MP_bilinearFraction(x), MP_bilinearFraction(y));
+    return MP_bilinearBlend(src, 3 * (r0 + x0), 3 * (r0 + x1), 3 * (r1 + x0), 3 * (r1 + x1), MP_bilinearFraction(x),
+                            MP_bilinearFraction(y));
+}
+
+float4 MP_tex2D16intBilinear(__global const ushort* src, int sizex, int sizey, float x, float y)
+{
+    const int4 v = MP_tex2D16intBilinearInt(src, sizex, sizey, x, y);
     return (float4)(v.x * MP_INV65535, v.y * MP_INV65535, v.z * MP_INV65535, 0.0f);
 }
 
@@ -608,14 +612,26 @@ int MP_truncControl(float value, int low, int high)
     return (int)value;
 }
 
+// 16-bit table index of a value on 0..1 taken modulo 65,536, as a luminance
+// of weights summing above 1 wraps round on the host; a value that is no
+// number (or far off) gives 0.
+int MP_wrappedIndex(float v)
+{
+    const float s = v * 65535.0f;
+    if (!(s > -1.0e9f && s < 1.0e9f))
+        return 0;
+    return (int)s & 0xFFFF;
+}
+
 // The saturation curve of the colour kernels, log(1 + c)^k / (ln 2)^k, per
 // channel at its 16-bit table index.
 float3 MP_logCurve(float3 c, float k)
 {
-    const float normaliser = 1.0f / MYPOW(MYLOG(2.0f), k);
-    return (float3)(MYPOW(MYLOG(1.0f + (float)MP_truncControl(c.x * 65535.0f, 0, 65535) * MP_INV65535), k),
-                    MYPOW(MYLOG(1.0f + (float)MP_truncControl(c.y * 65535.0f, 0, 65535) * MP_INV65535), k),
-                    MYPOW(MYLOG(1.0f + (float)MP_truncControl(c.z * 65535.0f, 0, 65535) * MP_INV65535), k)) *
+    // pow, not powr: the curve of power 0 is 1 also at 0.
+    const float normaliser = 1.0f / pow(MYLOG(2.0f), k);
+    return (float3)(pow(MYLOG(1.0f + (float)MP_truncControl(c.x * 65535.0f, 0, 65535) * MP_INV65535), k),
+                    pow(MYLOG(1.0f + (float)MP_truncControl(c.y * 65535.0f, 0, 65535) * MP_INV65535), k),
+                    pow(MYLOG(1.0f + (float)MP_truncControl(c.z * 65535.0f, 0, 65535) * MP_INV65535), k)) *
            normaliser;
 }
 

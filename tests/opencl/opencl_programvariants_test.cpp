@@ -380,6 +380,23 @@ const VariantCase kCases[] = {
      kWeights},
     {"MP_calcPixelWaxPaint", Group::Disabled, {{0, 0, 0.1f}, {1, 0, 0.5f}, {2, 0, 0.2f}, {2, 1, 0.3f}}, 1, 1,
      kCurves},
+    {"MP_calcPixelFocus", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.5f}, {2, 0, 0.4f}, {2, 1, 0.6f}}, 1, 1,
+     kWeights},
+    // The blur share is mixed in three times over.
+    {"MP_calcPixelTiltShift", Group::Disabled,
+     {{0, 0, 0.02f}, {1, 0, 0.3f}, {2, 0, 0.7f}, {3, 0, 0.1f}, {3, 1, 0.5f}, {3, 2, 0.9f}, {3, 3, 0.6f}}, 2, 2,
+     kCurves},
+    {"MP_calcPixelRotate", Group::Disabled, {{0, 0, 0.3f}, {1, 0, 0.45f}, {2, 0, 0.2f}, {3, 0, 0.5f}, {3, 1, 0.5f}},
+     16, 16,
+     "the phase of a pixel is the device's atan2, whose last bit can move it to the next of the host's 65,536 sine "
+     "steps: the sample then lies r x 2 pi / 65536 pixels away, which across a hard edge is a dozen steps"},
+    {"MP_calcPixelDirBlur", Group::Disabled,
+     {{0, 0, 0.4f}, {1, 0, 0.1f}, {1, 1, 0.2f}, {1, 2, 0.7f}, {1, 3, 0.5f}}, 1, 1, kCurves},
+    {"MP_calcPixelDirSharpen", Group::Disabled,
+     {{0, 0, 0.7f}, {1, 0, 0.1f}, {1, 1, 0.2f}, {1, 2, 0.5f}, {1, 3, 0.4f}}, 1, 1, kCurves},
+    {"MP_calcPixelRadialBlur", Group::Disabled, {{0, 0, 0.1f}, {1, 0, 0.45f}}, 1, 1,
+     "integer sums of the samples; an arc position is the device's atan2 and sine, which can move a sample "
+     "across a pixel edge"},
     {"MP_calcPixelAddReflector", Group::Disabled,
      {{0, 0, 0.3f}, {0, 1, 0.2f}, {1, 2, 1.0f}, {1, 3, 0.8f}, {1, 4, 0.4f}}, 1, 1, kWeights},
 };
