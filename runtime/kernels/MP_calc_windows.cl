@@ -117,6 +117,7 @@ float MP_radiusOf(float scale, STRUCTTYPE Params* params)
 #define MP_SUM_SIGNED 16    // (|dL| / 65535)^exponent, negative for a brighter sample
 #define MP_SUM_LEVEL 32     // the sample's plane level
 #define MP_SUM_PLAIN 64     // unweighted: levels, differences and samples, in integers
+#define MP_SUM_BALANCE 128  // the signed differences centre - sample
 
 typedef struct
 {
@@ -126,6 +127,7 @@ typedef struct
     float D;  // weighted colour differences
     float S;  // weighted signed powers of the differences
     float N;  // weighted plane levels
+    float B;  // weighted signed differences
     float3 C; // weighted colours
     long levels;      // unweighted: plane levels,
     long differences; // |dL|,
@@ -152,7 +154,7 @@ MP_BilateralSums MP_bilateralWindow(__global const ushort* source, int W, int x,
 {
 #pragma OPENCL FP_CONTRACT OFF
     MP_BilateralSums s;
-    s.W = s.V = s.A = s.D = s.S = s.N = 0.0f;
+    s.W = s.V = s.A = s.D = s.S = s.N = s.B = 0.0f;
     s.levels = s.differences = 0;
     s.samples = 0;
     s.C = (float3)(0.0f, 0.0f, 0.0f);
@@ -196,6 +198,8 @@ MP_BilateralSums MP_bilateralWindow(__global const ushort* source, int W, int x,
                 s.S += w * (n > c ? -MP_differencePower(u, exponent) : MP_differencePower(u, exponent));
             if (what & MP_SUM_LEVEL)
                 s.N += w * (float)n;
+            if (what & MP_SUM_BALANCE)
+                s.B += w * (float)(c - n);
             if (what & MP_SUM_PLAIN) {
                 s.levels += n;
                 s.differences += diff;

@@ -198,6 +198,8 @@ struct VariantCase
     int tolerance;
     int fullTolerance;
     const char* why;
+    // Tells a second case of a kernel apart.
+    const char* label = "";
 };
 
 // Why a float path may differ, in 16-bit steps after the truncating
@@ -210,6 +212,9 @@ const char* const kNlmWeights = "a position's weight is the device's exp of the 
 const char* const kCurves = "the curves (logarithm, powers, temperature colour) are computed per pixel where the "
                             "host reads tables: a result can differ by a step";
 const char* const kExact = "integer sums and counts only";
+const char* const kToneCurves = "the light compression, edge protection and log curves are the device's powers at "
+                                "the host's table index, and the window weights its exp: a result can differ by a "
+                                "step";
 
 std::ostream& operator<<(std::ostream& os, const VariantCase& c)
 {
@@ -312,6 +317,9 @@ TEST_P(OpenCLProgramVariants, DeviceMatchesCpuOnAPhoto)
     ASSERT_NE(program, nullptr);
     const int outBpp = c.group == Group::Hdr || c.group == Group::Focus ? 2 : 6;
 
+    // The tone-mapping operators with their edge protection on.
+    if (c.group == Group::ToneMapping)
+        MP_UI_SetTMEdgeProtectExponentBySliderValue(0.6f);
     for (const bool full : {false, true}) {
         SCOPED_TRACE(full ? "full path" : "reduced path");
         auto params = record(c, full);
@@ -399,9 +407,21 @@ const VariantCase kCases[] = {
      "across a pixel edge"},
     {"MP_calcPixelAddReflector", Group::Disabled,
      {{0, 0, 0.3f}, {0, 1, 0.2f}, {1, 2, 1.0f}, {1, 3, 0.8f}, {1, 4, 0.4f}}, 1, 1, kWeights},
+    {"MP_calcPixelTMmeanlog", Group::ToneMapping, {{0, 0, 0.0f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves,
+     "_radius1"},
+    {"MP_calcPixelTMmeandiff", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMmeanlog", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMmeanlin", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMmeanexp", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMfattal", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMintense", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMgradlum", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMconstgradlum", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMsigmoid", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
+    {"MP_calcPixelTMlummeangrad", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLProgramVariants, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.kernel).substr(12); });
+                         [](const auto& info) { return std::string(info.param.kernel).substr(12) + info.param.label; });
 
 } // namespace
