@@ -301,8 +301,8 @@ __kernel void MP_calcPixelLightTuner(const uint sizex, const uint sizey, __globa
 {
 #pragma OPENCL FP_CONTRACT OFF
     MP_PIXEL_START(3);
-    const int r =
-        MP_truncControl(50.0f * params->p[0][0] * (params->previewscalingfactor * params->unit_kernel_multiplier), 1, 50);
+    const float scale = params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int r = MP_truncControl(50.0f * params->p[0][0] * scale, 1, 50);
     const float2 g = MP_gaussianSlope(source, W, (int)sizey, x, y, MP_reliefLum(source, d, params), r, params);
     const float3 L = (float3)((params->p[2][0] - 0.5f) * 0.5f, 0.5f * (params->p[2][1] - 0.5f), 0.1f);
     const float length = sqrt(L.x * L.x + L.y * L.y + L.z * L.z);

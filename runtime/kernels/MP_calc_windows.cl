@@ -346,8 +346,8 @@ void MP_smoothIn(const uint sizex, __global const ushort* source, __global ushor
 void MP_smooth(const uint sizex, __global const ushort* source, __global ushort* dest, STRUCTTYPE Params* params,
                int kind)
 {
-    MP_smoothIn(sizex, source, dest, params, kind, MP_settleWindow(MP_radiusOf(500.0f, params), MP_STEP_LOOPSTEP, params),
-                (params->p[1][0] * 0.999f + 0.001f) * 2.0f);
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), MP_STEP_LOOPSTEP, params);
+    MP_smoothIn(sizex, source, dest, params, kind, window, (params->p[1][0] * 0.999f + 0.001f) * 2.0f);
 }
 
 // ---------------------------------------------------------------------------

@@ -132,7 +132,8 @@ std::string variantSource(Group group)
         if (at != std::string::npos)
             text.erase(at, line.size());
     }
-    const char* const switches[] = {nullptr, "CL_COMPILE_ALG_TONEMAPPING", "CL_COMPILE_ALG_HDR", "CL_COMPILE_ALG_FOCUS"};
+    const char* const switches[] = {nullptr, "CL_COMPILE_ALG_TONEMAPPING", "CL_COMPILE_ALG_HDR",
+                                    "CL_COMPILE_ALG_FOCUS"};
     if (const char* s = switches[static_cast<int>(group)])
         text = std::string("#define ") + s + " \r\n" + text;
     return text;
@@ -212,6 +213,12 @@ const char* const kNlmWeights = "a position's weight is the device's exp of the 
 const char* const kCurves = "the curves (logarithm, powers, temperature colour) are computed per pixel where the "
                             "host reads tables: a result can differ by a step";
 const char* const kExact = "integer sums and counts only";
+const char* const kHdrCurves = "the metrics' powers and logarithms are the device's, at the host's table index: a "
+                               "weight can differ by a step";
+const char* const kHdrWindow = "the metrics' powers, logarithms and spatial weights are the device's, where the host "
+                               "reads tables, and a root of the window mean spreads a last bit over two steps";
+const char* const kFocusSums = "the host slides the window sum along a row's middle, accumulating its own "
+                               "rounding; here every pixel sums its window afresh";
 const char* const kToneCurves = "the light compression, edge protection and log curves are the device's powers at "
                                 "the host's table index, and the window weights its exp: a result can differ by a "
                                 "step";
@@ -258,16 +265,27 @@ protected:
         return p;
     }
 
-    // The CPU run through the kernel runner (CPU forced); `params` ends as
-    // the runner completed it for the device. The CPU kernels rewrite their
-    // geometry sets in place as they prepare them, so the parameter blocks
-    // go back to what the runner handed them.
+    // The CPU run through the kernel runner (CPU forced), in place, or into a
+    // weight map of 2 bytes per pixel; `params` ends as the runner completed
+    // it for the device. The CPU kernels rewrite their geometry sets in place
+    // as they prepare them, so the parameter blocks go back to what the
+    // runner handed them.
     static std::vector<unsigned short> cpuRun(const char* kernel, const std::vector<unsigned short>& in,
-                                              MP_Params& params)
+                                              MP_Params& params, int outBpp)
     {
         auto blocks = std::make_unique<MP_Params>(params);
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-        std::vector<unsigned short> out = runThroughKernelRunner(kernel, kWidth, kHeight, in, &params, nullptr);
+        std::vector<unsigned short> out;
+        if (outBpp == 6) {
+            out = runThroughKernelRunner(kernel, kWidth, kHeight, in, &params, nullptr);
+        } else {
+            std::vector<unsigned short> src = in;
+            out.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+            EXPECT_EQ(OpenCLManager::executeKernel(kernel, kWidth, kHeight, reinterpret_cast<float*>(src.data()),
+                                                   reinterpret_cast<float*>(out.data()), 6, 2, &params, -1, 0.0f,
+                                                   1.0f, true, true),
+                      MP_SUCCESS);
+        }
         MP_UI_SetCalcForceMode(0);
         std::memcpy(params.p, blocks->p, sizeof params.p);
         return out;
@@ -320,19 +338,27 @@ TEST_P(OpenCLProgramVariants, DeviceMatchesCpuOnAPhoto)
     // The tone-mapping operators with their edge protection on.
     if (c.group == Group::ToneMapping)
         MP_UI_SetTMEdgeProtectExponentBySliderValue(0.6f);
+    // The weight kernels have no full path.
+    const bool layered = MP_UI_getKernelGeometryIndex(c.kernel) > 0;
     for (const bool full : {false, true}) {
+        if (full && !layered)
+            break;
         SCOPED_TRACE(full ? "full path" : "reduced path");
         auto params = record(c, full);
-        const std::vector<unsigned short> cpu = cpuRun(c.kernel, photo->samples, *params);
-        if (!full) {
+        const std::vector<unsigned short> cpu = cpuRun(c.kernel, photo->samples, *params, outBpp);
+        if (!full && outBpp == 6) {
             ASSERT_GT(worstDifference(cpu, photo->samples), 64) << "the case must change the picture";
+        } else if (!full) {
+            const auto [low, high] = std::minmax_element(cpu.begin(), cpu.end());
+            ASSERT_GT(*high - *low, 64) << "the case must weigh the pixels apart";
         }
         const std::vector<unsigned short> device = deviceRun(program, c.kernel, photo->samples, *params, outBpp, 0);
-        const int worst = worstDifference(device, outBpp == 6 ? cpu : std::vector<unsigned short>(
-                                                                          cpu.begin(), cpu.begin() + kWidth * kHeight));
+        const int worst = worstDifference(device, cpu);
         RecordProperty(full ? "worstFull" : "worstReduced", worst);
         EXPECT_LE(worst, full ? c.fullTolerance : c.tolerance) << c.why;
-        if (!full && !MP_UI_checkKernelNeedFullSize(c.kernel)) {
+        // The focus measures read one row past the radius: whole pictures
+        // only.
+        if (!full && !MP_UI_checkKernelNeedFullSize(c.kernel) && c.group != Group::Focus) {
             EXPECT_EQ(deviceRun(program, c.kernel, photo->samples, *params, outBpp, 16), device)
                 << "stripes differ from the whole picture";
         }
@@ -357,6 +383,12 @@ TEST_F(OpenCLProgramVariants, EachGroupBringsInItsKernelsAndNothingElse)
             EXPECT_TRUE(built.count(name) == 1 || group_kernels.count(name) == 1) << name;
     }
 }
+
+// The weight kernels' controls: radius 5 (or 1), power, gain, favoured
+// brightness, exposure exponent (focus stacking: threshold).
+const std::vector<Setting> kHdrControls = {{0, 0, 0.1f}, {1, 0, 0.4f}, {2, 0, 0.5f}, {3, 0, 0.5f}, {5, 0, 0.8f}};
+const std::vector<Setting> kHdrRadius1 = {{0, 0, 0.0f}, {1, 0, 0.4f}, {2, 0, 0.5f}, {3, 0, 0.5f}, {5, 0, 0.8f}};
+const std::vector<Setting> kFocusControls = {{0, 0, 0.1f}, {1, 0, 0.4f}, {2, 0, 0.5f}, {3, 0, 0.3f}};
 
 const VariantCase kCases[] = {
     {"MP_calcPixelEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.8f}, {2, 0, 0.5f}}, 1, 1, kWeights},
@@ -407,6 +439,33 @@ const VariantCase kCases[] = {
      "across a pixel edge"},
     {"MP_calcPixelAddReflector", Group::Disabled,
      {{0, 0, 0.3f}, {0, 1, 0.2f}, {1, 2, 1.0f}, {1, 3, 0.8f}, {1, 4, 0.4f}}, 1, 1, kWeights},
+    {"MP_calcPixelFastHDRentropy", Group::Hdr, kHdrControls, 1, 1, kHdrCurves},
+    {"MP_calcPixelFastHDRmaxentropy", Group::Hdr, kHdrControls, 1, 1, kHdrCurves},
+    {"MP_calcPixelFastHDRabsdist", Group::Hdr, kHdrControls, 1, 1, kHdrCurves},
+    {"MP_calcPixelFastHDRrgbabsdist", Group::Hdr, kHdrControls, 1, 1, kHdrCurves},
+    {"MP_calcPixelHDRlinear", Group::Hdr, kHdrControls, 1, 1, kHdrCurves},
+    {"MP_calcPixelFastHDRrgrbgb", Group::Hdr, kHdrControls, 1, 1, kHdrCurves},
+    {"MP_calcPixelHDRlumrgb", Group::Hdr, kHdrControls, 1, 1, kHdrWindow},
+    {"MP_calcPixelHDRloglinear", Group::Hdr, kHdrControls, 2, 2, kHdrWindow},
+    {"MP_calcPixelHDRquadriclinear", Group::Hdr, kHdrControls, 2, 2, kHdrWindow},
+    {"MP_calcPixelHDRsatlig", Group::Hdr, kHdrControls, 2, 2, kHdrWindow},
+    {"MP_calcPixelHDRlumentropy", Group::Hdr, kHdrControls, 2, 2, kHdrWindow},
+    {"MP_calcPixelFastHDRdistance", Group::Hdr, kHdrControls, 1, 1, kHdrCurves},
+    {"MP_calcPixelHDRlinear", Group::Hdr, kHdrRadius1, 4, 4,
+     "a term of the radius-1 sum is the truncated 16-bit power, which the device can land one below; each "
+     "unit of the sum is four steps of the weight",
+     "_radius1"},
+    {"MP_calcPixelHDRlumrgb", Group::Hdr, kHdrRadius1, 1, 1, kHdrWindow, "_radius1"},
+    {"MP_calcPixelHDRloglinear", Group::Hdr, kHdrRadius1, 2, 2, kHdrWindow, "_radius1"},
+    {"MP_calcPixelHDRquadriclinear", Group::Hdr, kHdrRadius1, 2, 2, kHdrWindow, "_radius1"},
+    {"MP_calcPixelHDRsatlig", Group::Hdr, kHdrRadius1, 2, 2, kHdrWindow, "_radius1"},
+    {"MP_calcPixelHDRlumentropy", Group::Hdr, kHdrRadius1, 2, 2, kHdrWindow, "_radius1"},
+    {"MP_calcPixelHDRfocusstacklin", Group::Focus, kFocusControls, 0, 0, kExact},
+    {"MP_calcPixelHDRfocusstacklum", Group::Focus, kFocusControls, 0, 0, kExact},
+    {"MP_calcPixelHDRfocusstackrgb", Group::Focus, kFocusControls, 1, 1, kFocusSums},
+    {"MP_calcPixelHDRfocusstackvar", Group::Focus, kFocusControls, 1, 1, kFocusSums},
+    {"MP_calcPixelHDRfocusstackmse", Group::Focus, kFocusControls, 1, 1, kFocusSums},
+    {"MP_calcPixelHDRfocusstackmce", Group::Focus, kFocusControls, 1, 1, kFocusSums},
     {"MP_calcPixelTMmeanlog", Group::ToneMapping, {{0, 0, 0.0f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves,
      "_radius1"},
     {"MP_calcPixelTMmeandiff", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
