@@ -66,6 +66,119 @@ __kernel void MP_calcPixelVeilingGlare(const uint sizex, const uint sizey, __glo
 #endif
 
 #ifndef CL_DISABLE_PixelLocalContrast
+// Local contrast: the luminance pushed away from (a negative strength:
+// pulled towards) its bilateral local mean (radius 500 x p[0][0] thinned by
+// the loop step, range offset 0.01) by the gain curve d^(1 + 4d), the colour
+// scaled by new over old luminance, weighed by the curve of block 2 ("Stärke"
+// p[1][0]; combo block 3, geometry block 4). The luminance is that of a
+// min/max-denoised copy, as on the host. The host also weighs the effect by a
+// detail mask that it normalises over the whole picture, twice around a blur:
+// a work item sees its pixel's neighbourhood only and cannot form those
+// picture-wide extremes. Every pixel here takes the effect the host gives
+// where its mask is full; elsewhere the two differ, so the kernel stays out
+// of the program.
+
+// The plane level of window pixel (x, y) after the host's min/max denoise
+// pre-pass (strength 0.5, its curve 1 everywhere): the colour scaled by the
+// factor of the 3 x 3 window of plane levels (rows held to the window,
+// columns to the picture or wrapped round in panorama mode).
+int MP_minMaxLevel(__global const ushort* source, int W, int H, int x, int y, STRUCTTYPE Params* params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const long i = ((long)y * W + x) * 3;
+    const int L = MP_planeLum(source, i, params);
+    float m = 1.0f;
+    if (L != 0) {
+        int lo = 65535, hi = 0, sum = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            const long row = (long)clamp(y + dy, 0, H - 1) * W;
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int n = MP_planeLum(source, (row + MP_sideColumn(x + dx, W, params->panoramamode)) * 3, params);
+                lo = min(lo, n);
+                hi = max(hi, n);
+                sum += n;
+            }
+        }
+        if (hi != lo) {
+            const float strength = 0.99f * pow(0.5f, 0.25f);
+            const float s = pow(strength, 0.25f);
+            const float k = (1.0f - pow(strength, 4.0f)) * 10.0f + 1.0f;
+            const float spread = fmin((float)(hi - lo) * MP_INV65535 * k, 1.0f);
+            m = (1.0f - s) + ((float)sum * (0.111111f / ((float)L + 0.001f)) * (1.0f - spread) + spread) * s;
+        }
+    }
+    long v[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float o = (float)source[i + ch] * m;
+        v[ch] = !(o > 0.0f) ? 0 : (o > 65535.0f ? 65535 : (int)o);
+    }
+    return (int)(((long)(int)(16384.0f * params->lumr) * v[0] + (long)(int)(16384.0f * params->lumg) * v[1] +
+                  (long)(int)(16384.0f * params->lumb) * v[2]) >> 14) & 0xFFFF;
+}
+
+__kernel void MP_calcPixelLocalContrast(const uint sizex, const uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE Params* params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    MP_PIXEL_START(3);
+    const int H = (int)sizey;
+    const int2 window = MP_settleWindow(MP_radiusOf(500.0f, params), MP_STEP_LOOPSTEP, params);
+    const int radius = window.x;
+    const int step = window.y;
+    const float spatial = 65535.0f / (float)(2 * radius * radius);
+    const int lum0 = MP_minMaxLevel(source, W, H, x, y, params);
+    const int Y = y + params->y_offset;
+    const int panorama = params->panoramamode;
+    float Sw = 0.0f, SL = 0.0f;
+    int dy = -radius;
+    if (Y + dy < 0)
+        dy = panorama ? -Y : dy + ((-Y - dy + step - 1) / step) * step;
+    for (; dy <= min(min(radius, params->height - 1 - Y), H - 1 - y); dy += step) {
+        const int h = MP_windowHalfWidth(dy, params);
+        const int wrap = panorama && (x - h < 0 || x + h >= W);
+        int dx = -h;
+        int dxEnd = h;
+        if (!wrap) {
+            if (x + dx < 0)
+                dx += ((-x - dx + step - 1) / step) * step;
+            dxEnd = min(h, W - 1 - x);
+        }
+        for (; dx <= dxEnd; dx += step) {
+            const int n = MP_minMaxLevel(source, W, H, wrap ? MP_wrapColumn(x + dx, W) : x + dx, y + dy, params);
+            const int t = min(65535, (int)((float)(dx * dx + dy * dy) * spatial));
+            const float w = exp(-(float)t / 65535.0f) * (1.0f / ((float)abs(n - lum0) * MP_INV65535 + 0.01f));
+            Sw += w;
+            SL += w * (float)n;
+        }
+    }
+    const float mean = Sw > 0.0f ? SL / Sw : (float)lum0;
+    float a = params->p[1][0] - 0.25f;
+    if (a > 0.0f)
+        a = 1.5f * pow(a / 0.75f, 0.75f);
+    const float strength = 5.0f * a;
+    // The mask at its full 65535.
+    const float X = 65535.0f * MP_cubicSplineAt(lum0, params) * MP_INV65535;
+    if (!full) {
+        const int t = MP_truncControl(fabs((float)lum0 - mean), 0, 65535);
+        const float u = (float)t * MP_INV65535;
+        const float g = strength * 65535.0f * MYPOW(u, 1.0f + 4.0f * u);
+        const float lum1 = mean <= (float)lum0 ? (float)lum0 + g : (float)lum0 - g;
+        const float f = fmax((1.0f - X) + (lum1 / ((float)lum0 + 65.536f)) * X, 0.0f);
+        for (int ch = 0; ch < 3; ++ch) {
+            const float o = (float)source[d + ch] * f;
+            dest[d + ch] = o > 65535.0f ? 65535 : (ushort)(int)o;
+        }
+        return;
+    }
+    const float l0 = (float)lum0 * MP_INV65535;
+    const float m = mean * MP_INV65535;
+    const float u = (float)MP_truncControl(fabs(l0 - m) * 65535.0f, 0, 65535) * MP_INV65535;
+    const float g = strength * MYPOW(u, 1.0f + 4.0f * u);
+    const float l1 = m <= l0 ? l0 + g : l0 - g;
+    const float R = l1 / (l0 + 0.001f);
+    const float3 c = MP_tex2D16intNoClip(source, W, x, y).xyz;
+    MP_layerAndWriteBack(dest, d, type, c, c * (1.0f - X) + X * clamp(c * R, 0.0f, 1.0f), opacity, weight);
+}
 #endif
 
 #ifndef CL_DISABLE_PixelBalanceChroma

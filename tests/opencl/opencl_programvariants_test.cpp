@@ -366,7 +366,8 @@ TEST_P(OpenCLProgramVariants, DeviceMatchesCpuOnAPhoto)
 }
 
 // What removing the define lines brings in: each group's program holds the
-// 20 kernels of the start-up's program and the group's kernels, no more.
+// 20 kernels of the start-up's program and the group's kernels, no more; a
+// single line taken out brings in its one kernel.
 TEST_F(OpenCLProgramVariants, EachGroupBringsInItsKernelsAndNothingElse)
 {
     const std::set<std::string> built = kernelNames(OpenCLManager::getInstance()->cpu_program);
@@ -375,13 +376,25 @@ TEST_F(OpenCLProgramVariants, EachGroupBringsInItsKernelsAndNothingElse)
         SCOPED_TRACE(static_cast<int>(group));
         cl_program program = variantProgram(group);
         ASSERT_NE(program, nullptr);
-        const std::set<std::string> group_kernels = kernelsOf(group);
-        const std::set<std::string> names = kernelNames(program);
-        for (const std::string& name : built)
-            EXPECT_EQ(names.count(name), 1u) << name;
-        for (const std::string& name : names)
-            EXPECT_TRUE(built.count(name) == 1 || group_kernels.count(name) == 1) << name;
+        std::set<std::string> expected = built;
+        const std::set<std::string> added = kernelsOf(group);
+        expected.insert(added.begin(), added.end());
+        EXPECT_EQ(kernelNames(program), expected);
     }
+
+    OpenCLManager* m = OpenCLManager::getInstance();
+    std::string text = OpenCLManager::programSource();
+    const std::string line = "#define CL_DISABLE_PixelSharpen \r\n";
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.erase(text.find(line), line.size());
+    const char* strings[] = {text.c_str()};
+    cl_int status = CL_SUCCESS;
+    cl_program program = clCreateProgramWithSource(m->cpu_context, 1, strings, nullptr, &status);
+    ASSERT_EQ(clBuildProgram(program, 1, &m->cpu_device, "-cl-mad-enable", nullptr, nullptr), CL_SUCCESS);
+    std::set<std::string> expected = built;
+    expected.insert("MP_calcPixelSharpen");
+    EXPECT_EQ(kernelNames(program), expected);
+    clReleaseProgram(program);
 }
 
 // The weight kernels' controls: radius 5 (or 1), power, gain, favoured
@@ -390,6 +403,9 @@ const std::vector<Setting> kHdrControls = {{0, 0, 0.1f}, {1, 0, 0.4f}, {2, 0, 0.
 const std::vector<Setting> kHdrRadius1 = {{0, 0, 0.0f}, {1, 0, 0.4f}, {2, 0, 0.5f}, {3, 0, 0.5f}, {5, 0, 0.8f}};
 const std::vector<Setting> kFocusControls = {{0, 0, 0.1f}, {1, 0, 0.4f}, {2, 0, 0.5f}, {3, 0, 0.3f}};
 
+// Every kernel of the groups but one: the local contrast weighs its effect
+// by a detail mask normalised over the whole picture, which its device form
+// cannot make (see there), so its results are not compared.
 const VariantCase kCases[] = {
     {"MP_calcPixelEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.8f}, {2, 0, 0.5f}}, 1, 1, kWeights},
     {"MP_calcPixelColorEnhance", Group::Disabled,
