@@ -107,7 +107,12 @@ inline std::vector<unsigned short> launchProgramKernel(const char* name, const s
     clSetKernelArg(kernel, 3, sizeof dst, &dst);
     clSetKernelArg(kernel, 4, sizeof rec, &rec);
     const size_t global[2] = {w, rows};
-    EXPECT_EQ(clEnqueueNDRangeKernel(m->cpu_queue, kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr),
+    // Work groups of one row, as the runner launches them (up to 256 items):
+    // the device compiles a kernel once per group shape, and windows of any
+    // height share it.
+    const size_t local[2] = {w, 1};
+    EXPECT_EQ(clEnqueueNDRangeKernel(m->cpu_queue, kernel, 2, nullptr, global, w <= 256 ? local : nullptr, 0, nullptr,
+                                     nullptr),
               CL_SUCCESS);
     EXPECT_EQ(clEnqueueReadBuffer(m->cpu_queue, dst, CL_TRUE, 0, outBytes, out.data(), 0, nullptr, nullptr),
               CL_SUCCESS);
