@@ -139,21 +139,6 @@ std::string variantSource(Group group)
     return text;
 }
 
-std::set<std::string> kernelNames(cl_program program)
-{
-    size_t size = 0;
-    clGetProgramInfo(program, CL_PROGRAM_KERNEL_NAMES, 0, nullptr, &size);
-    std::string names(size, '\0');
-    clGetProgramInfo(program, CL_PROGRAM_KERNEL_NAMES, size, names.data(), nullptr);
-    names.resize(std::strlen(names.c_str()));
-    std::set<std::string> out;
-    std::istringstream in(names);
-    for (std::string name; std::getline(in, name, ';');)
-        if (!name.empty())
-            out.insert(name);
-    return out;
-}
-
 // The program of a group, built once per test binary for the CPU device as
 // the start-up builds its program; null when it does not build (the build
 // log then went to the test's output).

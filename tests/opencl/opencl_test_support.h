@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,22 @@ inline std::vector<unsigned short> launchProgramKernel(const char* name, const s
     clReleaseMemObject(dst);
     clReleaseMemObject(src);
     clReleaseKernel(kernel);
+    return out;
+}
+
+// The names of the kernels a built program holds.
+inline std::set<std::string> kernelNames(cl_program program)
+{
+    size_t size = 0;
+    EXPECT_EQ(clGetProgramInfo(program, CL_PROGRAM_KERNEL_NAMES, 0, nullptr, &size), CL_SUCCESS);
+    std::string names(size, '\0');
+    EXPECT_EQ(clGetProgramInfo(program, CL_PROGRAM_KERNEL_NAMES, size, names.data(), nullptr), CL_SUCCESS);
+    names.resize(std::strlen(names.c_str()));
+    std::set<std::string> out;
+    std::istringstream in(names);
+    for (std::string name; std::getline(in, name, ';');)
+        if (!name.empty())
+            out.insert(name);
     return out;
 }
 
