@@ -1,5 +1,6 @@
 // The engine's device kernels. Each kernel computes what the CPU kernel of the
-// same name computes; a kernel missing here, or any device failure, makes the
+// same name computes (the local contrast without its picture-wide detail
+// mask, see there); a kernel missing here, or any device failure, makes the
 // host run the CPU kernel instead, so the two must agree to the 16-bit result.
 //
 // The host puts its switches in front of this text: the FEATURE_FILTERLIST_*
@@ -40,7 +41,9 @@
 // for the kernel's curve block; a function call here once made a driver
 // build wrong code, so the call stays a macro.
 #define USE_SPLINE_FROM_COEFFICIENT
+#ifdef USE_SPLINE_FROM_COEFFICIENT
 #define SPLINECALL(v, lum0) ((v) = MP_cubicSplineFromCoefficients((lum0), params))
+#endif
 // The fast forms of the maths the kernels use throughout. PoCL's CPU device
 // gives the full-precision results for them; a GPU may not, which the
 // tolerances of the device tests do not cover.

@@ -585,17 +585,6 @@ float MP_cubicSpline(int clamped, float x, float x1, float x2, float x3, float x
     return clamped ? MP_clamp01(v) : v;
 }
 
-// Entry i of the host's table of the curve in block `block`: the spline at
-// i / 65535, clamped to 0..1. For the curves of a kernel other than the one
-// whose coefficients the host puts into the record.
-float MP_curveTableAt(int block, int i, STRUCTTYPE Params* params)
-{
-    float c[12];
-    for (int k = 0; k < 12; ++k)
-        c[k] = params->p[block][k];
-    return MP_clamp01(MP_splineThrough(c, (float)i * MP_INV65535));
-}
-
 // Result of the host's truncating 16-bit write-back.
 ushort MP_writeBack(float v)
 {

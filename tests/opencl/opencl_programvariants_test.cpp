@@ -208,12 +208,20 @@ const char* const kToneCurves = "the light compression, edge protection and log 
                                 "the host's table index, and the window weights its exp: a result can differ by a "
                                 "step";
 
-std::ostream& operator<<(std::ostream& os, const VariantCase& c)
+const char* nameOf(Group group)
 {
-    return os << c.kernel;
+    const char* const names[] = {"Disabled", "ToneMapping", "Hdr", "Focus"};
+    return names[static_cast<int>(group)];
 }
 
-class OpenCLProgramVariants : public OpenCLDeviceTest, public ::testing::WithParamInterface<VariantCase>
+void PrintTo(Group group, std::ostream* os)
+{
+    *os << nameOf(group);
+}
+
+// One test per group: the cases of a group share one process, so the program,
+// the engine and the photo are set up once for all of them.
+class OpenCLProgramVariants : public OpenCLDeviceTest, public ::testing::WithParamInterface<Group>
 {
 protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4); }
@@ -308,46 +316,65 @@ protected:
             worst = std::max(worst, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
         return worst;
     }
+
+    // Compares one case's device runs with its CPU runs; the worst
+    // differences go into the test's properties.
+    void checkCase(const VariantCase& c, cl_program program, const Ppm& photo)
+    {
+        const int outBpp = c.group == Group::Hdr || c.group == Group::Focus ? 2 : 6;
+        const std::string name = std::string(c.kernel).substr(12) + c.label;
+        // The weight kernels have no full path.
+        const bool layered = MP_UI_getKernelGeometryIndex(c.kernel) > 0;
+        for (const bool full : {false, true}) {
+            if (full && !layered)
+                break;
+            SCOPED_TRACE(full ? "full path" : "reduced path");
+            auto params = record(c, full);
+            const std::vector<unsigned short> cpu = cpuRun(c.kernel, photo.samples, *params, outBpp);
+            if (!full && outBpp == 6) {
+                ASSERT_GT(worstDifference(cpu, photo.samples), 64) << "the case must change the picture";
+            } else if (!full) {
+                const auto [low, high] = std::minmax_element(cpu.begin(), cpu.end());
+                ASSERT_GT(*high - *low, 64) << "the case must weigh the pixels apart";
+            }
+            const std::vector<unsigned short> device = deviceRun(program, c.kernel, photo.samples, *params, outBpp, 0);
+            const int worst = worstDifference(device, cpu);
+            RecordProperty(name + (full ? "_full" : "_reduced"), worst);
+            EXPECT_LE(worst, full ? c.fullTolerance : c.tolerance) << c.why;
+            // The focus measures read one row past the radius: whole
+            // pictures only.
+            if (!full && !MP_UI_checkKernelNeedFullSize(c.kernel) && c.group != Group::Focus) {
+                EXPECT_EQ(deviceRun(program, c.kernel, photo.samples, *params, outBpp, 16), device)
+                    << "stripes differ from the whole picture";
+            }
+        }
+    }
 };
 
-TEST_P(OpenCLProgramVariants, DeviceMatchesCpuOnAPhoto)
+extern const VariantCase kCases[];
+extern const size_t kCaseCount;
+
+TEST_P(OpenCLProgramVariants, EveryKernelMatchesItsCpuKernelOnAPhoto)
 {
-    const VariantCase& c = GetParam();
+    const Group group = GetParam();
     const Ppm* photo = photoCrop();
     if (!photo)
         GTEST_SKIP() << "needs the forensics sample photo (forensics-samples-files) and ImageMagick";
-    cl_program program = variantProgram(c.group);
+    cl_program program = variantProgram(group);
     ASSERT_NE(program, nullptr);
-    const int outBpp = c.group == Group::Hdr || c.group == Group::Focus ? 2 : 6;
-
     // The tone-mapping operators with their edge protection on.
-    if (c.group == Group::ToneMapping)
+    if (group == Group::ToneMapping)
         MP_UI_SetTMEdgeProtectExponentBySliderValue(0.6f);
-    // The weight kernels have no full path.
-    const bool layered = MP_UI_getKernelGeometryIndex(c.kernel) > 0;
-    for (const bool full : {false, true}) {
-        if (full && !layered)
-            break;
-        SCOPED_TRACE(full ? "full path" : "reduced path");
-        auto params = record(c, full);
-        const std::vector<unsigned short> cpu = cpuRun(c.kernel, photo->samples, *params, outBpp);
-        if (!full && outBpp == 6) {
-            ASSERT_GT(worstDifference(cpu, photo->samples), 64) << "the case must change the picture";
-        } else if (!full) {
-            const auto [low, high] = std::minmax_element(cpu.begin(), cpu.end());
-            ASSERT_GT(*high - *low, 64) << "the case must weigh the pixels apart";
-        }
-        const std::vector<unsigned short> device = deviceRun(program, c.kernel, photo->samples, *params, outBpp, 0);
-        const int worst = worstDifference(device, cpu);
-        RecordProperty(full ? "worstFull" : "worstReduced", worst);
-        EXPECT_LE(worst, full ? c.fullTolerance : c.tolerance) << c.why;
-        // The focus measures read one row past the radius: whole pictures
-        // only.
-        if (!full && !MP_UI_checkKernelNeedFullSize(c.kernel) && c.group != Group::Focus) {
-            EXPECT_EQ(deviceRun(program, c.kernel, photo->samples, *params, outBpp, 16), device)
-                << "stripes differ from the whole picture";
-        }
+    int cases = 0;
+    for (size_t i = 0; i < kCaseCount; ++i) {
+        const VariantCase& c = kCases[i];
+        if (c.group != group)
+            continue;
+        SCOPED_TRACE(std::string(c.kernel) + c.label);
+        checkCase(c, program, *photo);
+        ++cases;
     }
+    EXPECT_GT(cases, 0);
 }
 
 // What removing the define lines brings in: each group's program holds the
@@ -391,7 +418,7 @@ const std::vector<Setting> kFocusControls = {{0, 0, 0.1f}, {1, 0, 0.4f}, {2, 0, 
 // Every kernel of the groups but one: the local contrast weighs its effect
 // by a detail mask normalised over the whole picture, which its device form
 // cannot make (see there), so its results are not compared.
-const VariantCase kCases[] = {
+extern const VariantCase kCases[] = {
     {"MP_calcPixelEnhance", Group::Disabled, {{0, 0, 0.02f}, {1, 0, 0.8f}, {2, 0, 0.5f}}, 1, 1, kWeights},
     {"MP_calcPixelColorEnhance", Group::Disabled,
      {{0, 0, 0.02f}, {1, 0, 0.5f}, {2, 0, 0.5f}, {3, 2, 0.6f}, {3, 3, 0.3f}, {3, 4, 0.2f}}, 1, 1, kWeights},
@@ -481,7 +508,10 @@ const VariantCase kCases[] = {
     {"MP_calcPixelTMlummeangrad", Group::ToneMapping, {{0, 0, 0.02f}, {1, 0, 0.6f}, {2, 0, 0.5f}}, 1, 1, kToneCurves},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kernels, OpenCLProgramVariants, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.kernel).substr(12) + info.param.label; });
+extern const size_t kCaseCount = std::size(kCases);
+
+INSTANTIATE_TEST_SUITE_P(Groups, OpenCLProgramVariants,
+                         ::testing::Values(Group::Disabled, Group::ToneMapping, Group::Hdr, Group::Focus),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 } // namespace
