@@ -591,6 +591,10 @@ public:
     void getUndo();
     bool RestoreTimeline(int n);
     void setUndoLevel(int level);
+    // A recalculation of the picture (a full-size run of the chain, the
+    // preview's refresh offer): the work is unsaved, the change counter
+    // grows, and past 2 no timeline entry is the current state any more.
+    void noteRecalculation();
     void AutoDeleteTimeline(bool ask);
     void clearUndo();
     // The theme icon of the undo action for a level.

@@ -64,16 +64,7 @@ public:
     {
         return m_pWindow->ReplaceStyleSheetCodes(text, 0);
     }
-    void ChangePending() override
-    {
-        if (m_pWindow->saveProjectAct)
-            m_pWindow->saveProjectAct->setEnabled(true);
-        // The result no longer matches a point once it changed after the
-        // point was made.
-        if (++m_pWindow->m_iChangeCounter > 2 && m_pWindow->m_pTimelineDock)
-            m_pWindow->m_pTimelineDock->SetAllUnselected();
-        m_pWindow->updateWindowTitle();
-    }
+    void ChangePending() override { m_pWindow->noteRecalculation(); }
     void UpdateRadarLabel(float x, float y) override
     {
         if (m_pWindow->m_pPostProcessingDockWidget)
@@ -420,9 +411,14 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
                   &series->m_afParams[0][0]);
     }
     {
+        // A new project's series is not the work yet: its first fusion does
+        // not mark the current work changed.
+        if (newProject)
+            m_pExposureSeries = previous;
         QMutexLocker<QRecursiveMutex> lock(&EngineLock());
         series->RememberState();
         series->AddSeries(pictures);
+        m_pExposureSeries = series;
     }
     if (series->m_vecExposures.isEmpty()) {
         // The check passed on the file's header, but its content could not

@@ -65,6 +65,12 @@ public:
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? &dock->FilmTypes() : nullptr;
     }
+    // Every full-size run recalculates the user's work.
+    void FullSizeRunStarted() override
+    {
+        if (HDRMainWindow* window = g_pHDRMainWindow)
+            window->noteRecalculation();
+    }
     // Only full GUI runs ask (never batch or animation runs).
     void UpdatePositionPicker() override
     {

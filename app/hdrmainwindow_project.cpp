@@ -326,6 +326,8 @@ void HDRMainWindow::connectProject()
     connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(QString()); });
     connect(saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
     connect(saveProjectAsAct, &QAction::triggered, this, [this] { saveProjectAs(); });
+    // The title's unsaved mark follows the action, whoever enables it.
+    connect(saveProjectAct, &QAction::enabledChanged, this, &HDRMainWindow::updateWindowTitle);
     newProjectAct->setEnabled(true);
     openProjectAct->setEnabled(true);
     // The example projects are opened only where the installation has them.

@@ -176,9 +176,9 @@ void SetState(HDRMainWindow& w, int state)
         Invert(e);
     else if (e->m_fGlobalWeight != 0.75f && state == 1)
         Invert(e);
-    e->m_fGlobalWeight = weight;
-    // The change the user made is unsaved work.
-    w.saveProjectAct->setEnabled(true);
+    // Through the exposure dock's handler, which fuses the series again: the
+    // program marks that as unsaved work itself.
+    w.globalWeightChanged(e, weight);
 }
 
 bool Load(HDRMainWindow& w, const QString& picture)
