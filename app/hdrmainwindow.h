@@ -1024,7 +1024,10 @@ private:
     void releasePostProcessing();
     void handPresetsPreviewSource();
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);
-    void updateSelectedPresetTile(CPostProcessing* chain);
+    // After the post-processing dock changed the current chain: the
+    // highlighted tile of that chain gets its preview again (real-time mode)
+    // and is marked changed when the chain itself was edited.
+    void updateSelectedPresetTile(CPostProcessing* chain, bool realTime);
     bool restartPresetPreviews();
     // Every saved result teaches the optimiser the user's trends.
     void learnOptimizerTrends();

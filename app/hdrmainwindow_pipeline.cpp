@@ -584,6 +584,8 @@ bool HDRMainWindow::applyChainAtWorkingSize(CPostProcessing* chain)
     }
     chain->Process(static_cast<unsigned>(m_pExposureSeries->m_iWidth),
                    static_cast<unsigned>(m_pExposureSeries->m_iHeight), false);
+    // The result holds every change now, a panel value's too.
+    chain->m_bPreviewOutdated = false;
     m_pLastProcessedChain = chain;
     return true;
 }
@@ -607,9 +609,10 @@ void HDRMainWindow::updateCurrentPostProcessing()
     updateDockWidgets(DOCK_POSTPROCESSING);
     if (!COptions::getInstance().m_bRealTimeMode) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
+        updateSelectedPresetTile(chain, false);
         return;
     }
-    updateSelectedPresetTile(chain);
+    updateSelectedPresetTile(chain, true);
     if (chain->m_bForceRecalc || chain->m_bResultOutdated || m_pLastProcessedChain != chain) {
         if (applyChainAtWorkingSize(chain))
             showChainResult();

@@ -319,14 +319,17 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
 }
 
-void HDRMainWindow::updateSelectedPresetTile(CPostProcessing* chain)
+void HDRMainWindow::updateSelectedPresetTile(CPostProcessing* chain, bool realTime)
 {
-    if (!m_pPresetsDockWidget || !chain || MP_UI_GetAnimMode() != 0)
+    if (!chain)
         return;
-    HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
-    if (!tile || tile->m_pPostProcessing != chain || !(chain->m_bResultOutdated || chain->m_bForceRecalc))
-        return;
-    computePresetTilePreview(chain, tile, false);
+    HDRPresetGroupBox* tile = nullptr;
+    if (m_pPresetsDockWidget)
+        tile = m_pPresetsDockWidget->NoteChainChanged(chain);
+    else
+        chain->m_bPreviewOutdated = false;
+    if (tile && realTime && MP_UI_GetAnimMode() == 0 && (chain->m_bResultOutdated || chain->m_bForceRecalc))
+        computePresetTilePreview(chain, tile, false);
 }
 
 bool HDRMainWindow::restartPresetPreviews()

@@ -47,6 +47,13 @@ public:
     // (hdrpresetsdockwidget_project.cpp).
     void SaveProject(QSettings& settings, const QString& dataFolder) const override;
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // The main window's report that the post-processing dock changed its
+    // current chain: the highlighted tile that holds the chain counts as
+    // changed (its reset and save buttons are enabled) when the chain itself
+    // was edited, not only a panel value that every preset shares. Returns
+    // that tile, null when no highlighted tile holds the chain. Consumes the
+    // chain's panel-change flag.
+    HDRPresetGroupBox* NoteChainChanged(CPostProcessing* chain);
 
     // Where the presets are found: the system presets in "settings" beside
     // the program's bin folder, the user's presets in the per-user folder.

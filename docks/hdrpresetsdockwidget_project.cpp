@@ -34,6 +34,23 @@ bool IsChanged(const HDRPresetGroupBox* tile)
 
 } // namespace
 
+HDRPresetGroupBox* HDRPresetsDockWidget::NoteChainChanged(CPostProcessing* chain)
+{
+    if (!chain)
+        return nullptr;
+    // The flag describes the latest change only.
+    const bool panelChange = chain->m_bPreviewOutdated;
+    chain->m_bPreviewOutdated = false;
+    HDRPresetGroupBox* tile = GetSelectedPresetGroupBox();
+    if (!tile || tile->m_pPostProcessing != chain)
+        return nullptr;
+    // The chain differs from its file now: the reset offers the file again,
+    // and projects and undo points keep the edited chain.
+    if (chain->m_bResultOutdated && !panelChange)
+        tile->SetReloadButtonEnabledState(true);
+    return tile;
+}
+
 void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataFolder) const
 {
     int selected = -1;

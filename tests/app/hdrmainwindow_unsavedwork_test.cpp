@@ -15,8 +15,7 @@
 
 #include "MP_settings.h"
 
-#include "input_test_support.h"
-#include "window_test_support.h"
+#include "input_window_test_support.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,38 +30,9 @@ namespace {
 
 const QString kQuestion = QStringLiteral("Warnung|Projekt nicht gespeichert. Speichern?");
 
-class UnsavedWorkTest : public AppTest::WindowTest
+class UnsavedWorkTest : public AppTest::InputWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        MP_UI_SetShowExecuteKernelOutput(0);
-        MP_UI_SetAskForSaveProjectMode(1); // as the engine starts up
-        window->resize(1500, 1000);
-    }
-    // Runs a key press whose handler opens modal windows, which `answers`
-    // handles from inside their loops.
-    void press(int key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
-    {
-        // A closed dialog hands the activation back to the window.
-        ASSERT_TRUE(Input::showActive(window.get()));
-        Input::key(window.get(), key, mods);
-        QCoreApplication::processEvents();
-    }
-    // A click on a tile's picture, scrolled into view first as the user would.
-    void choosePreset(int index)
-    {
-        HDRPresetGroupBox* tile = window->m_pPresetsDockWidget->GetPresetGroupBox(unsigned(index));
-        for (QWidget* p = tile->parentWidget(); p; p = p->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(p)) {
-                area->ensureWidgetVisible(tile, 0, 0);
-                break;
-            }
-        QCoreApplication::processEvents();
-        Input::click(tile->m_pLabel);
-        ASSERT_EQ(window->m_pCurrentPostProcessing, tile->m_pPostProcessing) << "the click did not reach tile " << index;
-    }
     QString presetFile(int index) const
     {
         const QString path =
@@ -88,7 +58,7 @@ TEST_F(UnsavedWorkTest, EveryRoadThatWouldReplaceEditedWorkAsksOrKeepsIt)
     ASSERT_FALSE(w.exitAct->shortcut().isEmpty()) << "the shortcuts of settings/shortcuts.ini are read";
     expectMarkFollowsTheAction("start");
 
-    Input::ModalAnswers answers;
+    Input::ModalAnswers& answers = *this->answers;
     answers.chooseFile(photo);
     press(Qt::Key_L);
     ASSERT_TRUE(answers.Done());
