@@ -346,6 +346,10 @@ public:
     // Saves the project to path when pictures are loaded (the crash
     // handler's recovery project); false when nothing was saved.
     bool SaveProjectFromFilePath(const QString& path);
+    // Closes the window for a termination request (SIGTERM, SIGINT), which
+    // cannot wait for an answer: unsaved work goes into the recovery project
+    // that the next start offers. True when the window closed.
+    bool CloseForTermination();
     CProjectManager& Project();
     static QString ExampleProjectPath(int number);
     // Tests stand in for the file dialogs (save: true for the save dialog),
@@ -664,6 +668,9 @@ public:
     // Asks whether to load the recovery project left by a crash; a test
     // stands in for the dialog. Unset: the question box.
     static std::function<bool()> s_RecoveryQuestion;
+    // Asks whether to load the newest undo point of a run that was cut off;
+    // a test or a driver stands in for the dialog. Unset: the question box.
+    static std::function<bool()> s_EndedRunQuestion;
     // Whether the recovery question was asked at start and how it was
     // answered; -1 not asked, 0 declined, 1 accepted.
     int m_iRecoveryAnswer = -1;
@@ -884,6 +891,8 @@ public slots:
     void batchProcessing();
     void batchProcessingHDR32();
     void postProcessing();
+    // Back to the exposure view: no current chain, the series' picture shown.
+    void editExposureLatitude();
     void refreshClicked();
     void realTimeModeToggled(bool on);
     void previewModeToggled(bool on);
@@ -943,6 +952,10 @@ private:
     void createDocksAndWindows();
     void recordStartTime();
     void handleRecoveryProject(const QString& startMessage);
+    // Offers the newest undo point of a run that was cut off; false when the
+    // ended runs' folders must stay for the next start (no answer, or the
+    // point did not open).
+    bool offerEndedRunPoint();
     QString styleTemplate(const QString& normalBg, const QString& normalBorder, const QString& disabledBg,
                           const QString& disabledBorder, const QString& hoverBg, const QString& hoverBorder,
                           const QString& hoverCheckedBg, const QString& hoverCheckedBorder, const QString& checkedBg,

@@ -608,6 +608,20 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+bool HDRMainWindow::CloseForTermination()
+{
+    const int ask = MP_UI_GetAskForSaveProjectMode();
+    // An example project is never asked about (it cannot be saved).
+    if (m_pExposureSeries && m_pProject && ask && Project().HasUnsavedChanges() && !Project().m_bExampleProject
+        && SaveProjectFromFilePath(m_sUserFolder + QStringLiteral("Recover") + kProjectExtension)) {
+        std::cout << "Unsaved work kept in the recovery project" << std::endl;
+        MP_UI_SetAskForSaveProjectMode(0);
+    }
+    const bool closed = close();
+    MP_UI_SetAskForSaveProjectMode(ask);
+    return closed;
+}
+
 void HDRMainWindow::exit()
 {
     std::cout << "HDRMainWindow::exit()" << std::endl;

@@ -657,6 +657,20 @@ void HDRMainWindow::postProcessing()
     UpdateCompareWindow();
 }
 
+void HDRMainWindow::editExposureLatitude()
+{
+    MP_UI_SetDisplayGammaHDRMode(1);
+    if (m_pImagePreview)
+        m_pImagePreview->DisableShowLimits();
+    // Without pictures this also disables the commands that need a result.
+    updateExposureDisplay(false, true, false);
+    if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible())
+        showResultImage();
+    m_pCurrentPostProcessing = nullptr;
+    updateDockWidgets(DOCK_EXPOSURE);
+    UpdateCompareWindow();
+}
+
 void HDRMainWindow::refreshClicked()
 {
     if (m_pExposureSeries && m_pCurrentPostProcessing) {

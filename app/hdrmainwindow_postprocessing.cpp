@@ -204,6 +204,17 @@ void HDRMainWindow::connectPostProcessing()
         const QString presets = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PRESETS) : QString();
         return presets.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : presets;
     };
+    // A deleted preset's chain must not stay the one the window and the dock
+    // work on.
+    if (m_pPresetsDockWidget)
+        connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::presetChainDeleted, this, [this](CPostProcessing* chain) {
+            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() == chain)
+                m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
+            if (m_pCurrentPostProcessing == chain)
+                m_pCurrentPostProcessing = nullptr;
+            if (m_pLastProcessedChain == chain)
+                m_pLastProcessedChain = nullptr;
+        });
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     if (!dock)
         return;

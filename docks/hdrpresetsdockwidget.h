@@ -170,6 +170,8 @@ signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
     void combineClicked();
+    // A tile and its chain are about to be deleted: nobody may keep the chain.
+    void presetChainDeleted(CPostProcessing* pPostProcessing);
 
 public slots:
     void createNewPresetFromFilePath(QString FilePath);
@@ -177,6 +179,7 @@ public slots:
     void resetLabelHighlights();
     void resetCalculatedStates();
     void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
     void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
     void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
     void createOnePreview();

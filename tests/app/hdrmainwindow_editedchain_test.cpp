@@ -15,6 +15,7 @@
 #include "PPChainList.h"
 #include "PPParameterControls.h"
 #include "postprocessing/CPostProcessing.h"
+#include "project/projectmanager.h"
 
 #include "MP_settings.h"
 
@@ -24,12 +25,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QStyleOptionViewItem>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -209,6 +212,24 @@ TEST_F(EditedChainTest, AnEditedPresetComesBackFromAnUndoPointAndFromItsProject)
     EXPECT_TRUE(tile(index)->m_pResetButton->isEnabled());
     EXPECT_FALSE(w().saveProjectAct->isEnabled()) << "the opened project counts as saved";
     expectTheEditedResult("the reopened project");
+    // The saved work was the restored point 0, not the newer point 1.
+    ASSERT_EQ(w().m_pTimelineDock->GetEntryAmount(), 2);
+    EXPECT_TRUE(w().m_pTimelineDock->IsSelected(0));
+    EXPECT_FALSE(w().m_pTimelineDock->IsSelected(1));
+    // The tiles show the opened picture again.
+    QElapsedTimer clock;
+    clock.start();
+    HDRPresetsDockWidget* presets = w().m_pPresetsDockWidget;
+    auto pictures = [&] {
+        int n = 0;
+        for (int i = 0; i < presets->PresetCount(); ++i)
+            n += tile(i)->m_pLabel->pixmap().isNull() ? 0 : 1;
+        return n;
+    };
+    while (pictures() < presets->PresetCount() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(pictures(), presets->PresetCount()) << "every tile has its preview";
+    EXPECT_FALSE(w().saveProjectAct->isEnabled()) << "the previews are no change of the work";
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
@@ -252,4 +273,130 @@ TEST_F(EditedChainTest, AnExceptionAfterAnEditLeavesTheEditInTheRecoveryProject)
     EXPECT_EQ(describe(*tile(index)->m_pPostProcessing), edited);
     expectTheEditedResult("the recovered project");
     EXPECT_TRUE(w().saveProjectAct->isEnabled()) << "the recovered work is not saved anywhere yet";
+}
+
+// A run killed (SIGKILL) after an edit and an undo point: the next start
+// offers that point, and taken, it holds the edit; the killed run's folder
+// goes afterwards.
+TEST_F(EditedChainTest, ARunKilledAfterAnEditOffersItsNewestUndoPointAtTheNextStart)
+{
+    const QString driver = QStringLiteral(LUMETRA_BUILD_DIR "/bin/lumetra-project-driver");
+    if (!QFileInfo::exists(driver))
+        GTEST_SKIP() << "the project driver is built with the whole tree";
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty());
+    window.reset();
+
+    QProcess killed;
+    killed.start(driver, {"edit-hold", photo});
+    ASSERT_TRUE(killed.waitForStarted(10000));
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains("ready") && clock.elapsed() < 60000 && killed.state() == QProcess::Running) {
+        killed.waitForReadyRead(100);
+        out += killed.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains("ready")) << out.toStdString();
+    const bool firstOn = out.mid(out.indexOf("ready") + 6, 1) == "1";
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    const QString undoRoot = QDir::home().filePath("Zarod Lumetra 6 Pro/Undo");
+    ASSERT_EQ(QDir(undoRoot).entryList({"run-*"}, QDir::Dirs).size(), 1) << "the killed run left its points";
+
+    answers->clickButton(QStringLiteral("Ja"));
+    window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    EXPECT_TRUE(answers->Done()) << "the start offers the killed run's newest point";
+    EXPECT_TRUE(answers->Seen().join(' ').contains("nicht regulär beendet")) << answers->Seen().join("; ").toStdString();
+    ASSERT_NE(w().m_pExposureSeries, nullptr);
+    EXPECT_EQ(w().m_pCurrentPostProcessing, tile(1)->m_pPostProcessing);
+    EXPECT_EQ(tile(1)->m_pPostProcessing->m_veOperators[0].bActive, firstOn);
+    EXPECT_TRUE(tile(1)->IsChanged()) << "the edited chain came back as edited";
+    EXPECT_TRUE(w().Project().m_strProjectFile.isEmpty()) << "the work has no project file of its own yet";
+    EXPECT_TRUE(w().saveProjectAct->isEnabled());
+    // Only this run's own folder is left.
+    const QStringList runs = QDir(undoRoot).entryList({"run-*"}, QDir::Dirs);
+    EXPECT_EQ(runs.size(), 1) << runs.join(", ").toStdString();
+    EXPECT_TRUE(w().UndoFolder().contains(runs.value(0))) << runs.join(", ").toStdString();
+}
+
+// The tile's buttons: "Zurücksetzen" asks first and brings the preset's file
+// back; a copy is the user's own preset, which the tile saves, renames, tags
+// and deletes.
+TEST_F(EditedChainTest, ThePresetTilesResetAndTheUsersPresetsSaveRenameTagAndDelete)
+{
+    ASSERT_TRUE(Input::showActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    const int index = editablePreset();
+    ASSERT_GT(index, 0);
+    const std::vector<float> shipped = describe(*tile(index)->m_pPostProcessing);
+    ASSERT_NO_FATAL_FAILURE(editPreset(index));
+    HDRPresetGroupBox* system = tile(index);
+    EXPECT_EQ(system->m_pSaveButton, nullptr) << "a shipped preset is not written";
+
+    const QString question = QStringLiteral("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")
+                                 .arg(system->m_pPostProcessing->GetDisplayName());
+    answers->clickButton(QStringLiteral("Nein"));
+    clickOnTile(system, system->m_pResetButton);
+    EXPECT_TRUE(answers->Done());
+    EXPECT_TRUE(answers->Seen().join(' ').contains(question)) << answers->Seen().join("; ").toStdString();
+    EXPECT_TRUE(system->IsChanged()) << "\"Nein\" keeps the edit";
+    answers->clickButton(QStringLiteral("Ja"));
+    clickOnTile(system, system->m_pResetButton);
+    EXPECT_TRUE(answers->Done());
+    EXPECT_FALSE(system->IsChanged());
+    EXPECT_EQ(describe(*system->m_pPostProcessing), shipped);
+    EXPECT_TRUE(result() == m_Unedited) << "the preset's own result again";
+
+    // A copy: a user preset at the end of the dock, applied.
+    HDRPresetsDockWidget* presets = w().m_pPresetsDockWidget;
+    const int count = presets->PresetCount();
+    answers->typeText(QStringLiteral("Meine Kopie"));
+    clickOnTile(system, system->m_pCopyButton);
+    ASSERT_EQ(presets->PresetCount(), count + 1);
+    HDRPresetGroupBox* mine = tile(count);
+    ASSERT_TRUE(mine->m_bUserPreset);
+    ASSERT_EQ(w().m_pCurrentPostProcessing, mine->m_pPostProcessing);
+    const QString file = mine->m_pPostProcessing->m_strSettingsPath;
+    for (QPushButton* b : {mine->m_pSaveButton, mine->m_pRenameButton, mine->m_pDeleteButton, mine->m_pTagButton})
+        ASSERT_TRUE(b && !b->isHidden()) << "a user preset shows all its buttons";
+    EXPECT_FALSE(mine->m_pSaveButton->isEnabled());
+
+    // Edited and saved: the file holds the edit.
+    const bool firstOn = mine->m_pPostProcessing->m_veOperators[0].bActive;
+    toggleOperator(0);
+    ASSERT_TRUE(mine->IsChanged());
+    ASSERT_TRUE(mine->m_pSaveButton->isEnabled());
+    clickOnTile(mine, mine->m_pSaveButton);
+    EXPECT_FALSE(mine->IsChanged());
+    EXPECT_FALSE(mine->m_pSaveButton->isEnabled());
+    QJsonObject ini = TestSupport::readIniWithPython(file);
+    EXPECT_EQ(ini.value("Operator_000000").toObject().value("bActive").toString(), firstOn ? "false" : "true");
+
+    // Renamed and tagged: the file and the title follow.
+    answers->typeText(QStringLiteral("Abendlicht"));
+    clickOnTile(mine, mine->m_pRenameButton);
+    EXPECT_TRUE(mine->title().contains(QStringLiteral("Abendlicht"))) << mine->title().toStdString();
+    answers->typeText(QStringLiteral("abend"));
+    clickOnTile(mine, mine->m_pTagButton);
+    EXPECT_TRUE(answers->Done());
+    ini = TestSupport::readIniWithPython(file);
+    EXPECT_EQ(ini.value("General").toObject().value("DisplayName").toString(), "Abendlicht");
+    EXPECT_EQ(ini.value("General").toObject().value("SearchTag").toString(), "abend");
+    EXPECT_TRUE(presets->SearchTags().join(' ').contains(QStringLiteral("abend")))
+        << presets->SearchTags().join(", ").toStdString();
+
+    // Deleted after the question: file and tile go, another preset is applied.
+    answers->clickButton(QStringLiteral("Ja"));
+    clickOnTile(mine, mine->m_pDeleteButton);
+    EXPECT_TRUE(answers->Done());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_EQ(presets->PresetCount(), count);
+    ASSERT_NE(w().m_pCurrentPostProcessing, nullptr);
+    bool applied = false;
+    for (int i = 0; i < count; ++i)
+        applied = applied || w().m_pCurrentPostProcessing == tile(i)->m_pPostProcessing;
+    EXPECT_TRUE(applied) << "the work goes on with a preset that exists";
+    toggleOperator(0); // and the dock edits that chain
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }

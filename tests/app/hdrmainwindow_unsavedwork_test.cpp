@@ -6,7 +6,11 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "GUI_LineEdit.h"
+#include "hdraboutwindow.h"
 #include "hdrhistoryview.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrslider.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrtimelinedockwidget.h"
@@ -21,6 +25,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -126,6 +132,20 @@ TEST_F(UnsavedWorkTest, EveryRoadThatWouldReplaceEditedWorkAsksOrKeepsIt)
             answers.Clear();
     }
 
+    // What a new project puts back: the global intensity and the presets'
+    // search text, moved and typed here; and the commands that need a result.
+    HDRSlider* intensity = w.m_pPostProcessingDockWidget->m_pIntensitySlider;
+    if (!intensity->isVisible()) // it stands on the expert page
+        Input::click(w.m_pPostProcessingDockWidget->m_pExpertButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(intensity->Slider()->isVisible());
+    Input::click(intensity->Slider(), QPoint(intensity->Slider()->width() * 9 / 10, intensity->Slider()->height() / 2));
+    EXPECT_GT(intensity->GetValueF(), 0.6f);
+    GUI::CLineEdit* search = w.m_pPresetsDockWidget->SearchLineEdit();
+    Input::click(search);
+    Input::type(&w, QStringLiteral("zz"));
+    EXPECT_EQ(search->text(), QStringLiteral("zz"));
+
     // "Nein" gives the work up: the start screen, nothing unsaved.
     answers.clickButton(QStringLiteral("Nein"));
     press(Qt::Key_N);
@@ -133,6 +153,11 @@ TEST_F(UnsavedWorkTest, EveryRoadThatWouldReplaceEditedWorkAsksOrKeepsIt)
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
     EXPECT_FALSE(w.saveProjectAct->isEnabled());
     expectMarkFollowsTheAction("after Nein");
+    EXPECT_FLOAT_EQ(intensity->GetValueF(), 0.5f);
+    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_TRUE(tile(1)->m_bVisible) << "the tiles the text hid show again";
+    for (QAction* a : {w.saveResultImageAct, w.printResultImageAct, w.clipboardResultImageAct, w.sendResultImageToAct})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << ": nothing to work on";
 
     // An undo point, then another preset: going back to the point through
     // the timeline keeps the newer work as a point of its own instead of
@@ -167,9 +192,28 @@ TEST_F(UnsavedWorkTest, EveryRoadThatWouldReplaceEditedWorkAsksOrKeepsIt)
     EXPECT_FALSE(w.saveProjectAct->isEnabled());
     expectMarkFollowsTheAction("after saving");
 
-    // Another edit, then Ctrl+Q and "Ja": saved under its name, then closed.
+    // Another edit; then the project handed over again (a second start of
+    // the program on it) while the about window is open: the about window
+    // closes, the question comes, and "Abbrechen" keeps the edit.
     ASSERT_NO_FATAL_FAILURE(choosePreset(3));
     expectMarkFollowsTheAction("after the last edit");
+    CExposureSeries* edited = w.m_pExposureSeries;
+    answers.act([&](QWidget* modal) {
+        if (modal != static_cast<QWidget*>(w.m_pAboutWindow))
+            return false;
+        answers.clickButton(QStringLiteral("Abbrechen"));
+        QTimer::singleShot(0, &w, [&] { w.receiveMessage(project); });
+        return true;
+    });
+    const qsizetype before = answers.Seen().size();
+    w.aboutAct->trigger();
+    EXPECT_TRUE(answers.Done());
+    EXPECT_TRUE(answers.Seen().mid(before).contains(kQuestion));
+    EXPECT_FALSE(w.m_pAboutWindow->isVisible()) << "replacing the work closes the window";
+    EXPECT_EQ(w.m_pExposureSeries, edited);
+    EXPECT_EQ(w.m_pCurrentPostProcessing, tile(3)->m_pPostProcessing);
+
+    // Ctrl+Q and "Ja": saved under its name, then closed.
     answers.clickButton(QStringLiteral("Ja"));
     press(Qt::Key_Q);
     EXPECT_TRUE(answers.Done());

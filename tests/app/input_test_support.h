@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -151,19 +152,20 @@ public:
             if (!dialog)
                 return false;
             m_Seen << QStringLiteral("file dialog ") + dialog->windowTitle();
-            if (path.isEmpty()) {
-                key(dialog, Qt::Key_Escape);
-                return true;
-            }
-            QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!name) {
-                dialog->reject();
-                return true;
-            }
-            name->setFocus();
-            name->selectAll();
-            type(dialog, path);
-            key(dialog, Qt::Key_Return);
+            enter(dialog, dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), path);
+            return true;
+        });
+    }
+    // The next text input: its text replaced by the one typed and confirmed
+    // with Return; an empty text cancels it with Escape.
+    void typeText(const QString& text)
+    {
+        m_Queue.push_back([this, text](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            if (!dialog)
+                return false;
+            m_Seen << dialog->windowTitle() + QLatin1Char('|') + dialog->labelText().trimmed();
+            enter(dialog, dialog->findChild<QLineEdit*>(), text);
             return true;
         });
     }
@@ -175,6 +177,21 @@ public:
     const QStringList& Seen() const { return m_Seen; }
 
 private:
+    static void enter(QDialog* dialog, QLineEdit* edit, const QString& text)
+    {
+        if (text.isEmpty()) {
+            key(dialog, Qt::Key_Escape);
+            return;
+        }
+        if (!edit) {
+            dialog->reject();
+            return;
+        }
+        edit->setFocus();
+        edit->selectAll();
+        type(dialog, text);
+        key(dialog, Qt::Key_Return);
+    }
     void poll()
     {
         if (m_Queue.empty() || m_bActing)

@@ -42,18 +42,25 @@ protected:
         QCoreApplication::processEvents();
     }
     HDRPresetGroupBox* tile(int index) { return window->m_pPresetsDockWidget->GetPresetGroupBox(unsigned(index)); }
-    // A click on a tile's picture, scrolled into view first as the user would.
-    void choosePreset(int index)
+    // A click on a widget of a tile (its picture by default), the tile
+    // scrolled into view first as the user would.
+    void clickOnTile(HDRPresetGroupBox* t, QWidget* target = nullptr)
     {
-        HDRPresetGroupBox* t = tile(index);
         for (QWidget* p = t->parentWidget(); p; p = p->parentWidget())
             if (auto* area = qobject_cast<QScrollArea*>(p)) {
                 area->ensureWidgetVisible(t, 0, 0);
                 break;
             }
         QCoreApplication::processEvents();
-        Input::click(t->m_pLabel);
-        ASSERT_EQ(window->m_pCurrentPostProcessing, t->m_pPostProcessing) << "the click did not reach tile " << index;
+        ASSERT_TRUE(Input::showActive(window.get()));
+        Input::click(target ? target : t->m_pLabel);
+        QCoreApplication::processEvents();
+    }
+    void choosePreset(int index)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickOnTile(tile(index)));
+        ASSERT_EQ(window->m_pCurrentPostProcessing, tile(index)->m_pPostProcessing)
+            << "the click did not reach tile " << index;
     }
 
     std::unique_ptr<Input::ModalAnswers> answers;
