@@ -350,6 +350,10 @@ public:
     // Saves the project to path when pictures are loaded (the crash
     // handler's recovery project); false when nothing was saved.
     bool SaveProjectFromFilePath(const QString& path);
+    // Closes the window for a termination request (SIGTERM, SIGINT), which
+    // cannot wait for an answer: unsaved work goes into the recovery project
+    // that the next start offers. True when the window closed.
+    bool CloseForTermination();
     CProjectManager& Project();
     static QString ExampleProjectPath(int number);
     // Tests stand in for the file dialogs (save: true for the save dialog),
@@ -597,6 +601,10 @@ public:
     void getUndo();
     bool RestoreTimeline(int n);
     void setUndoLevel(int level);
+    // A recalculation of the picture (a full-size run of the chain, the
+    // preview's refresh offer): the work is unsaved, the change counter
+    // grows, and past 2 no timeline entry is the current state any more.
+    void noteRecalculation();
     void AutoDeleteTimeline(bool ask);
     void clearUndo();
     // The theme icon of the undo action for a level.
@@ -666,6 +674,9 @@ public:
     // Asks whether to load the recovery project left by a crash; a test
     // stands in for the dialog. Unset: the question box.
     static std::function<bool()> s_RecoveryQuestion;
+    // Asks whether to load the newest undo point of a run that was cut off;
+    // a test or a driver stands in for the dialog. Unset: the question box.
+    static std::function<bool()> s_EndedRunQuestion;
     // Whether the recovery question was asked at start and how it was
     // answered; -1 not asked, 0 declined, 1 accepted.
     int m_iRecoveryAnswer = -1;
@@ -886,6 +897,8 @@ public slots:
     void batchProcessing();
     void batchProcessingHDR32();
     void postProcessing();
+    // Back to the exposure view: no current chain, the series' picture shown.
+    void editExposureLatitude();
     void refreshClicked();
     void realTimeModeToggled(bool on);
     void previewModeToggled(bool on);
@@ -945,6 +958,10 @@ private:
     void createDocksAndWindows();
     void recordStartTime();
     void handleRecoveryProject(const QString& startMessage);
+    // Offers the newest undo point of a run that was cut off; false when the
+    // ended runs' folders must stay for the next start (no answer, or the
+    // point did not open).
+    bool offerEndedRunPoint();
     QString styleTemplate(const QString& normalBg, const QString& normalBorder, const QString& disabledBg,
                           const QString& disabledBorder, const QString& hoverBg, const QString& hoverBorder,
                           const QString& hoverCheckedBg, const QString& hoverCheckedBorder, const QString& checkedBg,
@@ -1029,7 +1046,10 @@ private:
     void releasePostProcessing();
     void handPresetsPreviewSource();
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);
-    void updateSelectedPresetTile(CPostProcessing* chain);
+    // After the post-processing dock changed the current chain: the
+    // highlighted tile of that chain gets its preview again (real-time mode)
+    // and is marked changed when the chain itself was edited.
+    void updateSelectedPresetTile(CPostProcessing* chain, bool realTime);
     bool restartPresetPreviews();
     // Every saved result teaches the optimiser the user's trends.
     void learnOptimizerTrends();

@@ -67,16 +67,7 @@ public:
     {
         return m_pWindow->ReplaceStyleSheetCodes(text, 0);
     }
-    void ChangePending() override
-    {
-        if (m_pWindow->saveProjectAct)
-            m_pWindow->saveProjectAct->setEnabled(true);
-        // The result no longer matches a point once it changed after the
-        // point was made.
-        if (++m_pWindow->m_iChangeCounter > 2 && m_pWindow->m_pTimelineDock)
-            m_pWindow->m_pTimelineDock->SetAllUnselected();
-        m_pWindow->updateWindowTitle();
-    }
+    void ChangePending() override { m_pWindow->noteRecalculation(); }
     void UpdateRadarLabel(float x, float y) override
     {
         if (m_pWindow->m_pPostProcessingDockWidget)
@@ -446,9 +437,14 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
                            (raw.m_bAlignmentDisplacement || raw.m_bAlignmentDetail || raw.m_bAlignmentMicroDetails);
         const unsigned int steps = 3 + (align ? 1 : 0) + (raw.m_bOptimizeGroup ? 1 : 0) + (raw.m_bDeGhostGroup ? 1 : 0);
         const HDRProgressThread progress(steps, getProgressThreadDelay());
+        // A new project's series is not the work yet: its first fusion does
+        // not mark the current work changed.
+        if (newProject)
+            m_pExposureSeries = previous;
         QMutexLocker<QRecursiveMutex> lock(&EngineLock());
         series->RememberState();
         series->AddSeries(pictures);
+        m_pExposureSeries = series;
     }
     if (series->m_vecExposures.isEmpty()) {
         // The check passed on the file's header, but its content could not
@@ -631,6 +627,8 @@ bool HDRMainWindow::applyChainAtWorkingSize(CPostProcessing* chain)
         std::cout << "HDRMainWindow::applyChainAtWorkingSize() -> stopped by the user" << std::endl;
         return false;
     }
+    // The result holds every change now, a panel value's too.
+    chain->m_bPreviewOutdated = false;
     m_pLastProcessedChain = chain;
     return true;
 }
@@ -664,9 +662,10 @@ void HDRMainWindow::updateCurrentPostProcessing()
     updateDockWidgets(DOCK_POSTPROCESSING);
     if (!COptions::getInstance().m_bRealTimeMode) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
+        updateSelectedPresetTile(chain, false);
         return;
     }
-    updateSelectedPresetTile(chain);
+    updateSelectedPresetTile(chain, true);
     if (chain->m_bForceRecalc || chain->m_bResultOutdated || m_pLastProcessedChain != chain) {
         const CChainProgressScope progress(m_pPostProcessingDockWidget, getProgressThreadDelay());
         if (applyChainAtWorkingSize(chain))
@@ -710,6 +709,20 @@ void HDRMainWindow::postProcessing()
     if (m_pExifDock)
         m_pExifDock->UpdateExif(m_pExposureSeries->m_pMaster);
     updateDockWidgets(DOCK_PRESETS);
+    UpdateCompareWindow();
+}
+
+void HDRMainWindow::editExposureLatitude()
+{
+    MP_UI_SetDisplayGammaHDRMode(1);
+    if (m_pImagePreview)
+        m_pImagePreview->DisableShowLimits();
+    // Without pictures this also disables the commands that need a result.
+    updateExposureDisplay(false, true, false);
+    if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible())
+        showResultImage();
+    m_pCurrentPostProcessing = nullptr;
+    updateDockWidgets(DOCK_EXPOSURE);
     UpdateCompareWindow();
 }
 

@@ -71,6 +71,12 @@ public:
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? &dock->FilmTypes() : nullptr;
     }
+    // Every full-size run recalculates the user's work.
+    void FullSizeRunStarted() override
+    {
+        if (HDRMainWindow* window = g_pHDRMainWindow)
+            window->noteRecalculation();
+    }
     // Only full GUI runs ask (never batch or animation runs).
     void UpdatePositionPicker() override
     {
@@ -215,6 +221,17 @@ void HDRMainWindow::connectPostProcessing()
         const QString presets = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PRESETS) : QString();
         return presets.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : presets;
     };
+    // A deleted preset's chain must not stay the one the window and the dock
+    // work on.
+    if (m_pPresetsDockWidget)
+        connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::presetChainDeleted, this, [this](CPostProcessing* chain) {
+            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() == chain)
+                m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
+            if (m_pCurrentPostProcessing == chain)
+                m_pCurrentPostProcessing = nullptr;
+            if (m_pLastProcessedChain == chain)
+                m_pLastProcessedChain = nullptr;
+        });
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     if (!dock)
         return;
@@ -332,14 +349,17 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
 }
 
-void HDRMainWindow::updateSelectedPresetTile(CPostProcessing* chain)
+void HDRMainWindow::updateSelectedPresetTile(CPostProcessing* chain, bool realTime)
 {
-    if (!m_pPresetsDockWidget || !chain || MP_UI_GetAnimMode() != 0)
+    if (!chain)
         return;
-    HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
-    if (!tile || tile->m_pPostProcessing != chain || !(chain->m_bResultOutdated || chain->m_bForceRecalc))
-        return;
-    computePresetTilePreview(chain, tile, false);
+    HDRPresetGroupBox* tile = nullptr;
+    if (m_pPresetsDockWidget)
+        tile = m_pPresetsDockWidget->NoteChainChanged(chain);
+    else
+        chain->m_bPreviewOutdated = false;
+    if (tile && realTime && MP_UI_GetAnimMode() == 0 && (chain->m_bResultOutdated || chain->m_bForceRecalc))
+        computePresetTilePreview(chain, tile, false);
 }
 
 bool HDRMainWindow::restartPresetPreviews()

@@ -3,6 +3,8 @@
 // open, on again afterwards), and the chain's step that applies its layers.
 #include "hdrmainwindow.h"
 
+#include "hdroptionswindow.h"
+
 #include "enginelock.h"
 #include "hdrimagepreview.h"
 #include "imagefileaccess.h"
@@ -13,6 +15,7 @@
 #include "progress/HDRProgressThread.h"
 #include "selectivepainter.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QPushButton>
@@ -148,6 +151,10 @@ void HDRMainWindow::openSelectivePainter()
 {
     if (!m_pSelectivePainter)
         return;
+    // What the user paints can be taken back to the state before it.
+    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox
+        && m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox->isChecked())
+        SetUndo();
     HandleValue(QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     const int selective = MP_UI_GetPPSelectiveCalcMode();

@@ -597,6 +597,14 @@
         <source>Homepage URL</source>
         <translation>CODE_HOMEPAGEURL</translation>
     </message>
+    <message>
+        <source>Nicht beendete Sitzung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Programm wurde beim letzten Mal nicht regulär beendet. Wollen Sie den letzten Undo-Punkt dieser Sitzung einladen?</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1641,6 +1649,62 @@
     </message>
     <message>
         <source>Die Favoritenliste konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
         <translation type="unfinished" />
     </message>
 </context>
