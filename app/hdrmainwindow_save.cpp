@@ -15,8 +15,13 @@
 #include "options.h"
 #include "hdrdialogs.h"
 #include "postprocessing/CPostProcessing.h"
+#include "hdrpresetsdockwidget.h"
+#include "progress/HDRProgressThread.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -75,6 +80,9 @@ QString ExtensionOf(int index)
 {
     return QString::fromLatin1(kSaveFormats[index].extension);
 }
+
+// The progress category of saving pictures.
+constexpr unsigned int kSaveProgressCategory = 4;
 
 } // namespace
 
@@ -223,6 +231,17 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
 {
     if (!m_pExposureSeries)
         return -1;
+    // No preset tile is computed while the result is recalculated and
+    // written; the tiles start again on every way out.
+    const auto postProcessingStage = [this] {
+        return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    };
+    if (postProcessingStage())
+        m_pPresetsDockWidget->StopAllPreviews();
+    const auto restartTiles = qScopeGuard([&] {
+        if (postProcessingStage())
+            m_pPresetsDockWidget->CreateAllPreviews(true);
+    });
     learnOptimizerTrends();
     QSettings formats(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
     const unsigned lastIndex = formats.value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
@@ -266,6 +285,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
                           ? m_pPostProcessingDockWidget->POIPanel()
                           : nullptr;
     const bool withoutPOI = poi && poi->IsRemovedOnSave();
+    m_bChainRunCancelled = false;
     if (options.m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f && m_pImagePreview &&
         m_pImagePreview->m_pPreviewModeButton && askSaveRecalculation(sendTo)) {
         if (withoutPOI)
@@ -275,9 +295,24 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     } else if (withoutPOI) {
         poi->PreparePOIforSaveImage(true);
     }
+    // The recalculations restart the tiles when they end.
+    if (postProcessingStage())
+        m_pPresetsDockWidget->StopAllPreviews();
+    // Stopped by the user: the picture is not the one to save.
+    if (m_bChainRunCancelled) {
+        if (withoutPOI && m_pPostProcessingDockWidget->isVisible())
+            poi->RecoverPOIforSaveImage(true);
+        if (leftPreviewMode && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
+            m_pImagePreview->m_pPreviewModeButton->toggle();
+        return -1;
+    }
     const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     EImageWriteStatus status = EImageWriteStatus::BadArguments;
     {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        HDRProgressThread::OpenCategory(kSaveProgressCategory, false);
+        HDRProgressThread::AddMessage(kSaveProgressCategory, tr("Speichern wird vorbereitet."), 0);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
         QMutexLocker<QRecursiveMutex> lock(&EngineLock());
         const unsigned short* buffer = nullptr;
         int w = 0, h = 0;

@@ -30,21 +30,25 @@ jobs="${LUMETRA_FUZZ_JOBS:-$(nproc)}"
 runs="${LUMETRA_FUZZ_RUNS:-$jobs}"
 only="${LUMETRA_FUZZ_HARNESSES:-.}"
 niceness="${LUMETRA_FUZZ_NICE:-10}"
+source "$root/scripts/lib/phase.sh"
 
 "$root/scripts/install-deps.sh"
 "$root/scripts/install-deps.sh" --fuzz
 
 # The normal build's libraries, which the harnesses link, and the file that
 # describes them to the fuzz build.
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --parallel "$jobs" --target lumetra_model lumetra_plugin lumetra_config
-[[ -f "$build/lumetra-targets.cmake" ]] || cmake "$build" >/dev/null
+build_harnesses() {
+    if [[ ! -f "$build/CMakeCache.txt" ]]; then
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    cmake --build "$build" --parallel "$jobs" --target lumetra_model lumetra_plugin lumetra_config
+    [[ -f "$build/lumetra-targets.cmake" ]] || cmake "$build" >/dev/null
 
-CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$fuzz_build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Fuzz -DLUMETRA_LIBRARY_BUILD="$build" >/dev/null
-cmake --build "$fuzz_build" --parallel "$jobs"
+    CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$fuzz_build" -G Ninja \
+        -DCMAKE_BUILD_TYPE=Fuzz -DLUMETRA_LIBRARY_BUILD="$build" >/dev/null
+    cmake --build "$fuzz_build" --parallel "$jobs"
+}
+phase "fuzz build" build_harnesses
 
 # Leaks count as findings; a sanitizer report stops the harness. Freed
 # memory is not handed back to the system while a harness runs: on a loaded
@@ -86,17 +90,20 @@ run_one() {
         >"$fuzz_build/$name.log" 2>&1 || true
 }
 
-rm -rf "$fuzz_build/artifacts"
-running=0
-for name in "${harnesses[@]}"; do
-    run_one "$name" &
-    running=$((running + 1))
-    if [[ $running -ge $runs ]]; then
-        wait -n || true
-        running=$((running - 1))
-    fi
-done
-wait
+run_all() {
+    rm -rf "$fuzz_build/artifacts"
+    local running=0
+    for name in "${harnesses[@]}"; do
+        run_one "$name" &
+        running=$((running + 1))
+        if [[ $running -ge $runs ]]; then
+            wait -n || true
+            running=$((running - 1))
+        fi
+    done
+    wait
+}
+phase "fuzz runs" run_all
 
 failed=0
 for name in "${harnesses[@]}"; do

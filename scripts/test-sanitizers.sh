@@ -19,6 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="${LUMETRA_SAN_BUILD_DIR:-$root/build-sanitizers}"
 jobs="${LUMETRA_SAN_JOBS:-$(nproc)}"
 labels="${LUMETRA_SAN_LABELS:-engine|runtime|model|plugin}"
+source "$root/scripts/lib/phase.sh"
 
 "$root/scripts/install-deps.sh" --tests
 
@@ -51,7 +52,7 @@ if [[ ${#targets[@]} -eq 0 ]]; then
     echo "test-sanitizers: LUMETRA_SAN_LABELS='$labels' names none of engine, runtime, model, plugin, docks, tools" >&2
     exit 2
 fi
-cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
+phase "sanitizer build" cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
 
 # The engine's allocation-failure tests ask for sizes no machine has on
 # purpose: the allocator must answer with a null pointer, as the C library does.
@@ -61,4 +62,4 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN
 # long as the process; the fuzz harnesses suppress the same.
 export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$build"
-ctest --output-on-failure --parallel "$jobs" -L "$labels" "$@"
+phase "sanitizer tests" ctest --output-on-failure --parallel "$jobs" -L "$labels" "$@"

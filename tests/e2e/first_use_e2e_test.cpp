@@ -37,15 +37,15 @@ protected:
     // command closes it, at once and with exit code 0.
     void expectMessageBoxAndCleanEnd(const QByteArray& message, const QString& boxTitle)
     {
-        ASSERT_TRUE(waitFor({message})) << consoleAndLog().toStdString();
-        EXPECT_TRUE(windowShows(boxTitle)) << "no message box \"" << boxTitle.toStdString() << "\"";
+        ASSERT_TRUE(waitFor({message})) << programReport();
+        EXPECT_TRUE(windowShows(boxTitle)) << "no message box \"" << boxTitle.toStdString() << "\"; " << programReport();
         ASSERT_EQ(program.state(), QProcess::Running);
         QElapsedTimer clock;
         clock.start();
         EXPECT_TRUE(terminate(15000)) << output.toStdString();
         EXPECT_LT(clock.elapsed(), 10000);
         // Said while the start still writes into its log.
-        EXPECT_TRUE(consoleAndLog().contains("Termination requested")) << consoleAndLog().toStdString();
+        EXPECT_TRUE(consoleAndLog().contains("Termination requested")) << programReport();
     }
 
     static QByteArray element(const char* name, const QString& text)
@@ -77,7 +77,7 @@ TEST_F(FirstUse, APathRelativeToTheStartFolderOpensThePhoto)
     start({"photo.jpg"}, folder);
     ASSERT_TRUE(waitFor({"loadExposureLatitudeVecSExp() -> loaded \"" + folder.toUtf8() + "/photo.jpg\"",
                          "Startup-Time:"}))
-        << consoleAndLog().toStdString();
+        << programReport();
     EXPECT_TRUE(terminate()) << output.toStdString();
 }
 
@@ -113,8 +113,8 @@ TEST_F(FirstUse, APictureFarLargerThanTheProgramWorksOnIsRefusedFromItsHeader)
     const QString huge = home.path() + "/huge.png";
     write(huge, TestSupport::PngHeader(60000, 60000));
     start({huge});
-    ASSERT_TRUE(waitFor({"The picture is larger than the program can work on"})) << consoleAndLog().toStdString();
-    EXPECT_TRUE(windowShows(QStringLiteral("Error")));
+    ASSERT_TRUE(waitFor({"The picture is larger than the program can work on"})) << programReport();
+    EXPECT_TRUE(windowShows(QStringLiteral("Error"))) << programReport();
     // Refused before its 10.8 GB of pixels were decoded.
     EXPECT_LT(peakMemoryKb(), 1024 * 1024);
     EXPECT_TRUE(terminate()) << output.toStdString();
@@ -148,7 +148,7 @@ TEST_F(FirstUse, AHandOverWhoseFilesAreLinksIsRefusedAndTheLinkedFilesStay)
         expectMessageBoxAndCleanEnd("The hand-over file is invalid and was not loaded.",
                                     QStringLiteral("Loading refused"));
         EXPECT_TRUE(consoleAndLog().contains(QByteArray("\"") + c.link + "\" is a link"))
-            << consoleAndLog().toStdString();
+            << programReport();
         ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));
         EXPECT_EQ(QCryptographicHash::hash(victimFile.readAll(), QCryptographicHash::Sha256), before);
         victimFile.close();
@@ -176,9 +176,9 @@ TEST_F(FirstUse, ASecondStartKeepsTheSystemLanguage)
         for (int run = 1; run <= 2; ++run) {
             SCOPED_TRACE(run);
             start({});
-            ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
+            ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
             // The second start reads language.ini, which the first wrote.
-            EXPECT_TRUE(consoleAndLog().contains(selected)) << consoleAndLog().toStdString();
+            EXPECT_TRUE(consoleAndLog().contains(selected)) << programReport();
             // While the window is open, too: its options were applied at start.
             EXPECT_EQ(TestSupport::readIniWithPython(languageFile)["General"].toObject()["locale"].toString(),
                       c.locale);

@@ -18,9 +18,10 @@
 
 TEST(ProjectReopen, UnderXvfbTheReopenedProjectShowsTheSamePicture)
 {
-    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
-    if (xvfbRun.isEmpty())
-        GTEST_SKIP() << "xvfb-run is missing (package xvfb, scripts/install-deps.sh)";
+    // An X server of the test's own on a display it picks itself.
+    const QString withXvfb = QStringLiteral(LUMETRA_TEST_SOURCE_DIR "/support/with-xvfb");
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        GTEST_SKIP() << "Xvfb is missing (package xvfb, scripts/install-deps.sh)";
     ASSERT_TRUE(QFile::exists(kDriver));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -37,7 +38,7 @@ TEST(ProjectReopen, UnderXvfbTheReopenedProjectShowsTheSamePicture)
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(xvfbRun, QStringList{"-a", kDriver} + args);
+        p.start(withXvfb, QStringList{kDriver} + args);
         EXPECT_TRUE(p.waitForFinished(120000));
         *output = QString::fromLocal8Bit(p.readAll());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

@@ -14,8 +14,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <numeric>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,17 @@ protected:
         }
         return out;
     }
+    void KillRound(const QProcessEnvironment& home, const QString& copy, int round, int* checked);
+    // Runs the driver to its end in the given home; its standard output.
+    static QString run(const QProcessEnvironment& home, const QStringList& args)
+    {
+        QProcess p;
+        p.setProcessEnvironment(home);
+        p.start(kDriver, args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    using DriverProcessTest::run;
     static QString folderOf(const QByteArray& out)
     {
         const QRegularExpressionMatch m = QRegularExpression("^folder (.+)$", QRegularExpression::MultilineOption).match(QString::fromLocal8Bit(out));
@@ -41,51 +56,83 @@ protected:
     }
 };
 
+// One round: start a program that makes points without end, kill it at a
+// random moment past its first point, and open every point it reported made.
+// Rounds of one home run one after the other, so each start also meets the
+// folder the round before it left.
+void UndoProcesses::KillRound(const QProcessEnvironment& home, const QString& copy, int round, int* checked)
+{
+    QProcess p;
+    p.setProcessEnvironment(home);
+    p.start(kDriver, {"undo-loop", picture});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QByteArray out;
+    ASSERT_TRUE(waitFor(p, out, "point 0").contains("point 0")) << out.toStdString();
+    QThread::msleep(QRandomGenerator::global()->bounded(600));
+    ::kill(pid_t(p.processId()), SIGKILL);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    out += p.readAllStandardOutput();
+    const QString folder = folderOf(out);
+    ASSERT_FALSE(folder.isEmpty());
+
+    // The points that were reported made, in the state each one holds.
+    // The run's folder is copied aside: the next start removes it.
+    ASSERT_EQ(QProcess::execute("cp", {"-a", folder, copy}), 0);
+    const QStringList lines = QString::fromLocal8Bit(out).split('\n');
+    for (const QString& line : lines) {
+        if (!line.startsWith("point "))
+            continue;
+        const int level = line.section(' ', 1, 1).toInt();
+        const QString weight = line.section(' ', 2, 2) == "1" ? "0.75" : "0.25";
+        const QString opened = run(home, {"open", copy + QString("/temp%1/undo.colorLumetra").arg(level)});
+        EXPECT_TRUE(opened.contains("opened " + weight)) << "kill " << round << ", point " << level << ": "
+                                                          << opened.toStdString();
+        ++*checked;
+    }
+    // Nothing half-written carries a point's name.
+    for (const QString& name : QDir(copy).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!name.startsWith("staging-"))
+            EXPECT_TRUE(QFileInfo(copy + "/" + name + "/undo.colorLumetra").isFile()) << name.toStdString();
+    }
+}
+
 TEST_F(UndoProcesses, KilledWhileMakingAPointEveryEarlierPointRestores)
 {
     const int kills = qEnvironmentVariableIntValue("LUMETRA_UNDO_KILLS") > 0
                         ? qEnvironmentVariableIntValue("LUMETRA_UNDO_KILLS")
                         : 20;
-    int checked = 0;
-    for (int k = 0; k < kills; ++k) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kDriver, {"undo-loop", picture});
-        ASSERT_TRUE(p.waitForStarted(10000));
-        QByteArray out;
-        ASSERT_TRUE(waitFor(p, out, "point 0").contains("point 0")) << out.toStdString();
-        QThread::msleep(QRandomGenerator::global()->bounded(600));
-        ::kill(pid_t(p.processId()), SIGKILL);
-        ASSERT_TRUE(p.waitForFinished(10000));
-        out += p.readAllStandardOutput();
-        const QString folder = folderOf(out);
-        ASSERT_FALSE(folder.isEmpty());
-
-        // The points that were reported made, in the state each one holds.
-        // The run's folder is copied aside: the next start removes it.
-        const QString copy = dir.path() + QString("/run%1").arg(k);
-        ASSERT_EQ(QProcess::execute("cp", {"-a", folder, copy}), 0);
-        const QStringList lines = QString::fromLocal8Bit(out).split('\n');
-        for (const QString& line : lines) {
-            if (!line.startsWith("point "))
-                continue;
-            const int level = line.section(' ', 1, 1).toInt();
-            const QString weight = line.section(' ', 2, 2) == "1" ? "0.75" : "0.25";
-            const QString opened = run({"open", copy + QString("/temp%1/undo.colorLumetra").arg(level)});
-            EXPECT_TRUE(opened.contains("opened " + weight)) << "kill " << k << ", point " << level << ": "
-                                                              << opened.toStdString();
-            ++checked;
-        }
-        // Nothing half-written carries a point's name.
-        for (const QString& name : QDir(copy).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (!name.startsWith("staging-"))
-                EXPECT_TRUE(QFileInfo(copy + "/" + name + "/undo.colorLumetra").isFile()) << name.toStdString();
+    // The rounds are independent: they run on as many homes at once as the
+    // machine has cores for (at most four), each home's rounds in turn.
+    const int homes = std::clamp(QThread::idealThreadCount(), 1, std::min(4, kills));
+    std::vector<QProcessEnvironment> envs;
+    for (int h = 0; h < homes; ++h) {
+        const QString folder = dir.path() + QString("/home%1").arg(h);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QProcessEnvironment e = env;
+        e.insert("HOME", folder);
+        envs.push_back(e);
     }
-    std::printf("kills %d, points restored %d\n", kills, checked);
+    std::vector<int> checked(size_t(homes), 0);
+    std::vector<std::thread> workers;
+    for (int h = 0; h < homes; ++h)
+        workers.emplace_back([&, h] {
+            for (int k = h; k < kills; k += homes) {
+                KillRound(envs[size_t(h)], dir.path() + QString("/run%1").arg(k), k, &checked[size_t(h)]);
+                if (::testing::Test::HasFatalFailure())
+                    return;
+            }
+        });
+    for (std::thread& w : workers)
+        w.join();
+    std::printf("kills %d on %d homes, points restored %d\n", kills, homes,
+                std::accumulate(checked.begin(), checked.end(), 0));
     // A later start removes the folders the killed runs left.
-    run({"open", dir.path() + "/none.colorLumetra"});
-    const QStringList runs = QDir(dir.path() + "/home/Zarod Lumetra 6 Pro/Undo").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    EXPECT_TRUE(runs.isEmpty()) << runs.join(", ").toStdString();
+    for (int h = 0; h < homes; ++h) {
+        run(envs[size_t(h)], {"open", dir.path() + "/none.colorLumetra"});
+        const QStringList runs = QDir(envs[size_t(h)].value("HOME") + "/Zarod Lumetra 6 Pro/Undo")
+                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(runs.isEmpty()) << runs.join(", ").toStdString();
+    }
 }
 
 TEST_F(UndoProcesses, TwoInstancesOnOneHomeKeepTheirPoints)

@@ -54,7 +54,7 @@ protected:
                     built = clock.elapsed();
                 return built < 0 ? -1 : startedAfter - built;
             }
-            QThread::msleep(20);
+            pause(20);
         }
         return -1;
     }
@@ -88,11 +88,11 @@ protected:
 
 TEST_F(FullHdStart, FirstStartCentresAWindowOfFourFifthsOfTheScreen)
 {
-    ASSERT_GE(startAndWaitForWindow(), 0) << consoleAndLog().toStdString();
-    ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
+    ASSERT_GE(startAndWaitForWindow(), 0) << programReport();
+    ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
     // The layout is set before the window shows; give the server a moment
     // to map it at its place.
-    QThread::msleep(300);
+    pause(300);
     EXPECT_EQ(windowGeometry(), QRect(192, 108, 1536, 864));
     EXPECT_TRUE(terminate()) << output.toStdString();
     // Closing kept the layout for the next start.
@@ -109,17 +109,17 @@ TEST_F(FullHdStart, AnUpdateServerThatNeverAnswersDoesNotHoldTheWindowBack)
         .setValue("BaseAddress", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
 
     const qint64 shownAfter = startAndWaitForWindow();
-    ASSERT_GE(shownAfter, 0) << consoleAndLog().toStdString();
+    ASSERT_GE(shownAfter, 0) << programReport();
     std::cout << "[          ] main window visible " << shownAfter << " ms after its construction, " << startedAfter
               << " ms after the start" << std::endl;
-    EXPECT_LE(shownAfter, 2000) << consoleAndLog().toStdString();
-    ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
+    EXPECT_LE(shownAfter, 2000) << programReport();
+    ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
 
     // The requests did go out and hang: the version file, the usage count
     // and the welcome page.
     EXPECT_TRUE(consoleAndLog().contains(
         QStringLiteral("Starting Download: http://127.0.0.1:%1/lumetra/int/versions.ini").arg(silent.serverPort()).toUtf8()))
-        << consoleAndLog().toStdString();
+        << programReport();
     std::vector<std::unique_ptr<QTcpSocket>> held;
     QElapsedTimer clock;
     clock.start();
@@ -131,7 +131,7 @@ TEST_F(FullHdStart, AnUpdateServerThatNeverAnswersDoesNotHoldTheWindowBack)
 
     // Past the two seconds the window still answers the X server and ends
     // cleanly while the requests are open.
-    QThread::msleep(2500);
+    pause(2500);
     EXPECT_FALSE(tool(xdotool, {"getwindowname", QString::fromLatin1(windowId)}).trimmed().isEmpty());
     EXPECT_TRUE(terminate()) << output.toStdString();
     EXPECT_FALSE(QFile::exists(userFolder() + "versiondownload.ini")) << "no reply, no cache";

@@ -23,10 +23,10 @@ TEST_F(XvfbRun, OpensAPhotoOnAnXServerAndEndsCleanly)
     ASSERT_EQ(QProcess::execute("convert", {"rose:", "-resize", "900x600", photo}), 0) << "ImageMagick is needed";
     start({photo});
     const QByteArray loaded = "loadExposureLatitudeVecSExp() -> loaded \"" + photo.toUtf8() + "\"";
-    ASSERT_TRUE(waitFor({loaded, "Startup-Time:"})) << consoleAndLog().toStdString();
+    ASSERT_TRUE(waitFor({loaded, "Startup-Time:"})) << programReport();
 
     // Let the window and the preset tiles draw on the server for a moment.
-    QThread::msleep(500);
+    pause(500);
     EXPECT_TRUE(terminate()) << output.toStdString();
 }
 
@@ -92,7 +92,7 @@ TEST_F(XvfbRun, ZoomKeysAndFitChangeThePictureOnTheScreen)
         clock.start();
         QRect previous, box;
         do {
-            QThread::msleep(150);
+            pause(150);
             previous = box;
             box = redBox(screenshot());
         } while ((box.isEmpty() || box == before || box != previous) && clock.elapsed() < 15000);
