@@ -128,6 +128,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QImage>
@@ -333,6 +334,11 @@ int CropSave(HDRMainWindow& w, const QString& out, const QString& caption)
             return;
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            // The file's type is chosen in the dialog, as the user does.
+            const QString type = QStringLiteral("*.") + QFileInfo(out).suffix() + QLatin1Char(')');
+            for (const QString& filter : dialog->nameFilters())
+                if (filter.endsWith(type))
+                    dialog->selectNameFilter(filter);
             dialog->selectFile(out);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
