@@ -80,7 +80,10 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
 
     const int rawDevOnLoad = MP_UI_GetRawDevOnLoadMode();
     const int askForSave = MP_UI_GetAskForSaveProjectMode();
-    MP_UI_SetAskForSaveProjectMode(0);
+    // At start there is no work to lose. Later, a picture handed over by a
+    // second start or the system replaces the user's work: that asks first.
+    if (atStart)
+        MP_UI_SetAskForSaveProjectMode(0);
     bool opened = false;
     QString message = received;
     if (!message.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include "MP_settings.h"
 
+#include "modal_script_support.h"
 #include "window_reports_test_support.h"
 
 #include <QDir>
@@ -304,7 +305,13 @@ TEST_F(HandOverTest, MessagesLoadImagesAndRestoreTheEngineModes)
         EXPECT_EQ(reports[0], "Die Datei existiert nicht oder ist keine Datei: " + message);
     }
     EXPECT_EQ(masterPath(), path);
+    // A later start's picture replaces the edited work only once the user
+    // has said so.
+    AppTest::ModalScript script;
+    script.messageBox(QStringLiteral("Nein"));
     w.receiveMessage(path);
+    EXPECT_TRUE(script.finished()) << "no question before the work was replaced";
+    EXPECT_EQ(script.m_messages.size(), 1);
     EXPECT_EQ(masterPath(), path);
 }
 

@@ -92,6 +92,7 @@ TEST_F(UnsavedWorkTest, EveryRoadThatWouldReplaceEditedWorkAsksOrKeepsIt)
              answers.chooseFile(photo); // the file comes first, then the question
              press(Qt::Key_L);
          }},
+        {"a second start on a photo", [&] { w.receiveMessage(photo); }},
         {"the image browser", [&] { w.exposureSeriesBrowseAct->trigger(); }},
         {"an entry of the history",
          [&] {

@@ -135,6 +135,13 @@ TEST_F(SingleInstanceRun, LaterStartsHandTheirArgumentsToTheRunningInstance)
     const QString first = picture("first picture.png");
     const QString second = picture("second.png");
     const QString third = picture("third.png");
+    // Each picture handed over replaces the one before: with the safety
+    // questions switched off in the options, as a user can, none asks first.
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Zarod Lumetra 6 Pro"));
+    QFile options(home.path() + "/Zarod Lumetra 6 Pro/options.ini");
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write("[automatics]\nm_pAutoSafeBoxCheckBox=false\n");
+    options.close();
 
     QProcess* instance = start({});
     QByteArray out;
