@@ -125,14 +125,18 @@ TEST_F(EditingDocksTest, OperatorsASliderAndAPresetEachChangeThePreview)
     ASSERT_GT(presets->PresetCount(), 1);
     w.show();
 
-    // Opening applies the first preset: it is the current chain of the main
-    // window and of the post-processing dock, and its tile is marked.
+    // Opening applies the first preset, and shows that it does: it is the
+    // current chain of the main window and of the post-processing dock,
+    // whose list shows its operators, and its tile is marked and framed.
     w.loadImage(path);
     ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     HDRPresetGroupBox* first = presets->GetPresetGroupBox(0);
     ASSERT_EQ(w.m_pCurrentPostProcessing, first->m_pPostProcessing);
     EXPECT_EQ(pp->CurrentPostProcessing(), first->m_pPostProcessing);
+    EXPECT_EQ(pp->m_pFilterStackList->count(), static_cast<int>(first->m_pPostProcessing->m_veOperators.size()));
+    EXPECT_GT(pp->m_pFilterStackList->count(), 0);
     EXPECT_TRUE(first->m_bCalculated);
+    EXPECT_TRUE(first->IsLabelHighlighted());
     EXPECT_TRUE(first->m_bPreviewCalculated);
     EXPECT_FALSE(first->m_pLabel->pixmap().isNull());
     EXPECT_TRUE(presets->HasPreviewSource());
