@@ -3,6 +3,7 @@
 #include "GUI_AppServices.h"
 #include "progress/HDRProgressThread.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -268,6 +269,30 @@ void HDRProgressWindow::moveEvent(QMoveEvent* event)
 void HDRProgressWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+}
+
+void HDRProgressWindow::showWindow()
+{
+    // Behind a progress window that is still up stands the window the user
+    // worked in.
+    QWidget* active = QApplication::activeWindow();
+    if (auto* progress = qobject_cast<HDRProgressWindow*>(active))
+        active = progress->m_pActiveBefore;
+    m_pActiveBefore = active;
+    show();
+}
+
+// Where no window manager hands the activation back once this window is
+// gone, the window that had it gets it again: the program's shortcuts (undo
+// point, save) work only in the active window, and a user who typed a value
+// and pressed Return would find them dead.
+void HDRProgressWindow::hideWindow()
+{
+    hide();
+    const QWidget* active = QApplication::activeWindow();
+    if ((!active || !active->isVisible()) && m_pActiveBefore && m_pActiveBefore->isVisible())
+        QApplication::setActiveWindow(m_pActiveBefore);
+    m_pActiveBefore = nullptr;
 }
 
 void HDRProgressWindow::showEvent(QShowEvent*)

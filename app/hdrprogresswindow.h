@@ -6,6 +6,7 @@
 
 #include "progress/IProgressWindow.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -37,9 +38,9 @@ public:
     QObject* receiver() override { return this; }
     void SetWindowTitle(const QString& title) override;
     void SetWindowStyleSheet(const QString& styleSheet) override;
-    void showWindow() override { show(); }
+    void showWindow() override;
     void repaintWindow() override { update(); }
-    void hideWindow() override { hide(); }
+    void hideWindow() override;
     void receiveMessage(SMessage sMessage, f32 fOverallProgress) override;
     void updateWindowTitle(QString WindowTitle) override;
     void EnableContinueButton() override;
@@ -69,4 +70,6 @@ private:
     QPushButton* m_pStopButton = nullptr;
     unsigned int m_uiHighestLevel = 0;
     QString m_strBaseTitle;
+    // The window that was active when this one showed.
+    QPointer<QWidget> m_pActiveBefore;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -208,3 +209,32 @@ TEST_F(ProgressWindowTest, ScopeDrivesTheRegisteredWindow)
 }
 
 } // namespace
+
+// Where no window manager gives the activation back, the window the
+// progress windows stood in front of is active again once they are gone, so
+// its shortcuts answer: also when a second one showed while the first was
+// the active window. The test plays the window system's part: it activates
+// each window as it shows and has nothing active once it went.
+TEST_F(ProgressWindowTest, TheWindowBehindIsActiveAgainOnceTheProgressWindowsAreGone)
+{
+    QWidget main;
+    main.show();
+    QApplication::setActiveWindow(&main);
+    HDRProgressWindow first, second;
+    first.showWindow();
+    QApplication::setActiveWindow(&first);
+    second.showWindow();
+    QApplication::setActiveWindow(&second);
+    QApplication::setActiveWindow(nullptr);
+    second.hideWindow();
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    first.hideWindow();
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+
+    // With nothing active before, nothing is made active.
+    QApplication::setActiveWindow(nullptr);
+    HDRProgressWindow third;
+    third.showWindow();
+    third.hideWindow();
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+}
