@@ -1,0 +1,95 @@
+// Kernels whose inner loops were reshaped for speed must give the same bits
+// as before, on one thread and on all, in place or into a second buffer.
+// The hashes are those of the earlier loops' output on a small photo.
+#include "nb_test_support.h"
+#include "ppm_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <thread>
+
+namespace {
+
+struct ExactCase
+{
+    const char* name;
+    KernelDriver driver;
+    std::function<void(MP_Params&)> record;
+    bool panorama;
+    uint64_t hash;
+};
+
+uint64_t fnv1a(const Picture& pic)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned short v : pic)
+        for (int b = 0; b < 2; ++b)
+        {
+            h ^= static_cast<uint64_t>((v >> (8 * b)) & 0xff);
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+MP_Params morphRecord(const char* kernel, float passes)
+{
+    MP_Params p = nbRecord(nbKernel(kernel));
+    p.p[0][0] = passes;
+    return p;
+}
+
+const ExactCase kCases[] = {
+    // Two and ten passes; the panorama run wraps the side columns.
+    {"MP_calcPixelErode", MP_calcPixelErode, [](MP_Params& p) { p = morphRecord("MP_calcPixelErode", 0.12f); },
+     false, 0x295b24fea3e94b26ull},
+    {"MP_calcPixelErode", MP_calcPixelErode, [](MP_Params& p) { p = morphRecord("MP_calcPixelErode", 1.0f); },
+     true, 0x88e45206b73a5ec4ull},
+    {"MP_calcPixelDilate", MP_calcPixelDilate, [](MP_Params& p) { p = morphRecord("MP_calcPixelDilate", 0.12f); },
+     false, 0xf6d6f01584a372ffull},
+    {"MP_calcPixelDilate", MP_calcPixelDilate, [](MP_Params& p) { p = morphRecord("MP_calcPixelDilate", 1.0f); },
+     true, 0x6eef41ef3e0fec13ull},
+};
+
+class KernelsExact : public KernelTest
+{
+protected:
+    static Ppm photo()
+    {
+        Ppm ppm;
+        EXPECT_TRUE(readPpm16(QStringLiteral(LUMETRA_TEST_SOURCE_DIR "/engine/kernels/fixtures/photo_128x96.ppm"), ppm));
+        return ppm;
+    }
+};
+
+TEST_F(KernelsExact, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
+{
+    const Ppm ppm = photo();
+    ASSERT_GT(ppm.width, 0);
+    const uint64_t unchanged = fnv1a(ppm.samples);
+    const int all = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    for (const ExactCase& c : kCases)
+    {
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        for (int threads : {1, all})
+            for (bool inPlace : {false, true})
+            {
+                SCOPED_TRACE(testing::Message() << c.name << (c.panorama ? " panorama" : "") << ", " << threads
+                                                << " threads" << (inPlace ? ", in place" : ""));
+                MP_UI_SetIdealThreadCount(threads);
+                MP_Params rec{};
+                c.record(rec);
+                Picture in = ppm.samples;
+                Picture out(in.size(), 4321);
+                unsigned short* dest = inPlace ? in.data() : out.data();
+                ASSERT_EQ(c.driver(ppm.width, ppm.height, in.data(), dest, 6, 6, &rec), MP_SUCCESS);
+                const uint64_t h = fnv1a(inPlace ? in : out);
+                EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
+                EXPECT_NE(h, unchanged);
+            }
+    }
+    MP_UI_SetPanoramaMode(0);
+}
+
+} // namespace
