@@ -50,6 +50,13 @@ const ExactCase kCases[] = {
      false, 0xf6d6f01584a372ffull},
     {"MP_calcPixelDilate", MP_calcPixelDilate, [](MP_Params& p) { p = morphRecord("MP_calcPixelDilate", 1.0f); },
      true, 0x6eef41ef3e0fec13ull},
+    // Three passes blended over the source at 60 %.
+    {"MP_calcPixelErode", MP_calcPixelErode,
+     [](MP_Params& p) {
+         p = morphRecord("MP_calcPixelErode", 0.25f);
+         p.p[3][1] = 60.0f;
+     },
+     false, 0x8b094f02e346e8b5ull},
 };
 
 class KernelsExact : public KernelTest
