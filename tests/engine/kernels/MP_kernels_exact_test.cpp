@@ -57,6 +57,17 @@ const ExactCase kCases[] = {
          p.p[3][1] = 60.0f;
      },
      false, 0x8b094f02e346e8b5ull},
+    // The average denoise plain, wrapped and blended at 60 %.
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage,
+     [](MP_Params& p) { p = nbRecord(nbKernel("MP_calcPixelDeNoiseAverage")); }, false, 0xd1b23ffcbddd143full},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage,
+     [](MP_Params& p) { p = nbRecord(nbKernel("MP_calcPixelDeNoiseAverage")); }, true, 0x57eadb1d3638c7e7ull},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage,
+     [](MP_Params& p) {
+         p = nbRecord(nbKernel("MP_calcPixelDeNoiseAverage"));
+         p.p[2][1] = 60.0f;
+     },
+     false, 0x6bee653bd7ed9f55ull},
 };
 
 class KernelsExact : public KernelTest
@@ -65,7 +76,8 @@ protected:
     static Ppm photo()
     {
         Ppm ppm;
-        EXPECT_TRUE(readPpm16(QStringLiteral(LUMETRA_TEST_SOURCE_DIR "/engine/kernels/fixtures/photo_128x96.ppm"), ppm));
+        const QString path = QStringLiteral(LUMETRA_TEST_SOURCE_DIR "/engine/kernels/fixtures/photo_128x96.ppm");
+        EXPECT_TRUE(readPpm16(path, ppm));
         return ppm;
     }
 };
