@@ -1,6 +1,7 @@
 // Kernels whose inner loops were reshaped for speed must give the same bits
 // as before, on one thread and on all, in place or into a second buffer.
 // The hashes are those of the earlier loops' output on a small photo.
+#include "MP_calc_mask_kernels.h"
 #include "nb_test_support.h"
 #include "ppm_test_support.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -21,16 +23,31 @@ struct ExactCase
     uint64_t hash;
 };
 
-uint64_t fnv1a(const Picture& pic)
+uint64_t fnv1a(const unsigned short* data, size_t count, uint64_t h = 1469598103934665603ull)
 {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned short v : pic)
+    for (size_t i = 0; i < count; ++i)
         for (int b = 0; b < 2; ++b)
         {
-            h ^= static_cast<uint64_t>((v >> (8 * b)) & 0xff);
+            h ^= static_cast<uint64_t>((data[i] >> (8 * b)) & 0xff);
             h *= 1099511628211ull;
         }
     return h;
+}
+
+uint64_t fnv1a(const Picture& pic)
+{
+    return fnv1a(pic.data(), pic.size());
+}
+
+// The mask kernels' defaults: strength 0.5, smoothing 0.1, luminance term
+// 0.5, not inverted, not shown.
+MP_Params maskRecord()
+{
+    MP_Params p = baseRecord(1);
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.1f;
+    p.p[2][0] = 0.5f;
+    return p;
 }
 
 MP_Params morphRecord(const char* kernel, float passes)
@@ -68,6 +85,11 @@ const ExactCase kCases[] = {
          p.p[2][1] = 60.0f;
      },
      false, 0x6bee653bd7ed9f55ull},
+    // The hashes of the mask kernels take in the mask they leave.
+    {"MP_calcPixelMaskLuminance", MP_calcPixelMaskLuminance, [](MP_Params& p) { p = maskRecord(); }, false,
+     0x8ee6bd53d0bcdb73ull},
+    {"MP_calcPixelMaskDetail", MP_calcPixelMaskDetail, [](MP_Params& p) { p = maskRecord(); }, false,
+     0x4c4860325ee650b0ull},
 };
 
 class KernelsExact : public KernelTest
@@ -102,8 +124,15 @@ TEST_F(KernelsExact, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
                 Picture in = ppm.samples;
                 Picture out(in.size(), 4321);
                 unsigned short* dest = inPlace ? in.data() : out.data();
+                // A mask kernel works on the running mask, which starts full.
+                const bool mask = std::string(c.name).rfind("MP_calcPixelMask", 0) == 0;
+                if (mask)
+                    MP_FXMaskBufferCreate(ppm.width, ppm.height);
                 ASSERT_EQ(c.driver(ppm.width, ppm.height, in.data(), dest, 6, 6, &rec), MP_SUCCESS);
-                const uint64_t h = fnv1a(inPlace ? in : out);
+                uint64_t h = fnv1a(inPlace ? in : out);
+                if (mask)
+                    h = fnv1a(MP_FXMaskBufferGetMask(), static_cast<size_t>(ppm.width) * ppm.height, h);
+                MP_FXMaskBufferFree();
                 EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
                 EXPECT_NE(h, unchanged);
             }
