@@ -2,6 +2,7 @@
 // as before, on one thread and on all, in place or into a second buffer.
 // The hashes are those of the earlier loops' output on a small photo.
 #include "MP_calc_mask_kernels.h"
+#include "MP_calc_sp_mask.h"
 #include "nb_test_support.h"
 #include "ppm_test_support.h"
 
@@ -138,6 +139,39 @@ TEST_F(KernelsExact, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
             }
     }
     MP_UI_SetPanoramaMode(0);
+}
+
+// The painter's erosion and dilation of a grey mask (the photo's green
+// channel), in place, by an odd and an even number of passes.
+TEST_F(KernelsExact, PainterMaskMorphologyKeepsItsBits)
+{
+    const Ppm ppm = photo();
+    ASSERT_GT(ppm.width, 0);
+    Picture green(static_cast<size_t>(ppm.width) * ppm.height);
+    for (size_t i = 0; i < green.size(); ++i)
+        green[i] = ppm.samples[i * 3 + 1];
+    struct Case
+    {
+        int (*morph)(int, int, int, unsigned short*);
+        int passes;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {MP_MT_CalcSPGrey16Erode, 5, 0x10492bb3fba0e3faull},
+        {MP_MT_CalcSPGrey16Erode, 2, 0x4153492871546d28ull},
+        {MP_MT_CalcSPGrey16Dilate, 5, 0x9330929c6d5615ecull},
+    };
+    const int all = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    for (const Case& c : cases)
+        for (int threads : {1, all})
+        {
+            SCOPED_TRACE(testing::Message() << c.passes << " passes, " << threads << " threads");
+            MP_UI_SetIdealThreadCount(threads);
+            Picture mask = green;
+            ASSERT_EQ(c.morph(c.passes, ppm.width, ppm.height, mask.data()), MP_SUCCESS);
+            const uint64_t h = fnv1a(mask);
+            EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
+        }
 }
 
 } // namespace
