@@ -686,6 +686,10 @@ public:
     bool m_bTexturesLoaded = false;
     bool m_bFirstCalculation = true;
     bool m_bExampleProject = false;
+    // While a project or an undo point computes its result, the HDR step
+    // keeps the weights the file restored instead of weighing by the
+    // exposure dock's preset.
+    bool m_bKeepRestoredWeights = false;
     double m_dInitFinishedTime = 0.0;
     int m_iStyleCode = 2;
     int m_iStyleColor = 0x656565;

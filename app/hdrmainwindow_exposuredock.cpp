@@ -45,7 +45,8 @@ public:
     }
     int WeightPresetIndex() const override
     {
-        if (!onGUIThread() || !m_pWindow->m_pExposureSeriesDock || !m_pWindow->m_pExposureSeriesDock->m_pPresetComboBox)
+        if (!onGUIThread() || m_pWindow->m_bKeepRestoredWeights || !m_pWindow->m_pExposureSeriesDock
+            || !m_pWindow->m_pExposureSeriesDock->m_pPresetComboBox)
             return -1;
         return m_pWindow->m_pExposureSeriesDock->m_pPresetComboBox->currentIndex();
     }
