@@ -81,6 +81,9 @@ int main(int argc, char** argv)
         COptions::getInstance();
         HDRMainWindow window(-1, QString(), "Linux (x64 Client)");
         HDRRAWDevelopmentWindow& raw = *window.m_pRAWDevelopmentWindow;
+        // Each opening replaces the picture before: the question whether to
+        // save it is answered "no" instead of waiting for a user.
+        HDRMainWindow::s_ProjectSaveQuestion = [](bool) { return 0; };
         const auto open = [&](const QString& file) {
             QElapsedTimer clock;
             clock.start();
@@ -110,6 +113,7 @@ int main(int argc, char** argv)
                 std::fflush(stdout);
             }
         }
+        HDRMainWindow::s_ProjectSaveQuestion = nullptr;
     }
     COptions::destroy();
     return rc;
