@@ -173,7 +173,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
                                    : resultsFolder;
         const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
                                               "(*.png);;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
-        path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), folder + QStringLiteral("/") + tr("MyImage"),
+        path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), folder + QStringLiteral("/") + ProposedResultName(),
                                             filter, &selected);
         if (path.isEmpty())
             return -1;
@@ -241,21 +241,11 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         const QString master = m_pExposureSeries->m_pMaster ? m_pExposureSeries->m_pMaster->m_strFilePath : QString();
         // A 32-bit file of the exposure view is the float fusion of the
         // series' picture, at the size of the buffer saved.
-        SFusionSource fusionSource;
-        const bool full = buffer == m_pExposureSeries->m_pBuffer;
-        CExposure* picture = m_pExposureSeries->m_vecExposures.isEmpty() ? nullptr
-                                                                         : m_pExposureSeries->m_vecExposures.first();
-        if (fusion && picture && picture->m_bActive) {
-            fusionSource.image = full ? picture->m_pBuffer : picture->m_pBufferPrev;
-            fusionSource.automaticWeights = full ? picture->m_pAWeightBuffer : picture->m_pAWeightBufferPrev;
-            fusionSource.manualWeights = full ? picture->m_pMWeightBuffer : picture->m_pMWeightBufferPrev;
-            fusionSource.averageLuminance = picture->m_fAvgLuminance;
-            CExposure* masterPicture = m_pExposureSeries->m_pMaster;
-            fusionSource.reference = masterPicture ? (full ? masterPicture->m_pBuffer : masterPicture->m_pBufferPrev)
-                                                   : fusionSource.image;
-            if (m_pHDROperatorDock && m_pHDROperatorDock->m_pSigmoidSlider)
-                fusionSource.sigmoid = m_pHDROperatorDock->m_pSigmoidSlider->GetValueF();
-        }
+        const float sigmoid = m_pHDROperatorDock && m_pHDROperatorDock->m_pSigmoidSlider
+                                  ? m_pHDROperatorDock->m_pSigmoidSlider->GetValueF()
+                                  : 0.5f;
+        const SFusionSource fusionSource =
+            m_pExposureSeries->FusionSource(buffer == m_pExposureSeries->m_pBuffer, sigmoid);
         status = CImageFileWriter::SaveImageFile(path, buffer, 100, fusion, nullptr, w, h, master, writerOptions,
                                                  useCrop ? &cropData : nullptr, fusion ? &fusionSource : nullptr);
     }
@@ -273,4 +263,10 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     HandleValue(QStringLiteral("m_iImagesSaved"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0103_SaveImage"));
     return 0;
+}
+
+QString HDRMainWindow::ProposedResultName() const
+{
+    const QString merged = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30) : QString();
+    return merged.isEmpty() ? tr("MyImage") : merged;
 }

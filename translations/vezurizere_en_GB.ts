@@ -427,6 +427,42 @@
         <translation>Invalid values for the VRML export.</translation>
     </message>
     <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The picture size cannot be changed in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New picture data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Picture browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Picture data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, picture data can only be sent back to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Choose pictures</translation>
+    </message>
+    <message>
         <source>Nicht beendete Sitzung</source>
         <translation>Unfinished session</translation>
     </message>
@@ -850,34 +886,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus nicht verfügbar.</source>
-        <translation>Not available in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine neuen Bilddaten geladen werden.</source>
-        <translation>No new pictures can be loaded in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus ist die Stapelverarbeitung nicht verfügbar.</source>
-        <translation>Batch processing is not available in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus ist der Bilddaten-Browser nicht verfügbar.</source>
-        <translation>The picture browser is not available in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte geladen werden.</source>
-        <translation>Projects cannot be loaded in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte gespeichert werden.</source>
-        <translation>Projects cannot be saved in filter mode.</translation>
-    </message>
-    <message>
-        <source>Filtermodus</source>
-        <translation>Filter mode</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
@@ -13609,6 +13617,10 @@
     <message>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimise each picture automatically before it is processed</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
+        <translation>Written: %1, skipped: %2, failed: %3 - target folder: %4</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,42 @@
         <translation>Valeurs non valides pour l'export VRML.</translation>
     </message>
     <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>La taille de l'image ne peut pas être modifiée en mode plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Aucune nouvelle image ne peut être chargée en mode plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d'images ne peuvent pas être utilisés en mode plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du plug-in filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le programme autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode plug-in filtre, les images ne peuvent être renvoyées qu'au plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Choisir des images</translation>
+    </message>
+    <message>
         <source>Nicht beendete Sitzung</source>
         <translation>Session non terminée</translation>
     </message>
@@ -850,34 +886,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus nicht verfügbar.</source>
-        <translation>Non disponible en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine neuen Bilddaten geladen werden.</source>
-        <translation>Aucune nouvelle image ne peut être chargée en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus ist die Stapelverarbeitung nicht verfügbar.</source>
-        <translation>Le traitement par lots n'est pas disponible en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus ist der Bilddaten-Browser nicht verfügbar.</source>
-        <translation>Le navigateur d'images n'est pas disponible en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte geladen werden.</source>
-        <translation>Les projets ne peuvent pas être chargés en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte gespeichert werden.</source>
-        <translation>Les projets ne peuvent pas être enregistrés en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Filtermodus</source>
-        <translation>Mode filtre</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
@@ -13609,6 +13617,10 @@
     <message>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimiser automatiquement chaque image avant son traitement</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
+        <translation>Écrits : %1, ignorés : %2, échoués : %3 - dossier cible : %4</translation>
     </message>
 </context>
 <context>
