@@ -2,6 +2,7 @@
 
 #include "comparelabel.h"
 #include "hdrcomparedockwidget.h"
+#include "hdrcursor.h"
 #include "icontheme.h"
 #include "cropwindow.h"
 #include "geometrypainter.h"
@@ -205,6 +206,9 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
         return m_pOptionsWindow && m_pOptionsWindow->m_pAutoPOIFullsizeCheckBox &&
                m_pOptionsWindow->m_pAutoPOIFullsizeCheckBox->isChecked();
     };
+
+    // Before any dock, tool window or the preview takes one of them.
+    HDRCursor::Init();
 
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
