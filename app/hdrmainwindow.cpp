@@ -386,7 +386,6 @@ void HDRMainWindow::createDocksAndWindows()
         m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, noFlags);
         m_pPostProcessingDockWidget->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
         m_pPostProcessingDockWidget->setVisible(false);
-        m_pPostProcessingDockWidget->SetInitialUserPath(m_sUserFolder);
         m_pPostProcessingDockWidget->CollapsiblesFromSettings();
     }
     {

@@ -426,6 +426,14 @@
         <source>Ungültige Werte für den VRML-Export.</source>
         <translation>Invalid values for the VRML export.</translation>
     </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>

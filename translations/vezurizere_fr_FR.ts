@@ -426,6 +426,14 @@
         <source>Ungültige Werte für den VRML-Export.</source>
         <translation>Valeurs non valides pour l'export VRML.</translation>
     </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l'interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les réglages de l'interface à leurs valeurs par défaut ?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
