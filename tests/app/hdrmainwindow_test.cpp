@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.panoramaViewAct, "Panorama Viewer", false, false, false},
         {w.compareWindowAct, "Compare Window", false, true, false},
         {w.showHistogramAct, "Histogramm", false, true, false},
-        {w.example1Act, "Beispiel laden", false, false, false},
+        {w.example1Act, "Beispiel laden", true, false, false}, // the build makes the examples
         {w.getUndoAct, "Undopunkt holen", false, false, false},
         {w.sequencePlayerAct, "Bildsequenz Player", false, false, false},
         {w.statisticAct, "Statistik", true, false, false},
