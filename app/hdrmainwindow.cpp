@@ -460,6 +460,7 @@ void HDRMainWindow::createDocksAndWindows()
     m_pGradientWindow = window(" ms - createGradientWindow", new HDRGradientWindow(this), "gradient_window");
     m_pStyleSelectWindow =
         window(" ms - createStyleSelectWindow", new HDRStyleSelectWindow(this), "styleseelect_window");
+    SetButtonStyleCancel(m_pStyleSelectWindow->m_pDiscardButton);
     m_pPanoramaView = window(" ms - createPanoramaWindow", new HDRPanoramaView(this), "panorama_window");
     m_pHistoryView = window(" ms - createHistoryWindow", new HDRHistoryView(this), "history_window");
     m_pAlgorithmBrowser =
