@@ -78,9 +78,9 @@ void HDRMainWindow::createActions()
     // The logo shows the news of the version file, else the maker's page.
     connect(kestrowLogoButton, &QPushButton::clicked, this, &HDRMainWindow::kestrowLogo);
 
-    // Commands whose work belongs to subsystems that are not part of this
-    // build are created with their text and icon but stay disabled and
-    // unconnected: a click must not pretend to do something.
+    // Commands whose work lives in another part of the window (projects,
+    // pictures, undo points, views) start disabled; that part connects them
+    // and enables them when they can act.
     newProjectAct = makeAction(tr("Startseite"), QStringLiteral("newProject"), false);
     openProjectAct = makeAction(tr("Projekt öffnen..."), QStringLiteral("openProject"), false);
     example1Act = makeAction(tr("Beispiel laden"), QStringLiteral("Example1"), false);

@@ -143,8 +143,7 @@ void HDRMainWindow::connectPipeline()
         connect(createExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
     if (stackImagesAct)
         connect(stackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages);
-    // The RAW adjust window's controls are not built: its action stays
-    // disabled, but the entry is wired.
+    // Enabled once a picture is loaded.
     if (rawModuleAct)
         connect(rawModuleAct, &QAction::triggered, this, &HDRMainWindow::rawModule);
 }
