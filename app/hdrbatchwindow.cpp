@@ -76,7 +76,9 @@ const SFormat kHDRFormats[] = {{QT_TRANSLATE_NOOP("HDRBatchWindow", "Radiance RG
 QLabel* rowLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFixedWidth(125);
+    // The rows line up at 125 pixels; a longer translated text widens its
+    // label instead of being cut.
+    label->setMinimumWidth(125);
     return label;
 }
 

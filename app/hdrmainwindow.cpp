@@ -72,6 +72,7 @@
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
 std::function<bool()> HDRMainWindow::s_RecoveryQuestion;
+std::function<bool()> HDRMainWindow::s_EndedRunQuestion;
 
 namespace {
 
@@ -251,6 +252,7 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     }
     setContextMenuPolicy(Qt::NoContextMenu);
 
+    installPostProcessingHost();
     createDocksAndWindows();
     createShortcuts();
 
@@ -287,9 +289,13 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     m_dInitFinishedTime = MP_UI_GetActualTime();
 
     handleRecoveryProject(startMessage);
-    // The recovery project carries the points of a run that crashed; once it
-    // was offered, the folders of ended runs are of no use.
-    CUndoStore::RemoveStaleRuns(m_sUserFolder);
+    // A run that was cut off (killed, or the machine went down) left no
+    // recovery project; its newest undo point is the last state of its work.
+    // Its folder goes once that was offered and taken or declined; a start
+    // that opens something else, or the recovery project, keeps it for a
+    // later one.
+    const bool offer = startMessage.isEmpty() && m_iRecoveryAnswer < 0;
+    CUndoStore::RemoveStaleRuns(m_sUserFolder, offer && offerEndedRunPoint());
 
     // Only with an update server configured (empty by default).
     startVersionDownloads();
@@ -572,6 +578,44 @@ void HDRMainWindow::handleRecoveryProject(const QString& startMessage)
         updateWindowTitle();
         saveProjectAct->setEnabled(true);
     }
+}
+
+bool HDRMainWindow::offerEndedRunPoint()
+{
+    const QString point = CUndoStore::NewestPointOfEndedRun(m_sUserFolder);
+    if (point.isEmpty())
+        return true;
+    int answer = -1;
+    if (s_EndedRunQuestion) {
+        answer = s_EndedRunQuestion() ? 1 : 0;
+    } else {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Nicht beendete Sitzung"),
+                          tr("Das Programm wurde beim letzten Mal nicht regulär beendet. Wollen Sie den letzten "
+                             "Undo-Punkt dieser Sitzung einladen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.SetYesIsStandardButton();
+        box.exec();
+        answer = box.YesClicked() ? 1 : box.clickedButton() ? 0 : -1;
+    }
+    if (answer < 0)
+        return false; // no answer (the program is asked to end): offered again next time
+    if (answer == 0)
+        return true;
+    // Points are always written packed (the undo save forces it).
+    const int compression = MP_UI_GetBufferCompressionMode();
+    MP_UI_SetBufferCompressionMode(1);
+    const bool opened = openProject(point);
+    MP_UI_SetBufferCompressionMode(compression);
+    // The point is the only copy of that work: its run stays unless it opened.
+    if (!opened)
+        return false;
+    // The work has no project file of its own yet.
+    Project().m_strProjectFile.clear();
+    m_sProjectPath.clear();
+    saveProjectAct->setEnabled(true);
+    updateWindowTitle();
+    return true;
 }
 
 void HDRMainWindow::TonemappingStyleModeFromSettings()

@@ -202,6 +202,10 @@ public:
     void pushToFront();
     void ClearAllSelectedExposureDockStates() override;
     unsigned int getProgressThreadDelay() const { return 0; }
+    // A full-size chain run ended by the progress window's stop button:
+    // the refresh button lets the user start it again, and the picture the
+    // preview showed is kept (applyChainAtWorkingSize).
+    void ChainRunCancelled();
     void UpdateCompareWindow();
     // The super-resolution compare window over the HDR result (original)
     // and the post-processed result; what the post-processing dock's radar
@@ -351,6 +355,10 @@ public:
     // Saves the project to path when pictures are loaded (the crash
     // handler's recovery project); false when nothing was saved.
     bool SaveProjectFromFilePath(const QString& path);
+    // Closes the window for a termination request (SIGTERM, SIGINT), which
+    // cannot wait for an answer: unsaved work goes into the recovery project
+    // that the next start offers. True when the window closed.
+    bool CloseForTermination();
     CProjectManager& Project();
     static QString ExampleProjectPath(int number);
     // Tests stand in for the file dialogs (save: true for the save dialog),
@@ -549,6 +557,8 @@ public:
     // Forces the HDR step; with show the display and the exposure dock
     // follow.
     void UpdateHDRForced(bool show) override;
+    // The HDR step of the series, when the series changed since its last one.
+    void UpdateHDRIfChanged();
     void rawModule();
     void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
     void syntheticExposure(CExposure* picture) override;
@@ -602,6 +612,10 @@ public:
     void getUndo();
     bool RestoreTimeline(int n);
     void setUndoLevel(int level);
+    // A recalculation of the picture (a full-size run of the chain, the
+    // preview's refresh offer): the work is unsaved, the change counter
+    // grows, and past 2 no timeline entry is the current state any more.
+    void noteRecalculation();
     void AutoDeleteTimeline(bool ask);
     void clearUndo();
     // The theme icon of the undo action for a level.
@@ -671,6 +685,9 @@ public:
     // Asks whether to load the recovery project left by a crash; a test
     // stands in for the dialog. Unset: the question box.
     static std::function<bool()> s_RecoveryQuestion;
+    // Asks whether to load the newest undo point of a run that was cut off;
+    // a test or a driver stands in for the dialog. Unset: the question box.
+    static std::function<bool()> s_EndedRunQuestion;
     // Whether the recovery question was asked at start and how it was
     // answered; -1 not asked, 0 declined, 1 accepted.
     int m_iRecoveryAnswer = -1;
@@ -891,6 +908,8 @@ public slots:
     void batchProcessing();
     void batchProcessingHDR32();
     void postProcessing();
+    // Back to the exposure view: no current chain, the series' picture shown.
+    void editExposureLatitude();
     void refreshClicked();
     void realTimeModeToggled(bool on);
     void previewModeToggled(bool on);
@@ -950,6 +969,10 @@ private:
     void createDocksAndWindows();
     void recordStartTime();
     void handleRecoveryProject(const QString& startMessage);
+    // Offers the newest undo point of a run that was cut off; false when the
+    // ended runs' folders must stay for the next start (no answer, or the
+    // point did not open).
+    bool offerEndedRunPoint();
     QString styleTemplate(const QString& normalBg, const QString& normalBorder, const QString& disabledBg,
                           const QString& disabledBorder, const QString& hoverBg, const QString& hoverBorder,
                           const QString& hoverCheckedBg, const QString& hoverCheckedBorder, const QString& checkedBg,
@@ -1012,6 +1035,9 @@ private:
     void updateDockHistogram(IExposure* picture, bool result);
     // The editing docks (hdrmainwindow_postprocessing.cpp).
     void connectPostProcessing();
+    // Before the docks: the presets dock names its tiles in the program's
+    // language, which the chain asks its host for.
+    void installPostProcessingHost();
     void connectSelectivePainter();
     void releaseSelectivePainter();
     void connectViews();
@@ -1031,7 +1057,10 @@ private:
     void releasePostProcessing();
     void handPresetsPreviewSource();
     bool computePresetTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile, bool reduced);
-    void updateSelectedPresetTile(CPostProcessing* chain);
+    // After the post-processing dock changed the current chain: the
+    // highlighted tile of that chain gets its preview again (real-time mode)
+    // and is marked changed when the chain itself was edited.
+    void updateSelectedPresetTile(CPostProcessing* chain, bool realTime);
     bool restartPresetPreviews();
     // Every saved result teaches the optimiser the user's trends.
     void learnOptimizerTrends();
@@ -1053,6 +1082,8 @@ private:
 
     // The chain whose result the shared buffer holds; null: re-initialise.
     CPostProcessing* m_pLastProcessedChain = nullptr;
+    // Set when the last full-size chain run was stopped by the user.
+    bool m_bChainRunCancelled = false;
 
     HDRPixmapCreator* m_pPixmapCreator = nullptr;
     QMutex m_PixmapMutex;

@@ -380,19 +380,25 @@ void HDRMainWindow::updateWindowTitle()
 {
     if (MP_UI_GetIsBatchMode() != 0)
         return;
+    // The mark stands exactly while "Projekt speichern" is enabled, whatever
+    // names the work.
+    const QString unsaved = saveProjectAct && saveProjectAct->isEnabled() ? QStringLiteral("*") : QString();
     QString document;
     if (m_sPluginType == QLatin1String("FILTER")) {
         // The filter's picture belongs to the host: no document is named.
+        if (!unsaved.isEmpty())
+            document = QStringLiteral(" - ") + unsaved;
     } else if (!m_sProjectPath.isEmpty()) {
-        document = QStringLiteral(" - ") + (saveProjectAct && saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) +
-                   m_sProjectPath;
+        document = QStringLiteral(" - ") + unsaved + m_sProjectPath;
     } else if (m_pExposureSeries) {
-        document = QStringLiteral(" - ");
+        document = QStringLiteral(" - ") + unsaved;
         if (m_pExposureSeries->m_pMaster)
             document += m_pExposureSeries->m_pMaster->m_strFilePath;
         const int pictures = int(m_pExposureSeries->m_vecExposures.size());
         if (pictures != 1)
             document += QStringLiteral(" (+%1)").arg(pictures - 1);
+    } else if (!unsaved.isEmpty()) {
+        document = QStringLiteral(" - ") + unsaved;
     }
     // All arguments at once, so that a "%" in a path is never substituted.
     QString title = QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
@@ -618,6 +624,20 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     persistentWindowState(true);
     QMainWindow::closeEvent(event);
+}
+
+bool HDRMainWindow::CloseForTermination()
+{
+    const int ask = MP_UI_GetAskForSaveProjectMode();
+    // An example project is never asked about (it cannot be saved).
+    if (m_pExposureSeries && m_pProject && ask && Project().HasUnsavedChanges() && !Project().m_bExampleProject
+        && SaveProjectFromFilePath(m_sUserFolder + QStringLiteral("Recover") + kProjectExtension)) {
+        std::cout << "Unsaved work kept in the recovery project" << std::endl;
+        MP_UI_SetAskForSaveProjectMode(0);
+    }
+    const bool closed = close();
+    MP_UI_SetAskForSaveProjectMode(ask);
+    return closed;
 }
 
 void HDRMainWindow::exit()

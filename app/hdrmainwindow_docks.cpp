@@ -17,6 +17,11 @@
 #include "hdrtimelinedockwidget.h"
 #include "hdrwelcomewindow.h"
 
+#include "enginelock.h"
+#include "exposureseries.h"
+#include "postprocessing/CPostProcessing.h"
+#include "progress/HDRProgressThread.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,8 +248,41 @@ void HDRMainWindow::properties()
 {
     HandleValue(QStringLiteral("m_iOptionsOpened"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0501_Settings"));
+    const auto postProcessingStage = [this] { return postProcessingAct && postProcessingAct->isChecked(); };
+    if (m_pExposureSeries && postProcessingStage() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
     m_pOptionsWindow->exec();
     // Without a picture series nothing has to be recalculated.
+    if (!m_pExposureSeries)
+        return;
+    if (m_pOptionsWindow->m_bApplied) {
+        // The engine has the applied settings (quality, sample rate,
+        // superquadric, luminance weights, preview size): the picture is
+        // calculated with them at once.
+        AutoDeleteTimeline(false);
+        {
+            HDRProgressThread progress(1, getProgressThreadDelay());
+            QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+            m_pExposureSeries->HasStateChanged(true);
+            m_pExposureSeries->HDR(false, true);
+        }
+        if (m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) {
+            updateExposureDisplay(true, true, false);
+        } else {
+            CPostProcessing* chain = m_pCurrentPostProcessing;
+            if (chain)
+                chain->m_bForceRecalc = true;
+            updateCurrentPostProcessing();
+            if (chain && chain == m_pCurrentPostProcessing)
+                chain->m_bForceRecalc = false;
+            if (m_pImagePreview)
+                m_pImagePreview->SetRefreshButtonEnabled(false);
+        }
+        if (!m_pExposureSeries)
+            return;
+    }
+    if (postProcessingStage() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
 void HDRMainWindow::showFullscreenClicked()

@@ -98,19 +98,23 @@ void HDRMainWindow::fusionSettingsChanged(bool force)
     // differ from what the series last fused with.
     if (!force && !m_pExposureSeries->HasStateChanged(false))
         return;
-    if (!COptions::getInstance().m_bRealTimeMode) {
-        if (m_pImagePreview)
-            m_pImagePreview->SetRefreshButtonEnabled(true);
-        return;
+    if (COptions::getInstance().m_bRealTimeMode) {
+        bool done = false;
+        {
+            HDRProgressThread progress(1, getProgressThreadDelay());
+            QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+            done = m_pExposureSeries->HDR(force, true);
+            m_pExposureSeries->RememberState();
+        }
+        if (done)
+            updateExposureDisplay(true, true, true);
+    } else if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
     }
-    bool done = false;
-    {
-        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
-        done = m_pExposureSeries->HDR(true, true);
-        m_pExposureSeries->RememberState();
-    }
-    if (done)
-        updateExposureDisplay(true, true, true);
+    // The fusion dock in front; a project that sets the dock's values while
+    // it loads keeps the view it was saved in.
+    if (!IProject::s_bLoading)
+        updateDockWidgets(DOCK_HDROPERATOR);
 }
 
 void HDRMainWindow::DeGhostHDROnly()

@@ -5,6 +5,8 @@
 
 #include "geometrypainter.h"
 
+#include "chainprogress.h"
+
 #include "hdrrawdevelopmentwindow.h"
 
 #include "enginelock.h"
@@ -35,6 +37,7 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "GUI_MessageBox.h"
@@ -64,16 +67,7 @@ public:
     {
         return m_pWindow->ReplaceStyleSheetCodes(text, 0);
     }
-    void ChangePending() override
-    {
-        if (m_pWindow->saveProjectAct)
-            m_pWindow->saveProjectAct->setEnabled(true);
-        // The result no longer matches a point once it changed after the
-        // point was made.
-        if (++m_pWindow->m_iChangeCounter > 2 && m_pWindow->m_pTimelineDock)
-            m_pWindow->m_pTimelineDock->SetAllUnselected();
-        m_pWindow->updateWindowTitle();
-    }
+    void ChangePending() override { m_pWindow->noteRecalculation(); }
     void UpdateRadarLabel(float x, float y) override
     {
         if (m_pWindow->m_pPostProcessingDockWidget)
@@ -99,6 +93,8 @@ private:
 
 CPreviewHost* s_pPreviewHost = nullptr;
 
+constexpr unsigned int kCheckProgressDelayMs = 1000;
+
 // The working picture of the series: the preview-size one in preview mode.
 struct SWorkingPicture
 {
@@ -106,6 +102,16 @@ struct SWorkingPicture
     int width = 0;
     int height = 0;
 };
+
+// A run that the user may stop works in this second buffer while the
+// result the preview shows stays where it is; the two change places, so
+// keeping the result costs no copy. Stopped, the result comes back; done,
+// the old one waits here for the next run.
+struct SSpareResult
+{
+    unsigned short* buffer = nullptr;
+    QSize size;
+} s_SpareResult;
 
 SWorkingPicture workingPicture(const CExposureSeries* series)
 {
@@ -156,6 +162,8 @@ void HDRMainWindow::SetPreviewRadiusText(const QString& text)
 
 void HDRMainWindow::releasePipeline()
 {
+    std::free(s_SpareResult.buffer);
+    s_SpareResult = {};
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     m_pCurrentPostProcessing = nullptr;
@@ -258,6 +266,8 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
     QVector<SExposure> pictures;
     QVector<QPair<CImageFileAccess::ELoadProblem, QString>> refused;
     {
+        // The check of a few files is quick: its window waits a second.
+        const HDRProgressThread progress(1, kCheckProgressDelayMs);
         CImageLoader loader;
         for (const QString& p : paths)
             loader.Enqueue(p, false);
@@ -439,9 +449,21 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
                   &series->m_afParams[0][0]);
     }
     {
+        // Loading and preparing, and each step of the loading options that
+        // is on: alignment, exposure optimisation, de-ghosting.
+        const SRawLoadingOptions& raw = ModelSettings().m_Raw;
+        const bool align = raw.m_bAlignmentGroup &&
+                           (raw.m_bAlignmentDisplacement || raw.m_bAlignmentDetail || raw.m_bAlignmentMicroDetails);
+        const unsigned int steps = 3 + (align ? 1 : 0) + (raw.m_bOptimizeGroup ? 1 : 0) + (raw.m_bDeGhostGroup ? 1 : 0);
+        const HDRProgressThread progress(steps, getProgressThreadDelay());
+        // A new project's series is not the work yet: its first fusion does
+        // not mark the current work changed.
+        if (newProject)
+            m_pExposureSeries = previous;
         QMutexLocker<QRecursiveMutex> lock(&EngineLock());
         series->RememberState();
         series->AddSeries(pictures);
+        m_pExposureSeries = series;
     }
     if (series->m_vecExposures.isEmpty()) {
         // The check passed on the file's header, but its content could not
@@ -601,14 +623,43 @@ bool HDRMainWindow::applyChainAtWorkingSize(CPostProcessing* chain)
         return false;
     QMutexLocker<QRecursiveMutex> lock(&EngineLock());
     chain->SetAccordingExposureSeries(m_pExposureSeries);
-    if (!CPostProcessing::InitBuffer(w.buffer, QSize(w.width, w.height), QSize(w.width, w.height), false)) {
+    // Only a result the preview shows is worth keeping; without one a
+    // stopped run puts its source picture back, which the preview shows.
+    const bool keep = m_pLastProcessedChain && ChainProgress::Stoppable();
+    if (keep)
+        CPostProcessing::ExchangeBuffer(s_SpareResult.buffer, s_SpareResult.size);
+    const QSize size(w.width, w.height);
+    if (!CPostProcessing::InitBuffer(w.buffer, size, size, false)) {
+        if (keep)
+            CPostProcessing::ExchangeBuffer(s_SpareResult.buffer, s_SpareResult.size);
         reportLoadError(tr("Nicht genügend Speicher für die Berechnung."));
         return false;
     }
+    m_bChainRunCancelled = false;
     chain->Process(static_cast<unsigned>(m_pExposureSeries->m_iWidth),
                    static_cast<unsigned>(m_pExposureSeries->m_iHeight), false);
+    if (m_bChainRunCancelled) {
+        if (keep)
+            CPostProcessing::ExchangeBuffer(s_SpareResult.buffer, s_SpareResult.size);
+        else
+            CPostProcessing::InitBuffer(w.buffer, size, size, false);
+        std::cout << "HDRMainWindow::applyChainAtWorkingSize() -> stopped by the user" << std::endl;
+        return false;
+    }
+    // The result holds every change now, a panel value's too.
+    chain->m_bPreviewOutdated = false;
     m_pLastProcessedChain = chain;
     return true;
+}
+
+void HDRMainWindow::ChainRunCancelled()
+{
+    m_bChainRunCancelled = true;
+    if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+        // The caller's own "up to date" after the run must not switch it off.
+        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
+    }
 }
 
 void HDRMainWindow::showChainResult()
@@ -630,10 +681,12 @@ void HDRMainWindow::updateCurrentPostProcessing()
     updateDockWidgets(DOCK_POSTPROCESSING);
     if (!COptions::getInstance().m_bRealTimeMode) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
+        updateSelectedPresetTile(chain, false);
         return;
     }
-    updateSelectedPresetTile(chain);
+    updateSelectedPresetTile(chain, true);
     if (chain->m_bForceRecalc || chain->m_bResultOutdated || m_pLastProcessedChain != chain) {
+        const CChainProgressScope progress(m_pPostProcessingDockWidget, getProgressThreadDelay());
         if (applyChainAtWorkingSize(chain))
             showChainResult();
     }
@@ -660,6 +713,7 @@ void HDRMainWindow::postProcessing()
     // The presets dock restarts its tiles and applies the selected preset
     // (the first one after a load); without presets the chain without
     // operators shows the HDR picture.
+    const CChainProgressScope progress(m_pPostProcessingDockWidget, getProgressThreadDelay());
     if (!restartPresetPreviews()) {
         if (!m_pCurrentPostProcessing)
             m_pCurrentPostProcessing = &s_pPreviewHost->m_DefaultChain;
@@ -677,8 +731,23 @@ void HDRMainWindow::postProcessing()
     UpdateCompareWindow();
 }
 
+void HDRMainWindow::editExposureLatitude()
+{
+    MP_UI_SetDisplayGammaHDRMode(1);
+    if (m_pImagePreview)
+        m_pImagePreview->DisableShowLimits();
+    // Without pictures this also disables the commands that need a result.
+    updateExposureDisplay(false, true, false);
+    if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible())
+        showResultImage();
+    m_pCurrentPostProcessing = nullptr;
+    updateDockWidgets(DOCK_EXPOSURE);
+    UpdateCompareWindow();
+}
+
 void HDRMainWindow::refreshClicked()
 {
+    m_bChainRunCancelled = false;
     if (m_pExposureSeries && m_pCurrentPostProcessing) {
         COptions& options = COptions::getInstance();
         const bool realTime = options.m_bRealTimeMode;
@@ -698,7 +767,8 @@ void HDRMainWindow::refreshClicked()
         if (done)
             updateExposureDisplay(true, true, true);
     }
-    if (m_pImagePreview) {
+    // A run the user stopped leaves the button for starting it again.
+    if (m_pImagePreview && !m_bChainRunCancelled) {
         m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
         m_pImagePreview->SetRefreshButtonEnabled(false);
     }
@@ -715,6 +785,7 @@ void HDRMainWindow::realTimeModeToggled(bool on)
 
 void HDRMainWindow::previewModeToggled(bool on)
 {
+    const HDRPresetTimerStopHelper pause;
     COptions::getInstance().m_bPreviewMode = on;
     // The picture model reads the flag from its own settings record.
     ModelSettings().m_bPreviewMode = on;
@@ -722,18 +793,27 @@ void HDRMainWindow::previewModeToggled(bool on)
         return;
     const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     const bool withChain = m_pCurrentPostProcessing && !exposureView;
+    bool shown = false;
     {
-        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        // The series' step, and the chain after it, at the new size.
+        HDRProgressThread progress(withChain ? 1 + ChainProgress::CategoryCount(m_pPostProcessingDockWidget) : 1,
+                                   getProgressThreadDelay());
+        {
+            QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+            m_pExposureSeries->HasStateChanged(true);
+            m_pExposureSeries->HDR(false, true);
+        }
+        if (withChain) {
+            if (HDRProgressThread::Instance() == &progress)
+                ChainProgress::Open(m_pPostProcessingDockWidget);
+            shown = applyChainAtWorkingSize(m_pCurrentPostProcessing);
+            UpdateCompareWindow();
+        }
     }
-    if (withChain) {
-        if (applyChainAtWorkingSize(m_pCurrentPostProcessing))
-            showChainResult();
-        UpdateCompareWindow();
-    } else {
+    if (shown)
+        showChainResult();
+    else if (!withChain)
         updateExposureDisplay(true, true, true);
-    }
     if (m_pImagePreview) {
         m_pImagePreview->SetRefreshButtonEnabled(false);
         m_pImagePreview->actualSizeClicked();

@@ -7,6 +7,8 @@
 
 #include "stencilpainter.h"
 
+#include "chainprogress.h"
+
 #include "enginelock.h"
 #include "hdralgorithmbrowser.h"
 #include "exposureseries.h"
@@ -23,6 +25,7 @@
 #include "PPOptimiserPanel.h"
 #include "PPPOIPanel.h"
 #include "hdrpositionpicker.h"
+#include "modelsettings.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include <QCoreApplication>
@@ -59,11 +62,20 @@ public:
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? dock->FindCatalogueKernel(kernel) : kernel;
     }
+    // The options' weight sliders as the options window last handed them to
+    // the model's record: any thread may read that, a batch worker included.
+    void SetLuminanceRGBBySliderValues() override { ModelSettings().SetLuminanceRGBBySliderValues(); }
     // The table never changes after the dock is built; any thread may read it.
     const CFilmTypeTable* FilmTypes() const override
     {
         HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
         return dock ? &dock->FilmTypes() : nullptr;
+    }
+    // Every full-size run recalculates the user's work.
+    void FullSizeRunStarted() override
+    {
+        if (HDRMainWindow* window = g_pHDRMainWindow)
+            window->noteRecalculation();
     }
     // Only full GUI runs ask (never batch or animation runs).
     void UpdatePositionPicker() override
@@ -91,6 +103,13 @@ public:
         }
         MP_UI_StencilCopyAll(block.count, block.srcx, block.srcy, block.radius, block.dstx, block.dsty, width, height,
                              buffer, buffer);
+    }
+    // A run the stop button ended; a batch worker's run has no stop button
+    // and no widgets to touch.
+    void CancelledRunEnded() override
+    {
+        if (HDRMainWindow* window = g_pHDRMainWindow; window && onGuiThread())
+            window->ChainRunCancelled();
     }
     QString Locale() const override
     {
@@ -187,9 +206,13 @@ std::unique_ptr<COptimizerMainWindow> s_pOptimizerMainWindow;
 
 } // namespace
 
-void HDRMainWindow::connectPostProcessing()
+void HDRMainWindow::installPostProcessingHost()
 {
     CPostProcessing::SetHost(&s_PostProcessingHost);
+}
+
+void HDRMainWindow::connectPostProcessing()
+{
     s_pOptimizerMainWindow = std::make_unique<COptimizerMainWindow>(this);
     PPOptimiserPanel::SetMainWindow(s_pOptimizerMainWindow.get());
     // The presets dock's file dialogs start in the options' presets folder,
@@ -198,6 +221,17 @@ void HDRMainWindow::connectPostProcessing()
         const QString presets = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PRESETS) : QString();
         return presets.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : presets;
     };
+    // A deleted preset's chain must not stay the one the window and the dock
+    // work on.
+    if (m_pPresetsDockWidget)
+        connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::presetChainDeleted, this, [this](CPostProcessing* chain) {
+            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() == chain)
+                m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
+            if (m_pCurrentPostProcessing == chain)
+                m_pCurrentPostProcessing = nullptr;
+            if (m_pLastProcessedChain == chain)
+                m_pLastProcessedChain = nullptr;
+        });
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     if (!dock)
         return;
@@ -284,6 +318,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
         // preview shows, which also covers a newly loaded picture.
         if (pPostProcessing != m_pCurrentPostProcessing || pPostProcessing->m_bForceRecalc ||
             pPostProcessing != m_pLastProcessedChain) {
+            const CChainProgressScope progress(m_pPostProcessingDockWidget, getProgressThreadDelay());
             if (applyChainAtWorkingSize(pPostProcessing))
                 showChainResult();
         }
@@ -310,17 +345,21 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     // chain other than the current one is computed.
     if (!COptions::getInstance().m_bRealTimeMode)
         pPostProcessing->m_bForceRecalc = true;
+    const CChainProgressScope progress(m_pPostProcessingDockWidget, getProgressThreadDelay());
     updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
 }
 
-void HDRMainWindow::updateSelectedPresetTile(CPostProcessing* chain)
+void HDRMainWindow::updateSelectedPresetTile(CPostProcessing* chain, bool realTime)
 {
-    if (!m_pPresetsDockWidget || !chain || MP_UI_GetAnimMode() != 0)
+    if (!chain)
         return;
-    HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
-    if (!tile || tile->m_pPostProcessing != chain || !(chain->m_bResultOutdated || chain->m_bForceRecalc))
-        return;
-    computePresetTilePreview(chain, tile, false);
+    HDRPresetGroupBox* tile = nullptr;
+    if (m_pPresetsDockWidget)
+        tile = m_pPresetsDockWidget->NoteChainChanged(chain);
+    else
+        chain->m_bPreviewOutdated = false;
+    if (tile && realTime && MP_UI_GetAnimMode() == 0 && (chain->m_bResultOutdated || chain->m_bForceRecalc))
+        computePresetTilePreview(chain, tile, false);
 }
 
 bool HDRMainWindow::restartPresetPreviews()

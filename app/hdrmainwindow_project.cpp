@@ -5,6 +5,12 @@
 #include "hdrmainwindow.h"
 
 #include "geometrypainter.h"
+#include "hdrslider.h"
+#include "rawmodule.h"
+#include "hdrhistoryview.h"
+#include "hdrshortcutwindow.h"
+#include "hdraboutwindow.h"
+#include "cropwindow.h"
 #include "hdrpanoramaview.h"
 #include "sequenceplayer.h"
 #include "srcomparewindow.h"
@@ -179,6 +185,18 @@ public:
     void CountUsage(const char* event) override { m_pWindow->HandleValue(QString::fromLatin1(event), 1); }
     void CloseToolWindows() override
     {
+        if (m_pWindow->m_pAboutWindow && m_pWindow->m_pAboutWindow->isVisible())
+            m_pWindow->m_pAboutWindow->CloseControlled();
+        if (m_pWindow->m_pShortcutWindow && m_pWindow->m_pShortcutWindow->isVisible())
+            m_pWindow->m_pShortcutWindow->CloseControlled();
+        if (m_pWindow->m_pHistoryView && m_pWindow->m_pHistoryView->isVisible())
+            m_pWindow->m_pHistoryView->CloseControlled();
+        // The tool dialogs: whatever they show belongs to the work that goes.
+        for (GUI::CDialog* tool : {static_cast<GUI::CDialog*>(m_pWindow->m_pRawModule),
+                                   static_cast<GUI::CDialog*>(m_pWindow->m_pSelectivePainter),
+                                   static_cast<GUI::CDialog*>(m_pWindow->m_pCropWindow)})
+            if (tool && tool->isVisible())
+                tool->CloseControlled();
         if (m_pWindow->m_pRawformatWindow && m_pWindow->m_pRawformatWindow->isVisible())
             m_pWindow->m_pRawformatWindow->CloseControlled();
         if (m_pWindow->m_pOptionsWindow && m_pWindow->m_pOptionsWindow->isVisible())
@@ -255,6 +273,22 @@ public:
         }
     }
     void AutoDeleteTimeline() override { m_pWindow->AutoDeleteTimeline(false); }
+    int CurrentTimelineEntry(int) const override
+    {
+        HDRTimelineDockWidget* timeline = m_pWindow->m_pTimelineDock;
+        for (int i = 0; timeline && i < timeline->GetEntryAmount(); ++i)
+            if (timeline->IsSelected(i))
+                return i;
+        return -1;
+    }
+    void SelectTimelineEntry(int index) override
+    {
+        if (!m_pWindow->m_pTimelineDock)
+            return;
+        m_pWindow->m_pTimelineDock->SetAllUnselected();
+        m_pWindow->m_pTimelineDock->SetSelectedByIndex(index);
+    }
+    void RestartPresetPreviews() override { m_pWindow->restartPresetPreviews(); }
 
 private:
     void message(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& button,
@@ -326,6 +360,8 @@ void HDRMainWindow::connectProject()
     connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(QString()); });
     connect(saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
     connect(saveProjectAsAct, &QAction::triggered, this, [this] { saveProjectAs(); });
+    // The title's unsaved mark follows the action, whoever enables it.
+    connect(saveProjectAct, &QAction::enabledChanged, this, &HDRMainWindow::updateWindowTitle);
     newProjectAct->setEnabled(true);
     openProjectAct->setEnabled(true);
     // The example projects are opened only where the installation has them.
@@ -419,12 +455,17 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
         }
         break;
     case Step::ClearSearchFilter:
-        break; // the presets' search field is not built
+        if (m_pPresetsDockWidget) {
+            m_pPresetsDockWidget->ClearSearchFilter();
+            // The tiles the text hid show again with it.
+            m_pPresetsDockWidget->setAllVisibleStates();
+        }
+        break;
     case Step::ClearExposureDockStates:
         ClearAllSelectedExposureDockStates();
         break;
     case Step::EditExposureLatitude:
-        updateDockWidgets(DOCK_EXPOSURE);
+        editExposureLatitude();
         break;
     case Step::HideAllSubWindows:
         if (m_pCompareDock)
@@ -476,6 +517,8 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pHDROperatorDock->ResetDepthmap();
         break;
     case Step::ResetIntensity:
+        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pIntensitySlider)
+            m_pPostProcessingDockWidget->m_pIntensitySlider->SetToCenterValue();
         break;
     case Step::ResetExposurePreset:
         if (m_pExposureSeriesDock)
@@ -490,9 +533,11 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
             m_pExifDock->ClearExif();
             m_pExifDock->ShowDefaultCategories();
         }
-        // A new document starts without clone corrections.
+        // A new document starts without clone corrections or crop.
         if (m_pStencilPainter)
             m_pStencilPainter->Clear();
+        if (m_pCropWindow)
+            m_pCropWindow->Reset(true, false);
         if (m_pSequencePlayer)
             m_pSequencePlayer->Clear();
         if (m_pPanoramaView)

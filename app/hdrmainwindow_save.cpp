@@ -15,8 +15,13 @@
 #include "options.h"
 #include "hdrdialogs.h"
 #include "postprocessing/CPostProcessing.h"
+#include "hdrpresetsdockwidget.h"
+#include "progress/HDRProgressThread.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -45,6 +50,9 @@ constexpr SSaveFormat kSaveFormats[] = {
     {".pfm", "Portable Floatmap 32-Bit (*.pfm)"}, {".png", "PNG 16-Bit (*.png)"},
     {".jp2", "Jpeg 16-Bit (*.jp2)"},       {".ppm", "PPM 16-Bit (*.ppm)"},
 };
+
+// The progress category of saving pictures.
+constexpr unsigned int kSaveProgressCategory = 4;
 
 } // namespace
 
@@ -129,6 +137,17 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
 {
     if (!m_pExposureSeries)
         return -1;
+    // No preset tile is computed while the result is recalculated and
+    // written; the tiles start again on every way out.
+    const auto postProcessingStage = [this] {
+        return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    };
+    if (postProcessingStage())
+        m_pPresetsDockWidget->StopAllPreviews();
+    const auto restartTiles = qScopeGuard([&] {
+        if (postProcessingStage())
+            m_pPresetsDockWidget->CreateAllPreviews(true);
+    });
     learnOptimizerTrends();
     QSettings formats(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
     const unsigned lastIndex = formats.value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
@@ -175,6 +194,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
                           ? m_pPostProcessingDockWidget->POIPanel()
                           : nullptr;
     const bool withoutPOI = poi && poi->IsRemovedOnSave();
+    m_bChainRunCancelled = false;
     if (options.m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f && m_pImagePreview &&
         m_pImagePreview->m_pPreviewModeButton && askSaveRecalculation(sendTo)) {
         if (withoutPOI)
@@ -184,9 +204,24 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     } else if (withoutPOI) {
         poi->PreparePOIforSaveImage(true);
     }
+    // The recalculations restart the tiles when they end.
+    if (postProcessingStage())
+        m_pPresetsDockWidget->StopAllPreviews();
+    // Stopped by the user: the picture is not the one to save.
+    if (m_bChainRunCancelled) {
+        if (withoutPOI && m_pPostProcessingDockWidget->isVisible())
+            poi->RecoverPOIforSaveImage(true);
+        if (leftPreviewMode && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
+            m_pImagePreview->m_pPreviewModeButton->toggle();
+        return -1;
+    }
     const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     EImageWriteStatus status = EImageWriteStatus::BadArguments;
     {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        HDRProgressThread::OpenCategory(kSaveProgressCategory, false);
+        HDRProgressThread::AddMessage(kSaveProgressCategory, tr("Speichern wird vorbereitet."), 0);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
         QMutexLocker<QRecursiveMutex> lock(&EngineLock());
         const unsigned short* buffer = nullptr;
         int w = 0, h = 0;

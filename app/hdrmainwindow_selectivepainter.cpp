@@ -3,6 +3,8 @@
 // open, on again afterwards), and the chain's step that applies its layers.
 #include "hdrmainwindow.h"
 
+#include "hdroptionswindow.h"
+
 #include "enginelock.h"
 #include "hdrimagepreview.h"
 #include "imagefileaccess.h"
@@ -10,14 +12,17 @@
 #include "hdrpresetsdockwidget.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
+#include "progress/HDRProgressThread.h"
 #include "selectivepainter.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QPushButton>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "MP_calc_sp_effects.h"
 #include "MP_settings.h"
@@ -45,9 +50,14 @@ public:
 
     QString ImageFileDialog() override { return m_pWindow->ImageFileDialog(); }
     int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* rgb, int* fileWidth,
-                               int* fileHeight, bool) override
+                               int* fileHeight, bool progress) override
     {
-        return CImageFileAccess::LoadImageToRGB48Buffer(path, width, height, rgb, fileWidth, fileHeight, false);
+        // The reader reports into the open scope: with progress it gets one
+        // of its own, titled "Bild einladen" by the reader.
+        std::optional<HDRProgressThread> scope;
+        if (progress)
+            scope.emplace(1, m_pWindow->getProgressThreadDelay());
+        return CImageFileAccess::LoadImageToRGB48Buffer(path, width, height, rgb, fileWidth, fileHeight, progress);
     }
     void SaveGrey16BufferToImage(int width, int height, unsigned short* grey) override
     {
@@ -141,6 +151,10 @@ void HDRMainWindow::openSelectivePainter()
 {
     if (!m_pSelectivePainter)
         return;
+    // What the user paints can be taken back to the state before it.
+    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox
+        && m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox->isChecked())
+        SetUndo();
     HandleValue(QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     const int selective = MP_UI_GetPPSelectiveCalcMode();

@@ -752,6 +752,17 @@ void HDRMainWindow::UpdateHDRForced(bool show)
     }
 }
 
+void HDRMainWindow::UpdateHDRIfChanged()
+{
+    // Nothing to do, nothing to show: the scope only opens for a step that
+    // will run.
+    if (!m_pExposureSeries || !m_pExposureSeries->HasStateChanged(false))
+        return;
+    QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+    HDRProgressThread scope(1, getProgressThreadDelay());
+    m_pExposureSeries->HDR(false, true);
+}
+
 // ---- RAW development and synthetic exposures ----
 
 void HDRMainWindow::rawModule()

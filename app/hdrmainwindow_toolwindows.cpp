@@ -93,6 +93,7 @@ public:
             m_pWindow->m_pStencilPainter->Clear();
     }
     void UpdateHDRForced() override { m_pWindow->UpdateHDRForced(false); }
+    void UpdateHDR() override { m_pWindow->UpdateHDRIfChanged(); }
     bool IsRealTimeOn() const override
     {
         const HDRImagePreview* preview = m_pWindow->m_pImagePreview;

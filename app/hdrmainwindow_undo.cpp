@@ -5,6 +5,7 @@
 #include "hdrmainwindow.h"
 
 #include "enginelock.h"
+#include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrtimelinedockwidget.h"
@@ -24,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QFile>
+#include <QThread>
 #include <QTime>
 
 #include <cmath>
@@ -72,10 +74,17 @@ void HDRMainWindow::connectUndo()
     m_pTimelineDock->SetHost(m_pTimelineHost);
     connect(setUndoAct, &QAction::triggered, this, [this] { setUndo(); });
     connect(getUndoAct, &QAction::triggered, this, [this] { getUndo(); });
+    // The fusion of the user's series is a recalculation of the work; a
+    // series built aside (a load not yet taken over, a batch) is not.
+    CExposureSeries::SetHDRStepObserver([this](const CExposureSeries* series) {
+        if (series == m_pExposureSeries)
+            noteRecalculation();
+    });
 }
 
 void HDRMainWindow::releaseUndo()
 {
+    CExposureSeries::SetHDRStepObserver(nullptr);
     if (m_pTimelineDock)
         m_pTimelineDock->SetHost(nullptr);
     delete m_pTimelineHost;
@@ -113,6 +122,20 @@ QString HDRMainWindow::UndoLevelIconName(int level)
     if (level >= 10)
         return QStringLiteral("UndoLaden10p");
     return QStringLiteral("UndoLaden%1").arg(level + 1, 2, 10, QLatin1Char('0'));
+}
+
+void HDRMainWindow::noteRecalculation()
+{
+    // A batch run works on other files; a worker thread never touches widgets.
+    if (MP_UI_GetIsBatchMode() != 0 || QThread::currentThread() != thread())
+        return;
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(true);
+    // The result no longer matches a point once it changed after the point
+    // was made (a point leaves the counter at 2).
+    if (++m_iChangeCounter > 2 && m_pTimelineDock)
+        m_pTimelineDock->SetAllUnselected();
+    updateWindowTitle();
 }
 
 void HDRMainWindow::setUndoLevel(int level)

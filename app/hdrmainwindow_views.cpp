@@ -30,7 +30,16 @@ void HDRMainWindow::panoramaView()
     if (!m_pPanoramaView)
         return;
     HandleValue(QStringLiteral("m_iPanoramaViewerOpened"), 1);
+    // The preset tiles would compete with the viewer for the engine: none
+    // is computed while it is open, and all are made anew afterwards.
+    const auto postProcessingStage = [this] {
+        return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    };
+    if (postProcessingStage())
+        m_pPresetsDockWidget->StopAllPreviews();
     m_pPanoramaView->exec();
+    if (postProcessingStage())
+        m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
 void HDRMainWindow::sequencePlayer()

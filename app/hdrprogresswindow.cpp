@@ -206,6 +206,13 @@ QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog)
     return m_pStopButton;
 }
 
+bool HDRProgressWindow::TakesUserInput() const
+{
+    // Shown and application-modal: the user reaches the stop button and
+    // nothing else of the program.
+    return isVisible() && m_pStopButton->isEnabled() && !m_pStopButton->isHidden();
+}
+
 void HDRProgressWindow::EnableContinueButton()
 {
     m_pWaitLabel->hide();

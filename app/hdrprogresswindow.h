@@ -45,6 +45,7 @@ public:
     void EnableContinueButton() override;
     unsigned int HighestLevel() const override { return m_uiHighestLevel; }
     void SetContinueHandler(std::function<void()> handler) override;
+    bool TakesUserInput() const override;
 
     QTextEdit* Log() const { return m_pLog; }
     QProgressBar* ProgressBar() const { return m_pProgressBar; }

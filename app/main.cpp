@@ -126,7 +126,7 @@ int main(int argc, char** argv)
             std::cout << "Termination requested" << std::endl;
             g_terminationRequested = true;
             if (mainWindow) {
-                if (mainWindow->close())
+                if (mainWindow->CloseForTermination())
                     app->quit();
                 return;
             }
@@ -222,7 +222,7 @@ int main(int argc, char** argv)
     // way the exit command does.
     int exitCode = 0;
     if (g_terminationRequested)
-        mainWindow->close();
+        mainWindow->CloseForTermination();
     else
         exitCode = app->exec();
 

@@ -46,12 +46,25 @@ set(LUMETRA_PCH_WIDGETS
 set(LUMETRA_PCH_TESTS <gtest/gtest.h> <QProcess> <QTemporaryDir>)
 set(LUMETRA_PCH_QTEST <QSignalSpy> <QTest>)
 
-# Targets of one kind share one set of precompiled headers, made by the first
-# target that asks for the kind. A set only fits units whose macros agree on
-# what its headers test (QtTest looks for QT_NETWORK_LIB, for example): a
-# kind written KIND:NAME has the headers of KIND and a set of its own. GCC
-# says where a set does not fit (-Winvalid-pch) and compiles without it.
+# The libraries each kind's headers come from, for the targets that make the
+# shared sets, and those targets' one (empty) unit.
+set(LUMETRA_PCH_MAKER_SOURCE ${CMAKE_CURRENT_LIST_DIR}/precompiled_headers.cpp)
+set(LUMETRA_PCH_LINK_core Qt6::Core)
+set(LUMETRA_PCH_LINK_widgets Qt6::Widgets)
+set(LUMETRA_PCH_LINK_tests-core Qt6::Core GTest::gtest)
+set(LUMETRA_PCH_LINK_tests-widgets Qt6::Widgets GTest::gtest)
+set(LUMETRA_PCH_LINK_tests-qtest Qt6::Widgets Qt6::Test GTest::gtest)
+
+# Targets of one kind share one set of precompiled headers, made once by a
+# small target of its own (lumetra_pch_<kind>) with no more macros than any
+# of them defines: GCC uses a set only in units whose macros agree with it on
+# what its headers test, and QtTest for one looks for QT_NETWORK_LIB. A kind
+# written KIND:NAME has the headers of KIND and a set of the target's own.
+# OPTIONS are compile options the units and their set must share (-O levels
+# define __OPTIMIZE__). GCC says where a set does not fit (-Winvalid-pch) and
+# compiles the unit without it.
 function(lumetra_precompile_headers target key)
+    cmake_parse_arguments(ARG "" "" "OPTIONS" ${ARGN})
     string(REGEX REPLACE ":.*" "" kind "${key}")
     if(kind STREQUAL "core")
         set(headers ${LUMETRA_PCH_CORE})
@@ -66,17 +79,23 @@ function(lumetra_precompile_headers target key)
     else()
         message(FATAL_ERROR "lumetra_precompile_headers: unknown kind '${kind}'")
     endif()
-    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
-    get_property(maker GLOBAL PROPERTY LUMETRA_PCH_MAKER_${key})
-    if(maker)
-        target_precompile_headers(${target} REUSE_FROM ${maker})
-        return()
-    endif()
-    set_property(GLOBAL PROPERTY LUMETRA_PCH_MAKER_${key} ${target})
     # C units get none: the headers are C++.
     set(cxx_headers "")
     foreach(header IN LISTS headers)
         list(APPEND cxx_headers "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
     endforeach()
-    target_precompile_headers(${target} PRIVATE ${cxx_headers})
+    target_compile_options(${target} PRIVATE ${ARG_OPTIONS} $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+    if(NOT key STREQUAL kind)
+        target_precompile_headers(${target} PRIVATE ${cxx_headers})
+        return()
+    endif()
+    set(maker lumetra_pch_${kind})
+    if(NOT TARGET ${maker})
+        add_library(${maker} OBJECT ${LUMETRA_PCH_MAKER_SOURCE})
+        set_target_properties(${maker} PROPERTIES AUTOMOC OFF)
+        target_link_libraries(${maker} PRIVATE ${LUMETRA_PCH_LINK_${kind}})
+        target_compile_options(${maker} PRIVATE ${ARG_OPTIONS})
+        target_precompile_headers(${maker} PRIVATE ${cxx_headers})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()

@@ -1,5 +1,6 @@
 #include "PPFilmTypePanel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -68,7 +69,10 @@ PPFilmTypePanel::PPFilmTypePanel(HDRPostProcessingDockWidget* dock, const QStrin
         if (e.row < 0)
             m_pFilmTypComboBox->insertSeparator(m_pFilmTypComboBox->count());
         else
-            m_pFilmTypComboBox->addItem(e.name, e.row);
+            // The names are data of the shipped file; the translation files
+            // carry them under the file's name.
+            m_pFilmTypComboBox->addItem(
+                QCoreApplication::translate("filmtypes_color.xml", e.name.toUtf8().constData()), e.row);
     }
     m_pFilmTypComboBox->setMaxVisibleItems(70);
     m_pFilmTypComboBox->setFixedHeight(26);

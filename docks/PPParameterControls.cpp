@@ -104,11 +104,17 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
 
     auto* combo = new GUI::CComboBox(page, false);
     row->addWidget(combo);
+    // The font before the items: a font change lays out every item of the
+    // list again, and the dock builds one of these lists per operator.
+    combo->setStyleSheet(QStringLiteral("font: 10px;"));
     PPBlendModes::FillLayerEffectComboBox(combo);
     combo->setToolTip(ToolTip(c.tooltip));
     combo->setMaxVisibleItems(combo->count());
     combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    combo->setStyleSheet(QStringLiteral("font: 10px;"));
+    // The page takes the size its rows ask for: the longest blend mode must
+    // not widen the row past the page, the list shows it in full all the same.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(12);
     combo->setVisible(c.bShown);
 
     auto* opacity = new GUI::CDoubleSpinBox(page);
@@ -184,7 +190,9 @@ void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout
         set.vlSliderButtons.append(texture);
         layout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
     }
-    layout->addSpacing(c.bShown ? -20 : -8);
+    // No negative spacing as the controls once had: the composite slider is
+    // exactly as high as its two rows, and pulling the next control up by 20
+    // pixels laid its texts over this slider's groove.
     if (!c.bHasTexture) {
         QPushButton* play = button(page, "Play", "Tooltip SliderButton Realtime Preview", QSize(14, 18), c.bShown);
         row->addWidget(play);

@@ -47,6 +47,8 @@ public:
     virtual void ClearStencilPainter() = 0;
     // The series' HDR step, forced.
     virtual void UpdateHDRForced() = 0;
+    // The series' HDR step, only when the series changed since its last one.
+    virtual void UpdateHDR() = 0;
     // The central preview's real-time button and its toggle.
     virtual bool IsRealTimeOn() const = 0;
     virtual void ToggleRealTime() = 0;

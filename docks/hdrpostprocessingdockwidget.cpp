@@ -1,5 +1,7 @@
 #include "hdrpostprocessingdockwidget.h"
 
+#include "PPToolWindows.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -37,6 +39,7 @@
 #include "PPMultipleTonemappingPanel.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
+#include "modelsettings.h"
 #include "userfolders.h"
 #include "postprocessing/CPostProcessing.h"
 
@@ -401,8 +404,14 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
         item->setBackground(categoryColor(entry.record.eType));
         m_vlOperatorItems.push_back(item);
 
-        auto* page = new QWidget;
+        // A group box titled with the operator's name; it takes the size its
+        // controls ask for.
+        auto* page = new QGroupBox(entry.record.name, this);
         auto* layout = new QVBoxLayout(page);
+        layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->setContentsMargins(9, 0, 10, 11);
+        layout->addSpacing(5);
         SParameterSet& set = m_vlParameterSets[static_cast<size_t>(i)];
         PPParameterControls::BuildPage(entry, page, layout, set);
         m_pParameterPages->addWidget(page);
@@ -441,6 +450,8 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     state.fFilmIntensity = m_pFilmTypePanel->Intensity();
     state.fFilmGraining = m_pFilmTypePanel->Graining();
     state.bSCADisplay = m_pSCAPanel->IsDisplayOn();
+    // The options' "SCA verwenden", which the SCA levels switch.
+    state.bUseSCA = ModelSettings().m_bLuminanceAuto;
     m_pGrainPanel->FillState(state);
     m_pColorTonesPanel->FillState(state);
     state.bPositionPickerExists = true;
@@ -595,6 +606,9 @@ void HDRPostProcessingDockWidget::radiusDisplayClicked()
 void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
     MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+    // The series' fusion reads the mode as well.
+    if (IPPToolWindows* tools = PPToolWindows::Get())
+        tools->UpdateHDR();
     UpdatePostProcessing(true, true);
 }
 

@@ -14,6 +14,7 @@
 #include "MP_settings.h"
 #include "PPChainList.h"
 #include "PPGreyConversionPanel.h"
+#include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
@@ -58,6 +59,15 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* chai
             item->setCheckState(Qt::Unchecked);
         }
     }
+    // Every picker of the catalogue, not only the chain's: a page shown
+    // later must already know the picture's size and the chain it edits.
+    for (const SParameterSet& set : m_vlParameterSets)
+        for (const auto* pickers :
+             {&set.vlPositionPickers, &set.vlLinePickers, &set.vlSplinePickers, &set.vlGeometryPickers})
+            for (HDRPositionPicker* picker : *pickers) {
+                picker->UpdateExposureSeries();
+                picker->SetPostProcessing(chain);
+            }
     selectOperator(0);
     updateListHeader();
 }

@@ -6,12 +6,14 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include "GUI_AppServices.h"
 #include "hdrdialogs.h"
 #include "userfolders.h"
 #include "postprocessing/CPostProcessing.h"
@@ -75,6 +77,21 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool bEditable)
     column->addWidget(m_pCopyButton);
     m_pResetButton = smallButton(this, "PresetToDefault", tr("Zurücksetzen"));
     column->addWidget(m_pResetButton);
+    if (m_bEditable) {
+        m_pSaveButton = smallButton(this, "PresetSave", tr("Einstellungen speichern"));
+        column->addWidget(m_pSaveButton);
+        m_pRenameButton = smallButton(this, "PresetEdit", tr("Umbenennen"));
+        column->addWidget(m_pRenameButton);
+        m_pDeleteButton = smallButton(this, "PresetDelete", tr("Löschen"));
+        column->addWidget(m_pDeleteButton);
+        column->addSpacing(8);
+        m_pTagButton = smallButton(this, "PresetSearchTag", tr("Suchfilter setzen"));
+        column->addWidget(m_pTagButton);
+        connect(m_pSaveButton, &QPushButton::clicked, this, &HDRPresetGroupBox::saveClicked);
+        connect(m_pRenameButton, &QPushButton::clicked, this, &HDRPresetGroupBox::renameClicked);
+        connect(m_pDeleteButton, &QPushButton::clicked, this, &HDRPresetGroupBox::deleteClicked);
+        connect(m_pTagButton, &QPushButton::clicked, this, &HDRPresetGroupBox::tagClicked);
+    }
     layout->addLayout(column);
 
     connect(m_pFavouriteButton, &QPushButton::clicked, this, &HDRPresetGroupBox::favouriteClicked);
@@ -93,7 +110,14 @@ void HDRPresetGroupBox::SetSettingsPath(const QString& path)
 {
     m_bUserPreset = path.contains(QLatin1String("_vu_"));
     m_pFavouriteButton->show();
+    // Add-on presets are editable tiles too, but only the user's own show
+    // the buttons that change the file.
+    for (QPushButton* b : {m_pRenameButton, m_pTagButton, m_pSaveButton, m_pDeleteButton})
+        if (b)
+            b->setVisible(m_bUserPreset);
     m_pResetButton->setEnabled(false);
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(false);
     m_pPostProcessing->SetSettingsPath(path);
     m_bMissingEffect = !m_pPostProcessing->FromSettings();
     m_pFavouriteButton->setChecked(IsInFavouritesList(path));
@@ -137,6 +161,18 @@ void HDRPresetGroupBox::SetReloadButtonEnabledState(bool enabled)
     m_pResetButton->setEnabled(enabled);
 }
 
+void HDRPresetGroupBox::MarkChanged()
+{
+    m_pResetButton->setEnabled(true);
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(true);
+}
+
+bool HDRPresetGroupBox::IsChanged() const
+{
+    return m_pResetButton->isEnabled();
+}
+
 void HDRPresetGroupBox::SetFavouriteIcon()
 {
     m_pFavouriteButton->setIcon(QIcon::fromTheme(m_pFavouriteButton->isChecked()
@@ -147,9 +183,10 @@ void HDRPresetGroupBox::SetFavouriteIcon()
 
 void HDRPresetGroupBox::HideAllButtons()
 {
-    m_pFavouriteButton->hide();
-    m_pCopyButton->hide();
-    m_pResetButton->hide();
+    for (QPushButton* b : {m_pFavouriteButton, m_pRenameButton, m_pTagButton, m_pResetButton, m_pCopyButton,
+                           m_pDeleteButton, m_pSaveButton})
+        if (b)
+            b->hide();
     m_bHighlighted = false;
     m_pLabel->UpdateStyle(false);
 }
@@ -222,13 +259,89 @@ void HDRPresetGroupBox::reloadButtonClicked()
     reloadClicked(true, true);
 }
 
-void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool /*askforreload*/)
+void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
 {
+    if (askforreload && GUI::IsSecurityQueryChecked()
+        && !ask(tr("Voreinstellung zurücksetzen"),
+                tr("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?").arg(m_pPostProcessing->GetDisplayName())))
+        return;
     m_bMissingEffect = !m_pPostProcessing->FromSettings();
     m_pPostProcessing->m_bForceRecalc = bForceUpdate;
     m_pResetButton->setEnabled(false);
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(false);
     emit labelClicked(this);
     SetLabelHighlight(true);
+}
+
+bool HDRPresetGroupBox::ask(const QString& title, const QString& text)
+{
+    HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
+    box.exec();
+    return box.YesClicked();
+}
+
+bool HDRPresetGroupBox::input(const QString& title, const QString& label, QString& text)
+{
+    HDRInputDialog dialog(this, title, label, text, tr("OK"), tr("Abbrechen"));
+    dialog.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.textValue();
+    return true;
+}
+
+bool HDRPresetGroupBox::writeChain()
+{
+    if (!m_pPostProcessing->ToSettings(false)) {
+        // The file keeps its old content, so the tile still differs from it.
+        emit writeFailed(tr("Die Voreinstellung konnte nicht gespeichert werden: %1")
+                             .arg(m_pPostProcessing->m_strSettingsPath));
+        return false;
+    }
+    m_pResetButton->setEnabled(false);
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(false);
+    return true;
+}
+
+void HDRPresetGroupBox::saveClicked()
+{
+    writeChain();
+}
+
+void HDRPresetGroupBox::renameClicked()
+{
+    QString name = m_pPostProcessing->GetDisplayName();
+    if (!input(tr("Voreinstellung umbenennen"), tr("Vergeben sie einen neuen Namen:"), name))
+        return;
+    Helper::CountUsage(QStringLiteral("m_iPresetRenamed"));
+    m_pPostProcessing->m_strDisplayName = name;
+    setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
+    writeChain();
+}
+
+void HDRPresetGroupBox::deleteClicked()
+{
+    if (GUI::IsSecurityQueryChecked()
+        && !ask(tr("Voreinstellung löschen"),
+                tr("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?").arg(m_pPostProcessing->GetDisplayName())))
+        return;
+    HandleFavouritesList(false, m_pPostProcessing->m_strSettingsPath);
+    Helper::CountUsage(QStringLiteral("m_iPresetDeleted"));
+    emit deletePresetClicked(this);
+}
+
+void HDRPresetGroupBox::tagClicked()
+{
+    QString tag = m_pPostProcessing->m_strSearchTagText;
+    if (!input(tr("Suchfilter setzen"), tr("Vergeben Sie einen Suchfilter für diese Voreinstellung."), tag))
+        return;
+    m_pPostProcessing->m_strSearchTag = tag;
+    m_pPostProcessing->m_strSearchTagText = tag;
+    writeChain();
+    emit searchTagChanged();
 }
 
 void HDRPresetGroupBox::moveUpClicked()

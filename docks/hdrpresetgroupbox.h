@@ -1,7 +1,8 @@
 // One preset tile: the preset's name as title, a preview of the current
 // picture processed with the preset, and the buttons to mark it as
-// favourite, copy it and reset it to its file. The tile owns the preset's
-// chain, read from the preset file.
+// favourite, copy it, reset it to its file and, on the user's own presets,
+// save, rename, delete and tag it. The tile owns the preset's chain, read
+// from the preset file.
 #pragma once
 
 #include "hdrexposurelabel.h"
@@ -33,6 +34,12 @@ public:
     void UpdateLabelPixmap();
     void ClearLabel();
     void SetReloadButtonEnabledState(bool enabled);
+    // The chain differs from its file: reset and (where the tile has one)
+    // save are offered.
+    void MarkChanged();
+    // The reset button is enabled exactly while the chain differs from its
+    // file (since it was read, saved or reset).
+    bool IsChanged() const;
     void SetFavouriteIcon();
     void HideAllButtons();
 
@@ -50,6 +57,11 @@ public:
     QPushButton* m_pFavouriteButton = nullptr;
     QPushButton* m_pResetButton = nullptr;
     QPushButton* m_pCopyButton = nullptr;
+    // Only editable tiles have these four; of those only user presets show them.
+    QPushButton* m_pSaveButton = nullptr;
+    QPushButton* m_pRenameButton = nullptr;
+    QPushButton* m_pDeleteButton = nullptr;
+    QPushButton* m_pTagButton = nullptr;
     bool m_bUserPreset = false;
     bool m_bCalculated = false;
     bool m_bPreviewCalculated = false;
@@ -66,6 +78,9 @@ signals:
     void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
     void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
     void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
+    void deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    // The preset's search tag changed: the dock's tag list is built anew.
+    void searchTagChanged();
     void writeFailed(const QString& message);
 
 public slots:
@@ -74,9 +89,19 @@ public slots:
     void copyClicked();
     void reloadButtonClicked();
     void reloadClicked(bool bForceUpdate, bool askforreload);
+    void saveClicked();
+    void renameClicked();
+    void deleteClicked();
+    void tagClicked();
     void moveUpClicked();
     void moveDownClicked();
 
 private:
+    // The tile's questions (true for "Ja") and text inputs (false when
+    // cancelled, else the text as typed).
+    bool ask(const QString& title, const QString& text);
+    bool input(const QString& title, const QString& label, QString& text);
+    // Writes the chain to its file; the reset and save buttons go off.
+    bool writeChain();
     bool m_bHighlighted = false;
 };

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "hdrpresetgroupbox.h"
@@ -183,6 +185,8 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& 
     connect(tile, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
     connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
     connect(tile, &HDRPresetGroupBox::writeFailed, this, &HDRPresetsDockWidget::reportWriteFailure);
+    connect(tile, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
+    connect(tile, &HDRPresetGroupBox::searchTagChanged, this, &HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets);
     if (!m_vecPresetGroupBoxes.empty())
         tile->setFixedSize(m_vecPresetGroupBoxes.front()->size());
     m_vecPresetGroupBoxes.push_back(tile);
@@ -334,6 +338,32 @@ void HDRPresetsDockWidget::favouritePresetClicked(HDRPresetGroupBox*)
         favourites->setChecked(false);
         favourites->click();
     }
+}
+
+void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* tile)
+{
+    const auto it = std::find(m_vecPresetGroupBoxes.begin(), m_vecPresetGroupBoxes.end(), tile);
+    if (it == m_vecPresetGroupBoxes.end())
+        return;
+    // The applied preset goes too: another one takes its place below.
+    const bool chosen = tile->IsLabelHighlighted() || tile->m_bCalculated;
+    QFile::remove(tile->m_pPostProcessing->m_strSettingsPath);
+    m_vecPresetGroupBoxes.erase(it);
+    emit presetChainDeleted(tile->m_pPostProcessing);
+    delete tile;
+    EnableFilterButtons();
+    _QPushButton* favourites = FilterButton(m_iFavouritesButtonIndex);
+    _QPushButton* user = FilterButton(1);
+    if (favourites && !favourites->isEnabled() && favourites->isChecked()) {
+        SelectFilterButton(0);
+    } else if (user && !user->isEnabled() && user->isChecked()) {
+        SelectFilterButton(0);
+    } else {
+        ReLayout();
+        if (chosen)
+            SelectFirstVisiblePreset();
+    }
+    FillFilterTagComboBoxFromPresets();
 }
 
 void HDRPresetsDockWidget::movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox)

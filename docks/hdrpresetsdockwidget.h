@@ -47,6 +47,13 @@ public:
     // (hdrpresetsdockwidget_project.cpp).
     void SaveProject(QSettings& settings, const QString& dataFolder) const override;
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // The main window's report that the post-processing dock changed its
+    // current chain: the highlighted tile that holds the chain counts as
+    // changed (its reset and save buttons are enabled) when the chain itself
+    // was edited, not only a panel value that every preset shares. Returns
+    // that tile, null when no highlighted tile holds the chain. Consumes the
+    // chain's panel-change flag.
+    HDRPresetGroupBox* NoteChainChanged(CPostProcessing* chain);
 
     // Where the presets are found: the system presets in "settings" beside
     // the program's bin folder, the user's presets in the per-user folder.
@@ -166,6 +173,8 @@ signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
     void combineClicked();
+    // A tile and its chain are about to be deleted: nobody may keep the chain.
+    void presetChainDeleted(CPostProcessing* pPostProcessing);
 
 public slots:
     void createNewPresetFromFilePath(QString FilePath);
@@ -173,6 +182,7 @@ public slots:
     void resetLabelHighlights();
     void resetCalculatedStates();
     void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
     void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
     void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
     void createOnePreview();

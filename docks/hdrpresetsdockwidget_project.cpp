@@ -27,12 +27,24 @@ QString FileNameOf(const CPostProcessing* chain)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-bool IsChanged(const HDRPresetGroupBox* tile)
-{
-    return tile->m_pResetButton && tile->m_pResetButton->isEnabled();
-}
-
 } // namespace
+
+HDRPresetGroupBox* HDRPresetsDockWidget::NoteChainChanged(CPostProcessing* chain)
+{
+    if (!chain)
+        return nullptr;
+    // The flag describes the latest change only.
+    const bool panelChange = chain->m_bPreviewOutdated;
+    chain->m_bPreviewOutdated = false;
+    HDRPresetGroupBox* tile = GetSelectedPresetGroupBox();
+    if (!tile || tile->m_pPostProcessing != chain)
+        return nullptr;
+    // The chain differs from its file now: the reset offers the file again,
+    // and projects and undo points keep the edited chain.
+    if (chain->m_bResultOutdated && !panelChange)
+        tile->MarkChanged();
+    return tile;
+}
 
 void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataFolder) const
 {
@@ -57,7 +69,7 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
         QFile::remove(stale.filePath());
 
     for (const HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-        if (!IsChanged(tile))
+        if (!tile->IsChanged())
             continue;
         CPostProcessing* chain = tile->m_pPostProcessing;
         // A changed preset that cannot be written would come back unchanged:
@@ -136,7 +148,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         chain->SetSettingsPath(own);
         if (!read)
             throw Helper::CExceptionIOFailure();
-        match->SetReloadButtonEnabledState(true);
+        match->MarkChanged();
     }
 
     // Projects written before the dock had category buttons carry no

@@ -63,7 +63,9 @@ HDRCollapsible::HDRCollapsible(QWidget* parent, Qt::WindowFlags)
 
     m_pTitleLabel = new QLabel(QString(), this);
     headerRow->addWidget(m_pTitleLabel);
-    m_pTitleLabel->setFixedWidth(200);
+    // At least the width the sections line up on; a longer translated title
+    // takes the room it needs instead of being cut.
+    m_pTitleLabel->setMinimumWidth(200);
     m_pTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTitleStyle(QStringLiteral("#STYLE_TEXTCOLOR-4"));
 }

@@ -1,5 +1,7 @@
 #include "hdrslider.h"
 
+#include <algorithm>
+
 #include "GUI_AppServices.h"
 #include "GUI_SpinBox.h"
 #include "Helper_Math.h"
@@ -466,6 +468,42 @@ void HDRSlider::SetConstantStyleSheets()
     styleLabel(m_pUnitLabel, m_iUnitFontSize);
     styleLabel(m_pLeftLabel, m_iLeftFontSize);
     styleLabel(m_pRightLabel, m_iRightFontSize);
+    FitTextRow();
+}
+
+int HDRSlider::TextRowWidth() const
+{
+    int needed = 0;
+    for (const QLabel* label : {m_pLeftLabel, m_pNameLabel, m_pUnitLabel, m_pRightLabel})
+        if (label && !label->isHidden())
+            needed += label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
+    // The value box and the spacings on both sides of it.
+    if (m_pSpinBox && !m_pSpinBox->isHidden())
+        needed += m_pSpinBox->width() + 8;
+    return needed;
+}
+
+void HDRSlider::FitTextRow()
+{
+    // A translated name or end text can be wider than the row: the end texts,
+    // then the name, step down to smaller fonts until the texts fit.
+    constexpr int kSmallestFontSize = 8;
+    for (QLabel* label : {m_pLeftLabel, m_pNameLabel, m_pUnitLabel, m_pRightLabel})
+        if (label)
+            label->ensurePolished();
+    while (width() > 0 && TextRowWidth() > width()) {
+        if (m_iLeftFontSize > kSmallestFontSize || m_iRightFontSize > kSmallestFontSize) {
+            m_iLeftFontSize = std::max(kSmallestFontSize, m_iLeftFontSize - 1);
+            m_iRightFontSize = std::max(kSmallestFontSize, m_iRightFontSize - 1);
+            for (QLabel* label : {m_pLeftLabel, m_pRightLabel})
+                if (label)
+                    label->setStyleSheet(FontStyle(label == m_pLeftLabel ? m_iLeftFontSize : m_iRightFontSize));
+        } else if (m_pNameLabel && m_iNameFontSize > kSmallestFontSize) {
+            m_pNameLabel->setStyleSheet(FontStyle(--m_iNameFontSize));
+        } else {
+            break;
+        }
+    }
 }
 
 // --- Slots --------------------------------------------------------------------------

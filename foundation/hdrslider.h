@@ -97,6 +97,9 @@ public:
     void SetEnabled(bool enabled);
     void SetValueFontStyle();
     void SetConstantStyleSheets();
+    // Width the texts above the groove need at their current fonts.
+    int TextRowWidth() const;
+    void FitTextRow();
 
     unsigned int GetValueStep() const { return m_uValueStep; }
     GUI::CSpinBox* SpinBox() const { return m_pSpinBox; }

@@ -250,6 +250,10 @@ public:
 
     // The HDR step and the operations that end in one.
     bool HDR(bool force, bool unused);
+    // Told of every HDR step that runs (not of a skipped one), on the thread
+    // that runs it: the program counts it as a change of the work. Null:
+    // nobody is told.
+    static void SetHDRStepObserver(std::function<void(const CExposureSeries*)> observer);
     void Remove(CExposure* picture, bool deletePicture, bool mayRemoveMaster);
     bool AddSynthetic(CExposure* picture, float exposureValue, bool append, bool runHDR);
 

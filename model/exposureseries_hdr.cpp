@@ -47,6 +47,15 @@ void fillSharpenParams(MP_Params& params, float scaling)
 }
 } // namespace
 
+namespace {
+std::function<void(const CExposureSeries*)> s_HDRStepObserver;
+} // namespace
+
+void CExposureSeries::SetHDRStepObserver(std::function<void(const CExposureSeries*)> observer)
+{
+    s_HDRStepObserver = std::move(observer);
+}
+
 bool CExposureSeries::HDR(bool force, bool /*unused*/)
 {
     const int panorama = MP_UI_GetPanoramaMode();
@@ -60,6 +69,8 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
     MP_UI_SetIsCalculatingMode(1);
     MP_UI_SetIntegralHDRMultiplier(0.0f);
     MP_UI_SetIntegralHDRFusionMetric(0);
+    if (s_HDRStepObserver)
+        s_HDRStepObserver(this);
 
     ModelProgress::OpenCategory(3);
     ModelProgress::SetWindowTitle("Bildvorbereitung");

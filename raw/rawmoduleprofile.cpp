@@ -103,6 +103,15 @@ bool CRawModuleProfile::Store() const
     QTemporaryFile temporary(folder + QStringLiteral("/.profile-XXXXXX.tmp"));
     if (!temporary.open())
         return false;
+    // A store merges into the profile that is there: only the keys written
+    // change, so a value inactive now (a small picture has no clarity, say)
+    // keeps what an earlier store gave it.
+    QFile existing(GetFilePath());
+    if (existing.open(QIODevice::ReadOnly)) {
+        const QByteArray old = existing.readAll();
+        if (existing.error() != QFileDevice::NoError || temporary.write(old) != old.size())
+            return false;
+    }
     temporary.close();
     {
         QSettings settings(temporary.fileName(), QSettings::IniFormat);

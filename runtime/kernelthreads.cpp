@@ -3,6 +3,10 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #if defined(__SANITIZE_THREAD__)
 #include <deque>
@@ -39,22 +43,67 @@ void waitAll(TaskList& list)
         thread.join();
     list.clear();
 }
+
+// The threads that run stripes wait without waking: a wait callback is not
+// served in this build.
+void waitAll(TaskList& list, CKernelThreads::WaitCallback) { waitAll(list); }
 #else
-using TaskList = QVarLengthArray<QFuture<void>, 256>;
+// Counts the unfinished stripes of one list, so that a waiter with a
+// callback can wait with a timeout; the last stripe of a batch wakes it.
+struct SPending
+{
+    std::atomic<int> count{0};
+    std::mutex mutex;
+    std::condition_variable done;
+
+    void finishOne()
+    {
+        if (count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            done.notify_all();
+        }
+    }
+};
+
+struct TaskList
+{
+    QVarLengthArray<QFuture<void>, 256> futures;
+    std::shared_ptr<SPending> pending = std::make_shared<SPending>();
+};
 
 // The record is copied into the runnable, so the caller may refill its
 // static record for the next stripe at once.
 void start(TaskList& list, TaskFunc function, TaskFuncParams params)
 {
-    list.append(QtConcurrent::run(function, params));
+    SPending* pending = list.pending.get();
+    pending->count.fetch_add(1, std::memory_order_relaxed);
+    list.futures.append(QtConcurrent::run([function, params, pending] {
+        function(params);
+        pending->finishOne();
+    }));
 }
 
 void waitAll(TaskList& list)
 {
-    for (QFuture<void>& future : list)
+    for (QFuture<void>& future : list.futures)
         future.waitForFinished();
     // resize(0) keeps grown storage for the next batch.
-    list.resize(0);
+    list.futures.resize(0);
+}
+
+void waitAll(TaskList& list, CKernelThreads::WaitCallback callback)
+{
+    if (callback) {
+        SPending& pending = *list.pending;
+        std::unique_lock<std::mutex> lock(pending.mutex);
+        while (!pending.done.wait_for(lock, std::chrono::milliseconds(CKernelThreads::kWaitCallbackMs),
+                                      [&] { return pending.count.load(std::memory_order_acquire) == 0; })) {
+            lock.unlock();
+            callback();
+            lock.lock();
+        }
+    }
+    waitAll(list);
 }
 #endif
 
@@ -66,7 +115,13 @@ TaskList s_JobLists[CKernelThreads::s_iListCount];
 // wait would empty the list while another caller's stripes, which read that
 // caller's stack, were still running.
 thread_local TaskList t_PlainList;
+thread_local CKernelThreads::WaitCallback t_WaitCallback = nullptr;
 } // namespace
+
+void CKernelThreads::SetWaitCallback(WaitCallback callback)
+{
+    t_WaitCallback = callback;
+}
 
 void CKernelThreads::AddTask(TaskFunc function, TaskFuncParams params)
 {
@@ -75,7 +130,7 @@ void CKernelThreads::AddTask(TaskFunc function, TaskFuncParams params)
 
 void CKernelThreads::WaitTasks()
 {
-    waitAll(t_PlainList);
+    waitAll(t_PlainList, t_WaitCallback);
 }
 
 namespace {

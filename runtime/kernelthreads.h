@@ -37,6 +37,15 @@ public:
     static void AddTask_tidx(TaskFunc function, TaskFuncParams params, int index);
     static void WaitTasks_tidx(int index);
 
+    // A function that the calling thread runs about every kWaitCallbackMs
+    // while it waits for its own stripes (the plain entry points' list), or
+    // null. A thread that keeps a window answering during a long kernel (the
+    // GUI thread under a progress window with a stop button) sets one; every
+    // other thread waits without waking.
+    using WaitCallback = void (*)();
+    static constexpr int kWaitCallbackMs = 50;
+    static void SetWaitCallback(WaitCallback callback);
+
 private:
     CKernelThreads() = delete;
 };

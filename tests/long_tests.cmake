@@ -44,7 +44,10 @@ function(lumetra_set_test_costs known)
         math(EXPR next "${index} + 1")
         list(GET lumetra_long_tests ${index} test)
         list(GET lumetra_long_tests ${next} seconds)
-        if(test IN_LIST ${known})
+        # list(FIND), not IN_LIST: ctest reads this file without the
+        # policies of the project.
+        list(FIND ${known} ${test} found)
+        if(found GREATER -1)
             set_tests_properties(${test} PROPERTIES COST ${seconds})
         endif()
     endforeach()

@@ -597,6 +597,14 @@
         <source>Homepage URL</source>
         <translation>CODE_HOMEPAGEURL</translation>
     </message>
+    <message>
+        <source>Nicht beendete Sitzung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Programm wurde beim letzten Mal nicht regulär beendet. Wollen Sie den letzten Undo-Punkt dieser Sitzung einladen?</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -1643,6 +1651,62 @@
         <source>Die Favoritenliste konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -1994,6 +2058,3657 @@
         <translation type="unfinished" />
     </message>
 </context>
+<!-- operator catalogue, film types and texts behind translation helpers -->
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>tooltip AddFrame Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AddFrame Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Glaettung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Koernung</source>
+        <translation>Körnung: Wie stark die Körnung ist.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip AddReflector Farbe</source>
+        <translation>Farbe: Die Farbe, die der Effekt verwendet.</translation>
+    </message>
+    <message>
+        <source>tooltip AddReflector Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Belichtung</source>
+        <translation>Belichtung: Macht die betroffenen Töne heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Toleranz</source>
+        <translation>Toleranz: Wie weit eine Farbe vom gewählten Farbton abweichen darf, um noch erfasst zu werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Dichte</source>
+        <translation>Dichte: Wie dicht die Elemente verteilt sind.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Emitter</source>
+        <translation>Emitter: Größe des Bereichs, aus dem die Blasen aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Verzerrung</source>
+        <translation>Verzerrung: Wie stark sich das Bild wölbt.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Groesse</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain ISO</source>
+        <translation>ISO: Filmempfindlichkeit: höhere Werte ergeben gröberes, stärkeres Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Zufall</source>
+        <translation>Zufall: Ändert das Zufallsmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip ArtworkEnhance Detail</source>
+        <translation>Detail: Wie viel feines Detail hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ArtworkEnhance Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Cyan</source>
+        <translation>Cyan: Einstellung für die Cyantöne.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Gelb</source>
+        <translation>Gelb: Einstellung für die Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Magenta</source>
+        <translation>Magenta: Einstellung für die Magentatöne.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Schwarz</source>
+        <translation>Schwarz: Einstellung für die Schwarztöne.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Weiß</source>
+        <translation>Weiß: Einstellung für die Weißtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter blau</source>
+        <translation>Lichter blau: Blauwert der hellen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter grün</source>
+        <translation>Lichter grün: Grünwert der hellen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter rot</source>
+        <translation>Lichter rot: Rotwert der hellen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten blau</source>
+        <translation>Schatten blau: Blauwert der dunklen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten grün</source>
+        <translation>Schatten grün: Grünwert der dunklen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten rot</source>
+        <translation>Schatten rot: Rotwert der dunklen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceShadowLight Lichter</source>
+        <translation>Lichter: Einstellung für die hellen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceShadowLight Schatten</source>
+        <translation>Schatten: Einstellung für die dunklen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Gamma Korrektur</source>
+        <translation>Gamma Korrektur: Hellt die Mitteltöne auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Helligkeit</source>
+        <translation>Helligkeit: Macht das Bild heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Kontrast</source>
+        <translation>Kontrast: Erhöht oder verringert den Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Weißpunkt</source>
+        <translation>Weißpunkt: Der Ton, der zu Weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Entfärbung</source>
+        <translation>Entfärbung: Wie viel Farbe entzogen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Leuchten</source>
+        <translation>Leuchten: Wie hell der Effekt leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Präzision</source>
+        <translation>Präzision: Wie genau die Lichtpunkte gefunden werden.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Unschärfe</source>
+        <translation>Unschärfe: Wie weich die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Breite</source>
+        <translation>Breite: Breite des betroffenen Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Randfarbe</source>
+        <translation>Randfarbe: Die Farbe der Ränder.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Rundung</source>
+        <translation>Rundung: Wie rund die Ecken des Rahmens sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Raster</source>
+        <translation>Raster: Größe des Rasters.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Struktur</source>
+        <translation>Struktur: Welche Struktur verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip C64 Raster</source>
+        <translation>Raster: Größe des Rasters.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Aspekt</source>
+        <translation>Aspekt: Form des belichteten Bereichs, vom Kreis bis zu den Seitenverhältnissen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Mitte</source>
+        <translation>Mitte: Helligkeit in der Mitte des belichteten Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Ränder</source>
+        <translation>Ränder: Helligkeit an den Rändern des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Bleichen</source>
+        <translation>Bleichen: Wie stark das Papier durchscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Blenden</source>
+        <translation>Blenden: Wie viel vom Originalbild wieder eingeblendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Details</source>
+        <translation>Details: Wie viel feines Detail erhalten oder hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Feinheit</source>
+        <translation>Feinheit: Wie fein die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Blauanteil</source>
+        <translation>Blauanteil: Wie viel der Blaukanal beiträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Grünanteil</source>
+        <translation>Grünanteil: Wie viel der Grünkanal beiträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Rotanteil</source>
+        <translation>Rotanteil: Wie viel der Rotkanal beiträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticAberration Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticAberration Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Blau</source>
+        <translation>Beugung Blau: Skaliert den Blaukanal, damit er mit den anderen deckungsgleich wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Grün</source>
+        <translation>Beugung Grün: Skaliert den Grünkanal, damit er mit den anderen deckungsgleich wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Rot</source>
+        <translation>Beugung Rot: Skaliert den Rotkanal, damit er mit den anderen deckungsgleich wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Cyan-Rot</source>
+        <translation>Cyan-Rot: Verschiebt die Farben zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Gelb-Blau</source>
+        <translation>Gelb-Blau: Verschiebt die Farben zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Magenta-Grün</source>
+        <translation>Magenta-Grün: Verschiebt die Farben zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Makrodetail</source>
+        <translation>Makrodetail: Verstärkt die großen Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Mikrodetail</source>
+        <translation>Mikrodetail: Verstärkt die feinsten Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Grün-Blau</source>
+        <translation>Grün-Blau: Tauscht den Grün- und den Blaukanal.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Rot-Blau</source>
+        <translation>Rot-Blau: Tauscht den Rot- und den Blaukanal.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Rot-Grün</source>
+        <translation>Rot-Grün: Tauscht den Rot- und den Grünkanal.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Entfaerbung</source>
+        <translation>Entfärbung: Wie viel Farbe entzogen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Intensitaet</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Blau</source>
+        <translation>Blau: Einstellung für den Blauanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Grün</source>
+        <translation>Grün: Einstellung für den Grünanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Rot</source>
+        <translation>Rot: Einstellung für den Rotanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorIntensity Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorIntensity Staerke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorLightShadow Lichter färben</source>
+        <translation>Lichter färben: Wie stark die hellen Töne eingefärbt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorLightShadow Schatten färben</source>
+        <translation>Schatten färben: Wie stark die dunklen Töne eingefärbt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorMix Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorMix Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Gelb</source>
+        <translation>Gelb: Einstellung für die Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Grün</source>
+        <translation>Grün: Einstellung für den Grünanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Himmelblau</source>
+        <translation>Himmelblau: Einstellung für die himmelblauen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Königsblau</source>
+        <translation>Königsblau: Einstellung für die tiefblauen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Lila</source>
+        <translation>Lila: Einstellung für die lila Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Magenta</source>
+        <translation>Magenta: Einstellung für die Magentatöne.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Orange</source>
+        <translation>Orange: Einstellung für die Orangetöne.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Rot</source>
+        <translation>Rot: Einstellung für den Rotanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Linienhärte</source>
+        <translation>Linienhärte: Wie hart und dunkel die Linien gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Linienstärke</source>
+        <translation>Linienstärke: Wie dick die Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSolarize Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTemperature Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTemperature Temperatur</source>
+        <translation>Temperatur: Macht die Farben wärmer oder kühler.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTint Bleichung</source>
+        <translation>Bleichung: Wie stark die Farben zum Grau hin ausgebleicht werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTint Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorVibrance Dynamik</source>
+        <translation>Dynamik: Verstärkt schwache Farben mehr als kräftige.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorVibrance Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Abstufungen</source>
+        <translation>Abstufungen: Wie viele Tonstufen erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Farbe</source>
+        <translation>Farbe: Die Farbe, die der Effekt verwendet.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Linienstärke</source>
+        <translation>Linienstärke: Wie dick die Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Solarisierung</source>
+        <translation>Solarisierung: Wie stark die Töne solarisiert werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Rand</source>
+        <translation>Rand: Breite des Randes um jedes Element.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Transparenz</source>
+        <translation>Transparenz: Wie viel vom Bild durchscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip Daytime Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Daytime Uhrzeit</source>
+        <translation>Uhrzeit: Die Uhrzeit, deren Licht das Bild annimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseAverage Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseAverage Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Iterationen</source>
+        <translation>Iterationen: Wie oft der Schritt wiederholt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMedian Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMedian Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMinMax Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMinMax Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Qualität</source>
+        <translation>Qualität: Höhere Qualität braucht mehr Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Leuchten</source>
+        <translation>Leuchten: Wie hell der Effekt leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Richtung</source>
+        <translation>Richtung: Die Richtung des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Richtung</source>
+        <translation>Richtung: Die Richtung des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Zufall</source>
+        <translation>Zufall: Ändert das Zufallsmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip DitherFS Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip DynamicLuminance Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip DynamicLuminance Kompression</source>
+        <translation>Kompression: Wie stark der Helligkeitsumfang komprimiert wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Makrodetail</source>
+        <translation>Makrodetail: Verstärkt die großen Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Mikrodetail</source>
+        <translation>Mikrodetail: Verstärkt die feinsten Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Qualität</source>
+        <translation>Qualität: Höhere Qualität braucht mehr Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip ExposureValue Belichtung</source>
+        <translation>Belichtung: Macht die betroffenen Töne heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip ExposureValue Justieren</source>
+        <translation>Justieren: Feineinstellung der Belichtung.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Aura</source>
+        <translation>Aura: Stärke des weichen Scheins um das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Kohäsion</source>
+        <translation>Kohäsion: Wie eng die Schlieren zusammenhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Weichzeichnung</source>
+        <translation>Weichzeichnung: Wie stark die unscharfen Bereiche weichgezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain ISO</source>
+        <translation>ISO: Filmempfindlichkeit: höhere Werte ergeben gröberes, stärkeres Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Iterationen</source>
+        <translation>Iterationen: Wie oft der Schritt wiederholt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Zufall</source>
+        <translation>Zufall: Ändert das Zufallsmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Blauanteil</source>
+        <translation>Gamma Blauanteil: Hellt die Mitteltöne des Blaukanals auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Grünanteil</source>
+        <translation>Gamma Grünanteil: Hellt die Mitteltöne des Grünkanals auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Rotanteil</source>
+        <translation>Gamma Rotanteil: Hellt die Mitteltöne des Rotkanals auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Abdunkeln</source>
+        <translation>Abdunkeln: Wie stark das Bild um das Leuchten abgedunkelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Intensitaet</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussSmooth Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Picker</source>
+        <translation>Formen, auf die der Operator beschränkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Brechung</source>
+        <translation>Brechung: Wie stark das Licht gebrochen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Struktur</source>
+        <translation>Struktur: Welche Struktur verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GradationLagrange Gradationskurve</source>
+        <translation>Gradationskurve: Die Kurve, die den Eingangstönen die Ausgangstöne zuordnet.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Blauanteil</source>
+        <translation>Blauanteil: Wie viel der Blaukanal beiträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Cyananteil</source>
+        <translation>Cyananteil: Wie hell die Cyantöne im Grau werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Gelbanteil</source>
+        <translation>Gelbanteil: Wie hell die Gelbtöne im Grau werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Grünanteil</source>
+        <translation>Grünanteil: Wie viel der Grünkanal beiträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Rotanteil</source>
+        <translation>Rotanteil: Wie viel der Rotkanal beiträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Violettanteil</source>
+        <translation>Violettanteil: Wie hell die violetten Töne im Grau werden.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Qualität</source>
+        <translation>Qualität: Höhere Qualität braucht mehr Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Belichtung</source>
+        <translation>Belichtung: Macht die betroffenen Töne heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Dichte</source>
+        <translation>Dichte: Wie dicht die Elemente verteilt sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Richtung</source>
+        <translation>Richtung: Die Richtung des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Kontrast</source>
+        <translation>Kontrast: Erhöht oder verringert den Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip HistogramEqualize Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Leuchten</source>
+        <translation>Leuchten: Wie hell der Effekt leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Richtung</source>
+        <translation>Richtung: Die Richtung des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Bogenminuten</source>
+        <translation>Bogenminuten: Winkel, um den das Bild gedreht wird, damit der Horizont gerade steht.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Blau</source>
+        <translation>Blau: Einstellung für den Blauanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Cyan</source>
+        <translation>Cyan: Einstellung für die Cyantöne.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Gelb</source>
+        <translation>Gelb: Einstellung für die Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Grün</source>
+        <translation>Grün: Einstellung für den Grünanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Rot</source>
+        <translation>Rot: Einstellung für den Rotanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Violett</source>
+        <translation>Violett: Einstellung für die violetten Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Blau</source>
+        <translation>Blau: Einstellung für den Blauanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Cyan</source>
+        <translation>Cyan: Einstellung für die Cyantöne.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Gelb</source>
+        <translation>Gelb: Einstellung für die Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Grün</source>
+        <translation>Grün: Einstellung für den Grünanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Rot</source>
+        <translation>Rot: Einstellung für den Rotanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Violett</source>
+        <translation>Violett: Einstellung für die violetten Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Temperatur</source>
+        <translation>Temperatur: Macht die Farben wärmer oder kühler.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip InvSinCity Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip InvSinCity Gradationskurve</source>
+        <translation>Gradationskurve: Die Kurve, die den Eingangstönen die Ausgangstöne zuordnet.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Ecken</source>
+        <translation>Ecken: Anzahl der Ecken der Formen.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Kontrast</source>
+        <translation>Kontrast: Erhöht oder verringert den Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Twist</source>
+        <translation>Twist: Wie stark das Bild verdreht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Basis</source>
+        <translation>Basis: Helligkeit der Grundschicht des Leuchtens.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Kohäsion</source>
+        <translation>Kohäsion: Wie eng die Schlieren zusammenhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Leuchten</source>
+        <translation>Leuchten: Wie hell der Effekt leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Original</source>
+        <translation>Original: Wie viel vom Originalbild sichtbar bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Unruhe</source>
+        <translation>Unruhe: Wie unruhig das Leuchten flackert.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerMode ComboBox</source>
+        <translation>Wie das Ergebnis des Operators mit dem Bild darunter verrechnet wird; die Zahl daneben ist seine Deckkraft.</translation>
+    </message>
+    <message>
+        <source>tooltip LensCorrection Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip LensCorrection Staerke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Form</source>
+        <translation>Form: Form der Lichtreflexe.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Strahlen</source>
+        <translation>Strahlen: Anzahl und Stärke der Strahlen.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Form</source>
+        <translation>Form: Form der Lichtreflexe.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Strahlen</source>
+        <translation>Strahlen: Anzahl und Stärke der Strahlen.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Aura</source>
+        <translation>Aura: Stärke des weichen Scheins um das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Blenden</source>
+        <translation>Blenden: Wie viel vom Originalbild wieder eingeblendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Glätten</source>
+        <translation>Glätten: Wie stark das Ergebnis geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Kontrast</source>
+        <translation>Kontrast: Erhöht oder verringert den Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Lichter abschneiden</source>
+        <translation>Lichter abschneiden: Anteil der hellsten Töne, der auf Weiß gesetzt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Lichter anpassen</source>
+        <translation>Lichter anpassen: Dunkelt helle Bereiche ab, damit ihre Zeichnung zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Schatten abschneiden</source>
+        <translation>Schatten abschneiden: Anteil der dunkelsten Töne, der auf Schwarz gesetzt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Schatten anpassen</source>
+        <translation>Schatten anpassen: Hellt dunkle Bereiche auf, damit ihre Zeichnung zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Lichtschärfe</source>
+        <translation>Lichtschärfe: Wie scharf die Beleuchtung abfällt.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalWhitebalance Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalWhitebalance Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Blau</source>
+        <translation>Blau: Einstellung für den Blauanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Grün</source>
+        <translation>Grün: Einstellung für den Grünanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Rot</source>
+        <translation>Rot: Einstellung für den Rotanteil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip LogGradationLagrange Gradationskurve</source>
+        <translation>Gradationskurve: Die Kurve, die den Eingangstönen die Ausgangstöne zuordnet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Verkleinert das Motiv im Bild und lässt einen Rand darum frei.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Fügt Filmkorn hinzu, für einen analogen Look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Hellt das Bild mit farbigem Licht auf, wie mit einem Reflektor beim Shooting.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Ändert Farbton, Sättigung und Helligkeit nur einer gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lässt Luftblasen durch das Bild aufsteigen, wie unter Wasser.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Wölbt das Bild um einen Punkt nach außen, wie ein aufgeblasenes Kissen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Fügt das Korn echter Filme hinzu, nach Filmtyp und Empfindlichkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Verstärkt Kanten kräftig für einen grafischen, gemalten Look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Korrigiert die Farbe der weißen und schwarzen Töne getrennt nach Cyan, Magenta und Gelb.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Streckt die Töne jedes Farbkanals einzeln und entfernt so Farbstiche in Schatten und Lichtern.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Streckt die Töne, sodass die Schatten tiefer und die Lichter heller werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Die Grundwerkzeuge: Helligkeit, Kontrast und Gamma in einem Operator.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Wandelt das Bild in ein kontrastreiches Schwarz-Weiß um, das sich der Umgebung jedes Pixels anpasst.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Der Look eines ausgelassenen Bleichbads: entsättigt, kontrastreich und silbrig.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Verwandelt Lichtpunkte in weiche Bokeh-Scheiben wie bei offener Blende.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Legt einen Rahmen mit runden oder eckigen Ecken um das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Zeigt das Bild durch ein Raster glänzender Kugeln.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Zeigt das Bild in der Farbpalette alter Heimcomputer.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Hellt die Bildmitte auf und dunkelt die Ränder ab, wie ein Spot auf das Motiv.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Lässt das Bild wie mit Kreide auf Papier gezeichnet wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Zeichnet Rot, Grün und Blau unterschiedlich stark weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Entfernt farbige Säume an kontrastreichen Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Gleicht Farbsäume an den Bildrändern aus, indem die Farbkanäle leicht unterschiedlich skaliert werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot, Magenta und Grün, Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entfernt fleckiges Farbrauschen aus gleichmäßigen Flächen, ohne die Helligkeit zu verändern.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Verstärkt den Kontrast zwischen benachbarten Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Verstärkt die Kanten zwischen Farben, sodass Farbflächen klarer voneinander abgesetzt sind.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mischt oder vertauscht die Farbkanäle für ungewohnte Farbstimmungen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Wirkt wie ein Farbfilter vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Formt Rot, Grün und Blau mit je einer eigenen Gradationskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Lässt die Farben kräftiger leuchten oder nimmt sie zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Färbt Lichter und Schatten getrennt ein, wie beim Split-Toning.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mischt dem ganzen Bild einen Farbton bei.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Stellt die Sättigung von acht Farbbereichen einzeln ein.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Lässt das Bild wie mit Buntstiften gezeichnet wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Glättet die Farben eines gewählten Farbtons und lässt die übrigen scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Kehrt die hellen Töne teilweise um, wie bei einer Solarisation in der Dunkelkammer.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Macht das Bild wärmer oder kühler, wie ein anderer Weißabgleich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Bleicht die Farben zum Grau hin aus, für einen gedämpften Look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Macht blasse Farben kräftiger, ohne schon kräftige Farben oder Hauttöne zu übertreiben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Macht aus dem Bild einen Comic mit kräftigen Linien und flachen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Setzt das Bild aus plastischen Würfeln zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Gibt dem Bild das Licht einer gewählten Tageszeit, vom Morgen bis in die Nacht.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Mildert Bildrauschen durch Mitteln benachbarter Pixel; Kanten bleiben weitgehend erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Glättet Streifen und Stufen in Verläufen wie dem Himmel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Entrauscht in mehreren sanften Durchgängen; mehr Durchgänge ergeben ein glatteres Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entfernt einzelne Ausreißer und Salz-und-Pfeffer-Rauschen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Dämpft Rauschspitzen, indem es jedes Pixel in die Spanne seiner Nachbarn zurückholt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Lässt helle Details wachsen und dunkle Bereiche schrumpfen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Zeichnet das Bild in einer Richtung weich, wie bei Bewegung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Schärft entlang einer Richtung und mildert so leichte Bewegungsunschärfe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Löst das Bild in verstreute Pixel auf, wie eine körnige Überblendung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Verteilt feines Rauschen, damit sanfte Verläufe nach dem Speichern in 8 Bit keine Stufen zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Gleicht starke Helligkeitsunterschiede aus, damit Schatten und Lichter Zeichnung behalten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Verstärkt Kanten und Strukturen, grob und fein, für ein knackiges Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Lässt helle Details schrumpfen und dunkle Bereiche wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Macht das ganze Bild heller oder dunkler, wie eine geänderte Belichtung an der Kamera.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Ahmt Lichteinfall und Fehlbelichtung alter Kameras nach.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Verflüssigt das Bild zu fließenden Schlieren.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Hält einen Bereich scharf und zeichnet den Rest weich, für eine geringe Schärfentiefe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fügt natürlich wirkendes, fraktales Filmkorn hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Hellt die Mitteltöne jedes Farbkanals einzeln auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Legt eine weiche, leuchtende Aura um helle Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Zeichnet das ganze Bild gleichmäßig weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Zeigt das Bild wie durch eine strukturierte Glasscheibe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Formt die Töne mit einer frei einstellbaren Gradationskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wandelt das Bild in Graustufen um; jede Farbe bestimmt selbst, wie hell sie wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärft nur die Helligkeit, fein und ohne Farbsäume an den Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Ändert Farbton, Sättigung und Helligkeit des ganzen Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Zerlegt das Bild in ein Punktraster wie im Zeitungsdruck.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Zeichnet das Bild mit Schraffurlinien nach, wie eine Radierung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Holt Zeichnung in fast ausgefressene Lichter zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Verteilt die Töne gleichmäßig über den Tonumfang und hebt so flaue Bilder an.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Zeichnet das Bild waagerecht weich, wie bei einem Schwenk der Kamera.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Spiegelt eine Bildhälfte auf die andere, links und rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Dreht das Bild um wenige Grad, damit ein schiefer Horizont gerade steht.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Hellt die Farben Rot, Gelb, Grün, Cyan, Blau und Violett einzeln auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Verschiebt die Farbtöne von Rot, Gelb, Grün, Cyan, Blau und Violett einzeln.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lässt die hellen Bereiche weich überstrahlen, für eine traumhafte Stimmung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Glättet Flächen und hält dabei die Kanten scharf, etwa für glatte Haut.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Entfärbt nur eine gewählte Farbe und lässt alle anderen farbig.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Spiegelt das Bild mehrfach wie in einem Kaleidoskop.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Lässt die Konturen in farbigen Schlieren leuchten, wie eine Kirlianfotografie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Gleicht tonnen- oder kissenförmige Verzeichnung des Objektivs aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Fügt die Reflexe einer Gegenlichtaufnahme ins Objektiv hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Fügt einen leuchtenden Lichtschein mit Strahlen hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Legt einen leuchtenden Rahmen aus Licht um das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Zeichnet die Konturen mit leuchtenden Linien, wie eine Lichtmalerei.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Hellt Schatten auf und dunkelt Lichter ab, damit beide Zeichnung zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Beleuchtet das Bild neu, als fiele Licht aus einer gewählten Richtung auf seine Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Betont die Konturen von Formen und Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Verstärkt den Kontrast im Kleinen, damit Strukturen plastischer wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Gleicht Farbstiche örtlich aus, etwa bei Mischlicht aus Sonne und Lampen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Wie die Farbkanal-Gradation, aber logarithmisch, für feinere Eingriffe in den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Wie die Gradationskurve, aber logarithmisch, für feinere Eingriffe in den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Zieht das Bild zu einem Punkt hin oder drückt es davon weg.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Legt für jeden Farbkanal fest, welcher Ton dunkel und welcher hell wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Beschränkt die folgenden Operatoren auf Bereiche mit viel Blau, etwa Himmel und Wasser.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Beschränkt die folgenden Operatoren auf Bereiche mit viel Grün, etwa Laub und Wiesen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Beschränkt die folgenden Operatoren auf Bereiche mit viel Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Beschränkt die folgenden Operatoren auf Bereiche eines gewählten Farbtons, etwa den Himmel oder Hauttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Entfernt Helligkeitsrauschen gründlich, aber nur in den Bereichen, die seine Maske auswählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Beschränkt die folgenden Operatoren auf detailreiche Bereiche wie Kanten und Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Töne, die eine Kurve auswählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Schärft die Helligkeit fein und ohne Farbsäume, nur in den Bereichen, die seine Maske auswählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Beschränkt die folgenden Operatoren auf die hellen Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Verstärkt den örtlichen Kontrast nur dort, wo seine Maske es zulässt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Beschränkt die folgenden Operatoren auf Bereiche einer gewählten Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Mitteltöne und schont Lichter und Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Töne zwischen einem Schwarz- und einem Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Beschränkt die folgenden Operatoren auf glatte Flächen ohne Details, etwa Himmel oder Haut.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Hebt die Maske der vorherigen Masken-Operatoren auf, sodass die folgenden Operatoren wieder auf das ganze Bild wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Beschränkt die folgenden Operatoren auf kräftig oder schwach gefärbte Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Beschränkt die folgenden Operatoren auf die dunklen Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Kehrt die Farben um und macht aus dem Bild ein Negativ.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lässt die Kanten wie Neonröhren leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Lässt das Bild wie ein barockes Ölgemälde mit pastosem Farbauftrag wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschiebt das Bild waagerecht und senkrecht; was hinausfällt, erscheint auf der anderen Seite.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Lässt das Bild wie ein Ölgemälde wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blendet das unbearbeitete Bild wieder ein und mildert so die Wirkung der Operatoren davor.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Zeichnet ein verschlungenes Ornament aus Linien über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Malt das Bild mit sichtbaren Pinselstrichen nach.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Malt das Bild mit weichen Pinselstrichen nach.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Lässt das Bild wie mit Bleistift gezeichnet wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Richtet stürzende Linien auf, etwa bei Gebäuden, die von unten fotografiert wurden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Überzieht das Bild mit glänzender Folie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Malt das Bild mit groben Pinseltupfern abstrakt nach.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Wirkt wie ein Polfilter: sattere Farben, dunklerer Himmel, weniger Spiegelungen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Zerlegt das Bild in farbige Vielecke wie ein Mosaik.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Zeigt das Bild mehrfach in grellen Farben, wie ein Pop-Art-Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduziert die Tonstufen zu flachen Farbflächen wie auf einem Plakat.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Färbt das Bild in schrille, psychedelische Farben um.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Zeichnet das Bild kreisförmig um die Mitte weich, als drehte es sich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lässt es im Bild regnen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Entfernt rote Augen, die der Blitz hinterlassen hat.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Nimmt Dunst und Nebel aus dem Bild und gibt ihm Kontrast und Farbe zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Spiegelt das Bild an einer Wasserlinie, mit bewegter Oberfläche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Mildert Blockbildung und Säume, wie sie starke JPEG-Kompression hinterlässt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Dreht das Bild um einen beliebigen Winkel, auf Wunsch mit Verdrehung zur Mitte hin.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tönt das Bild in warmem Braun wie eine alte Fotografie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Schärft das Bild, damit Details und Kanten klarer hervortreten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Schwarz-Weiß mit einer kräftigen Farbe, die erhalten bleibt, wie im Film-noir-Comic.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Glättet das Rauschen im Himmel, ohne die übrigen Bildteile weichzuzeichnen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lässt es im Bild schneien.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Lässt schillernde Seifenblasen durch das Bild schweben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Hellt die Bildränder weich auf oder dunkelt sie ab, für jede Seite einzeln.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Verstärkt oder mildert den Kontrast großer Flächen weich, ohne harte Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Hebt mittelgroße Details weich hervor, ohne Kanten zu überschärfen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Zeichnet das Bild mit weichen, leuchtenden Schlieren weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Lässt das Bild intensiv leuchten, mit weichem, kräftigem Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Prägt das Bild als weiches Relief und tönt es in einer Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Prägt dem Bild eine Stoffstruktur auf.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Überzieht das Bild mit Rissen, wie alte Farbe oder trockene Erde.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Lässt ein Feuerwerk über dem Bild aufleuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Legt leuchtende Lichtstrukturen über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Lässt das Bild wie auf Leinwand gemalt wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Prägt dem Bild eine Metallstruktur auf, beleuchtet von einer Lichtquelle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Lässt das Bild wie auf strukturiertes Papier gedruckt wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Zerlegt das Bild optisch in Puzzleteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Setzt einen Lichtspot mit Struktur ins Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Prägt dem Bild eine Wellenstruktur auf.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Legt einen Farbverlauf über das Bild, wie ein farbiger Verlaufsfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Legt Nebel über das Bild, dichter zu einer Seite hin.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Hellt das Bild von einer Seite her auf oder dunkelt es ab, wie ein Verlaufsfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Hält einen Streifen scharf und zeichnet den Rest weich: die Szene wirkt wie eine Miniatur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Verwirbelt das Bild um einen Mittelpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Lässt das Bild wirken, als sei es unter Wasser aufgenommen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Legt einen sanften Lichtschleier über das Bild, wie Streulicht im Objektiv.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Zeichnet das Bild senkrecht weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Spiegelt eine Bildhälfte auf die andere, oben und unten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Dunkelt die Bildränder ab oder hellt sie auf und lenkt so den Blick zum Motiv.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Zieht das Bild strahlenförmig von einem Zentrum aus, wie beim Sprung in den Hyperraum.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Verzerrt das Bild in Wellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Lässt das Bild wie ein glänzendes Wachsbild wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Spreizt die Töne zwischen Schwarz und Weiß, gewichtet nach der Verteilung im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Spreizt die Töne jedes Farbkanals gewichtet nach ihrer Verteilung im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Entfernt einen Farbstich: wählen Sie eine Farbe, die neutral grau sein soll.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Gibt dem Bild die Farben einer Jahreszeit, vom frischen Frühling bis zum kühlen Winter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Setzt Schwarz- und Weißpunkt selbsttätig, sodass das Bild den ganzen Tonumfang nutzt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Legt fest, welcher Ton Schwarz und welcher Weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Setzt Schatten, Mitteltöne und Lichter nach Anteilen des Histogramms.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Groesse</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Staerke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelblau</source>
+        <translation>Dunkelblau: Blauwert der dunkelsten Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelgrün</source>
+        <translation>Dunkelgrün: Grünwert der dunkelsten Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelrot</source>
+        <translation>Dunkelrot: Rotwert der dunkelsten Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellblau</source>
+        <translation>Hellblau: Blauwert der hellsten Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellgrün</source>
+        <translation>Hellgrün: Grünwert der hellsten Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellrot</source>
+        <translation>Hellrot: Rotwert der hellsten Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Toleranz</source>
+        <translation>Toleranz: Wie weit eine Farbe vom gewählten Farbton abweichen darf, um noch erfasst zu werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Details</source>
+        <translation>Details: Wie viel feines Detail erhalten oder hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Qualität</source>
+        <translation>Qualität: Höhere Qualität braucht mehr Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Details</source>
+        <translation>Details: Wie viel feines Detail erhalten oder hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Luminanz</source>
+        <translation>Luminanz: Die Helligkeit, die die Maske auswählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Details</source>
+        <translation>Details: Wie viel feines Detail erhalten oder hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Qualität</source>
+        <translation>Qualität: Höhere Qualität braucht mehr Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Lichter</source>
+        <translation>Lichter: Einstellung für die hellen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Details</source>
+        <translation>Details: Wie viel feines Detail erhalten oder hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Luminanz</source>
+        <translation>Luminanz: Die Helligkeit, die die Maske auswählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Mitteltöne</source>
+        <translation>Mitteltöne: Einstellung für die mittleren Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Schwarzpunkt</source>
+        <translation>Schwarzpunkt: Der Ton, der zu Schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Weißpunkt</source>
+        <translation>Weißpunkt: Der Ton, der zu Weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail NonDetails</source>
+        <translation>NonDetails: Wie stark Flächen ohne Details ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Luminanz addieren</source>
+        <translation>Luminanz addieren: Fügt der Maske die Helligkeit des Bildes hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske anzeigen</source>
+        <translation>Maske anzeigen: Zeigt die Maske über dem Bild, während Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske glätten</source>
+        <translation>Maske glätten: Macht die Ränder der Maske weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske invertieren</source>
+        <translation>Maske invertieren: Vertauscht die ausgewählten und die nicht ausgewählten Teile.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Schatten</source>
+        <translation>Schatten: Einstellung für die dunklen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Abdunkeln</source>
+        <translation>Abdunkeln: Wie stark das Bild um das Leuchten abgedunkelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Staerke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Weichheit</source>
+        <translation>Weichheit: Wie weich der Effekt ausläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Pinsel</source>
+        <translation>Pinsel: Größe des Pinsels.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Relief</source>
+        <translation>Relief: Wie stark das Relief hervortritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip Offset Horizontal</source>
+        <translation>Horizontal: Die waagerechte Einstellung.</translation>
+    </message>
+    <message>
+        <source>tooltip Offset Vertikal</source>
+        <translation>Vertikal: Die senkrechte Einstellung.</translation>
+    </message>
+    <message>
+        <source>tooltip Oilpaint Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip OriginalBlend Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip OriginalBlend Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Anziehung</source>
+        <translation>Anziehung: Wie stark die Linien zur Mitte gezogen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Ausdehnung</source>
+        <translation>Ausdehnung: Wie weit sich das Ornament über das Bild ausdehnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Farbe</source>
+        <translation>Farbe: Die Farbe, die der Effekt verwendet.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Fluktuation</source>
+        <translation>Fluktuation: Wie unregelmäßig die Linien verlaufen.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Strahlen</source>
+        <translation>Strahlen: Anzahl und Stärke der Strahlen.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Zufall</source>
+        <translation>Zufall: Ändert das Zufallsmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Deckkraft</source>
+        <translation>Deckkraft: Wie stark die Striche das Bild bedecken.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Relief</source>
+        <translation>Relief: Wie stark das Relief hervortritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Schichten</source>
+        <translation>Schichten: Wie viele Schichten von Strichen gemalt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Zufall</source>
+        <translation>Zufall: Ändert das Zufallsmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip Painting Pinsel</source>
+        <translation>Pinsel: Größe des Pinsels.</translation>
+    </message>
+    <message>
+        <source>tooltip Painting Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Linienhärte</source>
+        <translation>Linienhärte: Wie hart und dunkel die Linien gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Linienstärke</source>
+        <translation>Linienstärke: Wie dick die Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Horizontal</source>
+        <translation>Horizontal: Die waagerechte Einstellung.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Vertikal</source>
+        <translation>Vertikal: Die senkrechte Einstellung.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Details</source>
+        <translation>Details: Wie viel feines Detail erhalten oder hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Transparenz</source>
+        <translation>Transparenz: Wie viel vom Bild durchscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip Pointilize Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Pointilize Pinsel</source>
+        <translation>Pinsel: Größe des Pinsels.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Details</source>
+        <translation>Details: Wie viel feines Detail erhalten oder hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Farbe</source>
+        <translation>Farbe: Die Farbe, die der Effekt verwendet.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Lichter</source>
+        <translation>Lichter: Einstellung für die hellen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Auflösen</source>
+        <translation>Auflösen: Wie weit sich die Formen ineinander auflösen.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Ecken</source>
+        <translation>Ecken: Anzahl der Ecken der Formen.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Feinheit</source>
+        <translation>Feinheit: Wie fein die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Randfarbe</source>
+        <translation>Randfarbe: Die Farbe der Ränder.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Relief</source>
+        <translation>Relief: Wie stark das Relief hervortritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Struktur</source>
+        <translation>Struktur: Welche Struktur verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Umranden</source>
+        <translation>Umranden: Wie stark die Formen umrandet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Abstufungen</source>
+        <translation>Abstufungen: Wie viele Tonstufen erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Anzahl</source>
+        <translation>Anzahl: Wie viele Kopien des Bildes gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Farbabstand</source>
+        <translation>Farbabstand: Wie weit die Farben auf dem Farbkreis auseinanderliegen.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip Posterize Abstufungen</source>
+        <translation>Abstufungen: Wie viele Tonstufen erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Farbabstand</source>
+        <translation>Farbabstand: Wie weit die Farben auf dem Farbkreis auseinanderliegen.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip RadialBlur Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip RadialBlur Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Dichte</source>
+        <translation>Dichte: Wie dicht die Elemente verteilt sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Richtung</source>
+        <translation>Richtung: Die Richtung des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Transparenz</source>
+        <translation>Transparenz: Wie viel vom Bild durchscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip RedEyes Korrektur</source>
+        <translation>Korrektur: Stärke der Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip ReduceFog Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Brechung</source>
+        <translation>Brechung: Wie stark das Licht gebrochen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Horizont</source>
+        <translation>Horizont: Wo die Wasserlinie im Bild liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Dither</source>
+        <translation>Dither: Fügt feines Rauschen hinzu, damit glatte Flächen keine Stufen zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Korrektur</source>
+        <translation>Korrektur: Stärke der Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Streuung</source>
+        <translation>Streuung: Wie weit die Korrektur um jedes Artefakt reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Twist</source>
+        <translation>Twist: Wie stark das Bild verdreht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Sepia Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip Sepia Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Sharpen Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Sharpen Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SinCity Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip SinCity Gradationskurve</source>
+        <translation>Gradationskurve: Die Kurve, die den Eingangstönen die Ausgangstöne zuordnet.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Himmelfarbe</source>
+        <translation>Himmelfarbe: Die Farbe des Himmels, der geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Dichte</source>
+        <translation>Dichte: Wie dicht die Elemente verteilt sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Dichte</source>
+        <translation>Dichte: Wie dicht die Elemente verteilt sind.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Emitter</source>
+        <translation>Emitter: Größe des Bereichs, aus dem die Blasen aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Links</source>
+        <translation>Links: Licht am linken Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Oben</source>
+        <translation>Oben: Licht am oberen Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Rechts</source>
+        <translation>Rechts: Licht am rechten Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Unten</source>
+        <translation>Unten: Licht am unteren Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Glaettung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Staerke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Details</source>
+        <translation>Details: Wie viel feines Detail erhalten oder hervorgehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Glaettung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Kohäsion</source>
+        <translation>Kohäsion: Wie eng die Schlieren zusammenhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Leuchten</source>
+        <translation>Leuchten: Wie hell der Effekt leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Farbtonung</source>
+        <translation>Farbtonung: Wie stark das Relief in der gewählten Farbe getönt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Glättung</source>
+        <translation>Glättung: Wie weiträumig der Effekt geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Feinheit</source>
+        <translation>Feinheit: Wie fein die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Prägung</source>
+        <translation>Prägung: Wie tief die Struktur ins Bild geprägt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Unschärfe</source>
+        <translation>Unschärfe: Wie weich die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Feinheit</source>
+        <translation>Feinheit: Wie fein die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Prägung</source>
+        <translation>Prägung: Wie tief die Struktur ins Bild geprägt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Unschärfe</source>
+        <translation>Unschärfe: Wie weich die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Zufall</source>
+        <translation>Zufall: Ändert das Zufallsmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Sättigung</source>
+        <translation>Sättigung: Wie farbig das Ergebnis ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Feinheit</source>
+        <translation>Feinheit: Wie fein die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Prägung</source>
+        <translation>Prägung: Wie tief die Struktur ins Bild geprägt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Unschärfe</source>
+        <translation>Unschärfe: Wie weich die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Feinheit</source>
+        <translation>Feinheit: Wie fein die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Prägung</source>
+        <translation>Prägung: Wie tief die Struktur ins Bild geprägt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Unschärfe</source>
+        <translation>Unschärfe: Wie weich die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Feinheit</source>
+        <translation>Feinheit: Wie fein die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Prägung</source>
+        <translation>Prägung: Wie tief die Struktur ins Bild geprägt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Feinheit</source>
+        <translation>Feinheit: Wie fein die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Prägung</source>
+        <translation>Prägung: Wie tief die Struktur ins Bild geprägt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Größe</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Winkel</source>
+        <translation>Winkel: Der Winkel des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Lichtquelle</source>
+        <translation>Lichtquelle: Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Prägung</source>
+        <translation>Prägung: Wie tief die Struktur ins Bild geprägt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Unschärfe</source>
+        <translation>Unschärfe: Wie weich die Struktur ist.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Breite</source>
+        <translation>Breite: Breite des betroffenen Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Breite</source>
+        <translation>Breite: Breite des betroffenen Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Dichte</source>
+        <translation>Dichte: Wie dicht die Elemente verteilt sind.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Struktur</source>
+        <translation>Struktur: Welche Struktur verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Typ</source>
+        <translation>Typ: Welche Variante des Effekts verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Helligkeit</source>
+        <translation>Helligkeit: Macht das Bild heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Weichheit</source>
+        <translation>Weichheit: Wie weich der Effekt ausläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Breite</source>
+        <translation>Breite: Breite des betroffenen Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Farbe</source>
+        <translation>Farbe: Die Farbe, die der Effekt verwendet.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Schärfegrenze</source>
+        <translation>Schärfegrenze: Die Linie, entlang der das Bild scharf bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Groesse</source>
+        <translation>Größe: Größe der Elemente des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Twist</source>
+        <translation>Twist: Wie stark das Bild verdreht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip UnderWater Wassertiefe</source>
+        <translation>Wassertiefe: Wie tief unter Wasser das Bild wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Stärke</source>
+        <translation>Stärke: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Leuchten</source>
+        <translation>Leuchten: Wie hell der Effekt leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Richtung</source>
+        <translation>Richtung: Die Richtung des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Farbton</source>
+        <translation>Farbton: Der Farbton, mit dem der Effekt arbeitet.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Intensität</source>
+        <translation>Intensität: Wie stark der Effekt angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Seitenverhältnis</source>
+        <translation>Seitenverhältnis: Form der Vignette, vom Kreis bis zu den Seitenverhältnissen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Leuchten</source>
+        <translation>Leuchten: Wie hell der Effekt leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Länge</source>
+        <translation>Länge: Wie lang die Schlieren oder Linien sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Maskierung</source>
+        <translation>Maskierung: Die Kurve bestimmt, welche Töne der Effekt erreicht: wo sie niedrig ist, bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Zentrum</source>
+        <translation>Zentrum: Das Zentrum des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort Wellenreflektion</source>
+        <translation>Wellenreflektion: Die Kurve, die die Wellen formt.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort Zoom</source>
+        <translation>Zoom: Vergrößert das Ergebnis, damit keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort horizontal Amplitude</source>
+        <translation>horizontal Amplitude: Wie weit die Wellen das Bild seitlich verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort horizontal Frequenz</source>
+        <translation>horizontal Frequenz: Wie viele Wellen quer durch das Bild laufen.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort vertikal Amplitude</source>
+        <translation>vertikal Amplitude: Wie weit die Wellen das Bild auf und ab verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort vertikal Frequenz</source>
+        <translation>vertikal Frequenz: Wie viele Wellen das Bild hinunterlaufen.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Position</source>
+        <translation>Position: Wo im Bild der Effekt liegt; ziehen Sie den Punkt oder wählen Sie ihn in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Radius</source>
+        <translation>Radius: Größe der Umgebung, die der Effekt betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Schärfe</source>
+        <translation>Schärfe: Wie scharf das Ergebnis bleibt; höhere Werte erhalten mehr Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip WeighedBW Spreizung</source>
+        <translation>Spreizung: Wie weit der Tonumfang gespreizt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip WeighedRGB Spreizung</source>
+        <translation>Spreizung: Wie weit der Tonumfang gespreizt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Whitebalance Farbe</source>
+        <translation>Farbe: Die Farbe, die der Effekt verwendet.</translation>
+    </message>
+    <message>
+        <source>tooltip Yeartime Tag</source>
+        <translation>Tag: Der Tag im Jahr, dessen Licht und Farben das Bild annimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip manualbwpoint Schwarzpunkt</source>
+        <translation>Schwarzpunkt: Der Ton, der zu Schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip manualbwpoint Weißpunkt</source>
+        <translation>Weißpunkt: Der Ton, der zu Weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Lichter</source>
+        <translation>Lichter: Einstellung für die hellen Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Mitteltöne</source>
+        <translation>Mitteltöne: Einstellung für die mittleren Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Schatten</source>
+        <translation>Schatten: Einstellung für die dunklen Töne.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>begrenzt Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Ergebnisses des Operators über dem Bild darunter.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Wählen Sie die Textur im Texturbrowser.</translation>
+    </message>
+</context>
+<context>
+    <name>PPOptimiserPanel</name>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Der Optimierungs-Assistent korrigiert Belichtung, Kontrast, Farbe und Schärfe des Bildes selbsttätig; jeder Knopf schaltet eine Korrektur ein oder aus.</translation>
+    </message>
+</context>
+<!-- end of operator catalogue, film types and texts behind translation helpers -->
 <context>
     <name>HDROperatorDockWidget</name>
     <message>

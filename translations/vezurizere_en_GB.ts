@@ -434,6 +434,14 @@
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all interface settings to their defaults?</translation>
     </message>
+    <message>
+        <source>Nicht beendete Sitzung</source>
+        <translation>Unfinished session</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde beim letzten Mal nicht regulär beendet. Wollen Sie den letzten Undo-Punkt dieser Sitzung einladen?</source>
+        <translation>The program did not end normally last time. Do you want to load the last undo point of that session?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -531,6 +539,14 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
     <message>
         <source>Alle Dateien</source>
         <translation>All files</translation>
@@ -2478,6 +2494,62 @@
         <source>Voreinstellung kopieren</source>
         <translation>Copy preset</translation>
     </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Set search filter</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>The preset could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Enter a search filter for this preset.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -2951,6 +3023,5817 @@
         <translation>For a good comparison of the optimisation assistant's presets, the tone and clarity optimisations should be active. Do you want to activate them?</translation>
     </message>
 </context>
+<!-- operator catalogue, film types and texts behind translation helpers -->
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>0 h</source>
+        <translation>0 h</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0 m</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>360°</source>
+        <translation>360°</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>50% grey</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50 m</translation>
+    </message>
+    <message>
+        <source>999</source>
+        <translation>999</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Abstract painting</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analogue grain</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Reduce artefacts</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Extent</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Baroque painting</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Set exposure</translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Exposure fault</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Blue diffraction</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Green diffraction</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Red diffraction</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Reduce motion blur</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Picture glow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleach</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blend</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Arc minutes</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Bubble-Tea</source>
+        <translation>Bubble tea</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Coloured pencil drawing</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 colours</translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation>Chromatic correction</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation>Comic style</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilation</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dither (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Dark red</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Denoise (banding)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Denoise (iterative)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Denoise (median)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Denoise (min-max)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Denoise colour blotches</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Colour spacing</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Colour channel gamma</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Colour channel curves</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Colour channel curves (logarithmic)</translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Colour channel blur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mix colour channels</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Colour luminosity</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Colour edge enhancer</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Hue saturation exposure</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Hue blur</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Mix in a colour</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Correct hue</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Adjust hues</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Expose hues</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Colour gradient</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluctuation</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation>Foil</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Photo reflector</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Blue gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Green gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Red gamma</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Painting</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Glass pane</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Tone curve (logarithmic)</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness contrast gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Brightness gradient</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Light red</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Denoise sky</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Histogram equalisation</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Straighten horizon</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Intense glow</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Edge enhancer</translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian blur</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>pincushion</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohesion</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Circular blur</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Light bokeh</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust lights/shadows</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Tint lights/shadows</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation>Blue highlights</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Tint highlights</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Green highlights</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Red highlights</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Light frame</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Lens glow</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Light sharpness</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Light drawing</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Local contrast (mask)</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Masked luminance denoise (HD)</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Masked luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Mask - details</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Mask - blue share</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Mask - green share</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Mask - red share</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Mask - hue</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Mask - tone curve</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Mask - highlights</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Mask - luminance</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Mask - min/max</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Mask - midtones</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Mask - flat areas</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Mask - shadows</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Mask - saturation</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>subject</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Shrink subject</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Neon glow</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Flat areas</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normalise (RGB)</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Blend in original</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Adjust percentiles</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Correct perspective</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Brush drawing</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarising filter</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygonise</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterise</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Edge colour</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Edge light distribution</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation>Blue shadows</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Tint shadows</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Green shadows</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Red shadows</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Focus line</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inverted</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarise</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Water reflection</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Mirror left-right</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Mirror top-bottom</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Texture (fireworks)</translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Texture (glow)</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Texture (linen)</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Texture (metals)</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Texture (paper)</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Texture (puzzle)</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Texture (cracks)</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Texture (spot)</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Texture (fabrics)</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Texture (waves)</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Liquify</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet share</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wax picture</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave distortion</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wave reflection</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Zarod Contrast</source>
+        <translation>Zarod contrast</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Brighten centre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repel</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attract</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>Automatic local white balance</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>outside</translation>
+    </message>
+    <message>
+        <source>blass</source>
+        <translation>pale</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Correct chromatic aberrations</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>thick</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>thin</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>angular</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloured</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>Directional blur</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation>Weighted colour channels</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Weighted black/white point</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>Grey ink</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>horizontale Weichzeichnung</source>
+        <translation>Horizontal blur</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx10</source>
+        <translation>idx10</translation>
+    </message>
+    <message>
+        <source>idx18</source>
+        <translation>idx18</translation>
+    </message>
+    <message>
+        <source>idx24</source>
+        <translation>idx24</translation>
+    </message>
+    <message>
+        <source>idx32</source>
+        <translation>idx32</translation>
+    </message>
+    <message>
+        <source>idx4</source>
+        <translation>idx4</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>idx8</source>
+        <translation>idx8</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>inside</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Edge-preserving blur</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Artistic edge enhancer</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>glowing</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>turn left</translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation>Manual RGB point</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Manual black/white point</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Manual white balance</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>matt</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip AddFrame Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AddFrame Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Glaettung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Koernung</source>
+        <translation>Grain: How strong the grain is.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip AddReflector Farbe</source>
+        <translation>Colour: The colour used by the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip AddReflector Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Belichtung</source>
+        <translation>Exposure: Makes the affected tones brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Toleranz</source>
+        <translation>Tolerance: How far a colour may differ from the chosen hue and still be included.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Dichte</source>
+        <translation>Density: How densely the elements are spread.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Emitter</source>
+        <translation>Emitter: Size of the area the bubbles rise from.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Verzerrung</source>
+        <translation>Distortion: How strongly the picture bulges.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Groesse</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain ISO</source>
+        <translation>ISO: Film speed: higher values give coarser, stronger grain.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Zufall</source>
+        <translation>Randomness: Changes the random pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip ArtworkEnhance Detail</source>
+        <translation>Detail: How much fine detail is brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip ArtworkEnhance Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Cyan</source>
+        <translation>Cyan: Setting for the cyan tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Gelb</source>
+        <translation>Yellow: Setting for the yellow tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Magenta</source>
+        <translation>Magenta: Setting for the magenta tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Schwarz</source>
+        <translation>Black: Setting for the black tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Weiß</source>
+        <translation>White: Setting for the white tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter blau</source>
+        <translation>Blue highlights: Blue level of the bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter grün</source>
+        <translation>Green highlights: Green level of the bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter rot</source>
+        <translation>Red highlights: Red level of the bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten blau</source>
+        <translation>Blue shadows: Blue level of the dark tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten grün</source>
+        <translation>Green shadows: Green level of the dark tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten rot</source>
+        <translation>Red shadows: Red level of the dark tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceShadowLight Lichter</source>
+        <translation>Highlights: Setting for the bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceShadowLight Schatten</source>
+        <translation>Shadows: Setting for the dark tones.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Gamma Korrektur</source>
+        <translation>Gamma correction: Brightens or darkens the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Helligkeit</source>
+        <translation>Brightness: Makes the picture brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Kontrast</source>
+        <translation>Contrast: Raises or lowers the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Weißpunkt</source>
+        <translation>White point: The tone that becomes white.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Entfärbung</source>
+        <translation>Desaturation: How much colour is taken out.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Leuchten</source>
+        <translation>Glow: How brightly the effect glows.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Präzision</source>
+        <translation>Precision: How exactly the light points are found.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Unschärfe</source>
+        <translation>Blur: How soft the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Breite</source>
+        <translation>Width: Width of the affected band.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Randfarbe</source>
+        <translation>Edge colour: The colour of the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Rundung</source>
+        <translation>Rounding: How round the corners of the frame are.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Raster</source>
+        <translation>Grid: Size of the grid.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Struktur</source>
+        <translation>Structure: Which structure is used.</translation>
+    </message>
+    <message>
+        <source>tooltip C64 Raster</source>
+        <translation>Grid: Size of the grid.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Aspekt</source>
+        <translation>Aspect: Shape of the lit area, from a circle to the picture's proportions.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Mitte</source>
+        <translation>Centre: Brightness in the middle of the lit area.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Ränder</source>
+        <translation>Edges: Brightness at the edges of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Bleichen</source>
+        <translation>Bleach: How much the paper shows through.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Blenden</source>
+        <translation>Blend: How much of the original picture is blended back in.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Details</source>
+        <translation>Details: How much fine detail is kept or brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Feinheit</source>
+        <translation>Fineness: How fine the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Blauanteil</source>
+        <translation>Blue share: How much the blue channel contributes.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Grünanteil</source>
+        <translation>Green share: How much the green channel contributes.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Rotanteil</source>
+        <translation>Red share: How much the red channel contributes.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticAberration Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticAberration Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Blau</source>
+        <translation>Blue diffraction: Scales the blue channel to line it up with the others.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Grün</source>
+        <translation>Green diffraction: Scales the green channel to line it up with the others.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Rot</source>
+        <translation>Red diffraction: Scales the red channel to line it up with the others.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Cyan-Rot</source>
+        <translation>Cyan-red: Shifts the colours between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Gelb-Blau</source>
+        <translation>Yellow-blue: Shifts the colours between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Magenta-Grün</source>
+        <translation>Magenta-green: Shifts the colours between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Makrodetail</source>
+        <translation>Macro detail: Strengthens the large structures.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Mikrodetail</source>
+        <translation>Micro detail: Strengthens the finest structures.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Grün-Blau</source>
+        <translation>Green-blue: Exchanges the green and blue channels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Rot-Blau</source>
+        <translation>Red-blue: Exchanges the red and blue channels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Rot-Grün</source>
+        <translation>Red-green: Exchanges the red and green channels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Entfaerbung</source>
+        <translation>Desaturation: How much colour is taken out.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Intensitaet</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Blau</source>
+        <translation>Blue: Setting for the blue part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Grün</source>
+        <translation>Green: Setting for the green part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Rot</source>
+        <translation>Red: Setting for the red part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorIntensity Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorIntensity Staerke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorLightShadow Lichter färben</source>
+        <translation>Tint highlights: How strongly the bright tones are coloured.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorLightShadow Schatten färben</source>
+        <translation>Tint shadows: How strongly the dark tones are coloured.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorMix Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorMix Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Gelb</source>
+        <translation>Yellow: Setting for the yellow tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Grün</source>
+        <translation>Green: Setting for the green part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Himmelblau</source>
+        <translation>Sky blue: Setting for the sky-blue tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Königsblau</source>
+        <translation>Royal blue: Setting for the deep blue tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Lila</source>
+        <translation>Purple: Setting for the purple tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Magenta</source>
+        <translation>Magenta: Setting for the magenta tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Orange</source>
+        <translation>Orange: Setting for the orange tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Rot</source>
+        <translation>Red: Setting for the red part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Linienhärte</source>
+        <translation>Line hardness: How hard and dark the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Linienstärke</source>
+        <translation>Line width: How thick the lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSolarize Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTemperature Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTemperature Temperatur</source>
+        <translation>Temperature: Makes the colours warmer or cooler.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTint Bleichung</source>
+        <translation>Bleaching: How strongly the colours are bleached towards grey.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTint Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorVibrance Dynamik</source>
+        <translation>Vibrance: Strengthens weak colours more than strong ones.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorVibrance Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Abstufungen</source>
+        <translation>Levels: How many tone levels remain.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Farbe</source>
+        <translation>Colour: The colour used by the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Linienstärke</source>
+        <translation>Line width: How thick the lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Solarisierung</source>
+        <translation>Solarisation: How strongly the tones are solarised.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Rand</source>
+        <translation>Edge: Width of the edge around each element.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Transparenz</source>
+        <translation>Transparency: How much of the picture shows through.</translation>
+    </message>
+    <message>
+        <source>tooltip Daytime Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Daytime Uhrzeit</source>
+        <translation>Time: The time of day whose light the picture takes.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseAverage Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseAverage Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Iterationen</source>
+        <translation>Iterations: How often the step is repeated.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMedian Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMedian Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMinMax Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMinMax Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Qualität</source>
+        <translation>Quality: Higher quality takes longer to compute.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Leuchten</source>
+        <translation>Glow: How brightly the effect glows.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Richtung</source>
+        <translation>Direction: The direction of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Richtung</source>
+        <translation>Direction: The direction of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Zufall</source>
+        <translation>Randomness: Changes the random pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip DitherFS Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip DynamicLuminance Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip DynamicLuminance Kompression</source>
+        <translation>Compression: How strongly the brightness range is compressed.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Makrodetail</source>
+        <translation>Macro detail: Strengthens the large structures.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Mikrodetail</source>
+        <translation>Micro detail: Strengthens the finest structures.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Qualität</source>
+        <translation>Quality: Higher quality takes longer to compute.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip ExposureValue Belichtung</source>
+        <translation>Exposure: Makes the affected tones brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip ExposureValue Justieren</source>
+        <translation>Adjust: Fine adjustment of the exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Aura</source>
+        <translation>Aura: Strength of the soft halo around the light.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Kohäsion</source>
+        <translation>Cohesion: How closely the streaks stay together.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Weichzeichnung</source>
+        <translation>Blur: How strongly the areas out of focus are blurred.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain ISO</source>
+        <translation>ISO: Film speed: higher values give coarser, stronger grain.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Iterationen</source>
+        <translation>Iterations: How often the step is repeated.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Zufall</source>
+        <translation>Randomness: Changes the random pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Blauanteil</source>
+        <translation>Blue gamma: Brightens or darkens the midtones of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Grünanteil</source>
+        <translation>Green gamma: Brightens or darkens the midtones of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Rotanteil</source>
+        <translation>Red gamma: Brightens or darkens the midtones of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Abdunkeln</source>
+        <translation>Darken: How much the picture around the glow is darkened.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Intensitaet</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussSmooth Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Picker</source>
+        <translation>Shapes the operator is limited to.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Brechung</source>
+        <translation>Refraction: How strongly the light is bent.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Struktur</source>
+        <translation>Structure: Which structure is used.</translation>
+    </message>
+    <message>
+        <source>tooltip GradationLagrange Gradationskurve</source>
+        <translation>Tone curve: The curve that maps the input tones to the output tones.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Blauanteil</source>
+        <translation>Blue share: How much the blue channel contributes.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Cyananteil</source>
+        <translation>Cyan share: How bright the cyan tones become in grey.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Gelbanteil</source>
+        <translation>Yellow share: How bright the yellow tones become in grey.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Grünanteil</source>
+        <translation>Green share: How much the green channel contributes.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Rotanteil</source>
+        <translation>Red share: How much the red channel contributes.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Violettanteil</source>
+        <translation>Violet share: How bright the violet tones become in grey.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Qualität</source>
+        <translation>Quality: Higher quality takes longer to compute.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Belichtung</source>
+        <translation>Exposure: Makes the affected tones brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Dichte</source>
+        <translation>Density: How densely the elements are spread.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Richtung</source>
+        <translation>Direction: The direction of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Kontrast</source>
+        <translation>Contrast: Raises or lowers the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip HistogramEqualize Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Leuchten</source>
+        <translation>Glow: How brightly the effect glows.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Richtung</source>
+        <translation>Direction: The direction of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Bogenminuten</source>
+        <translation>Arc minutes: Angle by which the picture is turned to level the horizon.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Blau</source>
+        <translation>Blue: Setting for the blue part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Cyan</source>
+        <translation>Cyan: Setting for the cyan tones.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Gelb</source>
+        <translation>Yellow: Setting for the yellow tones.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Grün</source>
+        <translation>Green: Setting for the green part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Rot</source>
+        <translation>Red: Setting for the red part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Violett</source>
+        <translation>Violet: Setting for the violet tones.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Blau</source>
+        <translation>Blue: Setting for the blue part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Cyan</source>
+        <translation>Cyan: Setting for the cyan tones.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Gelb</source>
+        <translation>Yellow: Setting for the yellow tones.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Grün</source>
+        <translation>Green: Setting for the green part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Rot</source>
+        <translation>Red: Setting for the red part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Violett</source>
+        <translation>Violet: Setting for the violet tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Temperatur</source>
+        <translation>Temperature: Makes the colours warmer or cooler.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip InvSinCity Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip InvSinCity Gradationskurve</source>
+        <translation>Tone curve: The curve that maps the input tones to the output tones.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Ecken</source>
+        <translation>Corners: Number of corners of the shapes.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Kontrast</source>
+        <translation>Contrast: Raises or lowers the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Twist</source>
+        <translation>Twist: How strongly the picture is twisted.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Basis</source>
+        <translation>Base: Brightness of the glow's base layer.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Kohäsion</source>
+        <translation>Cohesion: How closely the streaks stay together.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Leuchten</source>
+        <translation>Glow: How brightly the effect glows.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Original</source>
+        <translation>Original: How much of the original picture shows.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Unruhe</source>
+        <translation>Turbulence: How restless the glow flickers.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerMode ComboBox</source>
+        <translation>How the operator's result is combined with the picture below it; the number beside it is its opacity.</translation>
+    </message>
+    <message>
+        <source>tooltip LensCorrection Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip LensCorrection Staerke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Form</source>
+        <translation>Shape: Shape of the light reflections.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Strahlen</source>
+        <translation>Rays: Number and strength of the rays.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Form</source>
+        <translation>Shape: Shape of the light reflections.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Strahlen</source>
+        <translation>Rays: Number and strength of the rays.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Aura</source>
+        <translation>Aura: Strength of the soft halo around the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Blenden</source>
+        <translation>Blend: How much of the original picture is blended back in.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Glätten</source>
+        <translation>Smooth: How much the result is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Kontrast</source>
+        <translation>Contrast: Raises or lowers the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Lichter abschneiden</source>
+        <translation>Clip highlights: Share of the brightest tones that is set to white.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Lichter anpassen</source>
+        <translation>Adjust highlights: Darkens bright areas to bring back their detail.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Schatten abschneiden</source>
+        <translation>Clip shadows: Share of the darkest tones that is set to black.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Schatten anpassen</source>
+        <translation>Adjust shadows: Brightens dark areas to bring back their detail.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Lichtschärfe</source>
+        <translation>Light sharpness: How sharply the lighting falls off.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalWhitebalance Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalWhitebalance Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Blau</source>
+        <translation>Blue: Setting for the blue part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Grün</source>
+        <translation>Green: Setting for the green part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Rot</source>
+        <translation>Red: Setting for the red part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LogGradationLagrange Gradationskurve</source>
+        <translation>Tone curve: The curve that maps the input tones to the output tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Shrinks the subject within the picture and leaves a border around it.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Adds film grain for an analogue look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Fills the picture with coloured light, like a reflector on a shoot.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Changes hue, saturation and brightness of one chosen colour only.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Makes air bubbles rise through the picture, as under water.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bulges the picture outwards around a point, like an inflated cushion.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Adds the grain of real films, by film type and speed.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Strengthens edges boldly for a graphic, painted look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Corrects the colour of the white and black tones separately in cyan, magenta and yellow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Stretches the tones of each colour channel on its own and so removes colour casts in shadows and highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Stretches the tones so that shadows get deeper and highlights brighter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>The basic tools: brightness, contrast and gamma in one operator.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Turns the picture into a contrasty black and white that adapts to each pixel's surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>The look of a skipped bleach bath: desaturated, contrasty and silvery.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Turns points of light into soft bokeh discs as with a wide-open aperture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Puts a frame with round or square corners around the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Shows the picture through a grid of glossy spheres.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Shows the picture in the colour palette of old home computers.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Brightens the centre and darkens the edges, like a spotlight on the subject.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Makes the picture look drawn in chalk on paper.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Blurs red, green and blue by different amounts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Removes coloured fringes along contrasty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Corrects colour fringes towards the edges by scaling the colour channels slightly differently.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Shifts the colours between cyan and red, magenta and green, yellow and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Removes blotchy colour noise from even areas without changing the brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Strengthens the contrast between neighbouring colours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Strengthens the edges between colours so that coloured areas stand apart more clearly.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mixes or swaps the colour channels for unusual colour moods.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Works like a colour filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Shapes red, green and blue with a tone curve each.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Makes the colours shine more strongly or tones them down.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Tints highlights and shadows separately, as in split toning.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mixes a hue into the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Sets the saturation of eight colour ranges one by one.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Makes the picture look drawn with coloured pencils.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Smooths the colours of a chosen hue and leaves the others sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Partly inverts the bright tones, as in darkroom solarisation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Makes the picture warmer or cooler, like a different white balance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Bleaches the colours towards grey for a muted look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Makes pale colours stronger without overdoing colours that are already strong or skin tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Turns the picture into a comic with bold lines and flat colours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Builds the picture out of three-dimensional cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Gives the picture the light of a chosen time of day, from morning into the night.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Softens noise by averaging neighbouring pixels; edges are largely kept.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Smooths stripes and steps in gradients such as the sky.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Denoises in several gentle passes; more passes give a smoother picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Removes single stray pixels and salt-and-pepper noise.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Tames noise peaks by pulling each pixel back into the range of its neighbours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Makes bright details grow and dark areas shrink.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Blurs the picture in one direction, as with movement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Sharpens along one direction and so lessens slight motion blur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolves the picture into scattered pixels, like a grainy cross-fade.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Spreads fine noise so that smooth gradients show no steps once saved in 8 bits.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Evens out strong brightness differences so that shadows and highlights keep their detail.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Strengthens edges and textures, coarse and fine, for a crisp picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Makes bright details shrink and dark areas grow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Makes the whole picture brighter or darker, like a different exposure in the camera.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Imitates the light leaks and faulty exposures of old cameras.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Liquefies the picture into flowing streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Keeps one area sharp and blurs the rest, for a shallow depth of field.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Adds natural-looking fractal film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Brightens or darkens the midtones of each colour channel on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Lays a soft, glowing aura around bright parts of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Blurs the whole picture evenly.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Shows the picture as if seen through a textured pane of glass.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Shapes the tones with a freely adjustable tone curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Converts the picture to greyscale; each colour decides how bright it becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Sharpens only the brightness, finely and without colour fringes at the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Changes hue, saturation and brightness of the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Breaks the picture up into a dot screen as in newspaper print.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Redraws the picture with hatching lines, like an etching.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Brings detail back into nearly blown highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Spreads the tones evenly over the tonal range and so lifts flat pictures.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Blurs the picture horizontally, as in a camera pan.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Mirrors one half of the picture onto the other, left and right.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Turns the picture by a few degrees so that a tilted horizon becomes level.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Brightens or darkens red, yellow, green, cyan, blue and violet one by one.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Shifts the hues of red, yellow, green, cyan, blue and violet one by one.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Makes the bright areas bloom softly, for a dreamy mood.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Smooths areas while keeping edges sharp, for example for smooth skin.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Takes the colour out of one chosen hue only and leaves all others in colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Mirrors the picture several times as in a kaleidoscope.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Makes the outlines glow in coloured streaks, like a Kirlian photograph.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrects the barrel or pincushion distortion of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Adds the reflections of a shot against the light into the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Adds a glowing light with rays.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Puts a glowing frame of light around the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Draws the outlines with glowing lines, like light painting.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Brightens shadows and darkens highlights so that both show detail.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Relights the picture as if light fell on its textures from a chosen direction.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Emphasises the outlines of shapes and areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Strengthens contrast on a small scale so that textures look more three-dimensional.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Evens out colour casts locally, for example in mixed sun and lamp light.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Like the colour channel curves, but logarithmic, for finer control in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Like the tone curve, but logarithmic, for finer control in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Pulls the picture towards a point or pushes it away.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Sets for each colour channel which tone becomes dark and which becomes bright.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Limits the following operators to areas with much blue, such as sky and water.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Limits the following operators to areas with much green, such as foliage and meadows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Limits the following operators to areas with much red.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Limits the following operators to areas of a chosen hue, such as the sky or skin tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Removes brightness noise thoroughly, but only in the areas its mask selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Limits the following operators to detailed areas such as edges and textures.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Limits the following operators to the tones a curve selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Sharpens the brightness finely and without colour fringes, only in the areas its mask selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Limits the following operators to the bright parts of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Strengthens the local contrast only where its mask allows it.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Limits the following operators to areas of a chosen brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Limits the following operators to the midtones and spares highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Limits the following operators to the tones between a black and a white point.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Limits the following operators to smooth areas without detail, such as sky or skin.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Clears the mask of the mask operators before it, so the operators after it work on the whole picture again.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Limits the following operators to strongly or weakly coloured areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Limits the following operators to the dark parts of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverts the colours and turns the picture into a negative.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Makes the edges glow like neon tubes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Makes the picture look like a baroque oil painting with thick paint.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Shifts the picture horizontally and vertically; what falls off one side appears on the other.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Makes the picture look like an oil painting.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blends the unprocessed picture back in and so softens the operators before it.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Draws an intricate ornament of lines over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repaints the picture with visible brush strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Repaints the picture with soft brush strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Makes the picture look drawn in pencil.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Straightens converging lines, for example of buildings shot from below.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Covers the picture with glossy foil.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Repaints the picture abstractly with coarse dabs of the brush.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Works like a polarising filter: richer colours, a darker sky, fewer reflections.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Breaks the picture up into coloured polygons like a mosaic.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Shows the picture several times in loud colours, like a pop-art print.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduces the tone levels to flat areas of colour, as on a poster.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Recolours the picture in shrill, psychedelic colours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Blurs the picture in circles around the centre, as if it were spinning.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Makes it rain in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Removes the red eyes a flash has left.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Takes haze and fog out of the picture and gives it back contrast and colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflects the picture at a water line, with a rippled surface.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Softens the blocks and fringes left by strong JPEG compression.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotates the picture by any angle, with an optional twist towards the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tones the picture in warm brown like an old photograph.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpens the picture so that details and edges stand out more clearly.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Black and white with one strong colour kept, as in a film-noir comic.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Smooths the noise in the sky without softening the rest of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Makes it snow in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Makes shimmering soap bubbles float through the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Softly brightens or darkens the edges of the picture, each side on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Softly strengthens or lowers the contrast of large areas, without hard edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Brings out medium-sized details softly, without oversharpening edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Blurs the picture with soft, glowing streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Makes the picture glow intensely, with soft, strong contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Embosses the picture as a soft relief and tones it in one colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Embosses a fabric texture into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Covers the picture with cracks, like old paint or dry earth.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Lights up fireworks over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Lays glowing light textures over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Makes the picture look painted on linen canvas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Embosses a metal texture into the picture, lit by a light source.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Makes the picture look printed on textured paper.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Cuts the picture into puzzle pieces, to the eye.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Places a textured spot of light in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Embosses a wave texture into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Lays a colour gradient over the picture, like a coloured graduated filter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Lays fog over the picture, denser towards one side.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Brightens or darkens the picture from one side, like a graduated filter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Keeps a band sharp and blurs the rest: the scene looks like a miniature.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Swirls the picture around a centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Makes the picture look as if it was taken under water.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Lays a gentle veil of light over the picture, like stray light in the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Blurs the picture vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Mirrors one half of the picture onto the other, top and bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Darkens or brightens the edges of the picture and so draws the eye to the subject.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Streaks the picture outwards from a centre, like a jump into hyperspace.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Distorts the picture in waves.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Makes the picture look like a glossy wax picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Stretches the tones between black and white, weighted by how they are spread in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Stretches the tones of each colour channel, weighted by how they are spread in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Removes a colour cast: choose a colour that should be neutral grey.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Gives the picture the colours of a season, from fresh spring to cold winter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Sets the black and white points by itself so that the picture uses the whole tonal range.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Sets which tone becomes black and which becomes white.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Sets shadows, midtones and highlights by shares of the histogram.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Groesse</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Staerke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelblau</source>
+        <translation>Dark blue: Blue level of the darkest tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelgrün</source>
+        <translation>Dark green: Green level of the darkest tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelrot</source>
+        <translation>Dark red: Red level of the darkest tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellblau</source>
+        <translation>Light blue: Blue level of the brightest tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellgrün</source>
+        <translation>Light green: Green level of the brightest tones.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellrot</source>
+        <translation>Light red: Red level of the brightest tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Toleranz</source>
+        <translation>Tolerance: How far a colour may differ from the chosen hue and still be included.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Details</source>
+        <translation>Details: How much fine detail is kept or brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Qualität</source>
+        <translation>Quality: Higher quality takes longer to compute.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Details</source>
+        <translation>Details: How much fine detail is kept or brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Luminanz</source>
+        <translation>Luminance: The brightness the mask selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Details</source>
+        <translation>Details: How much fine detail is kept or brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Qualität</source>
+        <translation>Quality: Higher quality takes longer to compute.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Lichter</source>
+        <translation>Highlights: Setting for the bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Details</source>
+        <translation>Details: How much fine detail is kept or brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Luminanz</source>
+        <translation>Luminance: The brightness the mask selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Mitteltöne</source>
+        <translation>Midtones: Setting for the middle tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Schwarzpunkt</source>
+        <translation>Black point: The tone that becomes black.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Weißpunkt</source>
+        <translation>White point: The tone that becomes white.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail NonDetails</source>
+        <translation>Flat areas: How strongly areas without detail are selected.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Luminanz addieren</source>
+        <translation>Add luminance: Adds the brightness of the picture to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske anzeigen</source>
+        <translation>Show mask: Shows the mask over the picture while you set it.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske glätten</source>
+        <translation>Smooth mask: Softens the edges of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske invertieren</source>
+        <translation>Invert mask: Swaps the selected and the unselected parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Schatten</source>
+        <translation>Shadows: Setting for the dark tones.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Abdunkeln</source>
+        <translation>Darken: How much the picture around the glow is darkened.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Staerke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Weichheit</source>
+        <translation>Softness: How softly the effect fades out.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Pinsel</source>
+        <translation>Brush: Size of the brush.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Relief</source>
+        <translation>Relief: How strongly the relief stands out.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Offset Horizontal</source>
+        <translation>Horizontal: The horizontal setting.</translation>
+    </message>
+    <message>
+        <source>tooltip Offset Vertikal</source>
+        <translation>Vertical: The vertical setting.</translation>
+    </message>
+    <message>
+        <source>tooltip Oilpaint Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip OriginalBlend Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip OriginalBlend Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Anziehung</source>
+        <translation>Attraction: How strongly the lines are drawn towards the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Ausdehnung</source>
+        <translation>Extent: How far the ornament spreads over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Farbe</source>
+        <translation>Colour: The colour used by the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Fluktuation</source>
+        <translation>Fluctuation: How irregular the lines run.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Strahlen</source>
+        <translation>Rays: Number and strength of the rays.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Zufall</source>
+        <translation>Randomness: Changes the random pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Deckkraft</source>
+        <translation>Opacity: How much the strokes cover the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Relief</source>
+        <translation>Relief: How strongly the relief stands out.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Schichten</source>
+        <translation>Layers: How many layers of strokes are painted.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Zufall</source>
+        <translation>Randomness: Changes the random pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip Painting Pinsel</source>
+        <translation>Brush: Size of the brush.</translation>
+    </message>
+    <message>
+        <source>tooltip Painting Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Linienhärte</source>
+        <translation>Line hardness: How hard and dark the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Linienstärke</source>
+        <translation>Line width: How thick the lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Horizontal</source>
+        <translation>Horizontal: The horizontal setting.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Vertikal</source>
+        <translation>Vertical: The vertical setting.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Details</source>
+        <translation>Details: How much fine detail is kept or brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Transparenz</source>
+        <translation>Transparency: How much of the picture shows through.</translation>
+    </message>
+    <message>
+        <source>tooltip Pointilize Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip Pointilize Pinsel</source>
+        <translation>Brush: Size of the brush.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Details</source>
+        <translation>Details: How much fine detail is kept or brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Farbe</source>
+        <translation>Colour: The colour used by the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Lichter</source>
+        <translation>Highlights: Setting for the bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Auflösen</source>
+        <translation>Dissolve: How far the shapes dissolve into each other.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Ecken</source>
+        <translation>Corners: Number of corners of the shapes.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Feinheit</source>
+        <translation>Fineness: How fine the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Randfarbe</source>
+        <translation>Edge colour: The colour of the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Relief</source>
+        <translation>Relief: How strongly the relief stands out.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Struktur</source>
+        <translation>Structure: Which structure is used.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Umranden</source>
+        <translation>Outline: How strongly the shapes are outlined.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Abstufungen</source>
+        <translation>Levels: How many tone levels remain.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Anzahl</source>
+        <translation>Count: How many copies of the picture are shown.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Farbabstand</source>
+        <translation>Colour spacing: How far apart the colours lie on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip Posterize Abstufungen</source>
+        <translation>Levels: How many tone levels remain.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Farbabstand</source>
+        <translation>Colour spacing: How far apart the colours lie on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip RadialBlur Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip RadialBlur Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Dichte</source>
+        <translation>Density: How densely the elements are spread.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Richtung</source>
+        <translation>Direction: The direction of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Transparenz</source>
+        <translation>Transparency: How much of the picture shows through.</translation>
+    </message>
+    <message>
+        <source>tooltip RedEyes Korrektur</source>
+        <translation>Correction: Strength of the correction.</translation>
+    </message>
+    <message>
+        <source>tooltip ReduceFog Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Brechung</source>
+        <translation>Refraction: How strongly the light is bent.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Horizont</source>
+        <translation>Horizon: Where the water line lies in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Dither</source>
+        <translation>Dither: Adds fine noise so that smooth areas show no steps.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Korrektur</source>
+        <translation>Correction: Strength of the correction.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Streuung</source>
+        <translation>Spread: How far the correction reaches around each artefact.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Twist</source>
+        <translation>Twist: How strongly the picture is twisted.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Sepia Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip Sepia Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Sharpen Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Sharpen Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip SinCity Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip SinCity Gradationskurve</source>
+        <translation>Tone curve: The curve that maps the input tones to the output tones.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Himmelfarbe</source>
+        <translation>Sky colour: The colour of the sky to be smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Dichte</source>
+        <translation>Density: How densely the elements are spread.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Dichte</source>
+        <translation>Density: How densely the elements are spread.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Emitter</source>
+        <translation>Emitter: Size of the area the bubbles rise from.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Links</source>
+        <translation>Left: Light at the left edge.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Oben</source>
+        <translation>Top: Light at the top edge.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Rechts</source>
+        <translation>Right: Light at the right edge.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Unten</source>
+        <translation>Bottom: Light at the bottom edge.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Glaettung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Staerke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Details</source>
+        <translation>Details: How much fine detail is kept or brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Glaettung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Kohäsion</source>
+        <translation>Cohesion: How closely the streaks stay together.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Leuchten</source>
+        <translation>Glow: How brightly the effect glows.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Farbtonung</source>
+        <translation>Toning: How strongly the relief is toned in the chosen colour.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Glättung</source>
+        <translation>Smoothing: How widely the effect is smoothed out.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Feinheit</source>
+        <translation>Fineness: How fine the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Prägung</source>
+        <translation>Embossing: How deeply the structure is embossed into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Unschärfe</source>
+        <translation>Blur: How soft the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Feinheit</source>
+        <translation>Fineness: How fine the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Prägung</source>
+        <translation>Embossing: How deeply the structure is embossed into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Unschärfe</source>
+        <translation>Blur: How soft the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Zufall</source>
+        <translation>Randomness: Changes the random pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Sättigung</source>
+        <translation>Saturation: How colourful the result is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Feinheit</source>
+        <translation>Fineness: How fine the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Prägung</source>
+        <translation>Embossing: How deeply the structure is embossed into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Unschärfe</source>
+        <translation>Blur: How soft the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Feinheit</source>
+        <translation>Fineness: How fine the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Prägung</source>
+        <translation>Embossing: How deeply the structure is embossed into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Unschärfe</source>
+        <translation>Blur: How soft the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Feinheit</source>
+        <translation>Fineness: How fine the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Prägung</source>
+        <translation>Embossing: How deeply the structure is embossed into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Feinheit</source>
+        <translation>Fineness: How fine the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Prägung</source>
+        <translation>Embossing: How deeply the structure is embossed into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Größe</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Winkel</source>
+        <translation>Angle: The angle of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Lichtquelle</source>
+        <translation>Light source: Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Prägung</source>
+        <translation>Embossing: How deeply the structure is embossed into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Unschärfe</source>
+        <translation>Blur: How soft the structure is.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Breite</source>
+        <translation>Width: Width of the affected band.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Breite</source>
+        <translation>Width: Width of the affected band.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Dichte</source>
+        <translation>Density: How densely the elements are spread.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Struktur</source>
+        <translation>Structure: Which structure is used.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Typ</source>
+        <translation>Type: Which variant of the effect is used.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Helligkeit</source>
+        <translation>Brightness: Makes the picture brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Weichheit</source>
+        <translation>Softness: How softly the effect fades out.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Breite</source>
+        <translation>Width: Width of the affected band.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Farbe</source>
+        <translation>Colour: The colour used by the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Schärfegrenze</source>
+        <translation>Focus line: The line along which the picture stays sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Groesse</source>
+        <translation>Size: Size of the effect's elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Twist</source>
+        <translation>Twist: How strongly the picture is twisted.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip UnderWater Wassertiefe</source>
+        <translation>Water depth: How deep under water the picture seems.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Stärke</source>
+        <translation>Strength: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Leuchten</source>
+        <translation>Glow: How brightly the effect glows.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Richtung</source>
+        <translation>Direction: The direction of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Farbton</source>
+        <translation>Hue: The hue the effect works with.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Intensität</source>
+        <translation>Intensity: How strongly the effect is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Seitenverhältnis</source>
+        <translation>Aspect ratio: Shape of the vignette, from a circle to the picture's proportions.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Leuchten</source>
+        <translation>Glow: How brightly the effect glows.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Länge</source>
+        <translation>Length: How long the streaks or lines are.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Maskierung</source>
+        <translation>Masking: The curve decides which tones the effect reaches: where it is low, the picture stays as it was.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Zentrum</source>
+        <translation>Centre: The centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort Wellenreflektion</source>
+        <translation>Wave reflection: The curve that shapes the waves.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort Zoom</source>
+        <translation>Zoom: Enlarges the result to hide empty edges.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort horizontal Amplitude</source>
+        <translation>Horizontal amplitude: How far the waves move the picture sideways.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort horizontal Frequenz</source>
+        <translation>Horizontal frequency: How many waves run across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort vertikal Amplitude</source>
+        <translation>Vertical amplitude: How far the waves move the picture up and down.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort vertikal Frequenz</source>
+        <translation>Vertical frequency: How many waves run down the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Position</source>
+        <translation>Position: Where in the picture the effect is placed; drag the point or pick it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Radius</source>
+        <translation>Radius: Size of the neighbourhood the effect looks at, in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Schärfe</source>
+        <translation>Sharpness: How sharp the result stays; higher values keep more edges.</translation>
+    </message>
+    <message>
+        <source>tooltip WeighedBW Spreizung</source>
+        <translation>Spread: How far the tone range is stretched.</translation>
+    </message>
+    <message>
+        <source>tooltip WeighedRGB Spreizung</source>
+        <translation>Spread: How far the tone range is stretched.</translation>
+    </message>
+    <message>
+        <source>tooltip Whitebalance Farbe</source>
+        <translation>Colour: The colour used by the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Yeartime Tag</source>
+        <translation>Day: The day of the year whose light and colours the picture takes.</translation>
+    </message>
+    <message>
+        <source>tooltip manualbwpoint Schwarzpunkt</source>
+        <translation>Black point: The tone that becomes black.</translation>
+    </message>
+    <message>
+        <source>tooltip manualbwpoint Weißpunkt</source>
+        <translation>White point: The tone that becomes white.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Lichter</source>
+        <translation>Highlights: Setting for the bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Mitteltöne</source>
+        <translation>Midtones: Setting for the middle tones.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Schatten</source>
+        <translation>Shadows: Setting for the dark tones.</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>vertikale Weichzeichnung</source>
+        <translation>Vertical blur</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>much</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>little</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>less</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Analyse der aktiven Belichtungsreihe</source>
+        <translation>Analysis of the active exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Belichtungsprobleme deaktivieren</source>
+        <translation>Switch off badly exposed pictures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Computing the alignment</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>By weights</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>By content</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load the reduced picture sequence?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused pictures?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused picture?</translation>
+    </message>
+    <message>
+        <source>Unscharfe Bilder deaktivieren</source>
+        <translation>Switch off blurred pictures</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method do you want to use to test which pictures matter?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>What exposure range should the new series cover?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series hold?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused picture that was found from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused pictures that were found from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Do you want to load the reduced picture sequence again?</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>The file is not a picture</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Picture preparation</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden</source>
+        <translation>The picture could not be saved</translation>
+    </message>
+    <message>
+        <source>Keine Voreinstellung gewählt</source>
+        <translation>No preset chosen</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Add difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greys dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV maximum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Square division</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the operator's result over the picture below it.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose the texture in the texture browser.</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>The file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+</context>
+<context>
+    <name>PPOptimiserPanel</name>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>The optimisation assistant corrects exposure, contrast, colour and sharpness of the picture by itself; each button switches one correction on or off.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>ColorLumetra</source>
+        <translation>ColorLumetra</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>V6.63.03376</source>
+        <translation>V6.63.03376</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Load pictures</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Picture preparation</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Remove pictures that do not matter...</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Testing which pictures matter</translation>
+    </message>
+</context>
+<context>
+    <name>filmtypes_color.xml</name>
+    <message>
+        <source>Cross Dia in Negativ</source>
+        <translation>Cross slide in negative</translation>
+    </message>
+    <message>
+        <source>Cross Gelbgruen</source>
+        <translation>Cross yellow-green</translation>
+    </message>
+    <message>
+        <source>Cross Kuehl</source>
+        <translation>Cross cool</translation>
+    </message>
+    <message>
+        <source>Cross Negativ in Dia</source>
+        <translation>Cross negative in slide</translation>
+    </message>
+    <message>
+        <source>Dia 100 neutral</source>
+        <translation>Slide 100 neutral</translation>
+    </message>
+    <message>
+        <source>Dia 100 warm</source>
+        <translation>Slide 100 warm</translation>
+    </message>
+    <message>
+        <source>Dia 400 gepusht</source>
+        <translation>Slide 400 pushed</translation>
+    </message>
+    <message>
+        <source>Dia 50 brillant</source>
+        <translation>Slide 50 brilliant</translation>
+    </message>
+    <message>
+        <source>Dia verblasst</source>
+        <translation>Slide faded</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 100 fein</source>
+        <translation>Colour negative 100 fine</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 200 warm</source>
+        <translation>Colour negative 200 warm</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 400 Alltag</source>
+        <translation>Colour negative 400 everyday</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 800 Kunstlicht</source>
+        <translation>Colour negative 800 tungsten</translation>
+    </message>
+    <message>
+        <source>Farbnegativ Portrait</source>
+        <translation>Colour negative portrait</translation>
+    </message>
+    <message>
+        <source>Infrarot Falschfarben</source>
+        <translation>Infrared false colour</translation>
+    </message>
+    <message>
+        <source>Infrarot Farbe</source>
+        <translation>Infrared colour</translation>
+    </message>
+    <message>
+        <source>Infrarot Schwarzweiss</source>
+        <translation>Infrared black and white</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss 100 fein</source>
+        <translation>Black and white 100 fine</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss 3200 grob</source>
+        <translation>Black and white 3200 coarse</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss 400 klassisch</source>
+        <translation>Black and white 400 classic</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss Rotfilter</source>
+        <translation>Black and white red filter</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss Sepia</source>
+        <translation>Black and white sepia</translation>
+    </message>
+    <message>
+        <source>kein Filmtyp</source>
+        <translation>no film type</translation>
+    </message>
+</context>
+<!-- end of operator catalogue, film types and texts behind translation helpers -->
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
@@ -4177,6 +10060,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
     <message>
         <source>Verlauf aktualisieren</source>
         <translation>Updating history</translation>

@@ -434,6 +434,14 @@
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Réinitialiser tous les réglages de l'interface à leurs valeurs par défaut ?</translation>
     </message>
+    <message>
+        <source>Nicht beendete Sitzung</source>
+        <translation>Session non terminée</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde beim letzten Mal nicht regulär beendet. Wollen Sie den letzten Undo-Punkt dieser Sitzung einladen?</source>
+        <translation>Le programme ne s'est pas terminé normalement la dernière fois. Voulez-vous charger le dernier point d'annulation de cette session ?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -531,6 +539,14 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l'enregistrement.</translation>
+    </message>
     <message>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
@@ -2313,7 +2329,7 @@
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Filtres de post-traitement</translation>
+        <translation>Filtres d'effets</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
@@ -2477,6 +2493,62 @@
     <message>
         <source>Voreinstellung kopieren</source>
         <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Définir le filtre de recherche</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Le préréglage n'a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Saisissez un filtre de recherche pour ce préréglage.</translation>
     </message>
 </context>
 <context>
@@ -2951,6 +3023,5817 @@
         <translation>Pour bien comparer les préréglages de l'assistant d'optimisation, les optimisations de tonalité et de clarté doivent être actives. Voulez-vous les activer ?</translation>
     </message>
 </context>
+<!-- operator catalogue, film types and texts behind translation helpers -->
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>0 h</source>
+        <translation>0 h</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0 m</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>x2</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>360°</source>
+        <translation>360°</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>gris 50 %</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50 m</translation>
+    </message>
+    <message>
+        <source>999</source>
+        <translation>999</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation>Peinture abstraite</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Réduire les artefacts</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissoudre</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissoudre</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation>Tableau baroque</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Régler l'exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Défaut d'exposition</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Diffraction du bleu</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Diffraction du vert</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Diffraction du rouge</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Réduire le flou de bougé</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Lueur de l'image</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Part de bleu</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Blanchir</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Minutes d'arc</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Bubble-Tea</source>
+        <translation>Bubble tea</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>Couleurs C64</translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation>Correction chromatique</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation>Style bande dessinée</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-rouge</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Part de cyan</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Tramage (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Bleu sombre</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Vert sombre</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Rouge sombre</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Émetteur</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Réduction du bruit (bandes)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Réduction du bruit (itérative)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Réduction du bruit (médiane)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Réduction du bruit (min-max)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Réduire les taches de couleur</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Écart des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre coloré</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Gamma des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Courbes des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Courbes des canaux de couleur (logarithmiques)</translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Flou des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mélanger les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Éclat des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Renforcement des contours colorés</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Teinte saturation exposition</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Flou de teinte</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Ajouter une teinte</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Corriger une teinte</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Virage</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Ajuster les teintes</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Exposer les teintes</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Dégradé de couleur</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluctuation</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation>Film plastique</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Réflecteur photo</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma du bleu</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma du vert</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma du rouge</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-bleu</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Part de jaune</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation>Vitre</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Courbe tonale</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Courbe tonale (logarithmique)</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Vert-bleu</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Part de vert</translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation>Demi-teintes</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Vert clair</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité contraste gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Dégradé de luminosité</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Rouge clair</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Réduire le bruit du ciel</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Égalisation de l'histogramme</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Redresser l'horizon</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Lueur intense</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Renforcement des contours</translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Lueur Kirlian</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Flou Kirlian</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>coussinet</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohésion</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Flou circulaire</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Bokeh lumineux</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster lumières/ombres</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Teinter lumières/ombres</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter lumières</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster lumières</translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation>Bleu des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Teinter lumières</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Vert des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Rouge des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Source de lumière</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Cadre lumineux</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Halo lumineux</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Netteté de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Réglage de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation>Dessin de lumière</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Dureté du trait</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction d'objectif</translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation>Reflet d'objectif</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Contour local</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Contraste local (masque)</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Bulles d'air</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Ajouter la luminance</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-vert</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro-détail</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Réduction du bruit de luminance masquée (HD)</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Netteté de luminance masquée (HD)</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Masque - détails</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Masque - part de bleu</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Masque - part de vert</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Masque - part de rouge</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Masque - teinte</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Masque - courbe tonale</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Masque - hautes lumières</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Masque - luminance</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Masque - min/max</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Masque - tons moyens</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Masque - zones unies</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Masque - ombres</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Masque - saturation</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro-détail</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>sujet</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Réduire le sujet</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire la brume</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Lueur néon</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Zones unies</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normaliser</translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normaliser (RVB)</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Fondre l'original</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornement</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Ajuster les percentiles</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Corriger la perspective</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Coups de pinceau</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Dessin au pinceau</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Filtre polarisant</translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation>Polygones</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Postérisation</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Gaufrage</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychédélique</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Couleur du bord</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Répartition de la lumière sur les bords</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>losange</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rouge-bleu</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rouge-vert</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Part de rouge</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Bords</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter ombres</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster ombres</translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation>Bleu des ombres</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Teinter ombres</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Vert des ombres</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Rouge des ombres</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Limite de netteté</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Netteté de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Bulles de savon</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Virage sépia</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inversé</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet dans l'eau</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Miroir gauche-droite</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Étalement</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Texture (feu d'artifice)</translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Texture (lueur)</translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation>Texture (lin)</translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation>Texture (métaux)</translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation>Texture (papier)</translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation>Texture (puzzle)</translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation>Texture (craquelures)</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Texture (spot)</translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation>Texture (tissus)</translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation>Texture (vagues)</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Moment de la journée</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Bascule-décentrement</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barillet</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Sous l'eau</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Fluidifier</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignetage</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Part de violet</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Image à la cire</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Profondeur de l'eau</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Distorsion en vagues</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Relief doux</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Réflexion des vagues</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Zarod Contrast</source>
+        <translation>Contraste Zarod</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Éclaircir le centre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repousser</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>toutes</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attirer</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>Balance des blancs locale automatique</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>extérieur</translation>
+    </message>
+    <message>
+        <source>blass</source>
+        <translation>pâle</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Corriger les aberrations chromatiques</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>épais</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>anguleux</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>Flou directionnel</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation>Canaux de couleur pondérés</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>Encre grise</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Amplitude horizontale</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Fréquence horizontale</translation>
+    </message>
+    <message>
+        <source>horizontale Weichzeichnung</source>
+        <translation>Flou horizontal</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx10</source>
+        <translation>idx10</translation>
+    </message>
+    <message>
+        <source>idx18</source>
+        <translation>idx18</translation>
+    </message>
+    <message>
+        <source>idx24</source>
+        <translation>idx24</translation>
+    </message>
+    <message>
+        <source>idx32</source>
+        <translation>idx32</translation>
+    </message>
+    <message>
+        <source>idx4</source>
+        <translation>idx4</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>idx8</source>
+        <translation>idx8</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>intérieur</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Flou préservant les contours</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>court</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Renforcement artistique des contours</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>lumineux</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation>Point RVB manuel</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>mat</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>plein</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip AddFrame Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AddFrame Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Glaettung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Koernung</source>
+        <translation>Grain : Intensité du grain.</translation>
+    </message>
+    <message>
+        <source>tooltip AddGrain Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip AddReflector Farbe</source>
+        <translation>Couleur : La couleur utilisée par l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip AddReflector Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Belichtung</source>
+        <translation>Exposition : Rend les tons concernés plus clairs ou plus sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip AdjustHSL Toleranz</source>
+        <translation>Tolérance : Écart admis entre une couleur et la teinte choisie pour qu'elle soit incluse.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Dichte</source>
+        <translation>Densité : Densité de répartition des éléments.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Emitter</source>
+        <translation>Émetteur : Taille de la zone d'où montent les bulles.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip AirBubbles Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Verzerrung</source>
+        <translation>Distorsion : Force du bombement de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Airbag Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Groesse</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain ISO</source>
+        <translation>ISO : Sensibilité du film : les valeurs élevées donnent un grain plus gros et plus fort.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Zufall</source>
+        <translation>Hasard : Modifie le motif aléatoire.</translation>
+    </message>
+    <message>
+        <source>tooltip ArtworkEnhance Detail</source>
+        <translation>Détail : Quantité de détails fins mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip ArtworkEnhance Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Cyan</source>
+        <translation>Cyan : Réglage pour les tons cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Gelb</source>
+        <translation>Jaune : Réglage pour les tons jaunes.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Magenta</source>
+        <translation>Magenta : Réglage pour les tons magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Schwarz</source>
+        <translation>Noir : Réglage pour les tons noirs.</translation>
+    </message>
+    <message>
+        <source>tooltip BWcorrection Weiß</source>
+        <translation>Blanc : Réglage pour les tons blancs.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter blau</source>
+        <translation>Bleu des hautes lumières : Niveau de bleu des tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter grün</source>
+        <translation>Vert des hautes lumières : Niveau de vert des tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Lichter rot</source>
+        <translation>Rouge des hautes lumières : Niveau de rouge des tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten blau</source>
+        <translation>Bleu des ombres : Niveau de bleu des tons sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten grün</source>
+        <translation>Vert des ombres : Niveau de vert des tons sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceRGBShadowLight Schatten rot</source>
+        <translation>Rouge des ombres : Niveau de rouge des tons sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceShadowLight Lichter</source>
+        <translation>Hautes lumières : Réglage pour les tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip BalanceShadowLight Schatten</source>
+        <translation>Ombres : Réglage pour les tons sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Gamma Korrektur</source>
+        <translation>Correction gamma : Éclaircit ou assombrit les tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Helligkeit</source>
+        <translation>Luminosité : Rend l'image plus claire ou plus sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Kontrast</source>
+        <translation>Contraste : Augmente ou diminue le contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip BasicTools Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip BlackWhite Weißpunkt</source>
+        <translation>Point blanc : Le ton qui devient blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Entfärbung</source>
+        <translation>Désaturation : Quantité de couleur retirée.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip BleachBypass Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Leuchten</source>
+        <translation>Lueur : Intensité de la lueur de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Präzision</source>
+        <translation>Précision : Précision de la détection des points lumineux.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Unschärfe</source>
+        <translation>Flou : Douceur de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip BokehLight Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Breite</source>
+        <translation>Largeur : Largeur de la bande concernée.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Randfarbe</source>
+        <translation>Couleur du bord : La couleur des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip Border Rundung</source>
+        <translation>Arrondi : Arrondi des coins du cadre.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Raster</source>
+        <translation>Trame : Taille de la trame.</translation>
+    </message>
+    <message>
+        <source>tooltip Bubble Struktur</source>
+        <translation>Structure : La structure utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip C64 Raster</source>
+        <translation>Trame : Taille de la trame.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Aspekt</source>
+        <translation>Proportions : Forme de la zone éclairée, du cercle aux proportions de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Mitte</source>
+        <translation>Centre : Luminosité au milieu de la zone éclairée.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip CenterLight Ränder</source>
+        <translation>Bords : Luminosité sur les bords de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Bleichen</source>
+        <translation>Blanchir : Dans quelle mesure le papier transparaît.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Blenden</source>
+        <translation>Fondu : Quantité de l'image originale fondue à nouveau.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Details</source>
+        <translation>Détails : Quantité de détails fins conservée ou mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Feinheit</source>
+        <translation>Finesse : Finesse de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip ChalkPaint Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Blauanteil</source>
+        <translation>Part de bleu : Contribution du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Grünanteil</source>
+        <translation>Part de vert : Contribution du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ChannelSmooth Rotanteil</source>
+        <translation>Part de rouge : Contribution du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticAberration Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticAberration Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Blau</source>
+        <translation>Diffraction du bleu : Met à l'échelle le canal bleu pour l'aligner sur les autres.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Grün</source>
+        <translation>Diffraction du vert : Met à l'échelle le canal vert pour l'aligner sur les autres.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Beugung Rot</source>
+        <translation>Diffraction du rouge : Met à l'échelle le canal rouge pour l'aligner sur les autres.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip ChromaticZoom Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Cyan-Rot</source>
+        <translation>Cyan-rouge : Déplace les couleurs entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Gelb-Blau</source>
+        <translation>Jaune-bleu : Déplace les couleurs entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorBalance Magenta-Grün</source>
+        <translation>Magenta-vert : Déplace les couleurs entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorClouds Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorContrast Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Makrodetail</source>
+        <translation>Macro-détail : Renforce les grandes structures.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Mikrodetail</source>
+        <translation>Micro-détail : Renforce les structures les plus fines.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorEnhance Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Grün-Blau</source>
+        <translation>Vert-bleu : Échange les canaux vert et bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Rot-Blau</source>
+        <translation>Rouge-bleu : Échange les canaux rouge et bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorExchange Rot-Grün</source>
+        <translation>Rouge-vert : Échange les canaux rouge et vert.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Entfaerbung</source>
+        <translation>Désaturation : Quantité de couleur retirée.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorFilter Intensitaet</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Blau</source>
+        <translation>Bleu : Réglage pour la partie bleue de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Grün</source>
+        <translation>Vert : Réglage pour la partie verte de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorGradation Rot</source>
+        <translation>Rouge : Réglage pour la partie rouge de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorIntensity Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorIntensity Staerke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorLightShadow Lichter färben</source>
+        <translation>Teinter lumières : Force de la coloration des tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorLightShadow Schatten färben</source>
+        <translation>Teinter ombres : Force de la coloration des tons sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorMix Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorMix Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Gelb</source>
+        <translation>Jaune : Réglage pour les tons jaunes.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Grün</source>
+        <translation>Vert : Réglage pour la partie verte de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Himmelblau</source>
+        <translation>Bleu ciel : Réglage pour les tons bleu ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Königsblau</source>
+        <translation>Bleu roi : Réglage pour les bleus profonds.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Lila</source>
+        <translation>Violet : Réglage pour les tons violets.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Magenta</source>
+        <translation>Magenta : Réglage pour les tons magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Orange</source>
+        <translation>Orange : Réglage pour les tons orange.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPalette Rot</source>
+        <translation>Rouge : Réglage pour la partie rouge de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Linienhärte</source>
+        <translation>Dureté du trait : Dureté et noirceur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Linienstärke</source>
+        <translation>Épaisseur du trait : Épaisseur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorPencilPaint Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSmooth Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorSolarize Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTemperature Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTemperature Temperatur</source>
+        <translation>Température : Rend les couleurs plus chaudes ou plus froides.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTint Bleichung</source>
+        <translation>Blanchiment : Force avec laquelle les couleurs sont décolorées vers le gris.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTint Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorVibrance Dynamik</source>
+        <translation>Vibrance : Renforce davantage les couleurs faibles que les couleurs fortes.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorVibrance Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Abstufungen</source>
+        <translation>Niveaux : Nombre de niveaux de ton conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Farbe</source>
+        <translation>Couleur : La couleur utilisée par l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Linienstärke</source>
+        <translation>Épaisseur du trait : Épaisseur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ComicPaint Solarisierung</source>
+        <translation>Solarisation : Force de la solarisation des tons.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Rand</source>
+        <translation>Bord : Largeur du bord autour de chaque élément.</translation>
+    </message>
+    <message>
+        <source>tooltip Cubify Transparenz</source>
+        <translation>Transparence : Part de l'image visible au travers.</translation>
+    </message>
+    <message>
+        <source>tooltip Daytime Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Daytime Uhrzeit</source>
+        <translation>Heure : L'heure dont l'image prend la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseAverage Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseAverage Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseBanding Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Iterationen</source>
+        <translation>Itérations : Nombre de répétitions de l'étape.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIterative Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMedian Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMedian Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMinMax Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMinMax Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Qualität</source>
+        <translation>Qualité : Une qualité plus élevée demande plus de calcul.</translation>
+    </message>
+    <message>
+        <source>tooltip Dilate Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Leuchten</source>
+        <translation>Lueur : Intensité de la lueur de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip DirBlur Richtung</source>
+        <translation>Direction : La direction de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Richtung</source>
+        <translation>Direction : La direction de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip DirSharpen Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Dissolve Zufall</source>
+        <translation>Hasard : Modifie le motif aléatoire.</translation>
+    </message>
+    <message>
+        <source>tooltip DitherFS Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip DynamicLuminance Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip DynamicLuminance Kompression</source>
+        <translation>Compression : Force de compression de la plage de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Makrodetail</source>
+        <translation>Macro-détail : Renforce les grandes structures.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Mikrodetail</source>
+        <translation>Micro-détail : Renforce les structures les plus fines.</translation>
+    </message>
+    <message>
+        <source>tooltip Enhance Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Qualität</source>
+        <translation>Qualité : Une qualité plus élevée demande plus de calcul.</translation>
+    </message>
+    <message>
+        <source>tooltip Erode Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip ExposureValue Belichtung</source>
+        <translation>Exposition : Rend les tons concernés plus clairs ou plus sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip ExposureValue Justieren</source>
+        <translation>Ajuster : Réglage fin de l'exposition.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Aura</source>
+        <translation>Aura : Intensité du halo doux autour de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip FaultExposure Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Kohäsion</source>
+        <translation>Cohésion : Dans quelle mesure les traînées restent groupées.</translation>
+    </message>
+    <message>
+        <source>tooltip FluidKirlian Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Weichzeichnung</source>
+        <translation>Flou : Force du flou des zones hors mise au point.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain ISO</source>
+        <translation>ISO : Sensibilité du film : les valeurs élevées donnent un grain plus gros et plus fort.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Iterationen</source>
+        <translation>Itérations : Nombre de répétitions de l'étape.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip FractalGrain Zufall</source>
+        <translation>Hasard : Modifie le motif aléatoire.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Blauanteil</source>
+        <translation>Gamma du bleu : Éclaircit ou assombrit les tons moyens du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Grünanteil</source>
+        <translation>Gamma du vert : Éclaircit ou assombrit les tons moyens du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip GammaColor Gamma Rotanteil</source>
+        <translation>Gamma du rouge : Éclaircit ou assombrit les tons moyens du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Abdunkeln</source>
+        <translation>Assombrir : Dans quelle mesure l'image autour de la lueur est assombrie.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Intensitaet</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussAura Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip GaussSmooth Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Picker</source>
+        <translation>Formes auxquelles l'opérateur est limité.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Brechung</source>
+        <translation>Réfraction : Force avec laquelle la lumière est déviée.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip GlasStruct Struktur</source>
+        <translation>Structure : La structure utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip GradationLagrange Gradationskurve</source>
+        <translation>Courbe tonale : La courbe qui associe les tons d'entrée aux tons de sortie.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Blauanteil</source>
+        <translation>Part de bleu : Contribution du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Cyananteil</source>
+        <translation>Part de cyan : Luminosité des tons cyan en niveaux de gris.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Gelbanteil</source>
+        <translation>Part de jaune : Luminosité des tons jaunes en niveaux de gris.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Grünanteil</source>
+        <translation>Part de vert : Contribution du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Rotanteil</source>
+        <translation>Part de rouge : Contribution du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Violettanteil</source>
+        <translation>Part de violet : Luminosité des tons violets en niveaux de gris.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Qualität</source>
+        <translation>Qualité : Une qualité plus élevée demande plus de calcul.</translation>
+    </message>
+    <message>
+        <source>tooltip HDLumSharpen Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Belichtung</source>
+        <translation>Exposition : Rend les tons concernés plus clairs ou plus sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip HSL Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip Halftone Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Dichte</source>
+        <translation>Densité : Densité de répartition des éléments.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip Hatching Richtung</source>
+        <translation>Direction : La direction de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Kontrast</source>
+        <translation>Contraste : Augmente ou diminue le contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip HighlightRecover Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip HistogramEqualize Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Leuchten</source>
+        <translation>Lueur : Intensité de la lueur de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip HorBlur Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Richtung</source>
+        <translation>Direction : La direction de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Bogenminuten</source>
+        <translation>Minutes d'arc : Angle dont l'image est tournée pour redresser l'horizon.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Horizon Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Blau</source>
+        <translation>Bleu : Réglage pour la partie bleue de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Cyan</source>
+        <translation>Cyan : Réglage pour les tons cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Gelb</source>
+        <translation>Jaune : Réglage pour les tons jaunes.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Grün</source>
+        <translation>Vert : Réglage pour la partie verte de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Rot</source>
+        <translation>Rouge : Réglage pour la partie rouge de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip HueExpose Violett</source>
+        <translation>Violet : Réglage pour les tons violets.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Blau</source>
+        <translation>Bleu : Réglage pour la partie bleue de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Cyan</source>
+        <translation>Cyan : Réglage pour les tons cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Gelb</source>
+        <translation>Jaune : Réglage pour les tons jaunes.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Grün</source>
+        <translation>Vert : Réglage pour la partie verte de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Rot</source>
+        <translation>Rouge : Réglage pour la partie rouge de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip HueShift Violett</source>
+        <translation>Violet : Réglage pour les tons violets.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageBloom Temperatur</source>
+        <translation>Température : Rend les couleurs plus chaudes ou plus froides.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip ImageSmooth Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip InvSinCity Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip InvSinCity Gradationskurve</source>
+        <translation>Courbe tonale : La courbe qui associe les tons d'entrée aux tons de sortie.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Ecken</source>
+        <translation>Coins : Nombre de coins des formes.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Kontrast</source>
+        <translation>Contraste : Augmente ou diminue le contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Twist</source>
+        <translation>Torsion : Force de torsion de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Basis</source>
+        <translation>Base : Luminosité de la couche de base de la lueur.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Kohäsion</source>
+        <translation>Cohésion : Dans quelle mesure les traînées restent groupées.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Leuchten</source>
+        <translation>Lueur : Intensité de la lueur de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Original</source>
+        <translation>Original : Part de l'image originale visible.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Unruhe</source>
+        <translation>Turbulence : Agitation de la lueur.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerMode ComboBox</source>
+        <translation>Comment le résultat de l'opérateur est combiné avec l'image en dessous ; le nombre à côté est son opacité.</translation>
+    </message>
+    <message>
+        <source>tooltip LensCorrection Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip LensCorrection Staerke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Form</source>
+        <translation>Forme : Forme des reflets lumineux.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Strahlen</source>
+        <translation>Rayons : Nombre et intensité des rayons.</translation>
+    </message>
+    <message>
+        <source>tooltip LensFlare Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Form</source>
+        <translation>Forme : Forme des reflets lumineux.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Strahlen</source>
+        <translation>Rayons : Nombre et intensité des rayons.</translation>
+    </message>
+    <message>
+        <source>tooltip LensGlow Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Aura</source>
+        <translation>Aura : Intensité du halo doux autour de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip LightBorder Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Blenden</source>
+        <translation>Fondu : Quantité de l'image originale fondue à nouveau.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Glätten</source>
+        <translation>Lisser : Degré de lissage du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Kontrast</source>
+        <translation>Contraste : Augmente ou diminue le contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip LightPaint Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Lichter abschneiden</source>
+        <translation>Écrêter lumières : Part des tons les plus clairs ramenée au blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Lichter anpassen</source>
+        <translation>Ajuster lumières : Assombrit les zones claires pour retrouver leurs détails.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Schatten abschneiden</source>
+        <translation>Écrêter ombres : Part des tons les plus sombres ramenée au noir.</translation>
+    </message>
+    <message>
+        <source>tooltip LightShadow Schatten anpassen</source>
+        <translation>Ajuster ombres : Éclaircit les zones sombres pour retrouver leurs détails.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Lichtschärfe</source>
+        <translation>Netteté de la lumière : Netteté de la décroissance de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip LightTuner Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContour Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalContrast Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalWhitebalance Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip LocalWhitebalance Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Blau</source>
+        <translation>Bleu : Réglage pour la partie bleue de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Grün</source>
+        <translation>Vert : Réglage pour la partie verte de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip LogColorGradation Rot</source>
+        <translation>Rouge : Réglage pour la partie rouge de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip LogGradationLagrange Gradationskurve</source>
+        <translation>Courbe tonale : La courbe qui associe les tons d'entrée aux tons de sortie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Réduit le sujet dans l'image et laisse une bordure autour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Ajoute du grain de film pour un rendu argentique.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Éclaire l'image d'une lumière colorée, comme un réflecteur pendant une séance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Modifie la teinte, la saturation et la luminosité d'une seule couleur choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Fait monter des bulles d'air dans l'image, comme sous l'eau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bombe l'image vers l'extérieur autour d'un point, comme un coussin gonflé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Ajoute le grain de vrais films, selon le type et la sensibilité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Renforce fortement les contours pour un aspect graphique et peint.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Corrige la couleur des tons blancs et noirs séparément en cyan, magenta et jaune.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Étire les tons de chaque canal séparément et supprime ainsi les dominantes dans les ombres et les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Étire les tons pour que les ombres soient plus profondes et les hautes lumières plus claires.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Les outils de base : luminosité, contraste et gamma dans un seul opérateur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Transforme l'image en un noir et blanc contrasté qui s'adapte à l'entourage de chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>L'aspect d'un bain de blanchiment sauté : désaturé, contrasté et argenté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Transforme les points lumineux en disques de bokeh doux comme à pleine ouverture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Entoure l'image d'un cadre aux coins ronds ou carrés.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Montre l'image à travers une trame de sphères brillantes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Affiche l'image dans la palette de couleurs des anciens ordinateurs familiaux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Éclaircit le centre et assombrit les bords, comme un projecteur sur le sujet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Donne à l'image l'aspect d'un dessin à la craie sur papier.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Floute le rouge, le vert et le bleu à des degrés différents.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Supprime les franges colorées le long des contours contrastés.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Corrige les franges colorées vers les bords en mettant les canaux à des échelles légèrement différentes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Déplace les couleurs entre cyan et rouge, magenta et vert, jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Supprime le bruit coloré en taches dans les zones unies sans modifier la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Renforce le contraste entre couleurs voisines.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforce les contours entre les couleurs pour que les aplats se distinguent plus nettement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mélange ou échange les canaux de couleur pour des ambiances inhabituelles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Agit comme un filtre coloré devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Façonne le rouge, le vert et le bleu avec une courbe tonale chacun.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Rend les couleurs plus éclatantes ou les atténue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Teinte séparément les hautes lumières et les ombres, comme un virage partiel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mélange une teinte à toute l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Règle séparément la saturation de huit plages de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Donne à l'image l'aspect d'un dessin aux crayons de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Lisse les couleurs d'une teinte choisie et laisse les autres nettes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Inverse en partie les tons clairs, comme une solarisation en chambre noire.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Rend l'image plus chaude ou plus froide, comme une autre balance des blancs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Décolore les couleurs vers le gris pour un aspect sourd.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Renforce les couleurs pâles sans exagérer les couleurs déjà vives ni les tons chair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Transforme l'image en bande dessinée aux traits forts et aux aplats.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Compose l'image de cubes en relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Donne à l'image la lumière d'un moment choisi de la journée, du matin à la nuit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Atténue le bruit en moyennant les pixels voisins ; les contours sont en grande partie conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Lisse les bandes et les paliers dans les dégradés comme le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduit le bruit en plusieurs passes douces ; plus de passes donnent une image plus lisse.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Supprime les pixels isolés et le bruit poivre et sel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Atténue les pointes de bruit en ramenant chaque pixel dans la plage de ses voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Fait grandir les détails clairs et rétrécir les zones sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Floute l'image dans une direction, comme en mouvement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Accentue selon une direction et réduit ainsi un léger flou de bougé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissout l'image en pixels dispersés, comme un fondu granuleux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Répartit un bruit fin pour que les dégradés doux ne présentent pas de paliers une fois enregistrés en 8 bits.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Égalise les fortes différences de luminosité pour que ombres et hautes lumières gardent leurs détails.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforce les contours et les textures, grossiers et fins, pour une image éclatante.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Fait rétrécir les détails clairs et grandir les zones sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Rend toute l'image plus claire ou plus sombre, comme une autre exposition à la prise de vue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Imite les fuites de lumière et les défauts d'exposition des vieux appareils.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Fluidifie l'image en traînées fluides.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Garde une zone nette et floute le reste, pour une faible profondeur de champ.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Ajoute un grain de film fractal d'aspect naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Éclaircit ou assombrit les tons moyens de chaque canal séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Pose une aura douce et lumineuse autour des parties claires de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Floute uniformément toute l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Montre l'image comme à travers une vitre texturée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Façonne les tons avec une courbe tonale réglable à volonté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Convertit l'image en niveaux de gris ; chaque couleur décide de sa luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Accentue seulement la luminosité, finement et sans franges colorées sur les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Modifie la teinte, la saturation et la luminosité de toute l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Décompose l'image en une trame de points comme dans l'impression de journaux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Redessine l'image avec des hachures, comme une gravure.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Rend du détail aux hautes lumières presque brûlées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Répartit les tons uniformément sur la plage tonale et relève ainsi les images ternes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Floute l'image horizontalement, comme lors d'un panoramique.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Reflète une moitié de l'image sur l'autre, à gauche et à droite.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Fait pivoter l'image de quelques degrés pour redresser un horizon penché.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Éclaircit ou assombrit séparément le rouge, le jaune, le vert, le cyan, le bleu et le violet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Décale séparément les teintes du rouge, du jaune, du vert, du cyan, du bleu et du violet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Fait rayonner doucement les zones claires, pour une ambiance onirique.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lisse les surfaces en gardant les contours nets, par exemple pour une peau lisse.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Retire la couleur d'une seule teinte choisie et laisse les autres en couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Reflète l'image plusieurs fois comme dans un kaléidoscope.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Fait briller les contours en traînées colorées, comme une photographie Kirlian.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrige la distorsion en barillet ou en coussinet de l'objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Ajoute les reflets d'une prise de vue à contre-jour dans l'objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Ajoute une lueur brillante avec des rayons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Entoure l'image d'un cadre de lumière brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Dessine les contours avec des lignes lumineuses, comme une peinture de lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Éclaircit les ombres et assombrit les hautes lumières pour que les deux montrent des détails.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Éclaire l'image à nouveau comme si la lumière tombait sur ses reliefs depuis une direction choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Souligne les contours des formes et des surfaces.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Renforce le contraste à petite échelle pour que les textures paraissent plus en relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Corrige localement les dominantes, par exemple en lumière mixte soleil et lampes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Comme les courbes des canaux, mais logarithmiques, pour un réglage plus fin des ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Comme la courbe tonale, mais logarithmique, pour un réglage plus fin des ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Attire l'image vers un point ou l'en repousse.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Définit pour chaque canal quel ton devient sombre et lequel devient clair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Limite les opérateurs suivants aux zones riches en bleu, comme le ciel et l'eau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Limite les opérateurs suivants aux zones riches en vert, comme le feuillage et les prés.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Limite les opérateurs suivants aux zones riches en rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Limite les opérateurs suivants aux zones d'une teinte choisie, comme le ciel ou la peau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Supprime soigneusement le bruit de luminosité, mais seulement dans les zones choisies par son masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Limite les opérateurs suivants aux zones détaillées comme les contours et les textures.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Limite les opérateurs suivants aux tons choisis par une courbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Accentue finement la luminosité sans franges colorées, seulement dans les zones choisies par son masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Limite les opérateurs suivants aux parties claires de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Renforce le contraste local seulement là où son masque le permet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Limite les opérateurs suivants aux zones d'une luminosité choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Limite les opérateurs suivants aux tons moyens et épargne hautes lumières et ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Limite les opérateurs suivants aux tons compris entre un point noir et un point blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Limite les opérateurs suivants aux surfaces lisses sans détail, comme le ciel ou la peau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Supprime le masque des opérateurs de masque précédents : les opérateurs suivants agissent de nouveau sur toute l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Limite les opérateurs suivants aux zones fortement ou faiblement colorées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Limite les opérateurs suivants aux parties sombres de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse les couleurs et transforme l'image en négatif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fait briller les contours comme des tubes néon.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Donne à l'image l'aspect d'une peinture baroque à la pâte épaisse.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Décale l'image horizontalement et verticalement ; ce qui sort d'un côté réapparaît de l'autre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Donne à l'image l'aspect d'une peinture à l'huile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Fond de nouveau l'image non traitée et atténue ainsi les opérateurs précédents.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Dessine un ornement entrelacé de lignes sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repeint l'image avec des coups de pinceau visibles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Repeint l'image avec des coups de pinceau doux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Donne à l'image l'aspect d'un dessin au crayon.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Redresse les lignes fuyantes, par exemple des bâtiments photographiés d'en bas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Recouvre l'image d'un film plastique brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Repeint l'image de façon abstraite par de grosses touches de pinceau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Agit comme un filtre polarisant : couleurs plus riches, ciel plus sombre, moins de reflets.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Décompose l'image en polygones colorés comme une mosaïque.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Montre l'image plusieurs fois en couleurs vives, comme une sérigraphie pop art.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Réduit les niveaux de ton à des aplats de couleur, comme sur une affiche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Recolore l'image en couleurs criardes et psychédéliques.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Floute l'image en cercles autour du centre, comme si elle tournait.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Fait pleuvoir dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Supprime les yeux rouges laissés par le flash.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Retire la brume de l'image et lui rend contraste et couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflète l'image sur une ligne d'eau, à la surface ondulée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Atténue les blocs et les franges laissés par une forte compression JPEG.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Fait pivoter l'image d'un angle quelconque, avec une torsion facultative vers le centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Vire l'image en brun chaud comme une vieille photographie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Accentue l'image pour que détails et contours ressortent plus nettement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Noir et blanc avec une couleur forte conservée, comme dans une bande dessinée de film noir.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Lisse le bruit du ciel sans adoucir le reste de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Fait neiger dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Fait flotter des bulles de savon irisées dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Éclaircit ou assombrit en douceur les bords de l'image, chaque côté séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Renforce ou atténue en douceur le contraste des grandes surfaces, sans contours durs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Met en valeur en douceur les détails moyens, sans accentuer les contours à l'excès.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Floute l'image avec des traînées douces et lumineuses.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Fait briller l'image intensément, avec un contraste doux et fort.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Estampe l'image en relief doux et la vire dans une couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Imprime une texture de tissu dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Couvre l'image de craquelures, comme une vieille peinture ou une terre sèche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Fait éclater un feu d'artifice sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Pose des textures de lumière brillantes sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Donne à l'image l'aspect d'une peinture sur toile de lin.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Imprime une texture métallique dans l'image, éclairée par une source de lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Donne à l'image l'aspect d'un tirage sur papier texturé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Découpe visuellement l'image en pièces de puzzle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Place un spot de lumière texturé dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Imprime une texture de vagues dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Pose un dégradé de couleur sur l'image, comme un filtre dégradé coloré.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Pose du brouillard sur l'image, plus dense vers un côté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Éclaircit ou assombrit l'image depuis un côté, comme un filtre dégradé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Garde une bande nette et floute le reste : la scène ressemble à une maquette.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Fait tourbillonner l'image autour d'un centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Donne à l'image l'aspect d'une photo prise sous l'eau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Pose un léger voile lumineux sur l'image, comme la lumière parasite dans l'objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Floute l'image verticalement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Reflète une moitié de l'image sur l'autre, en haut et en bas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Assombrit ou éclaircit les bords de l'image et attire ainsi le regard vers le sujet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Étire l'image en rayons depuis un centre, comme un saut dans l'hyperespace.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Déforme l'image en vagues.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Donne à l'image l'aspect d'une image brillante à la cire.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Étire les tons entre le noir et le blanc, pondérés selon leur répartition dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Étire les tons de chaque canal, pondérés selon leur répartition dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Supprime une dominante : choisissez une couleur qui doit être d'un gris neutre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Donne à l'image les couleurs d'une saison, du printemps frais à l'hiver froid.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Règle lui-même les points noir et blanc pour que l'image utilise toute la plage tonale.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Définit quel ton devient noir et lequel devient blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Règle ombres, tons moyens et hautes lumières selon des parts de l'histogramme.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Groesse</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Staerke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Magnet Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelblau</source>
+        <translation>Bleu sombre : Niveau de bleu des tons les plus sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelgrün</source>
+        <translation>Vert sombre : Niveau de vert des tons les plus sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Dunkelrot</source>
+        <translation>Rouge sombre : Niveau de rouge des tons les plus sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellblau</source>
+        <translation>Bleu clair : Niveau de bleu des tons les plus clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellgrün</source>
+        <translation>Vert clair : Niveau de vert des tons les plus clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip ManualRGBpoint Hellrot</source>
+        <translation>Rouge clair : Niveau de rouge des tons les plus clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelB Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelG Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskChannelR Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskColor Toleranz</source>
+        <translation>Tolérance : Écart admis entre une couleur et la teinte choisie pour qu'elle soit incluse.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Details</source>
+        <translation>Détails : Quantité de détails fins conservée ou mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Qualität</source>
+        <translation>Qualité : Une qualité plus élevée demande plus de calcul.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDeNoiseLumHD Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Details</source>
+        <translation>Détails : Quantité de détails fins conservée ou mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskDetail Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Luminanz</source>
+        <translation>Luminance : La luminosité sélectionnée par le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskGradation Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Details</source>
+        <translation>Détails : Quantité de détails fins conservée ou mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Qualität</source>
+        <translation>Qualité : Une qualité plus élevée demande plus de calcul.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHDLumSharpen Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Lichter</source>
+        <translation>Hautes lumières : Réglage pour les tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskHighlights Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Details</source>
+        <translation>Détails : Quantité de détails fins conservée ou mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLocalContrast Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Luminanz</source>
+        <translation>Luminance : La luminosité sélectionnée par le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskLuminance Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMidtones Mitteltöne</source>
+        <translation>Tons moyens : Réglage pour les tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Schwarzpunkt</source>
+        <translation>Point noir : Le ton qui devient noir.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskMinMax Weißpunkt</source>
+        <translation>Point blanc : Le ton qui devient blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskNonDetail NonDetails</source>
+        <translation>Zones unies : Force de sélection des zones sans détail.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskSaturation Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Luminanz addieren</source>
+        <translation>Ajouter la luminance : Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske anzeigen</source>
+        <translation>Afficher le masque : Affiche le masque sur l'image pendant le réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske glätten</source>
+        <translation>Lisser le masque : Adoucit les bords du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Maske invertieren</source>
+        <translation>Inverser le masque : Échange les parties sélectionnées et non sélectionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip MaskShadows Schatten</source>
+        <translation>Ombres : Réglage pour les tons sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Abdunkeln</source>
+        <translation>Assombrir : Dans quelle mesure l'image autour de la lueur est assombrie.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Staerke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip NeonLight Weichheit</source>
+        <translation>Douceur : Douceur du fondu de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Pinsel</source>
+        <translation>Pinceau : Taille du pinceau.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Relief</source>
+        <translation>Relief : Force du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip Oelbild Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip Offset Horizontal</source>
+        <translation>Horizontal : Le réglage horizontal.</translation>
+    </message>
+    <message>
+        <source>tooltip Offset Vertikal</source>
+        <translation>Vertical : Le réglage vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip Oilpaint Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip OriginalBlend Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip OriginalBlend Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Anziehung</source>
+        <translation>Attraction : Force avec laquelle les lignes sont attirées vers le centre.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Ausdehnung</source>
+        <translation>Étendue : Jusqu'où l'ornement s'étend sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Farbe</source>
+        <translation>Couleur : La couleur utilisée par l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Fluktuation</source>
+        <translation>Fluctuation : Irrégularité du tracé des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Strahlen</source>
+        <translation>Rayons : Nombre et intensité des rayons.</translation>
+    </message>
+    <message>
+        <source>tooltip Ornament Zufall</source>
+        <translation>Hasard : Modifie le motif aléatoire.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Deckkraft</source>
+        <translation>Opacité : Dans quelle mesure les traits couvrent l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Relief</source>
+        <translation>Relief : Force du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Schichten</source>
+        <translation>Couches : Nombre de couches de traits peintes.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip Paintbrush Zufall</source>
+        <translation>Hasard : Modifie le motif aléatoire.</translation>
+    </message>
+    <message>
+        <source>tooltip Painting Pinsel</source>
+        <translation>Pinceau : Taille du pinceau.</translation>
+    </message>
+    <message>
+        <source>tooltip Painting Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Linienhärte</source>
+        <translation>Dureté du trait : Dureté et noirceur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Linienstärke</source>
+        <translation>Épaisseur du trait : Épaisseur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip PencilPaint Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Horizontal</source>
+        <translation>Horizontal : Le réglage horizontal.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Vertikal</source>
+        <translation>Vertical : Le réglage vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Perspective Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Details</source>
+        <translation>Détails : Quantité de détails fins conservée ou mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Plastics Transparenz</source>
+        <translation>Transparence : Part de l'image visible au travers.</translation>
+    </message>
+    <message>
+        <source>tooltip Pointilize Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Pointilize Pinsel</source>
+        <translation>Pinceau : Taille du pinceau.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Details</source>
+        <translation>Détails : Quantité de détails fins conservée ou mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Farbe</source>
+        <translation>Couleur : La couleur utilisée par l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Lichter</source>
+        <translation>Hautes lumières : Réglage pour les tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Auflösen</source>
+        <translation>Dissoudre : Dans quelle mesure les formes se fondent les unes dans les autres.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Ecken</source>
+        <translation>Coins : Nombre de coins des formes.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Feinheit</source>
+        <translation>Finesse : Finesse de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Randfarbe</source>
+        <translation>Couleur du bord : La couleur des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Relief</source>
+        <translation>Relief : Force du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Struktur</source>
+        <translation>Structure : La structure utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip Polygonize Umranden</source>
+        <translation>Contour : Force du contour des formes.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Abstufungen</source>
+        <translation>Niveaux : Nombre de niveaux de ton conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Anzahl</source>
+        <translation>Nombre : Nombre de copies de l'image affichées.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Farbabstand</source>
+        <translation>Écart des couleurs : Écart des couleurs sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip Popart Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip Posterize Abstufungen</source>
+        <translation>Niveaux : Nombre de niveaux de ton conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Farbabstand</source>
+        <translation>Écart des couleurs : Écart des couleurs sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Psycho Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip RadialBlur Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip RadialBlur Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Dichte</source>
+        <translation>Densité : Densité de répartition des éléments.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Richtung</source>
+        <translation>Direction : La direction de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Rain Transparenz</source>
+        <translation>Transparence : Part de l'image visible au travers.</translation>
+    </message>
+    <message>
+        <source>tooltip RedEyes Korrektur</source>
+        <translation>Correction : Force de la correction.</translation>
+    </message>
+    <message>
+        <source>tooltip ReduceFog Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Brechung</source>
+        <translation>Réfraction : Force avec laquelle la lumière est déviée.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Horizont</source>
+        <translation>Horizon : Position de la ligne d'eau dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip Reflection Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Dither</source>
+        <translation>Tramage : Ajoute un bruit fin pour que les zones unies ne présentent pas de paliers.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Korrektur</source>
+        <translation>Correction : Force de la correction.</translation>
+    </message>
+    <message>
+        <source>tooltip RemoveArtifacts Streuung</source>
+        <translation>Dispersion : Portée de la correction autour de chaque artefact.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Twist</source>
+        <translation>Torsion : Force de torsion de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Rotate Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip Sepia Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip Sepia Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Sharpen Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Sharpen Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip SinCity Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip SinCity Gradationskurve</source>
+        <translation>Courbe tonale : La courbe qui associe les tons d'entrée aux tons de sortie.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Himmelfarbe</source>
+        <translation>Couleur du ciel : La couleur du ciel à lisser.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip SkySmooth Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Dichte</source>
+        <translation>Densité : Densité de répartition des éléments.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Snow Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Dichte</source>
+        <translation>Densité : Densité de répartition des éléments.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Emitter</source>
+        <translation>Émetteur : Taille de la zone d'où montent les bulles.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip SoapBubbles Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Links</source>
+        <translation>Gauche : Lumière sur le bord gauche.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Oben</source>
+        <translation>Haut : Lumière sur le bord supérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Rechts</source>
+        <translation>Droite : Lumière sur le bord droit.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftBorderlight Unten</source>
+        <translation>Bas : Lumière sur le bord inférieur.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Glaettung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftContrast Staerke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Details</source>
+        <translation>Détails : Quantité de détails fins conservée ou mise en valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Glaettung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftDetail Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Kohäsion</source>
+        <translation>Cohésion : Dans quelle mesure les traînées restent groupées.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftKirlian Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Leuchten</source>
+        <translation>Lueur : Intensité de la lueur de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRGBContrast Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Farbtonung</source>
+        <translation>Virage : Force du virage du relief dans la couleur choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Glättung</source>
+        <translation>Lissage : Étendue du lissage de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip SoftRelief Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Feinheit</source>
+        <translation>Finesse : Finesse de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Prägung</source>
+        <translation>Gaufrage : Profondeur du gaufrage de la structure dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCloth Unschärfe</source>
+        <translation>Flou : Douceur de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Feinheit</source>
+        <translation>Finesse : Finesse de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Prägung</source>
+        <translation>Gaufrage : Profondeur du gaufrage de la structure dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureCrack Unschärfe</source>
+        <translation>Flou : Douceur de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureFirework Zufall</source>
+        <translation>Hasard : Modifie le motif aléatoire.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Sättigung</source>
+        <translation>Saturation : Saturation du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureGlow Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Feinheit</source>
+        <translation>Finesse : Finesse de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Prägung</source>
+        <translation>Gaufrage : Profondeur du gaufrage de la structure dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureLinen Unschärfe</source>
+        <translation>Flou : Douceur de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Feinheit</source>
+        <translation>Finesse : Finesse de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Prägung</source>
+        <translation>Gaufrage : Profondeur du gaufrage de la structure dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureMetal Unschärfe</source>
+        <translation>Flou : Douceur de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Feinheit</source>
+        <translation>Finesse : Finesse de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Prägung</source>
+        <translation>Gaufrage : Profondeur du gaufrage de la structure dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePaper Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Feinheit</source>
+        <translation>Finesse : Finesse de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Prägung</source>
+        <translation>Gaufrage : Profondeur du gaufrage de la structure dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip StructurePuzzle Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Größe</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureSpot Winkel</source>
+        <translation>Angle : L'angle de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Lichtquelle</source>
+        <translation>Source de lumière : D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Prägung</source>
+        <translation>Gaufrage : Profondeur du gaufrage de la structure dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip StructureWave Unschärfe</source>
+        <translation>Flou : Douceur de la structure.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Breite</source>
+        <translation>Largeur : Largeur de la bande concernée.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltColor Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Breite</source>
+        <translation>Largeur : Largeur de la bande concernée.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Dichte</source>
+        <translation>Densité : Densité de répartition des éléments.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Struktur</source>
+        <translation>Structure : La structure utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltFog Typ</source>
+        <translation>Type : La variante de l'effet utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Helligkeit</source>
+        <translation>Luminosité : Rend l'image plus claire ou plus sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltGamma Weichheit</source>
+        <translation>Douceur : Douceur du fondu de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Breite</source>
+        <translation>Largeur : Largeur de la bande concernée.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Farbe</source>
+        <translation>Couleur : La couleur utilisée par l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip TiltShift Schärfegrenze</source>
+        <translation>Limite de netteté : La ligne le long de laquelle l'image reste nette.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Groesse</source>
+        <translation>Taille : Taille des éléments de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Twist</source>
+        <translation>Torsion : Force de torsion de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Twirl Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip UnderWater Wassertiefe</source>
+        <translation>Profondeur de l'eau : Profondeur apparente sous l'eau.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip VeilingGlare Stärke</source>
+        <translation>Force : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Leuchten</source>
+        <translation>Lueur : Intensité de la lueur de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip VerBlur Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Richtung</source>
+        <translation>Direction : La direction de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Farbton</source>
+        <translation>Teinte : La teinte avec laquelle l'effet travaille.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Intensität</source>
+        <translation>Intensité : Force avec laquelle l'effet est appliqué.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip Vignette Seitenverhältnis</source>
+        <translation>Proportions : Forme du vignetage, du cercle aux proportions de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Leuchten</source>
+        <translation>Lueur : Intensité de la lueur de l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Länge</source>
+        <translation>Longueur : Longueur des traînées ou des lignes.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Maskierung</source>
+        <translation>Masquage : La courbe décide quels tons l'effet atteint : là où elle est basse, l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip Warp Zentrum</source>
+        <translation>Centre : Le centre de l'effet dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort Wellenreflektion</source>
+        <translation>Réflexion des vagues : La courbe qui façonne les vagues.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort Zoom</source>
+        <translation>Zoom : Agrandit le résultat pour masquer les bords vides.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort horizontal Amplitude</source>
+        <translation>Amplitude horizontale : Déplacement latéral de l'image par les vagues.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort horizontal Frequenz</source>
+        <translation>Fréquence horizontale : Nombre de vagues sur la largeur de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort vertikal Amplitude</source>
+        <translation>Amplitude verticale : Déplacement vertical de l'image par les vagues.</translation>
+    </message>
+    <message>
+        <source>tooltip WaveDistort vertikal Frequenz</source>
+        <translation>Fréquence verticale : Nombre de vagues sur la hauteur de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Position</source>
+        <translation>Position : Emplacement de l'effet dans l'image ; faites glisser le point ou choisissez-le dans l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Radius</source>
+        <translation>Rayon : Taille du voisinage pris en compte par l'effet, en pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip WaxPaint Schärfe</source>
+        <translation>Netteté : Netteté du résultat ; les valeurs élevées conservent plus de contours.</translation>
+    </message>
+    <message>
+        <source>tooltip WeighedBW Spreizung</source>
+        <translation>Étalement : Étendue de l'étirement de la plage tonale.</translation>
+    </message>
+    <message>
+        <source>tooltip WeighedRGB Spreizung</source>
+        <translation>Étalement : Étendue de l'étirement de la plage tonale.</translation>
+    </message>
+    <message>
+        <source>tooltip Whitebalance Farbe</source>
+        <translation>Couleur : La couleur utilisée par l'effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Yeartime Tag</source>
+        <translation>Jour : Le jour de l'année dont l'image prend la lumière et les couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip manualbwpoint Schwarzpunkt</source>
+        <translation>Point noir : Le ton qui devient noir.</translation>
+    </message>
+    <message>
+        <source>tooltip manualbwpoint Weißpunkt</source>
+        <translation>Point blanc : Le ton qui devient blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Lichter</source>
+        <translation>Hautes lumières : Réglage pour les tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Mitteltöne</source>
+        <translation>Tons moyens : Réglage pour les tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip percentbwpoint Schatten</source>
+        <translation>Ombres : Réglage pour les tons sombres.</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Amplitude verticale</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Fréquence verticale</translation>
+    </message>
+    <message>
+        <source>vertikale Weichzeichnung</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>nombreux</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>plein</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>peu nombreux</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>moins</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Analyse der aktiven Belichtungsreihe</source>
+        <translation>Analyse de la série d'expositions active</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (IL)</translation>
+    </message>
+    <message>
+        <source>Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les images mal exposées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calcul de l'alignement</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Selon les poids</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Selon le contenu</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choisir une méthode ?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Ne pas recharger</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la séquence d'images réduite ?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Supprimer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Supprimer l'image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode voulez-vous utiliser pour vérifier quelles images comptent ?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d'exposition la nouvelle série doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d'expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire l'image inutilisée trouvée ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Voulez-vous charger de nouveau la séquence d'images réduite ?</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n'est pas une image</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série d'expositions n'a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l'image</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden</source>
+        <translation>L'image n'a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>Keine Voreinstellung gewählt</source>
+        <translation>Aucun préréglage choisi</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement de</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Addition de la différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double force</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidien</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Étendre la couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compresser la couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Couleurs dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Densité couleur -</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Densité couleur +</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Gris dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>Couleur TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>Teinte TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>TSL géométrique</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>Luminance TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>Couleur maximale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>Luminance maximale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>Couleur minimale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>Luminance minimale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>Saturation TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>Couleur TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>Teinte TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>TSV géométrique</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>Luminance TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>Couleur maximale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>Luminance maximale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>Couleur minimale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>Luminance minimale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>Saturation TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mélange maximal</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Lumière crue</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addition inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Hautes lumières dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Densité linéaire -</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Densité linéaire +</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lumière linéaire</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Tons moyens dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Négation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Division quadratique</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Ombres dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Lumière douce</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Addition limitée</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sans canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sans canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sans canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Incrustation</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité du résultat de l'opérateur sur l'image en dessous.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisissez la texture dans le navigateur de textures.</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n'a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+</context>
+<context>
+    <name>PPOptimiserPanel</name>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>L'assistant d'optimisation corrige lui-même l'exposition, le contraste, la couleur et la netteté de l'image ; chaque bouton active ou désactive une correction.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>ColorLumetra</source>
+        <translation>ColorLumetra</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>V6.63.03376</source>
+        <translation>V6.63.03376</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l'exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyser la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger l'image</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Charger les images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l'image</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des fantômes</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Supprimer les images sans importance...</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Vérification des images utiles</translation>
+    </message>
+</context>
+<context>
+    <name>filmtypes_color.xml</name>
+    <message>
+        <source>Cross Dia in Negativ</source>
+        <translation>Croisé diapositive en négatif</translation>
+    </message>
+    <message>
+        <source>Cross Gelbgruen</source>
+        <translation>Croisé jaune-vert</translation>
+    </message>
+    <message>
+        <source>Cross Kuehl</source>
+        <translation>Croisé froid</translation>
+    </message>
+    <message>
+        <source>Cross Negativ in Dia</source>
+        <translation>Croisé négatif en diapositive</translation>
+    </message>
+    <message>
+        <source>Dia 100 neutral</source>
+        <translation>Diapositive 100 neutre</translation>
+    </message>
+    <message>
+        <source>Dia 100 warm</source>
+        <translation>Diapositive 100 chaude</translation>
+    </message>
+    <message>
+        <source>Dia 400 gepusht</source>
+        <translation>Diapositive 400 poussée</translation>
+    </message>
+    <message>
+        <source>Dia 50 brillant</source>
+        <translation>Diapositive 50 brillante</translation>
+    </message>
+    <message>
+        <source>Dia verblasst</source>
+        <translation>Diapositive passée</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 100 fein</source>
+        <translation>Négatif couleur 100 fin</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 200 warm</source>
+        <translation>Négatif couleur 200 chaud</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 400 Alltag</source>
+        <translation>Négatif couleur 400 quotidien</translation>
+    </message>
+    <message>
+        <source>Farbnegativ 800 Kunstlicht</source>
+        <translation>Négatif couleur 800 lumière artificielle</translation>
+    </message>
+    <message>
+        <source>Farbnegativ Portrait</source>
+        <translation>Négatif couleur portrait</translation>
+    </message>
+    <message>
+        <source>Infrarot Falschfarben</source>
+        <translation>Infrarouge fausses couleurs</translation>
+    </message>
+    <message>
+        <source>Infrarot Farbe</source>
+        <translation>Infrarouge couleur</translation>
+    </message>
+    <message>
+        <source>Infrarot Schwarzweiss</source>
+        <translation>Infrarouge noir et blanc</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss 100 fein</source>
+        <translation>Noir et blanc 100 fin</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss 3200 grob</source>
+        <translation>Noir et blanc 3200 gros grain</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss 400 klassisch</source>
+        <translation>Noir et blanc 400 classique</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss Rotfilter</source>
+        <translation>Noir et blanc filtre rouge</translation>
+    </message>
+    <message>
+        <source>Schwarzweiss Sepia</source>
+        <translation>Noir et blanc sépia</translation>
+    </message>
+    <message>
+        <source>kein Filmtyp</source>
+        <translation>aucun type de film</translation>
+    </message>
+</context>
+<!-- end of operator catalogue, film types and texts behind translation helpers -->
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
@@ -4177,6 +10060,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l'image</translation>
+    </message>
     <message>
         <source>Verlauf aktualisieren</source>
         <translation>Mise à jour de l&apos;historique</translation>

@@ -98,6 +98,7 @@ list(APPEND lumetra_silk_icons
     ExposureSeriesInvertOrder=arrow_switch TiefenkarteSpeichern=disk FusionSharp=cut FusionSum3=sum
     Gallery=application_view_gallery ShopPage=cart PresetCombiner=arrow_join PresetCombine=arrow_merge
     PresetCombineAdd=add PresetCopy=page_copy PresetToDefault=arrow_rotate_anticlockwise PresetFavourite=heart
+    PresetSave=page_save PresetEdit=page_edit PresetDelete=page_delete PresetSearchTag=tag_blue
     AddonItem=plugin AddonItemPart=bullet_wrench KestrowNews=newspaper LineeditClear=cross
     RenameExternalEditor=textfield_rename RenameExternalEditorNo=textfield
     CollapsableArrowUp=bullet_arrow_up CollapsableArrowDown=bullet_arrow_down

@@ -4,9 +4,11 @@
 #include "MP_zoom.h"
 #include "MP_geometry.h"
 #include "MP_calc_artworkfx_fractal.h"
+#include "MP_calc_mask.h"
 #include "MP_calc_sp.h"
 #include "MP_math.h"
 #include "MP_settings.h"
+#include "MP_tmcolormap.h"
 
 #include "systeminfo.h"
 
@@ -171,6 +173,9 @@ void MP_UI_Init(const char* texturePath, int threadCount)
     MP_UI_CalcZoomTable(1);
     buildColorCircle();
     renderMandelbrotPicker();
+    // The colour map's detail protection needs the mask kernels' detail
+    // picture; the kernel runtime cannot reach them by itself.
+    MP_SetTMColmapDetailFunc(&MP_Mask_ColmapDetail);
 }
 
 void MP_UI_Release(void)

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "MP_calc.h"
 #include "MP_calc_painters.h"
+#include "MP_settings.h"
 
 const unsigned char COperatorCatalogue::s_PPOperatorColors[9][4] = {
     {255, 127, 57, 28}, {248, 255, 57, 28}, {118, 255, 57, 28}, {57, 255, 211, 28}, {57, 99, 255, 28},
@@ -81,6 +83,18 @@ int controlKindOf(const QString& name)
     return -1;
 }
 
+// The attributes an element carries. A document's type declaration may
+// declare defaults, which the reader reports as if they were written: an
+// add-on could turn a missing "visible" into "1" that way.
+QXmlStreamAttributes writtenAttributes(const QXmlStreamReader& reader)
+{
+    QXmlStreamAttributes written;
+    for (const QXmlStreamAttribute& attribute : reader.attributes())
+        if (!attribute.isDefault())
+            written.append(attribute);
+    return written;
+}
+
 bool parseDocument(const QByteArray& xml, std::vector<RawOperator>& out, QString* errorText)
 {
     QXmlStreamReader reader(xml);
@@ -94,9 +108,9 @@ bool parseDocument(const QByteArray& xml, std::vector<RawOperator>& out, QString
             ++depth;
             if (operatorDepth < 0 && depth >= 2 && reader.name() == QLatin1String("operator")) {
                 operatorDepth = depth;
-                out.push_back(RawOperator{reader.attributes(), {}});
+                out.push_back(RawOperator{writtenAttributes(reader), {}});
             } else if (operatorDepth >= 0 && controlKindOf(reader.name().toString()) >= 0) {
-                out.back().controls.push_back(RawElement{reader.name().toString(), reader.attributes()});
+                out.back().controls.push_back(RawElement{reader.name().toString(), writtenAttributes(reader)});
             }
         } else if (reader.isEndElement()) {
             if (depth == operatorDepth)
@@ -230,15 +244,32 @@ bool COperatorCatalogue::AddFromDocument(const QByteArray& xml, QString* errorTe
     if (!parseDocument(xml, operators, errorText))
         return false;
 
+    // Start-up cost of the catalogue in nine phases: the acceptance test of
+    // every element, the entries, and the controls by kind.
+    enum { kInit, kBase };
+    static const char* const kPhaseLabels[] = {" init    ", " base    ", " eCOMBO  ", " eGEO    ", " eSLIDER ",
+                                               " eSPLINE ", " eLINE   ", " ePOS    ", " eCOLOR  "};
+    // Phase of each control kind, in the kinds' enumeration order.
+    static const int kKindPhase[] = {2, 3, 4, 6, 7, 5, 8};
+    double phaseMs[9] = {};
+    int phaseCount[9] = {};
+    auto timed = [&phaseMs](int phase, double start) { phaseMs[phase] += MP_UI_CalcTimeDifference(start); };
+
     for (const RawOperator& raw : operators) {
         const QXmlStreamAttributes& a = raw.attributes;
-        if (!flagAttr(a, "visible") || intAttr(a, "version") > 3)
+        double start = MP_UI_GetActualTime();
+        ++phaseCount[kInit];
+        const bool accepted = flagAttr(a, "visible") && intAttr(a, "version") <= 3;
+        timed(kInit, start);
+        if (!accepted)
             continue;
         const QString name = translatedAttr(a, "name");
         const QString kernel = textAttr(a, "kernel");
         // The first element for a kernel wins, whatever the case of a later one.
         if (kernel.isEmpty() || m_slKernels.contains(kernel, Qt::CaseInsensitive))
             continue;
+        start = MP_UI_GetActualTime();
+        ++phaseCount[kBase];
         m_slKernels.append(kernel);
 
         SCatalogueEntry entry;
@@ -261,17 +292,30 @@ bool COperatorCatalogue::AddFromDocument(const QByteArray& xml, QString* errorTe
         op.bCalcBW = flagAttr(a, "calcBW");
         op.bCalcGradation = flagAttr(a, "calcGradation");
         op.bPano = flagAttr(a, "pano");
+        timed(kBase, start);
 
         for (int kind = eControlCombo; kind <= eControlColor; ++kind)
             for (const RawElement& element : raw.controls) {
                 if (controlKindOf(element.name) != kind)
                     continue;
+                start = MP_UI_GetActualTime();
+                ++phaseCount[kKindPhase[kind]];
                 SControlDefinition control = readControl(static_cast<EControlKind>(kind), element.attributes);
                 const bool counts = (kind == eControlCombo || kind == eControlGeometry) ? control.bShown : true;
                 entry.bHasParameters = entry.bHasParameters || counts;
                 entry.controls.push_back(std::move(control));
+                timed(kKindPhase[kind], start);
             }
         m_vecEntries.push_back(std::move(entry));
+    }
+    if (MP_UI_GetShowExecuteKernelOutput() != 0) {
+        long long total = 0;
+        for (int p = 0; p < 9; ++p) {
+            const long long ms = static_cast<long long>(phaseMs[p]);
+            total += ms;
+            std::printf("%s%lld ms (%d)\n", kPhaseLabels[p], ms, phaseCount[p]);
+        }
+        std::printf(" total   %lld ms\n", total);
     }
     return true;
 }

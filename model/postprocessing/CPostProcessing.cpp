@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <cstring>
 
 #include "MP_zoom.h"
@@ -170,6 +171,12 @@ bool CPostProcessing::InitBuffer(const unsigned short* source, QSize sourceSize,
                                             static_cast<float>(sourceSize.height()));
     bufferSize = size;
     return rc == MP_SUCCESS;
+}
+
+void CPostProcessing::ExchangeBuffer(unsigned short*& buffer, QSize& size)
+{
+    std::swap(_s_pusBuffer, buffer);
+    std::swap(_s_Size, size);
 }
 
 void CPostProcessing::DeleteBuffer()

@@ -48,6 +48,11 @@ public:
     // skips the calculation.
     static bool InitBuffer(const unsigned short* source, QSize sourceSize, QSize wantedSize, bool thumbnail);
     static void DeleteBuffer();
+    // Exchanges the full-size buffer with the caller's (null with an empty
+    // size for none): a caller that may drop a run keeps the previous result
+    // this way without copying it. Both are std::malloc blocks; what the
+    // caller holds is its own to free.
+    static void ExchangeBuffer(unsigned short*& buffer, QSize& size);
     static unsigned short* GetBuffer() { return _s_pusBuffer; }
     static QSize GetBufferSize() { return _s_Size; }
     static unsigned short* GetPreviewBuffer() { return _s_pusPreviewBuffer; }

@@ -3,6 +3,7 @@
 // keep the picture on the device between consecutive device kernels.
 #include "postprocessing/CPostProcessing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -303,7 +304,8 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     run.inputCopy = nullptr;
     if (dock.bSCADisplay)
         RunSCADisplay(run);
-    if (full)
+    // A stopped run skipped kernels: its buffer is not the chain's result.
+    if (full && MP_UI_GetIsCalculatingCancelRequest() != 1)
         m_bResultOutdated = false;
     MP_UI_SetPanoramaMode(panoramaMode);
     if (full && output && !quiet)
@@ -469,11 +471,14 @@ void CPostProcessing::RunSCADisplay(SRunState& run)
         return;
     float lr = 0, lg = 0, lb = 0;
     MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+    // Both displays scale onto 16 bits and saturate: a full weight or a
+    // map share of 32767 would otherwise wrap round to black.
+    auto toDisplay = [](float v) { return static_cast<unsigned short>(std::clamp(v, 0.0f, 65535.0f)); };
     if (MP_UI_GetAdaptiveLumPerPixelMode() < 1) {
         // 65555, not 65535: the display keeps the original's scale.
-        const auto r = static_cast<unsigned short>(static_cast<unsigned int>(lr * 65555.0f));
-        const auto g = static_cast<unsigned short>(static_cast<unsigned int>(lg * 65555.0f));
-        const auto b = static_cast<unsigned short>(static_cast<unsigned int>(lb * 65555.0f));
+        const unsigned short r = toDisplay(lr * 65555.0f);
+        const unsigned short g = toDisplay(lg * 65555.0f);
+        const unsigned short b = toDisplay(lb * 65555.0f);
         for (size_t k = 0; k < values; k += 3) {
             run.B[k] = r;
             run.B[k + 1] = g;
@@ -481,7 +486,7 @@ void CPostProcessing::RunSCADisplay(SRunState& run)
         }
     } else if (MP_calcTMcalcColmap(run.B, temp, run.w, run.h, 6, 6, 1.0f) == MP_SUCCESS) {
         for (size_t k = 0; k < values; ++k)
-            run.B[k] = static_cast<unsigned short>(temp[k] * 2u);
+            run.B[k] = static_cast<unsigned short>(std::min(temp[k] * 2u, 65535u));
     }
     std::free(temp);
 }

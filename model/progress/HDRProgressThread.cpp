@@ -93,6 +93,30 @@ void HDRProgressThread::SetWindowFactory(ProgressWindowFactory factory)
     windowFactory() = std::move(factory);
 }
 
+bool HDRProgressThread::TakesUserInput() const
+{
+    if (!m_pWindow)
+        return false;
+    const QObject* receiver = m_pWindow->receiver();
+    return receiver && QThread::currentThread() == receiver->thread() && m_pWindow->TakesUserInput();
+}
+
+// A long kernel reports only between its bands, seconds apart on a large
+// picture. While the window's thread waits for the stripes, the window
+// still appears when its delay has passed, and a window with a stop button
+// gets the user's click. Nothing else is served here: the engine is in the
+// middle of an operation.
+void HDRProgressThread::ServeWindowWhileWaiting()
+{
+    HDRProgressThread* scope = s_pInstance.load();
+    if (!scope || !scope->m_pWindow)
+        return;
+    if (scope->TakesUserInput())
+        processPendingEvents(QEventLoop::AllEvents);
+    else if (scope->m_bShowPending.exchange(false))
+        processPendingEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 float HDRProgressThread::GetCategoryWeight(unsigned int id)
 {
     return id < kProgressCategoryCount ? ProgressCategoryWeights[id] : 1.0f;
@@ -146,6 +170,8 @@ void HDRProgressThread::Init(unsigned int expectedCategories, const QString& tit
         connect(this, &HDRProgressThread::updateWindowTitle, receiver,
                 [window](QString text) { window->updateWindowTitle(text); }, Qt::QueuedConnection);
         window->SetContinueHandler([this] { QMetaObject::invokeMethod(this, &HDRProgressThread::continueClicked, Qt::QueuedConnection); });
+        if (receiver && QThread::currentThread() == receiver->thread())
+            CKernelThreads::SetWaitCallback(&HDRProgressThread::ServeWindowWhileWaiting);
 
         if (m_uiDelay == 0) {
             emit showWindow();
@@ -164,6 +190,8 @@ HDRProgressThread::~HDRProgressThread()
 
     Quit();
     s_pInstance.store(nullptr);
+    if (m_pWindow && m_pWindow->receiver() && QThread::currentThread() == m_pWindow->receiver()->thread())
+        CKernelThreads::SetWaitCallback(nullptr);
     const double hideStart = MP_UI_GetActualTime();
     if (m_pWindow)
         m_pWindow->hideWindow();
@@ -239,7 +267,7 @@ void HDRProgressThread::AddMessage(const SMessage& message)
 
     emit scope->sendMessage(message, scope->OverallProgress());
     emit scope->repaintWindow();
-    processPendingEvents(QEventLoop::ExcludeUserInputEvents);
+    processPendingEvents(scope->TakesUserInput() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void HDRProgressThread::AddMessage(unsigned int category, const QString& text, unsigned int level, float progress)
@@ -324,6 +352,7 @@ void HDRProgressThread::run()
         return; // the operation ended before the delay ran out
 
     emit showWindow();
+    m_bShowPending = true;
     while (!m_bQuit)
         TsanConditionWait(m_WaitCondition, &m_Mutex, 250);
     while (m_bContinue)

@@ -88,7 +88,9 @@ protected:
 private:
     static bool DisplayOff();
     static unsigned int EffectiveDelay(unsigned int requestedMs);
+    static void ServeWindowWhileWaiting();
     float OverallProgress() const;
+    bool TakesUserInput() const;
 
     std::vector<SCategory> m_Categories;
     unsigned int m_uiExpectedCategories = 0;
@@ -99,6 +101,8 @@ private:
     unsigned int m_uiDelay = 0;
     QWaitCondition m_WaitCondition;
     std::unique_ptr<IProgressWindow> m_pWindow;
+    // Set once the delay has passed and the window was asked to show.
+    std::atomic<bool> m_bShowPending{false};
 
     static std::atomic<HDRProgressThread*> s_pInstance;
 };

@@ -43,6 +43,13 @@ public:
     // The scope's slot for the continue button; the window calls it when
     // the user clicks "Fortfahren".
     virtual void SetContinueHandler(std::function<void()> handler) = 0;
+
+    // Whether the user may act on the window while the operation runs on
+    // its thread (it is shown with its stop button). The scope then hands
+    // the user's input on to it during reports and while that thread waits
+    // for the engine; the window's modality keeps the input from the rest of
+    // the program. Asked on the window's thread only.
+    virtual bool TakesUserInput() const { return false; }
 };
 
 using ProgressWindowFactory = std::function<std::unique_ptr<IProgressWindow>()>;

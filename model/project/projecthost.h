@@ -124,6 +124,13 @@ public:
     }
     virtual void ShowTimeline() {}
     virtual void AutoDeleteTimeline() {}
+    // The entry of the timeline that shows the current work, -1 when the work
+    // moved on from every point; without a timeline the newest one.
+    virtual int CurrentTimelineEntry(int newest) const { return newest; }
+    // Marks that entry alone as the current one (-1: none).
+    virtual void SelectTimelineEntry(int index) { (void)index; }
+    // The preset tiles compute their pictures of the opened work again.
+    virtual void RestartPresetPreviews() {}
 
 private:
     QString m_strLastDialogPath;

@@ -218,6 +218,8 @@ bool CProjectManager::CopyUndoPoints(const QString& staging, QString& error)
     }
     QSettings timeline(staging + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
     timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
+    // Which point the saved work is, if any: opening marks that one again.
+    timeline.setValue(QStringLiteral("selected"), m_rHost.CurrentTimelineEntry(m_iUndoLevel));
     timeline.sync();
     if (timeline.status() != QSettings::NoError) {
         error = staging + QStringLiteral("/timeline.ini");
@@ -550,6 +552,8 @@ void CProjectManager::RecoverTimeline(const QString& dataFolder)
         HDRProgressThread::AddMessage(kUndoCategory, float(i + 1) / float(level + 1) * 0.8f);
     }
     m_rHost.ResetTimeline();
+    // Files written before the key existed mark the newest point.
+    const int selected = timeline.value(QStringLiteral("selected"), level).toInt();
     for (int l = 0; l <= level; ++l) {
         const QString folder = dataFolder + QLatin1Char('/') + UndoFolderName(l) + QLatin1Char('/');
         const QByteArray thumbnail = CUndoStore::ReadThumbnail(folder + QStringLiteral("undo.dat"));
@@ -558,10 +562,11 @@ void CProjectManager::RecoverTimeline(const QString& dataFolder)
         m_rHost.AddTimelineItem(thumbnail, l, label, l == level);
         HDRProgressThread::AddMessage(kUndoCategory, float(l + 1) / float(level + 1) * 0.2f + 0.8f);
     }
+    m_rHost.SelectTimelineEntry(selected >= -1 && selected <= level ? selected : level);
     HDRProgressThread::AddMessage(kUndoCategory, 1.0f);
     m_rHost.AutoDeleteTimeline();
     if (m_rHost.IsPostProcessingMode())
-        m_rHost.RunResetStep(IProjectHost::EResetStep::ClearPreviews);
+        m_rHost.RestartPresetPreviews();
 }
 
 // --- Reset ------------------------------------------------------------------------

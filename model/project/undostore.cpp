@@ -194,12 +194,14 @@ void CUndoStore::RemoveAllPoints(const std::function<void(int, int)>& progress)
     }
 }
 
-int CUndoStore::RemoveStaleRuns(const QString& userDataPath)
+int CUndoStore::RemoveStaleRuns(const QString& userDataPath, bool cutOffRuns)
 {
     const QString root = WithSlash(userDataPath) + QLatin1String(kUndoRoot);
     const CFolderOperations folders = FoldersBelow(root);
     int removed = 0;
-    const QStringList locks = QDir(root).entryList({QStringLiteral("run-*") + QLatin1String(kLockSuffix)}, QDir::Files);
+    const QStringList locks = cutOffRuns ? QDir(root).entryList({QStringLiteral("run-*") + QLatin1String(kLockSuffix)},
+                                                                QDir::Files)
+                                         : QStringList();
     for (const QString& lockName : locks) {
         const QString lockPath = root + lockName;
         QLockFile lock(lockPath);
@@ -224,6 +226,46 @@ int CUndoStore::RemoveStaleRuns(const QString& userDataPath)
             ++removed;
     }
     return removed;
+}
+
+QString CUndoStore::NewestPointOfEndedRun(const QString& userDataPath)
+{
+    const QString root = WithSlash(userDataPath) + QLatin1String(kUndoRoot);
+    QString newest;
+    qint64 newestTime = -1;
+    const QStringList locks = QDir(root).entryList({QStringLiteral("run-*") + QLatin1String(kLockSuffix)}, QDir::Files);
+    for (const QString& lockName : locks) {
+        const QString run = lockName.chopped(int(qstrlen(kLockSuffix)));
+        // "run-<pid>-<milliseconds>": the start time orders the runs.
+        bool timeOk = false;
+        const qint64 time = run.section(QLatin1Char('-'), 2, 2).toLongLong(&timeOk);
+        if (!timeOk || time <= newestTime)
+            continue;
+        // Whether the lock is held is asked of a copy, so that the run's own
+        // lock file stays as it is for the removal that follows the offer.
+        const QString probe = root + QStringLiteral("probe-") + lockName;
+        QFile::remove(probe);
+        if (!QFile::copy(root + lockName, probe))
+            continue;
+        bool ended = false;
+        {
+            QLockFile lock(probe);
+            lock.setStaleLockTime(0);
+            ended = lock.tryLock(0);
+            if (ended)
+                lock.unlock();
+        }
+        QFile::remove(probe);
+        if (!ended)
+            continue;
+        const CUndoStore points(SAttach{}, root + run);
+        const int count = points.CountPoints();
+        if (count < 1 || !points.PointExists(count - 1))
+            continue;
+        newest = points.PointProject(count - 1);
+        newestTime = time;
+    }
+    return newest;
 }
 
 bool CUndoStore::IsUndoFolderName(const QString& name)

@@ -79,9 +79,15 @@ public:
     // entry looked at.
     void RemoveAllPoints(const std::function<void(int, int)>& progress = {});
 
-    // Removes the run folders of runs whose lock is stale (their program
-    // ended without closing); returns how many were removed.
-    static int RemoveStaleRuns(const QString& userDataPath);
+    // Removes the run folders of runs whose program ended without closing:
+    // those that left no lock file, and with cutOffRuns also those whose lock
+    // file stayed behind held by no process; returns how many were removed.
+    static int RemoveStaleRuns(const QString& userDataPath, bool cutOffRuns = true);
+    // The project of the newest point of the newest run that was cut off
+    // (killed, or the machine went down: its lock file stayed behind, held
+    // by no process); empty when no such run left a point that opens.
+    // Looks only: nothing is locked, moved or removed.
+    static QString NewestPointOfEndedRun(const QString& userDataPath);
 
     // "temp" followed by decimal digits only.
     static bool IsUndoFolderName(const QString& name);

@@ -4,6 +4,8 @@
 
 #include "exposure.h"
 #include "exposureseries.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "options.h"
 #include "project/projectmanager.h"
 
@@ -52,7 +54,8 @@ protected:
         const int rc = QProcess::execute("convert", {"-size", "37x23", gradient, "-depth", "16", path});
         return rc == 0 ? path : QString();
     }
-    // A window with a picture, an undo point and an unsaved change.
+    // A window with a picture, an undo point and an unsaved change: another
+    // preset clicked on its tile.
     HDRMainWindow& openWithWork()
     {
         window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
@@ -61,8 +64,16 @@ protected:
         window->loadImage(photo);
         EXPECT_NE(window->m_pExposureSeries, nullptr);
         EXPECT_TRUE(window->SaveUndo());
-        window->saveProjectAct->setEnabled(true);
+        chooseTile(1);
+        EXPECT_TRUE(window->saveProjectAct->isEnabled()) << "the recalculation is unsaved work";
         return *window;
+    }
+    void chooseTile(unsigned index)
+    {
+        HDRPresetGroupBox* tile = window->m_pPresetsDockWidget->GetPresetGroupBox(index);
+        AppTest::sendMouse(tile->m_pLabel, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        AppTest::sendMouse(tile->m_pLabel, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+        EXPECT_EQ(window->m_pCurrentPostProcessing, tile->m_pPostProcessing);
     }
     bool undoPointExists() const { return QFileInfo(window->UndoFolder() + "temp0/undo.colorLumetra").isFile(); }
 
@@ -102,10 +113,7 @@ TEST_F(ClosingTest, UnsavedWorkIsSavedDiscardedOrKept)
         EXPECT_EQ(undoPointExists(), !c.closes) << "undo points go only with the window";
         // A failed write is said, not passed over.
         EXPECT_EQ(messages.size(), QString(c.saveAs).contains('/') ? 1 : 0) << messages.join("; ").toStdString();
-        if (!c.closes) {
-            w.saveProjectAct->setEnabled(false);
-            w.Project().SetUnsavedChanges(false);
-        }
+        EXPECT_EQ(w.saveProjectAct->isEnabled(), !c.closes || !*c.saveAs) << "unsaved unless it was saved";
         window.reset();
     }
     const QJsonObject project = TestSupport::readIniWithPython(home() + "/Closing.colorLumetra");
@@ -139,8 +147,8 @@ TEST_F(ClosingTest, TitleNamesTheDocument)
     w.loadImage(single);
     ASSERT_NE(w.m_pExposureSeries, nullptr);
     const QString master = w.m_pExposureSeries->m_pMaster->m_strFilePath;
-    w.updateWindowTitle();
-    EXPECT_TRUE(w.windowTitle().endsWith(" - " + master)) << "one picture: no count; " << w.windowTitle().toStdString();
+    // The first result is unsaved work: the mark stands before the name.
+    EXPECT_TRUE(w.windowTitle().endsWith(" - *" + master)) << "one picture: no count; " << w.windowTitle().toStdString();
     // Two more pictures join the series.
     for (int i = 0; i < 2; ++i) {
         auto* p = new CExposure;
@@ -154,18 +162,17 @@ TEST_F(ClosingTest, TitleNamesTheDocument)
     }
     ASSERT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 3);
     w.updateWindowTitle();
-    EXPECT_TRUE(w.windowTitle().endsWith(" - " + master + " (+2)")) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().endsWith(" - *" + master + " (+2)")) << w.windowTitle().toStdString();
 
-    // A project with unsaved changes, then saved.
-    w.m_sProjectPath = home() + "/trip.colorLumetra";
-    w.saveProjectAct->setEnabled(true);
-    w.updateWindowTitle();
-    EXPECT_TRUE(w.windowTitle().endsWith(" - *" + w.m_sProjectPath)) << w.windowTitle().toStdString();
-    w.saveProjectAct->setEnabled(false);
-    w.updateWindowTitle();
-    EXPECT_TRUE(w.windowTitle().endsWith(" - " + w.m_sProjectPath));
+    // Saved as a project: its name without the mark; another preset marks it again.
+    dialogAnswer = home() + "/trip.colorLumetra";
+    ASSERT_TRUE(w.saveProjectAs());
+    EXPECT_TRUE(w.windowTitle().endsWith(" - " + dialogAnswer)) << w.windowTitle().toStdString();
+    chooseTile(2);
+    EXPECT_TRUE(w.windowTitle().endsWith(" - *" + dialogAnswer)) << w.windowTitle().toStdString();
 
-    // Batch processing leaves the title alone; the filter mode names nothing.
+    // Batch processing leaves the title alone; the filter mode names nothing
+    // but the unsaved mark.
     const QString before = w.windowTitle();
     MP_UI_SetIsBatchMode(1);
     w.m_sProjectPath.clear();
@@ -174,7 +181,7 @@ TEST_F(ClosingTest, TitleNamesTheDocument)
     MP_UI_SetIsBatchMode(0);
     w.m_sPluginType = "FILTER";
     w.updateWindowTitle();
-    EXPECT_TRUE(w.windowTitle().endsWith("- V6.63.03376")) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().endsWith("- V6.63.03376 - *")) << w.windowTitle().toStdString();
     w.m_sPluginType.clear();
 
 }

@@ -102,7 +102,6 @@ TEST_F(FusionDockTest, AProjectBringsBackTheFusionSettingsAfterAReset)
     const float deghost = dock->m_pDeGhostSlider->GetValueF();
 
     const QString project = QDir::homePath() + QStringLiteral("/Fusion.colorLumetra");
-    w.saveProjectAct->setEnabled(true);
     ASSERT_TRUE(w.SaveProjectFromFilePath(project));
     ASSERT_TRUE(w.newProjectFromAction());
     // The reset chose the default preset and put the depth map back.

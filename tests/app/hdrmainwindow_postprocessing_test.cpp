@@ -4,6 +4,7 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "modelsettings.h"
 #include "hdralgorithmbrowser.h"
 #include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
@@ -14,6 +15,7 @@
 #include "PPChainList.h"
 #include "PPOptimiserPanel.h"
 #include "PPPOIPanel.h"
+#include "PPSCAPanel.h"
 #include "PPGrainPanel.h"
 #include "PPFilmTypePanel.h"
 #include "GUI_ComboBox.h"
@@ -23,6 +25,7 @@
 #include "postprocessing/CPostProcessing.h"
 
 #include "GUI_AppServices.h"
+#include "MP_calc.h"
 #include "MP_settings.h"
 
 #include "app_test_support.h"
@@ -34,6 +37,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,6 +61,8 @@ protected:
     void SetUp() override
     {
         HomeTest::SetUp();
+        // The engine's start as the program makes it, before its window.
+        MP_UI_Init("", QThread::idealThreadCount());
         MP_ResetSettingsToStaticValues();
         MP_UI_SetShowExecuteKernelOutput(0);
         COptions::getInstance();
@@ -225,6 +231,72 @@ TEST_F(EditingDocksTest, AClickOnTheCurrentPresetRecomputesOnlyWithRealTimeModeO
     EXPECT_GT(runs, 0) << "real-time mode off: a click always recomputes";
     EXPECT_FALSE(first->m_pPostProcessing->m_bForceRecalc);
     COptions::getInstance().m_bRealTimeMode = true;
+    CPostProcessing::SetKernelRunner(nullptr);
+}
+
+// A chain that becomes current tells every position picker of the catalogue
+// the picture's size: the x/y boxes reach the picture's pixels and the boxes
+// take its aspect. The chain takes its luminance weights as the dock's smart
+// colour space level says, never the ones the engine last held, and the
+// level with edge protection computes.
+TEST_F(EditingDocksTest, ALoadedChainFitsThePickersAndTakesTheLuminanceWeightsOfTheSCALevel)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_NE(g_pExposureSeries, nullptr);
+    const int width = g_pExposureSeries->m_iWidth, height = g_pExposureSeries->m_iHeight;
+    ASSERT_GT(width, 0);
+    HDRPositionPicker* picker = setOf(QStringLiteral("MP_calcPixelVignette")).vlPositionPickers[0];
+    EXPECT_EQ(picker->SpinBox(0)->maximum(), width);
+    EXPECT_EQ(picker->SpinBox(1)->maximum(), height);
+    const int box = HDRPositionPicker::iBOX_SIZE;
+    EXPECT_EQ(picker->Box()->height(),
+              std::clamp(static_cast<int>(static_cast<float>(box) * height / width), box * 3 / 4, box));
+
+    struct SRun
+    {
+        float lumr, lumg, lumb;
+        int result;
+    };
+    std::vector<SRun> runs;
+    CPostProcessing::SetKernelRunner([&runs](const char* name, unsigned wd, unsigned ht, float* src, float* dst,
+                                             unsigned sb, unsigned db, MP_Params* params, int category, float start,
+                                             float range, bool wi, bool ro) {
+        const int r = CPostProcessing::DefaultKernelRunner(name, wd, ht, src, dst, sb, db, params, category, start,
+                                                           range, wi, ro);
+        runs.push_back({params->lumr, params->lumg, params->lumb, r});
+        return r;
+    });
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    // Soft contrast builds the colour map with the level's edge protection.
+    ASSERT_NE(pp->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelSoftContrast"))), nullptr);
+    GUI::CComboBox* level = pp->SCAPanel()->m_pSCAComboBox;
+    ASSERT_EQ(level->currentIndex(), 1);
+    const SModelSettings& options = ModelSettings();
+    const float sum = options.m_fLuminanceR + options.m_fLuminanceG + options.m_fLuminanceB;
+    // Inactive, picture average, supersampling, supersampling with edge
+    // protection: each choice recomputes.
+    for (int choice : {0, 1, 2, 3}) {
+        SCOPED_TRACE(choice);
+        // Weights some earlier work left in the engine.
+        MP_UI_SetLuminanzConvRGB(1.0f, 0.0f, 0.0f);
+        runs.clear();
+        level->setCurrentIndex(choice);
+        ASSERT_FALSE(runs.empty()) << "choosing the level recomputed nothing";
+        for (const SRun& r : runs) {
+            EXPECT_EQ(r.result, 0);
+            EXPECT_NEAR(r.lumr + r.lumg + r.lumb, 1.0f, 0.01f);
+            EXPECT_LT(r.lumr, 0.9f) << "the weights the engine held were used";
+            if (choice == 0) {
+                EXPECT_NEAR(r.lumr, options.m_fLuminanceR / sum, 0.01f);
+                EXPECT_NEAR(r.lumg, options.m_fLuminanceG / sum, 0.01f);
+            }
+        }
+    }
     CPostProcessing::SetKernelRunner(nullptr);
 }
 

@@ -7,6 +7,8 @@
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "PPGrainPanel.h"
 #include "options.h"
@@ -73,8 +75,17 @@ protected:
         const CExposure* e = window->m_pExposureSeries->m_vecExposures[0];
         return QByteArray(reinterpret_cast<const char*>(e->m_pBuffer), qsizetype(e->m_iWidth) * e->m_iHeight * 6);
     }
-    // A change of the work, as the preview reports one.
-    void change() { window->saveProjectAct->setEnabled(true); }
+    // A change of the work: another preset clicked on its tile. The program
+    // marks the recalculated work unsaved.
+    void change()
+    {
+        HDRPresetGroupBox* tile = window->m_pPresetsDockWidget->GetPresetGroupBox(++m_uiTile);
+        AppTest::sendMouse(tile->m_pLabel, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        AppTest::sendMouse(tile->m_pLabel, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+        EXPECT_EQ(window->m_pCurrentPostProcessing, tile->m_pPostProcessing);
+        EXPECT_TRUE(window->saveProjectAct->isEnabled());
+    }
+    unsigned m_uiTile = 0;
 
     std::unique_ptr<HDRMainWindow> window;
     QStringList messages;

@@ -11,6 +11,7 @@
 // timed.
 #include "hdrmainwindow.h"
 
+#include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
@@ -28,6 +29,7 @@
 #include "app_test_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -318,4 +320,56 @@ TEST_F(SelectivePainterWindowTest, FiguresOfTheBrowserAndOfATextureSliderAt24Meg
                         static_cast<long long>(t.elapsed()));
         }
     });
+}
+
+// The painted layers' two switches are part of a project, and with the
+// option on, opening the painter first makes an undo point of the work as it
+// was before painting.
+TEST_F(SelectivePainterWindowTest, AnUndoPointBeforePaintingAndTheLayerSwitchesInTheProject)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    QSize size;
+    const std::vector<unsigned short> unpainted = result(size);
+
+    QCheckBox* autoUndo = w.m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox;
+    ASSERT_FALSE(autoUndo->isChecked());
+    whilePainterIsOpen(w, [](CSelectivePainter*) {});
+    EXPECT_EQ(w.m_iUndoLevel, -1) << "no undo point without the option";
+    mouse(autoUndo, QEvent::MouseButtonPress, autoUndo->rect().center(), Qt::LeftButton);
+    mouse(autoUndo, QEvent::MouseButtonRelease, autoUndo->rect().center(), Qt::NoButton);
+    ASSERT_TRUE(autoUndo->isChecked());
+    whilePainterIsOpen(w, [](CSelectivePainter* painter) { paintBand(painter); });
+    EXPECT_EQ(w.m_iUndoLevel, 0) << "one point, made before the painter opened";
+    QSize paintedSize;
+    const std::vector<unsigned short> painted = result(paintedSize);
+    EXPECT_NE(painted, unpainted);
+
+    // The layers switched off and placed before the optimiser: saved, a new
+    // project, opened again.
+    dock->m_pSelectivePainterOptimizerButton->click();
+    dock->m_pSelectivePainterActiveButton->click();
+    ASSERT_FALSE(dock->m_pSelectivePainterActiveButton->isChecked());
+    ASSERT_TRUE(dock->m_pSelectivePainterOptimizerButton->isChecked());
+    EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 0);
+    const QString project = QDir::home().filePath("Painted.colorLumetra");
+    ASSERT_TRUE(w.SaveProjectFromFilePath(project));
+    const QJsonObject ini = TestSupport::readIniWithPython(project);
+    EXPECT_EQ(ini.value("PostProcessingDock").toObject().value("SelectivePainterActive").toString(), "false");
+    EXPECT_EQ(ini.value("PostProcessingDock").toObject().value("SelectivePainterOptimize").toString(), "true");
+    ASSERT_TRUE(w.newProject());
+    EXPECT_TRUE(dock->m_pSelectivePainterActiveButton->isChecked()) << "a new project starts with the layers on";
+    ASSERT_TRUE(w.openProject(project));
+    EXPECT_FALSE(dock->m_pSelectivePainterActiveButton->isChecked());
+    EXPECT_TRUE(dock->m_pSelectivePainterOptimizerButton->isChecked());
+    EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 0);
+    // Switched on again, the painted band is back in the result.
+    dock->m_pSelectivePainterActiveButton->click();
+    EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
+    EXPECT_NE(result(paintedSize), unpainted);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }

@@ -98,6 +98,7 @@ struct FakeTools : IPPToolWindows
     void ClearSelectivePainter() override { calls << QStringLiteral("clear selective"); }
     void ClearStencilPainter() override { calls << QStringLiteral("clear stencil"); }
     void UpdateHDRForced() override { calls << QStringLiteral("hdr"); }
+    void UpdateHDR() override { calls << QStringLiteral("hdr-if-changed"); }
     bool IsRealTimeOn() const override { return realTime; }
     void ToggleRealTime() override { realTime = !realTime; }
 

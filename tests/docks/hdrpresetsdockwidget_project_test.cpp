@@ -4,6 +4,7 @@
 // and projects written before these keys existed.
 #include "presets_test_support.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -121,39 +122,52 @@ TEST_F(PresetsProject, ChangedUserAndSystemPresetsComeBackEachToItsOwnTile)
     ASSERT_TRUE(writePresets({preset(userPath(1), "Kopie A", "user", 5000), preset(userPath(2), "Kopie B", "user", 5000),
                               preset(userPath(3), "Andere", "user", 6000)}));
     const int a = systemCount, b = systemCount + 1;
-    {
-        auto dock = makeDock();
-        for (int i : {0, a, b}) {
-            HDRPresetGroupBox* tile = dock->GetPresetGroupBox(static_cast<unsigned>(i));
-            tile->m_pPostProcessing->m_strDisplayName += QStringLiteral(" geändert");
-            if (!tile->m_pPostProcessing->m_veOperators.empty())
-                tile->m_pPostProcessing->m_veOperators.pop_back();
-            tile->SetReloadButtonEnabledState(true);
-        }
-        save(*dock);
-    }
-    // Their own files are unchanged; the project's folder has the copies.
-    auto dock = makeDock();
-    EXPECT_EQ(dock->GetPresetGroupBox(static_cast<unsigned>(a))->m_pPostProcessing->m_strDisplayName, "Kopie A");
-    const size_t systemOperators = dock->GetPresetGroupBox(0)->m_pPostProcessing->m_veOperators.size();
-    load(*dock);
+    // A project holding changed copies of both user presets of that second
+    // and of the first system preset, each under its preset's file name.
+    ASSERT_TRUE(writePresets({preset(data.path() + "/colorpp_vu_000001.ini", "Kopie A geändert", "user", 5000),
+                              preset(data.path() + "/colorpp_vu_000002.ini", "Kopie B geändert", "user", 5000)}));
+    const QString systemFile = HDRPresetsDockWidget::SystemPresetPaths(HDRPresetsDockWidget::SystemPresetFolder())[0];
+    CPostProcessing system;
+    system.SetSettingsPath(systemFile);
+    ASSERT_TRUE(system.FromSettings());
+    const size_t systemOperators = system.m_veOperators.size();
+    ASSERT_GT(systemOperators, 0u);
+    system.m_strDisplayName += QStringLiteral(" geändert");
+    system.m_veOperators.pop_back();
+    ASSERT_TRUE(system.ToSettings(data.path() + "/" + QFileInfo(systemFile).fileName(), false));
+
     struct Case
     {
         int tile;
         const char* name;
         bool changed;
     };
-    for (const Case c : {Case{a, "Kopie A geändert", true}, Case{b, "Kopie B geändert", true},
-                         Case{b + 1, "Andere", false}}) {
-        HDRPresetGroupBox* tile = dock->GetPresetGroupBox(static_cast<unsigned>(c.tile));
-        EXPECT_EQ(tile->m_pPostProcessing->m_strDisplayName, QString::fromUtf8(c.name));
-        EXPECT_EQ(tile->m_pResetButton->isEnabled(), c.changed) << c.name;
-        EXPECT_EQ(tile->m_pPostProcessing->m_strSettingsPath, userPath(c.tile - systemCount + 1));
-    }
-    HDRPresetGroupBox* system = dock->GetPresetGroupBox(0);
-    EXPECT_TRUE(system->m_pPostProcessing->m_strDisplayName.endsWith(QStringLiteral(" geändert")));
-    EXPECT_EQ(system->m_pPostProcessing->m_veOperators.size(), systemOperators - 1);
-    EXPECT_TRUE(system->m_pResetButton->isEnabled());
+    auto expectEachOnItsTile = [&](HDRPresetsDockWidget& dock, const char* where) {
+        for (const Case c : {Case{a, "Kopie A geändert", true}, Case{b, "Kopie B geändert", true},
+                             Case{b + 1, "Andere", false}}) {
+            HDRPresetGroupBox* tile = dock.GetPresetGroupBox(static_cast<unsigned>(c.tile));
+            EXPECT_EQ(tile->m_pPostProcessing->m_strDisplayName, QString::fromUtf8(c.name)) << where;
+            EXPECT_EQ(tile->m_pResetButton->isEnabled(), c.changed) << where << ": " << c.name;
+            EXPECT_EQ(tile->m_pPostProcessing->m_strSettingsPath, userPath(c.tile - systemCount + 1)) << where;
+        }
+        HDRPresetGroupBox* first = dock.GetPresetGroupBox(0);
+        EXPECT_TRUE(first->m_pPostProcessing->m_strDisplayName.endsWith(QStringLiteral(" geändert"))) << where;
+        EXPECT_EQ(first->m_pPostProcessing->m_veOperators.size(), systemOperators - 1) << where;
+        EXPECT_TRUE(first->m_pResetButton->isEnabled()) << where;
+        EXPECT_FALSE(dock.GetPresetGroupBox(1)->m_pResetButton->isEnabled()) << where;
+    };
+    auto opened = makeDock();
+    load(*opened);
+    expectEachOnItsTile(*opened, "opened");
+
+    // Saved again: the changed tiles write their copies (their own files stay
+    // as they are), and a fresh dock gets each one back on its own tile.
+    save(*opened);
+    EXPECT_EQ(QSettings(userPath(1), QSettings::IniFormat).value("DisplayName").toString(), "Kopie A");
+    auto reopened = makeDock();
+    EXPECT_EQ(reopened->GetPresetGroupBox(static_cast<unsigned>(a))->m_pPostProcessing->m_strDisplayName, "Kopie A");
+    load(*reopened);
+    expectEachOnItsTile(*reopened, "saved and opened again");
 }
 
 TEST_F(PresetsProject, ACopyWhoseNameAndStampNoTileSharesIsSkipped)

@@ -8,6 +8,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "PPChainList.h"
 #include "GUI_ComboBox.h"
 #include "project/databufferstore.h"
 #include "project/projectmanager.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidgetItem>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -114,6 +116,10 @@ protected:
         postProcessing = std::make_unique<HDRPostProcessingDockWidget>("pp", nullptr);
         presets = std::make_unique<HDRPresetsDockWidget>("presets", nullptr);
         ASSERT_GE(presets->PresetCount(), 3) << "the shipped presets are needed";
+        // The main window's part: a change of the dock's chain is reported
+        // to the presets dock.
+        QObject::connect(postProcessing.get(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing,
+                         presets.get(), [this] { presets->NoteChainChanged(postProcessing->CurrentPostProcessing()); });
         manager = std::make_unique<CProjectManager>(host, Platform::userDataFolder());
     }
     void TearDown() override
@@ -218,15 +224,19 @@ TEST_F(ProjectRoundTrip, SameChainAndSameResultForEveryStorageSetting)
         std::vector<float> fusionBlock(MP_MAX_PARAMETER * MP_MAX_PARAMETERSETS);
         fusion->GetParameterValues(fusionBlock.data());
 
-        // The user's chain: the third preset, chosen and changed in the dock
-        // (the preset format keeps thousandths: a value is stored as k and
-        // read as k * 0.001f, the form used here).
+        // The user's chain: the third preset, chosen on its tile and changed
+        // in the post-processing dock (one of its operators switched off in
+        // the chain list), which tells the presets dock as the main window
+        // does.
         HDRPresetGroupBox* tile = presets->GetPresetGroupBox(2);
-        tile->SetLabelHighlight(true);
+        presets->LabelClicked(tile);
         CPostProcessing& chain = *tile->m_pPostProcessing;
         ASSERT_FALSE(chain.m_veOperators.empty());
-        chain.m_veOperators[0].vParameters[0].pfValues[0] = float(125 * (1 + index % 7)) * 0.001f;
-        tile->SetReloadButtonEnabledState(true);
+        postProcessing->SetCurrentPostProcessing(&chain);
+        QListWidgetItem* item =
+            postProcessing->m_pFilterStackList->item(index % postProcessing->m_pFilterStackList->count());
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        ASSERT_TRUE(tile->m_pResetButton->isEnabled()) << "the dock's change marks the tile";
         const Pixels stored = PictureAsStored();
         const Pixels expected = Apply(chain, stored.data(), c.width, c.height);
         ASSERT_FALSE(expected.empty());
@@ -269,7 +279,6 @@ TEST_F(ProjectRoundTrip, SameChainAndSameResultForEveryStorageSetting)
         EXPECT_TRUE(Apply(*tile->m_pPostProcessing, p.m_pBuffer, c.width, c.height) == expected)
             << "the same result bit for bit";
         presets->ResetAllPresets();
-        tile->SetLabelHighlight(false);
         host.m_pSeries.reset();
     }
 }
@@ -278,7 +287,7 @@ TEST_F(ProjectRoundTrip, OutsideReadersSeeTheKeysAndADamagedPieceFailsTheOpen)
 {
     MP_UI_SetBufferCompressionMode(1);
     MakeSeries(40, 30);
-    presets->GetPresetGroupBox(1)->SetLabelHighlight(true);
+    presets->LabelClicked(presets->GetPresetGroupBox(1));
     const QString file = home.path() + "/Keys.colorLumetra";
     manager->m_strProjectFile = file;
     ASSERT_TRUE(manager->saveProjectFile());

@@ -103,7 +103,7 @@ protected:
                 tool(xdotool, {"click", "1"});
                 return true;
             }
-            QThread::msleep(300);
+            pause(300);
         }
         return false;
     }
@@ -318,7 +318,7 @@ TEST_F(FilterRoundTrip, TheHostGetsAnErrorWhenTheProgramWritesNothing)
     ASSERT_TRUE(host.waitForStarted(10000));
     ASSERT_TRUE(pressSendButton([&folder] { QDir().mkpath(folder + "/ColorLumetra_Processed.ppm"); }));
     // The program is still running after its hand-back failed.
-    QThread::msleep(6000);
+    pause(6000);
     EXPECT_EQ(host.state(), QProcess::Running);
     // End the program the plug-in started: the host's child, by its id.
     QProcess children;

@@ -4,6 +4,7 @@
 // main window driven through its benchmark command (lumetra-project-driver)
 // counts the opening.
 #include "gui_test_support.h"
+#include "offscreen_start_support.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,27 +36,9 @@ protected:
     void startAndEnd()
     {
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LUMETRA_SPLASH_DELAY_MS", "0");
-        env.insert("LUMETRA_FORCE_CPU", "1");
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(kProgram, {photo});
-        ASSERT_TRUE(process.waitForStarted(10000));
-        QElapsedTimer clock;
-        clock.start();
         QByteArray output;
-        while (!output.contains("Startup-Time:") && clock.elapsed() < 60000
-               && process.state() == QProcess::Running) {
-            process.waitForReadyRead(200);
-            output += process.readAll();
-        }
-        ASSERT_TRUE(output.contains("Startup-Time:")) << output.toStdString();
-        QThread::msleep(300);
-        ::kill(pid_t(process.processId()), SIGTERM);
-        ASSERT_TRUE(process.waitForFinished(30000));
+        ASSERT_TRUE(E2E::StartOffscreen(process, home.path(), {photo}, output)) << output.toStdString();
+        ASSERT_TRUE(E2E::Terminate(process));
         EXPECT_EQ(process.exitCode(), 0);
     }
 

@@ -90,9 +90,10 @@ void UndoProcesses::KillRound(const QProcessEnvironment& home, const QString& co
         ++*checked;
     }
     // Nothing half-written carries a point's name.
-    for (const QString& name : QDir(copy).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& name : QDir(copy).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (!name.startsWith("staging-"))
             EXPECT_TRUE(QFileInfo(copy + "/" + name + "/undo.colorLumetra").isFile()) << name.toStdString();
+    }
 }
 
 TEST_F(UndoProcesses, KilledWhileMakingAPointEveryEarlierPointRestores)

@@ -54,7 +54,7 @@ protected:
                     built = clock.elapsed();
                 return built < 0 ? -1 : startedAfter - built;
             }
-            QThread::msleep(20);
+            pause(20);
         }
         return -1;
     }
@@ -92,7 +92,7 @@ TEST_F(FullHdStart, FirstStartCentresAWindowOfFourFifthsOfTheScreen)
     ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
     // The layout is set before the window shows; give the server a moment
     // to map it at its place.
-    QThread::msleep(300);
+    pause(300);
     EXPECT_EQ(windowGeometry(), QRect(192, 108, 1536, 864));
     EXPECT_TRUE(terminate()) << output.toStdString();
     // Closing kept the layout for the next start.
@@ -131,7 +131,7 @@ TEST_F(FullHdStart, AnUpdateServerThatNeverAnswersDoesNotHoldTheWindowBack)
 
     // Past the two seconds the window still answers the X server and ends
     // cleanly while the requests are open.
-    QThread::msleep(2500);
+    pause(2500);
     EXPECT_FALSE(tool(xdotool, {"getwindowname", QString::fromLatin1(windowId)}).trimmed().isEmpty());
     EXPECT_TRUE(terminate()) << output.toStdString();
     EXPECT_FALSE(QFile::exists(userFolder() + "versiondownload.ini")) << "no reply, no cache";

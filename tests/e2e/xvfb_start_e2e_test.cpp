@@ -25,7 +25,7 @@ TEST_F(XvfbRun, OpensAPhotoOnAnXServerAndEndsCleanly)
     ASSERT_TRUE(waitFor({loaded, "Startup-Time:"})) << programReport();
 
     // Let the window and the preset tiles draw on the server for a moment.
-    QThread::msleep(500);
+    pause(500);
     EXPECT_TRUE(terminate()) << output.toStdString();
 }
 
@@ -91,7 +91,7 @@ TEST_F(XvfbRun, ZoomKeysAndFitChangeThePictureOnTheScreen)
         clock.start();
         QRect previous, box;
         do {
-            QThread::msleep(150);
+            pause(150);
             previous = box;
             box = redBox(screenshot());
         } while ((box.isEmpty() || box == before || box != previous) && clock.elapsed() < 15000);

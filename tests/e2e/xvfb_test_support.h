@@ -1,5 +1,5 @@
 // The program on a real X server (Xvfb) of its own: a fixture that starts the
-// server on a display it picks itself, a home folder per test, and helpers to start the
+// server on a display no other server shares, a home folder per test, and helpers to start the
 // program there, wait for lines of its console and start-up log, look for
 // its windows with xdotool and end it with SIGTERM.
 #pragma once
@@ -9,15 +9,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace TestSupport {
@@ -33,24 +38,7 @@ protected:
         if (xvfb.isEmpty())
             GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
         ASSERT_TRUE(home.isValid());
-        // The server picks a free display itself and reports its number
-        // (-displayfd): looking for a free number first and starting the
-        // server after it lets two tests started at once share one display.
-        server.setProcessChannelMode(QProcess::SeparateChannels);
-        server.start(xvfb, {"-displayfd", "1", "-screen", "0", screenSize, "-nolisten", "tcp"});
-        ASSERT_TRUE(server.waitForStarted(10000));
-        QByteArray reported;
-        QElapsedTimer clock;
-        clock.start();
-        while (!reported.contains('\n') && clock.elapsed() < 20000 && server.state() == QProcess::Running) {
-            server.waitForReadyRead(100);
-            reported += server.readAllStandardOutput();
-        }
-        ASSERT_TRUE(reported.contains('\n'))
-            << "Xvfb reported no display within 20 s: " << server.readAllStandardError().toStdString();
-        bool number = false;
-        display = reported.trimmed().toInt(&number);
-        ASSERT_TRUE(number) << "Xvfb reported no display number: " << reported.toStdString();
+        ASSERT_TRUE(startServer(xvfb)) << serverReport;
         env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("DISPLAY", QStringLiteral(":%1").arg(display));
@@ -83,11 +71,34 @@ protected:
         ASSERT_TRUE(program.waitForStarted(10000));
     }
 
+    // Reads what the program printed so far and notices its end. A test
+    // that waits must keep doing this: QProcess reads the program's pipe
+    // only when asked, and a program whose pipe is full stops at its next
+    // line.
+    void drainProgram()
+    {
+        if (program.state() != QProcess::NotRunning)
+            program.waitForReadyRead(0);
+        output += program.readAll();
+    }
+
+    // Waits about `ms` milliseconds while serving the program's console.
+    void pause(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+            if (program.state() == QProcess::NotRunning || !program.waitForReadyRead(int(std::min<qint64>(left, 50))))
+                QThread::msleep(ulong(std::min<qint64>(left, 50)));
+            output += program.readAll();
+        }
+    }
+
     // The console so far followed by the start-up log, which holds what the
     // program printed while it was starting.
     QByteArray consoleAndLog()
     {
-        output += program.readAll();
+        drainProgram();
         QFile file(home.path() + "/Zarod Lumetra 6 Pro/startup.log");
         return file.open(QIODevice::ReadOnly) ? output + file.readAll() : output;
     }
@@ -104,14 +115,88 @@ protected:
                 return true;
             if (clock.elapsed() > timeoutMs || program.state() != QProcess::Running)
                 return false;
-            program.waitForReadyRead(200);
+            pause(200);
         }
+    }
+
+    // Starts the server on a display of its own. Xvfb's -displayfd picks a
+    // number without its lock file and takes over the socket file of a
+    // server that already has the number, so two tests started together
+    // could end up on one display. Instead the server gets a random number
+    // far above those that servers picking the lowest free one use, and its
+    // lock file decides: a server that finds the number taken ends, and the
+    // next number is tried. It listens on its socket file only (-nolisten
+    // local), so a client cannot reach another server under the same number
+    // through the abstract socket, which X clients try first. Nor does it
+    // start over when its last client leaves (-noreset): a program that
+    // connects while the server starts over after a short tool call is
+    // refused.
+    bool startServer(const QString& xvfb)
+    {
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            display = 1000 + int(QRandomGenerator::global()->bounded(30000));
+            server.start(xvfb, {QStringLiteral(":%1").arg(display), "-screen", "0", screenSize, "-nolisten", "tcp",
+                                "-nolisten", "local", "-noreset"});
+            if (!server.waitForStarted(10000))
+                continue;
+            if (serverAnswers(20000) && !abstractSocketTaken())
+                return true;
+            serverReport = "Xvfb on :" + std::to_string(display) + ": " + server.readAll().toStdString();
+            server.kill();
+            server.waitForFinished(5000);
+        }
+        return false;
+    }
+
+    // Whether the server answers an X client's opening request (byte order,
+    // protocol 11.0, no authorisation) with success on its socket file within
+    // the time; false as soon as the server ends.
+    bool serverAnswers(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs && server.state() == QProcess::Running) {
+            QLocalSocket socket;
+            socket.connectToServer(QStringLiteral("/tmp/.X11-unix/X%1").arg(display));
+            if (socket.waitForConnected(1000)) {
+                const char opening[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                socket.write(opening, sizeof opening);
+                socket.waitForBytesWritten(1000);
+                while (socket.bytesAvailable() < 1 && clock.elapsed() < timeoutMs &&
+                       socket.state() == QLocalSocket::ConnectedState)
+                    socket.waitForReadyRead(200);
+                if (socket.bytesAvailable() > 0)
+                    return socket.read(1) == QByteArray(1, 1);
+            }
+            server.waitForFinished(50);
+        }
+        return false;
+    }
+
+    // Whether some other server listens on the abstract socket of our number.
+    bool abstractSocketTaken() const
+    {
+        const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(display);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            return false;
+        const bool taken =
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), socklen_t(sizeof(sa_family_t) + 1 + name.size())) == 0;
+        ::close(fd);
+        return taken;
     }
 
     // For failure messages: what the program printed, and whether it is
     // still running or how it ended.
     std::string programReport()
     {
+        if (program.state() != QProcess::NotRunning)
+            program.waitForFinished(200);
+        drainProgram();
         std::string state;
         if (program.state() == QProcess::Running)
             state = "the program is still running";
@@ -122,13 +207,17 @@ protected:
         return state + "; it printed:\n" + consoleAndLog().toStdString();
     }
 
-    // Runs an X tool (xdotool, import) against the test's server.
+    // Runs an X tool (xdotool, import) against the test's server, serving
+    // the program's console meanwhile.
     QByteArray tool(const QString& exe, const QStringList& arguments)
     {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(exe, arguments);
-        p.waitForFinished(20000);
+        QElapsedTimer clock;
+        clock.start();
+        while (!p.waitForFinished(50) && p.state() != QProcess::NotRunning && clock.elapsed() < 20000)
+            drainProgram();
         return p.readAllStandardOutput();
     }
 
@@ -148,7 +237,7 @@ protected:
                      .trimmed()
                      .isEmpty())
                 return true;
-            QThread::msleep(200);
+            pause(200);
         }
         return false;
     }
@@ -184,6 +273,7 @@ protected:
     QProcess program;
     QProcessEnvironment env;
     QByteArray output;
+    std::string serverReport;
     int display = -1;
 };
 

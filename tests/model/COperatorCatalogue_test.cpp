@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include "MP_catalogue.h"
 #include "MP_dispatch.h"
+#include "MP_settings.h"
 #include "model_test_app.h"
 
 namespace {
@@ -69,6 +72,47 @@ TEST(OperatorCatalogue, EveryShippedEntryNamesABuiltKernelAndMatchesItsBlocks)
     EXPECT_TRUE(kernels.contains(QStringLiteral("MP_calcPixelSoftDetail")));
 }
 
+// The shipped resource offers 181 operators in seven categories; the kernels
+// of version 4 and 14 stay out, and the processing flags that differ from 0
+// sit on the operators that need them.
+TEST(OperatorCatalogue, TheShippedCatalogueOffersItsOperatorsWithTheirPrePasses)
+{
+    ModelTestApp();
+    const COperatorCatalogue& c = ShippedCatalogue();
+    EXPECT_EQ(c.Count(), 181);
+    EXPECT_EQ(c.Categories(), QStringList({"mask", "enhance", "geometry", "exposure", "color", "smooth", "artwork"}));
+    auto record = [&c](const char* name) -> const SOperator* {
+        const int i = c.FindOperatorListItemIdx(OperatorID(QStringLiteral("MP_calcPixel") + QLatin1String(name)));
+        return i >= 0 ? &c.Entry(i).record : nullptr;
+    };
+    for (const char* name : {"TMitercontrast", "TMiterbrillance", "LuminanceContrast", "Trapez", "DeNoiseLumHD",
+                             "DeNoiseLumUHD", "DeNoiseLumU2HD", "DeNoiseLumIterHD", "DeNoiseHD"}) {
+        EXPECT_EQ(record(name), nullptr) << name;
+        EXPECT_TRUE(MP_UI_isKernelBuilt((std::string("MP_calcPixel") + name).c_str())) << name;
+    }
+    int smoothed = 0, calcBW = 0, readBW = 0, gradation = 0;
+    for (int i = 0; i < c.Count(); ++i) {
+        const SOperator& r = c.Entry(i).record;
+        smoothed += r.iprecalcSmooth != 0;
+        calcBW += r.bCalcBW;
+        readBW += r.bReadBWPoint;
+        gradation += r.bCalcGradation;
+    }
+    EXPECT_EQ(smoothed, 3);
+    for (const char* name : {"ColorPencilPaint", "ComicPaint", "PencilPaint"}) {
+        ASSERT_NE(record(name), nullptr) << name;
+        EXPECT_EQ(record(name)->iprecalcSmooth, 95) << name;
+    }
+    EXPECT_EQ(calcBW, 3);
+    for (const char* name : {"LightTuner", "Whitebalance", "Plastics"}) {
+        ASSERT_NE(record(name), nullptr) << name;
+        EXPECT_TRUE(record(name)->bCalcBW) << name;
+    }
+    EXPECT_EQ(readBW, 1);
+    EXPECT_TRUE(record("automaticbwpoint")->bReadBWPoint);
+    EXPECT_EQ(gradation, 0);
+}
+
 TEST(OperatorCatalogue, AcceptanceRules)
 {
     COperatorCatalogue c;
@@ -102,6 +146,66 @@ TEST(OperatorCatalogue, AcceptanceRules)
     EXPECT_FALSE(c.AddFromDocument("<operators><operator", &error));
     EXPECT_TRUE(error.contains(QStringLiteral("line")));
     EXPECT_EQ(c.Count(), 3);
+}
+
+// A document's type declaration may declare attribute defaults; an
+// attribute an element does not carry still reads as missing, so an add-on
+// cannot make an operator without "visible" appear, nor a hidden control
+// show through a declared "1".
+TEST(OperatorCatalogue, DeclaredAttributeDefaultsAreNotApplied)
+{
+    COperatorCatalogue c;
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?>\n"
+        "<!DOCTYPE operators [\n"
+        "<!ELEMENT operators (operator*)>\n"
+        "<!ATTLIST operator visible (0|1) \"1\" version CDATA \"1\" pano (0|1) \"1\" type CDATA \"color\">\n"
+        "<!ATTLIST slider visible (0|1) \"1\" version CDATA \"1\" max CDATA \"77\">\n"
+        "]>\n<operators>" +
+        op("MP_calcPixelNoVisible", "version=\"1\" type=\"color\"") +
+        op("MP_calcPixelShown", "visible=\"1\" version=\"1\"",
+           "<slider name=\"S\" min=\"0\" default=\"0.5\" grating=\"1\"/>") +
+        "</operators>";
+    ASSERT_TRUE(c.AddFromDocument(xml));
+    ASSERT_EQ(c.Count(), 1);
+    const SCatalogueEntry& e = c.Entry(0);
+    EXPECT_EQ(e.record.Kernel, QStringLiteral("MP_calcPixelShown"));
+    EXPECT_FALSE(e.record.bPano);
+    EXPECT_EQ(e.type, QString());
+    ASSERT_FALSE(e.controls.empty());
+    const SControlDefinition& slider = e.controls.back();
+    EXPECT_FALSE(slider.bShown);
+    EXPECT_EQ(slider.iMax, 0);
+}
+
+// With the engine's timing output on, building the catalogue writes its nine
+// phases with their counts and the total.
+TEST(OperatorCatalogue, TimingLinesCountThePhases)
+{
+    ModelTestApp();
+    COperatorCatalogue c;
+    const QByteArray xml =
+        doc(op("MP_calcPixelA", "visible=\"1\" version=\"1\" type=\"color\"",
+               "<slider visible=\"1\" version=\"1\" name=\"S\" min=\"0\" max=\"9\" default=\"0\" grating=\"1\"/>"
+               "<slider visible=\"1\" version=\"1\" name=\"T\" min=\"0\" max=\"9\" default=\"0\" grating=\"1\"/>"
+               "<combo visible=\"1\" version=\"1\"/><geometry visible=\"1\" version=\"1\"/>") +
+            op("MP_calcPixelB", "visible=\"0\" version=\"1\""));
+    const int previous = MP_UI_GetShowExecuteKernelOutput();
+    MP_UI_SetShowExecuteKernelOutput(1);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(c.AddFromDocument(xml));
+    const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n', Qt::SkipEmptyParts);
+    MP_UI_SetShowExecuteKernelOutput(previous);
+    ASSERT_EQ(lines.size(), 10) << lines.join('|').toStdString();
+    const char* const expected[] = {" init    ", " base    ", " eCOMBO  ", " eGEO    ", " eSLIDER ",
+                                    " eSPLINE ", " eLINE   ", " ePOS    ", " eCOLOR  "};
+    const int counts[] = {2, 1, 1, 1, 2, 0, 0, 0, 0};
+    for (int p = 0; p < 9; ++p) {
+        EXPECT_TRUE(lines[p].startsWith(QLatin1String(expected[p]))) << lines[p].toStdString();
+        EXPECT_TRUE(lines[p].endsWith(QStringLiteral(" ms (%1)").arg(counts[p]))) << lines[p].toStdString();
+    }
+    EXPECT_TRUE(lines[9].startsWith(QStringLiteral(" total   ")));
+    EXPECT_TRUE(lines[9].endsWith(QStringLiteral(" ms")));
 }
 
 TEST(OperatorCatalogue, ControlsGroupOrderAndSliderArithmetic)

@@ -248,6 +248,41 @@ TEST_F(ChainProcessingTest, RealKernelsGiveTheSameResultAsDirectCalls)
     EXPECT_EQ(viaChain, direct);
 }
 
+// The luminance display paints the weights (or the colour map) the chain
+// worked with; a full weight and a bright map share saturate instead of
+// wrapping round to black.
+TEST_F(ChainProcessingTest, TheLuminanceDisplaySaturates)
+{
+    struct DisplayHost : IPostProcessingHost
+    {
+        SPostProcessingDockState DockState() const override
+        {
+            SPostProcessingDockState s;
+            s.bSCADisplay = true;
+            return s;
+        }
+    } host;
+    CPostProcessing::SetHost(&host);
+    CPostProcessing chain;
+    chain.m_veOperators = {CatalogueOperator("MP_calcPixelSoftDetail")};
+    MP_UI_SetLuminanzConvRGB(1.0f, 0.0f, 0.0f);
+    processFull(chain, 8, 6);
+    const unsigned short* shown = CPostProcessing::GetBuffer();
+    EXPECT_EQ(shown[0], 65535);
+    EXPECT_EQ(shown[1], 0);
+    EXPECT_EQ(shown[2], 0);
+
+    // Per pixel: a pure red pixel's red share is nearly all of its norm.
+    MP_UI_SetAdaptiveLumPerPixelMode(0x100);
+    picture.assign(static_cast<size_t>(8) * 6 * 3, 0);
+    for (size_t i = 0; i < picture.size(); i += 3)
+        picture[i] = 65535;
+    ASSERT_TRUE(CPostProcessing::InitBuffer(picture.data(), {8, 6}, {0, 0}, false));
+    chain.Process(8, 6, false);
+    EXPECT_GT(shown[0], 65000);
+    EXPECT_LT(shown[1], 200);
+}
+
 TEST_F(ChainProcessingTest, OversizedGroupListsReachNoBlockPastTheRecord)
 {
     CPostProcessing chain;

@@ -1,10 +1,16 @@
 // The shared device functions of the kernel source against their host twins:
-// blend modes with opacity, and geometry-mask weights on a stripe window.
+// blend modes with opacity, geometry-mask weights on a stripe window, the
+// bilinear samplers, the curve through six points and the colour of a light
+// temperature.
 #include "opencl_test_support.h"
 
 #include "MP_blend.h"
+#include "MP_calc_sp_draw.h"
 #include "MP_geometry.h"
+#include "MP_interpol.h"
 #include "MP_params.h"
+#include "MP_spline.h"
+#include "../engine/engine_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +39,35 @@ __kernel void geometryProbe(const uint sizex, const uint sizey, STRUCTTYPE Param
     const int x = get_global_id(0);
     const int y = get_global_id(1);
     out[y * sizex + x] = MP_calcGeometryMethodOpacity(x, y + params->y_offset, 3, params);
+}
+
+// Position i of `at` sampled clamped and wrapped round.
+__kernel void samplerProbe(const int w, const int h, __global const ushort* picture, __global const float* at,
+                           __global float* out)
+{
+    const int i = get_global_id(0);
+    const float4 c = MP_tex2D16intBilinear(picture, w, h, at[2 * i], at[2 * i + 1]);
+    const float4 s = MP_tex2D16intBilinearSeemless(picture, w, h, at[2 * i], at[2 * i + 1]);
+    out[6 * i] = c.x;
+    out[6 * i + 1] = c.y;
+    out[6 * i + 2] = c.z;
+    out[6 * i + 3] = s.x;
+    out[6 * i + 4] = s.y;
+    out[6 * i + 5] = s.z;
+}
+
+// The curve of the six points in `points` at x = i / 64, clamped, and the
+// light of i x 250 K.
+__kernel void curveProbe(__global const float* points, __global float* out)
+{
+    const int i = get_global_id(0);
+    __global const float* c = points;
+    out[4 * i] = MP_cubicSpline(1, (float)i / 64.0f - 0.1f, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                                c[7], c[9], c[11]);
+    const float3 t = GetRGBFromTemperatur((float)i * 250.0f);
+    out[4 * i + 1] = t.x;
+    out[4 * i + 2] = t.y;
+    out[4 * i + 3] = t.z;
 }
 )CL";
 
@@ -188,6 +223,76 @@ TEST_F(OpenCLDeviceFunctions, GeometryMatchesHostOnAStripeWindow)
             EXPECT_NEAR(got[static_cast<size_t>(y) * width + x], want, 1.0f / 512) << x << "," << y + offset;
         }
     EXPECT_GT(inside, 100); // the window crosses soft edges, not only flat areas
+}
+
+// Bilinear samples inside, on the edges, past them and far off, clamped and
+// wrapped round: the host's 14-bit arithmetic exactly.
+TEST_F(OpenCLDeviceFunctions, BilinearSamplesEqualTheHost)
+{
+    const int w = 13, h = 9;
+    TestNoise noise(3);
+    std::vector<unsigned short> picture(static_cast<size_t>(w) * h * 3);
+    for (unsigned short& c : picture)
+        c = static_cast<unsigned short>(noise.next() % 65536);
+    std::vector<float> at;
+    for (float x : {0.0f, 0.25f, 6.5f, 12.0f, 12.5f, -0.5f, -3.75f, 13.0f, 40.2f, -200.3f})
+        for (float y : {0.0f, 4.125f, 8.5f, -1.5f, 9.0f, 31.7f})
+            at.insert(at.end(), {x, y});
+    const size_t count = at.size() / 2;
+    cl_int status = CL_SUCCESS;
+    cl_kernel kernel = clCreateKernel(m_program, "samplerProbe", &status);
+    ASSERT_EQ(status, CL_SUCCESS);
+    cl_mem image = buffer(picture.size() * sizeof(unsigned short), picture.data());
+    cl_mem positions = buffer(at.size() * sizeof(float), at.data());
+    cl_mem output = buffer(count * 6 * sizeof(float), nullptr);
+    clSetKernelArg(kernel, 0, sizeof w, &w);
+    clSetKernelArg(kernel, 1, sizeof h, &h);
+    clSetKernelArg(kernel, 2, sizeof image, &image);
+    clSetKernelArg(kernel, 3, sizeof positions, &positions);
+    clSetKernelArg(kernel, 4, sizeof output, &output);
+    launch(kernel, 1, &count);
+    clReleaseKernel(kernel);
+    const std::vector<float> got = read<float>(output, count * 6);
+    for (size_t i = 0; i < count; ++i) {
+        float c[3], s[3];
+        MP_tex2D16intBilinear(w, h, picture.data(), at[2 * i], at[2 * i + 1], &c[0], &c[1], &c[2]);
+        MP_tex2D16intBilinearSeemless(w, h, picture.data(), at[2 * i], at[2 * i + 1], &s[0], &s[1], &s[2]);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(got[6 * i + k], c[k]) << at[2 * i] << "," << at[2 * i + 1];
+            EXPECT_EQ(got[6 * i + 3 + k], s[k]) << at[2 * i] << "," << at[2 * i + 1];
+        }
+    }
+}
+
+// The curve through six points (with two sharing an x) over and past 0..1,
+// and the light of 0 to 15,750 K: the device computes them as the host does,
+// to the last bits of a float.
+TEST_F(OpenCLDeviceFunctions, CurveAndLightTemperatureMatchTheHost)
+{
+    const float points[12] = {0.0f, 0.1f, 0.3f, 0.6f, 0.3f, 0.2f, 0.7f, 0.95f, 0.85f, 0.4f, 1.0f, 0.9f};
+    const size_t count = 64;
+    cl_int status = CL_SUCCESS;
+    cl_kernel kernel = clCreateKernel(m_program, "curveProbe", &status);
+    ASSERT_EQ(status, CL_SUCCESS);
+    cl_mem curve = buffer(sizeof points, points);
+    cl_mem output = buffer(count * 4 * sizeof(float), nullptr);
+    clSetKernelArg(kernel, 0, sizeof curve, &curve);
+    clSetKernelArg(kernel, 1, sizeof output, &output);
+    launch(kernel, 1, &count);
+    clReleaseKernel(kernel);
+    const std::vector<float> got = read<float>(output, count * 4);
+    const float* c = points;
+    for (size_t i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i) / 64.0f - 0.1f;
+        EXPECT_NEAR(got[4 * i], MP_cubicSpline(1, x, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
+                                               c[11]),
+                    1e-6f)
+            << x;
+        float t[3];
+        MP_UI_GetRGBFromTemperatur(&t[0], &t[1], &t[2], static_cast<float>(i) * 250.0f);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(got[4 * i + 1 + k], t[k], 2e-6f) << i * 250 << " K";
+    }
 }
 
 } // namespace

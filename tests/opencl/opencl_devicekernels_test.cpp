@@ -172,12 +172,12 @@ TEST_F(OpenCLDeviceFallback, HDLumSharpenFallsBackToTheCpuResult)
 
 namespace {
 
-// The CPU kernels that came after the denoisers have no device form: the
-// start-up switches leave Enhance, ColorEnhance, ArtworkEnhance,
-// ColorIntensity, Sharpen, LocalContrast, Rotate, DeNoiseHD, DeNoiseVariance,
-// DeNoiseFlatten and DeNoiseColor out of the program, and the others were
-// never in its text. The catalogue must keep
-// them on the CPU, so a run in device mode neither tries the device (no failed
+// CPU kernels that the start-up's program does not hold: its switches leave
+// Enhance, ColorEnhance, ArtworkEnhance, ColorIntensity, Sharpen,
+// LocalContrast, Rotate, DeNoiseHD, DeNoiseVariance, DeNoiseFlatten,
+// DeNoiseColor, Focus, TiltShift, DirBlur and RadialBlur out of it, and the
+// others have no device form in its text. The catalogue must keep them on
+// the CPU, so a run in device mode neither tries the device (no failed
 // kernel creation on the way) nor differs from the CPU run by a single bit.
 const char* const kCpuOnlyKernels[] = {
     "MP_calcPixelColorIntensity", "MP_calcPixelColorVibrance", "MP_calcPixelColorTemperature",

@@ -1,6 +1,6 @@
 // The HDR weight "Durchschnitt" on PoCL's CPU device against its CPU form,
-// and the tone-mapping operator that has no device form staying on the CPU
-// while a device is there.
+// and a tone-mapping operator that the start-up's program does not hold
+// staying on the CPU while a device is there.
 //
 // The catalogue keeps the weight kernels on the CPU in the runner, so the
 // device form is launched straight from the program, on the whole map and on
@@ -78,7 +78,8 @@ TEST_F(OpenCLHDRWeights, AverageOnTheDeviceEqualsTheCpuExactly)
     }
 }
 
-// TMintense has no device form. With a device present it still runs on the
+// TMintense is not in the start-up's program (its group is not compiled).
+// With a device present it still runs on the
 // CPU with the CPU's result: in the plain luminance mode the device is
 // tried and its missing kernel sends the run back, in the adaptive modes the
 // catalogue keeps it on the CPU from the start (here with the colour norm of

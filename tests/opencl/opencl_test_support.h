@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,17 +81,18 @@ inline std::unique_ptr<MP_Params> deviceTestRecord(float lumr, float lumg, float
     return p;
 }
 
-// Launches the program's kernel `name` straight on the CPU device (no
-// runner, no catalogue) over `rows` rows of the RGB48 picture `in` of width
-// w from row `first`, as a stripe window with y_offset `first`; returns the
-// window's output of `outBpp` bytes per pixel (6: RGB48, 2: a weight map).
+// Launches the kernel `name` of the start-up's program (or of `program`)
+// straight on the CPU device (no runner, no catalogue) over `rows` rows of
+// the RGB48 picture `in` of width w from row `first`, as a stripe window with
+// y_offset `first`; returns the window's output of `outBpp` bytes per pixel
+// (6: RGB48, 2: a weight map).
 inline std::vector<unsigned short> launchProgramKernel(const char* name, const std::vector<unsigned short>& in,
                                                        unsigned w, unsigned first, unsigned rows, unsigned outBpp,
-                                                       MP_Params& params)
+                                                       MP_Params& params, cl_program program = nullptr)
 {
     OpenCLManager* m = OpenCLManager::getInstance();
     cl_int status = CL_SUCCESS;
-    cl_kernel kernel = clCreateKernel(m->cpu_program, name, &status);
+    cl_kernel kernel = clCreateKernel(program ? program : m->cpu_program, name, &status);
     EXPECT_EQ(status, CL_SUCCESS) << name;
     const size_t inBytes = static_cast<size_t>(w) * rows * 6;
     const size_t outBytes = static_cast<size_t>(w) * rows * outBpp;
@@ -106,7 +110,12 @@ inline std::vector<unsigned short> launchProgramKernel(const char* name, const s
     clSetKernelArg(kernel, 3, sizeof dst, &dst);
     clSetKernelArg(kernel, 4, sizeof rec, &rec);
     const size_t global[2] = {w, rows};
-    EXPECT_EQ(clEnqueueNDRangeKernel(m->cpu_queue, kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr),
+    // Work groups of one row, as the runner launches them (up to 256 items):
+    // the device compiles a kernel once per group shape, and windows of any
+    // height share it.
+    const size_t local[2] = {w, 1};
+    EXPECT_EQ(clEnqueueNDRangeKernel(m->cpu_queue, kernel, 2, nullptr, global, w <= 256 ? local : nullptr, 0, nullptr,
+                                     nullptr),
               CL_SUCCESS);
     EXPECT_EQ(clEnqueueReadBuffer(m->cpu_queue, dst, CL_TRUE, 0, outBytes, out.data(), 0, nullptr, nullptr),
               CL_SUCCESS);
@@ -114,6 +123,22 @@ inline std::vector<unsigned short> launchProgramKernel(const char* name, const s
     clReleaseMemObject(dst);
     clReleaseMemObject(src);
     clReleaseKernel(kernel);
+    return out;
+}
+
+// The names of the kernels a built program holds.
+inline std::set<std::string> kernelNames(cl_program program)
+{
+    size_t size = 0;
+    EXPECT_EQ(clGetProgramInfo(program, CL_PROGRAM_KERNEL_NAMES, 0, nullptr, &size), CL_SUCCESS);
+    std::string names(size, '\0');
+    EXPECT_EQ(clGetProgramInfo(program, CL_PROGRAM_KERNEL_NAMES, size, names.data(), nullptr), CL_SUCCESS);
+    names.resize(std::strlen(names.c_str()));
+    std::set<std::string> out;
+    std::istringstream in(names);
+    for (std::string name; std::getline(in, name, ';');)
+        if (!name.empty())
+            out.insert(name);
     return out;
 }
 

@@ -5,8 +5,8 @@
 // The runner is driven with a probe kernel of exact integer arithmetic
 // (vertical mean over p[1][0] rows plus a term of the image row), compiled
 // beside the real source under the name of a kernel that may run on the
-// device but has no device form; its CPU twin is installed as that name's
-// driver.
+// device but is not in the start-up's program; its CPU twin is installed as
+// that name's driver.
 #include "opencl_test_support.h"
 
 #include "MP_calc.h"

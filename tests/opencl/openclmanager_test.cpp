@@ -220,17 +220,7 @@ TEST_F(OpenCLProgram, KernelSetEqualsDeviceForms)
 {
     const OpenCLManager* m = OpenCLManager::getInstance();
     ASSERT_NE(m->cpu_program, nullptr);
-    size_t size = 0;
-    ASSERT_EQ(clGetProgramInfo(m->cpu_program, CL_PROGRAM_KERNEL_NAMES, 0, nullptr, &size), CL_SUCCESS);
-    std::string names(size, '\0');
-    ASSERT_EQ(clGetProgramInfo(m->cpu_program, CL_PROGRAM_KERNEL_NAMES, size, names.data(), nullptr), CL_SUCCESS);
-    names.resize(std::strlen(names.c_str()));
-    std::set<std::string> built;
-    std::istringstream in(names);
-    for (std::string name; std::getline(in, name, ';');)
-        if (!name.empty())
-            built.insert(name);
-    EXPECT_EQ(built, kDeviceKernels);
+    EXPECT_EQ(kernelNames(m->cpu_program), kDeviceKernels);
 
     for (const std::string& name : kProgramTable) {
         cl_int status = CL_SUCCESS;

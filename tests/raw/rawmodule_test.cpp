@@ -5,6 +5,7 @@
 #include "rawmoduleprofile.h"
 #include "exposureseries.h"
 #include "raw_test_support.h"
+#include "gui_test_support.h"
 #include "readonly_folder.h"
 
 #include <gtest/gtest.h>
@@ -345,14 +346,23 @@ TEST_F(RawProfileTest, InactiveValuesAndStaleKeys)
     ASSERT_EQ(profiles.size(), 1);
     EXPECT_FLOAT_EQ(profiles[0].m_Data.GetValue(V::eDETAIL_CLARITY), m_Defaults.GetValue(V::eDETAIL_CLARITY));
 
-    // A new profile stored over an existing file does not inherit its keys.
+    // Stored again while clarity is inactive: the profile keeps what the
+    // earlier store gave it, and every other key of its file.
     {
         QSettings s(p.GetFilePath(), QSettings::IniFormat);
-        s.setValue(QStringLiteral("Param/eSTALE"), 1);
+        s.setValue(QStringLiteral("Param/eOTHER"), 1);
     }
+    p.m_Data.SetValue(V::eDETAIL_CLARITY, 0.1f);
+    p.m_Data.SetValue(V::eEXPOSE_EV, 0.7f);
     ASSERT_TRUE(p.Store());
-    EXPECT_FALSE(QSettings(p.GetFilePath(), QSettings::IniFormat).contains(QStringLiteral("Param/eSTALE")));
-    EXPECT_FALSE(QSettings(p.GetFilePath(), QSettings::IniFormat).contains(QStringLiteral("Param/eDETAIL_CLARITY")));
+    const QJsonObject param = TestSupport::readIniWithPython(p.GetFilePath()).value("Param").toObject();
+    EXPECT_EQ(param.value("eOTHER").toString(), "1");
+    EXPECT_FLOAT_EQ(param.value("eDETAIL_CLARITY").toString().toFloat(), 0.9f) << "kept from the earlier store";
+    EXPECT_FLOAT_EQ(param.value("eEXPOSE_EV").toString().toFloat(), 0.7f) << "an active value is written";
+    m_Values.Activate(m_Groups, 4000);
+    profiles = CRawModuleProfile::sReadProfiles(m_Defaults);
+    ASSERT_EQ(profiles.size(), 1);
+    EXPECT_FLOAT_EQ(profiles[0].m_Data.GetValue(V::eDETAIL_CLARITY), 0.9f);
     // Nothing else is left in the folder.
     EXPECT_EQ(QDir(CRawModuleProfile::sDirName()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QThreadPool>
 
@@ -171,6 +172,52 @@ TEST_P(TaskPool, IndexOutsideTheListsRunsOnTheCaller)
         C_WaitTasks_tidx(index);
     }
     EXPECT_EQ(g_runs[0].load(), 6);
+}
+
+// A thread that asks to be woken while it waits runs its callback every
+// 50 ms or so until its stripes are done, and only that thread: another
+// thread's wait, and its own after the callback is cleared, stay quiet.
+std::atomic<int> g_wakes;
+void countWake() { g_wakes.fetch_add(1); }
+void longTask(TaskFuncParams p)
+{
+    QThread::msleep(260);
+    g_runs[p.thread_index].fetch_add(1);
+}
+
+TEST_P(TaskPool, AWaitWithACallbackRunsItWhileItsStripesRun)
+{
+    g_wakes = 0;
+    TaskFuncParams params{};
+    CKernelThreads::SetWaitCallback(&countWake);
+    for (int i = 0; i < 2; ++i) {
+        params.thread_index = i;
+        C_AddTask(longTask, params);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::thread other([] {
+        TaskFuncParams own{};
+        own.thread_index = 2;
+        C_AddTask(longTask, own);
+        C_WaitTasks();
+    });
+    C_WaitTasks();
+    const qint64 waited = clock.elapsed();
+    other.join();
+    EXPECT_EQ(g_runs[0].load() + g_runs[1].load() + g_runs[2].load(), 3);
+    const int wakes = g_wakes.load();
+#if !defined(__SANITIZE_THREAD__)
+    // At least 260 ms of waiting: a wake per 50 ms of it, none after.
+    EXPECT_GE(wakes, 3) << GetParam();
+    EXPECT_LE(wakes, waited / CKernelThreads::kWaitCallbackMs + 1) << GetParam();
+#endif
+    CKernelThreads::SetWaitCallback(nullptr);
+    params.thread_index = 3;
+    C_AddTask(longTask, params);
+    C_WaitTasks();
+    EXPECT_EQ(g_wakes.load(), wakes);
+    EXPECT_EQ(g_runs[3].load(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, TaskPool, ::testing::Values(1, 2, 32));

@@ -14,11 +14,16 @@ asks for stays German in the English and French interface. So:
 - the shipped presets' names, categories and search tags, which come from the
   preset files, are translated in the contexts "PPPreset" and
   "PPPresetCategory"; their categories also in the German catalogue, as they
-  are English keys.
+  are English keys;
+- every text the post-processing dock shows from the operator catalogue (the
+  offered operators' names, control titles, end texts, tool tips and
+  descriptions) is translated in the context "PPOperators.xml"; the tool tips
+  and descriptions also in the German catalogue, as their sources are keys.
 """
 import configparser
 import glob
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -43,6 +48,30 @@ def messages(ts_path):
             if translation is not None and translation.get("type") not in ("unfinished", "obsolete", "vanished"):
                 text = translation.text or None
             found[(name, message.findtext("source"))] = text
+    return found
+
+
+# A helper that translates its one argument under a fixed context:
+# QString name(const char* text) { return QCoreApplication::translate("Context", text); }
+HELPER = re.compile(r'QString\s+(\w+)\(const char\s*\*\s*(\w+)\)\s*(?:const\s*)?\{[^{}]*?'
+                    r'QCoreApplication::translate\("([^"]+)",\s*\2\b', re.S)
+LITERAL = r'"((?:[^"\\]|\\.)*)"'
+
+
+def helper_texts():
+    """(context, text) of every literal handed to such a helper, to
+    ModelProgress::Tr(context, text) or to ModelProgress::SetWindowTitle."""
+    found = []
+    for folder in SOURCE_FOLDERS:
+        for path in glob.glob(os.path.join(SOURCE, folder, "**", "*.cpp"), recursive=True):
+            with open(path, encoding="utf-8") as f:
+                source = f.read()
+            for name, _, context in HELPER.findall(source):
+                for text in re.findall(r"(?<![\w:])" + name + r"\(\s*" + LITERAL + r"\s*\)", source):
+                    found.append((context, text))
+            found += re.findall(r"ModelProgress::Tr\(\s*" + LITERAL + r",\s*" + LITERAL, source)
+            found += [("ProgressWindowTitle", t)
+                      for t in re.findall(r"ModelProgress::SetWindowTitle\(\s*" + LITERAL, source)]
     return found
 
 
@@ -97,6 +126,49 @@ class Catalogues(unittest.TestCase):
                         self.assertTrue(self.catalogues[locale].get(key))
             with self.subTest(preset=os.path.basename(path), locale="de_DE"):
                 self.assertTrue(self.catalogues["de_DE"].get(("PPPresetCategory", general["Category"])))
+
+    def test_the_operator_catalogue_is_translated(self):
+        root = ET.parse(os.path.join(SOURCE, "resources", "operators", "PPOperators.xml")).getroot()
+        shown, keys = set(), set()
+        for op in root.iter("operator"):
+            try:
+                offered = op.get("visible") == "1" and int(op.get("version", "0").strip() or 0) <= 3
+            except ValueError:
+                offered = False
+            if not offered:
+                continue
+            shown.add(op.get("name"))
+            keys.add("tooltip " + op.get("kernel"))
+            for control in op:
+                for attribute in ("name", "low", "high"):
+                    if control.get(attribute):
+                        shown.add(control.get(attribute))
+                if control.get("tooltip"):
+                    keys.add(control.get("tooltip"))
+        self.assertGreater(len(keys), 800)
+        for locale in INTERFACE_LOCALES:
+            missing = sorted(t for t in shown | keys if not self.catalogues[locale].get(("PPOperators.xml", t)))
+            self.assertEqual(missing, [], "untranslated in %s" % locale)
+        missing = sorted(t for t in keys if not self.catalogues["de_DE"].get(("PPOperators.xml", t)))
+        self.assertEqual(missing, [], "keys without German text")
+
+    def test_texts_behind_translation_helpers_are_translated(self):
+        """Texts the translation tool cannot see: handed to a helper that
+        translates them under a fixed context, or kept in data (the film
+        types, the engine's blend-mode names)."""
+        wanted = set(helper_texts())
+        film = ET.parse(os.path.join(SOURCE, "resources", "settings", "filmtypes_color.xml")).getroot()
+        for op in film.iter("operator"):
+            name = op.get("name", "")
+            if op.get("visible") == "1" and "Separator" not in name:
+                wanted.add(("filmtypes_color.xml", name))
+        with open(os.path.join(SOURCE, "engine", "core", "MP_blend_tables.cpp"), encoding="utf-8") as f:
+            for text in re.findall(r'"(Blendmode [^"]+)"', f.read()):
+                wanted.add(("HDRPostProcessingDockWidget", text))
+        self.assertGreater(len(wanted), 150)
+        for locale in INTERFACE_LOCALES:
+            missing = sorted("%s: %s" % key for key in wanted if not self.catalogues[locale].get(key))
+            self.assertEqual(missing, [], "untranslated in %s" % locale)
 
     def test_user_presets_show_a_translated_category(self):
         for locale in INTERFACE_LOCALES + ["de_DE"]:

@@ -83,7 +83,7 @@ int mosaic(unsigned width, unsigned height, unsigned short* source, unsigned sho
         ph = MP_UI_GetTextureSizeY(slot) / 6;
         // A theme smaller than its 6 x 6 pieces has nothing to cut.
         if (!texture || pw < 1 || ph < 1)
-            return MP_OUTOFMEMORY;
+            return MP_UnusableTextureSlot(slot);
         b.blocks = 180;
     }
     else

@@ -65,7 +65,7 @@ int overlay(unsigned width, unsigned height, unsigned short* source, unsigned sh
     b.tw = MP_UI_GetTextureSizeX(slot);
     b.th = MP_UI_GetTextureSizeY(slot);
     if (!b.texture || b.tw < 1 || b.th < 1)
-        return MP_OUTOFMEMORY;
+        return MP_UnusableTextureSlot(slot);
     auto* work = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(width, height, 6)));
     if (!work)
         return MP_OUTOFMEMORY;

@@ -231,7 +231,7 @@ int MP_calcPixelCubify(unsigned width, unsigned height, unsigned short* source, 
     const int tw = MP_UI_GetTextureSizeX(3);
     // Cells read up to 50 columns of eight 64-row bands.
     if (!texture || tw < 50 || MP_UI_GetTextureSizeY(3) < 512)
-        return MP_OUTOFMEMORY;
+        return MP_UnusableTextureSlot(3);
     auto* cubes = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(width, height, 6)));
     if (!cubes)
         return MP_OUTOFMEMORY;

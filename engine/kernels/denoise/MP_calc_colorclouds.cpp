@@ -7,6 +7,8 @@
 // one copy at the end: the kernel may run in place.
 #include "MP_calc_nb.h"
 
+#include "MP_alloc.h"
+
 #include "MP_calc_nbframe.h"
 #include "MP_calccl_frame.h"
 #include "MP_geometry.h"
@@ -158,7 +160,7 @@ int MP_calcPixelColorClouds(unsigned width, unsigned height, unsigned short* sou
     v.strength = params->p[1][0];
 
     std::unique_ptr<unsigned short, FreeDeleter> output(
-        static_cast<unsigned short*>(std::malloc(MP_FrameBufferBytes(static_cast<size_t>(w), static_cast<size_t>(h), 6))));
+        static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(static_cast<size_t>(w), static_cast<size_t>(h), 6))));
     unsigned short* plane = MP_NBScratchPlane(w, h);
     if (!output || !plane)
         return MP_OUTOFMEMORY;

@@ -235,6 +235,8 @@ int MP_calcPixelNeonLight(unsigned width, unsigned height, unsigned short* sourc
 {
     (void)srcBpp;
     (void)dstBpp;
+    if (!source || !dest || !params)
+        return MP_ZEROPOINTER;
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
     if (w <= 0 || h <= 0)
@@ -281,6 +283,8 @@ int MP_calcPixelNeonLight(unsigned width, unsigned height, unsigned short* sourc
 int MP_calcPixelGaussAura_Calc(int passes, unsigned width, unsigned height, unsigned short* source,
                                unsigned short* dest, unsigned srcBpp, unsigned dstBpp, MP_Params* params)
 {
+    if (!source || !dest || !params)
+        return MP_ZEROPOINTER;
     if (width == 0 || height == 0)
         return MP_SUCCESS;
     auto* blurred = static_cast<unsigned short*>(

@@ -467,4 +467,23 @@ int MP_MT_BlendMaskToImage(int width, int height, const unsigned short* before, 
     return singlePass(MP_Mask_TaskBlendMask, block, nullptr);
 }
 
+int MP_Mask_ColmapDetail(const unsigned short* source, unsigned short* lumpic, unsigned short* detpic,
+                         unsigned short* scratch, int width, int height, float detail, MP_Params* record)
+{
+    // The luminance comes from the record's weights: the colour map this
+    // picture protects is the one being built.
+    int r = MP_Mask_LuminanceMap(source, nullptr, lumpic, width, height, record);
+    if (r == MP_SUCCESS)
+        r = MP_Mask_CalcDetailMask(1, MP_FrameSliceCount(), width, height, lumpic, detpic, 0.5f, 0.0f, 1.0f, record);
+    const float radius = static_cast<float>(std::min(width, height)) * detail;
+    if (r == MP_SUCCESS && radius >= 0.001f) {
+        r = MP_Mask_Normalize(detpic, width, height, record);
+        if (r == MP_SUCCESS)
+            r = MP_Mask_BlurNoAlloc(detpic, width, height, scratch, radius);
+    }
+    if (r == MP_SUCCESS)
+        r = MP_Mask_Normalize(detpic, width, height, record);
+    return r;
+}
+
 } // extern "C"

@@ -83,6 +83,13 @@ int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius);
 // (null: MP_OUTOFMEMORY outside panorama mode, mask unblurred).
 int MP_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned short* work, float radius);
 
+// The detail picture of the tone-mapping colour map's detail protection
+// (MP_TMColmapDetailFunc): luminance map, detail mask of strength 0.5,
+// normalised, blurred by min(width, height) x detail where that reaches
+// 0.001, normalised again. MP_UI_Init registers it.
+int MP_Mask_ColmapDetail(const unsigned short* source, unsigned short* lumpic, unsigned short* detpic,
+                         unsigned short* scratch, int width, int height, float detail, MP_Params* record);
+
 // Inverts the mask in place (65535 - v) when invert is not 0.
 int MP_Mask_Invert(unsigned short* mask, int width, int height, int invert, MP_Params* params);
 

@@ -8,6 +8,7 @@
 #include "MP_calc_tm_frame.h"
 
 #include "MP_alloc.h"
+#include "MP_calc_nb.h"
 #include "MP_calccl_glow.h"
 #include "MP_calccl_lightshadow.h"
 #include "MP_calccl_softlayer.h"
@@ -18,15 +19,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
-// The micro-detail step runs the neighbourhood kernels' local contrast, which
-// comes with their unit; a build without it reports the step as not built.
-#if __has_include("MP_calc_neighbour.h")
-#include "MP_calc_neighbour.h"
-#define MP_TM_HAVE_LOCALCONTRAST 1
-#else
-#define MP_TM_HAVE_LOCALCONTRAST 0
-#endif
 
 namespace {
 
@@ -243,12 +235,7 @@ extern "C" int MP_calcPixelTMiter(unsigned width, unsigned height, unsigned shor
             Q.p[1][0] = 0.75f * TM_ITER_MICRODETAIL / AM + 0.25f;
             setCurve(Q, 2, 0, 0.8f, 1, 1, 0.8f, 0);
             setPlainLayer(Q, 3);
-#if MP_TM_HAVE_LOCALCONTRAST
-            r = MP_ITER_calcPixelLocalContrast(width, height, W, W, 6, 6, &Q, S3, buf.s2, buf.s1);
-#else
-            r = MP_KERNELNOTBUILT;
-#endif
-            if ((r = step(r)))
+            if ((r = step(MP_ITER_calcPixelLocalContrast(width, height, W, W, 6, 6, &Q, S3, buf.s2, buf.s1))))
                 return r;
         }
         if (TM_ITER_COLOR != 0.0f) {

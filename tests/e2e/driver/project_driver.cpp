@@ -46,6 +46,11 @@
 //       opens the picture, makes count undo points, prints "folder <undo
 //       folder>" and "ready", waits for a line on standard input, then
 //       closes the window as the user would
+//   lumetra-project-driver edit-hold <picture>
+//       opens the picture, chooses a preset, switches the first operator of
+//       its chain on or off in the post-processing dock's chain list, makes
+//       an undo point, prints "ready <1 or 0: the operator is on>" and waits
+//       for a line on standard input (the test kills it meanwhile)
 //   lumetra-project-driver crop-save <picture> <out> [<caption>]
 //       opens the picture, runs "Ergebnisbild speichern..." and answers the
 //       crop window (left edge pulled in by an eighth, the caption typed on
@@ -176,9 +181,9 @@ void SetState(HDRMainWindow& w, int state)
         Invert(e);
     else if (e->m_fGlobalWeight != 0.75f && state == 1)
         Invert(e);
-    e->m_fGlobalWeight = weight;
-    // The change the user made is unsaved work.
-    w.saveProjectAct->setEnabled(true);
+    // Through the exposure dock's handler, which fuses the series again: the
+    // program marks that as unsaved work itself.
+    w.globalWeightChanged(e, weight);
 }
 
 bool Load(HDRMainWindow& w, const QString& picture)
@@ -392,6 +397,22 @@ int Run(HDRMainWindow& w, const QStringList& args)
         if (!DumpPreview(w, args[4]))
             return 6;
         std::cout << "saved chain " << chain->GetDisplayName().toStdString() << std::endl;
+        return 0;
+    }
+    if (mode == QLatin1String("edit-hold") && args.size() == 3) {
+        if (!Load(w, args[2]))
+            return 2;
+        CPostProcessing* chain = ChoosePreset(w);
+        if (!chain || chain->m_veOperators.empty())
+            return 5;
+        QListWidgetItem* item = w.m_pPostProcessingDockWidget->m_pFilterStackList->item(0);
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        QCoreApplication::processEvents();
+        if (!w.setUndo())
+            return 3;
+        std::cout << "ready " << (chain->m_veOperators[0].bActive ? 1 : 0) << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
         return 0;
     }
     if (mode == QLatin1String("open-dump") && args.size() == 4) {
@@ -665,6 +686,11 @@ int main(int argc, char** argv)
         std::cerr << "message: " << title.toStdString() << ": " << text.toStdString() << std::endl;
     };
     HDRMainWindow::s_LoadErrorReport = HDRMainWindow::s_ProjectMessage;
+    // What earlier runs left is not offered again: the runs the tests kill
+    // (the next start removes their folders) and the recovery project a
+    // terminated program wrote.
+    HDRMainWindow::s_EndedRunQuestion = [] { return false; };
+    HDRMainWindow::s_RecoveryQuestion = [] { return false; };
 
     int result = 0;
     {

@@ -88,11 +88,12 @@ TEST_F(MosaicKernels, ThemeNeedsItsTexture)
     MP_UI_SetTextureData(542, 0, 0, nullptr, 6);
     Picture picture = source;
     MP_Params params = *p;
-    EXPECT_EQ(MP_calcPixelThemeMosaik(w, h, picture.data(), picture.data(), 6, 6, &params), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelThemeMosaik(w, h, picture.data(), picture.data(), 6, 6, &params), MP_EMPTYTEXTURE);
+    EXPECT_EQ(MP_UI_GetEmptyTextureSlot(), 542);
     // Smaller than its 6 x 6 pieces.
     auto* tiny = static_cast<unsigned short*>(std::calloc(5 * 5 * 3, 2));
     MP_UI_SetTextureData(542, 5, 5, tiny, 6);
-    EXPECT_EQ(MP_calcPixelThemeMosaik(w, h, picture.data(), picture.data(), 6, 6, &params), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelThemeMosaik(w, h, picture.data(), picture.data(), 6, 6, &params), MP_EMPTYTEXTURE);
     EXPECT_EQ(picture, source);
     MP_UI_FreeTextureData(542);
     MP_UI_SetTextureData(542, sx, sy, saved, 6);

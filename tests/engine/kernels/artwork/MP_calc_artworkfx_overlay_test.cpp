@@ -56,7 +56,8 @@ TEST_F(OverlayKernels, StrengthAndSlots)
     MP_UI_SetTextureData(391, 0, 0, saved, 3);
     Picture picture = source;
     MP_Params params = *last;
-    EXPECT_EQ(MP_calcPixelFlags(w, h, picture.data(), picture.data(), 6, 6, &params), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelFlags(w, h, picture.data(), picture.data(), 6, 6, &params), MP_EMPTYTEXTURE);
+    EXPECT_EQ(MP_UI_GetEmptyTextureSlot(), 391);
     EXPECT_EQ(picture, source);
     MP_UI_SetTextureData(391, sx, sy, saved, 3);
     EXPECT_EQ(MP_calcPixelFlags(w, h, picture.data(), picture.data(), 6, 6, &params), MP_SUCCESS);

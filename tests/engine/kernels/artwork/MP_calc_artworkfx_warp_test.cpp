@@ -87,7 +87,8 @@ TEST_F(WarpKernels, CubesNeedTheirTexture)
     MP_UI_SetTextureData(3, 40, sy, saved, 6);
     Picture picture = grey;
     MP_Params params = *defaults(kCubify);
-    EXPECT_EQ(MP_calcPixelCubify(w, h, picture.data(), picture.data(), 6, 6, &params), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelCubify(w, h, picture.data(), picture.data(), 6, 6, &params), MP_EMPTYTEXTURE);
+    EXPECT_EQ(MP_UI_GetEmptyTextureSlot(), 3);
     EXPECT_EQ(picture, grey);
     MP_UI_SetTextureData(3, sx, sy, saved, 6);
 }

@@ -97,7 +97,7 @@ TEST_F(ColorClouds, UniformAreaDetailAndEmptyMaskKeepThePicture)
               1.5 * colourSpread(runKernel(MP_calcPixelColorClouds, src, w, h, strong)));
 }
 
-TEST_F(ColorClouds, PendingCancelLeavesTheDestination)
+TEST_F(ColorClouds, PendingCancelAndNoMemoryLeaveTheDestination)
 {
     const Picture src = blotches(16, 12);
     MP_Params rec = cloudsRecord(0.01f, 1.0f);
@@ -106,4 +106,12 @@ TEST_F(ColorClouds, PendingCancelLeavesTheDestination)
     const Picture out = runKernel(MP_calcPixelColorClouds, src, 16, 12, rec, &result);
     EXPECT_EQ(result, MP_CANCELLED);
     EXPECT_EQ(out, Picture(src.size(), 4321));
+
+    // The result buffer comes from the engine's allocator, like every other.
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    MP_SetAllocationFailureAfter(0);
+    const Picture none = runKernel(MP_calcPixelColorClouds, src, 16, 12, rec, &result);
+    MP_SetAllocationFailureAfter(-1);
+    EXPECT_EQ(result, MP_OUTOFMEMORY);
+    EXPECT_EQ(none, Picture(src.size(), 4321));
 }

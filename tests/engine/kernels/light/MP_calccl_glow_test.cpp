@@ -199,4 +199,13 @@ TEST_F(Glow, FailuresLeaveDestinationAndRecordUntouched)
     rec = aura;
     EXPECT_EQ(run(MP_calcPixelGaussAura, src, w, h, rec, &result), untouched);
     EXPECT_EQ(result, MP_KERNELNOTBUILT);
+
+    // No record or no picture: refused before anything is read or written.
+    for (auto* kernel : {MP_calcPixelNeonLight, MP_calcPixelGaussAura}) {
+        in = src;
+        out = untouched;
+        EXPECT_EQ(kernel(w, h, in.data(), out.data(), 6, 6, nullptr), MP_ZEROPOINTER);
+        EXPECT_EQ(kernel(w, h, nullptr, out.data(), 6, 6, &rec), MP_ZEROPOINTER);
+        EXPECT_EQ(out, untouched);
+    }
 }

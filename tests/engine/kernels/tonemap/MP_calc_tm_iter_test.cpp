@@ -3,6 +3,7 @@
 #include "MP_tmcolormap.h"
 #include "tm_test_support.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -76,6 +77,37 @@ TEST_F(IterativeToneMapping, StartValuesRunBothEntries)
     EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelTMitercontrast", w, h, in.data(), out.data(), 6, 6, &rec, 0, 0, 1),
               MP_SUCCESS);
     EXPECT_EQ(out, results[0]);
+}
+
+// Sum of absolute differences between horizontal neighbours: what a local
+// contrast step raises.
+double neighbourEnergy(const Picture& pic, int w, int h)
+{
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 1; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (static_cast<size_t>(y) * w + x) * 3 + c;
+                sum += std::abs(int{pic[i]} - int{pic[i - 3]});
+            }
+    return sum;
+}
+
+// The micro-detail step runs the local contrast on every pass: it succeeds
+// and brings out more fine detail than the run without it.
+TEST_F(IterativeToneMapping, MicroDetailRaisesFineContrast)
+{
+    const int w = 48, h = 40;
+    const Picture src = testPicture(w, h, 17);
+    for (const Driver entry : kEntries) {
+        MP_UI_SetToneMappingStyleModeParameters(3, 3.0f, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Picture plain = run(entry, src, w, h, iterRecord());
+        MP_UI_SetToneMappingStyleModeParameters(3, 3.0f, 1.0f, 0, 0.9f, 0, 0, 0, 0, 0, 0, 0, 0);
+        int result = -1;
+        const Picture detailed = run(entry, src, w, h, iterRecord(), &result);
+        ASSERT_EQ(result, MP_SUCCESS);
+        EXPECT_GT(neighbourEnergy(detailed, w, h), 1.02 * neighbourEnergy(plain, w, h));
+    }
 }
 
 // No pass at all would hand unwritten memory on: passes below 1 run as one.

@@ -1,10 +1,13 @@
 #include "MP_defs.h"
 #include "MP_geometry.h"
+#include "MP_calc.h"
+#include "MP_calc_mask.h"
 #include "MP_params.h"
 #include "MP_tmcolormap.h"
 #include "engine_test_support.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -45,12 +48,11 @@ protected:
     {
         EngineTest::SetUp();
         MP_free_TMcalcColmap();
-        MP_SetTMColmapDetailFunc(nullptr);
     }
     void TearDown() override
     {
         MP_free_TMcalcColmap();
-        MP_SetTMColmapDetailFunc(nullptr);
+        MP_SetTMColmapDetailFunc(&MP_Mask_ColmapDetail);
         EngineTest::TearDown();
     }
 };
@@ -174,10 +176,6 @@ TEST_F(ColourMap, DetailProtectionKeepsTheSharpMapWhereDetailed)
     const Picture src = noise.samples<unsigned short>(static_cast<size_t>(w) * h * 3, 0, 65535);
     MP_UI_SetAdaptiveLumPerPixelMode(0x100 | 0x1000 | 0x20000);
     Picture map(src.size(), 3);
-    // Without a registered builder the detail branch cannot run.
-    EXPECT_EQ(MP_calcTMcalcColmap(src.data(), map.data(), w, h, 6, 6, 0.0f), MP_KERNELNOTBUILT);
-    EXPECT_EQ(map, Picture(src.size(), 3));
-
     MP_SetTMColmapDetailFunc(&leftHalfDetailed);
     ASSERT_EQ(MP_calcTMcalcColmap(src.data(), map.data(), w, h, 6, 6, 0.0f), MP_SUCCESS);
     Picture norm(src.size()), scratch(src.size());
@@ -191,6 +189,54 @@ TEST_F(ColourMap, DetailProtectionKeepsTheSharpMapWhereDetailed)
                 const long long d = x < w / 2 ? 32767 : 0;
                 ASSERT_EQ(map[i], (blurred[i] * (32767 - d) + d * norm[i]) >> 15) << x << "," << y;
             }
+}
+
+// The engine's start registers the mask kernels' detail picture: a picture
+// whose left half is busy and right half calm keeps its sharp map on the
+// left, while the calm half takes the blurred one as without protection.
+TEST_F(ColourMap, DetailProtectionWorksFromTheEnginesStart)
+{
+    MP_UI_Init("", 4);
+    const int w = 64, h = 40;
+    TestNoise noise(21);
+    Picture src(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short* px = &src[(static_cast<size_t>(y) * w + x) * 3];
+            if (x < w / 2) {
+                for (int c = 0; c < 3; ++c)
+                    px[c] = static_cast<unsigned short>(noise.next() % 65536);
+            } else {
+                // Calm luminance, colour in wide bands: nothing for the
+                // detail mask, but a map the blur changes.
+                const bool warm = (x / 8) % 2 == 0;
+                px[0] = warm ? 40000 : 20000;
+                px[1] = 30000;
+                px[2] = warm ? 20000 : 40000;
+            }
+        }
+    auto colmap = [&](int mode) {
+        MP_UI_SetAdaptiveLumPerPixelMode(mode);
+        Picture map(src.size());
+        EXPECT_EQ(MP_calcTMcalcColmap(src.data(), map.data(), w, h, 6, 6, 1.0f), MP_SUCCESS) << std::hex << mode;
+        return map;
+    };
+    const Picture sharp = colmap(0x100);
+    const Picture blurred = colmap(0x100 | 0x8000);
+    const Picture protectedMap = colmap(0x100 | 0x8000 | 0x80000);
+    auto distance = [&](const Picture& a, int x0, int x1) {
+        double sum = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = (static_cast<size_t>(y) * w + x) * 3 + c;
+                    sum += std::abs(int{a[i]} - int{sharp[i]});
+                }
+        return sum;
+    };
+    // Away from the seam, where the blur mixes the halves.
+    EXPECT_LT(distance(protectedMap, 0, w / 2 - 8), 0.5 * distance(blurred, 0, w / 2 - 8));
+    EXPECT_GT(distance(protectedMap, w / 2 + 8, w), 0.8 * distance(blurred, w / 2 + 8, w));
 }
 
 TEST_F(ColourMap, FailuresLeaveTheMapUntouched)

@@ -1,0 +1,402 @@
+// A preset's chain edited in the post-processing dock is the user's work: it
+// goes into projects, undo points and the recovery project, and comes back
+// from each with the result it had. Driven through the real main window with
+// keys and mouse clicks on a phone photo.
+#include "hdrmainwindow.h"
+
+#include "exposureseries.h"
+#include "hdrapplication.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrslider.h"
+#include "hdrtimelinedockwidget.h"
+#include "options.h"
+#include "PPChainList.h"
+#include "PPParameterControls.h"
+#include "postprocessing/CPostProcessing.h"
+#include "project/projectmanager.h"
+
+#include "MP_settings.h"
+
+#include "input_window_test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <QStyleOptionViewItem>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Pixels = std::vector<unsigned short>;
+
+// The mean difference of two results of one size, in 16-bit steps; -1 for
+// results of different sizes.
+double meanDifference(const Pixels& a, const Pixels& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return -1.0;
+    double sum = 0.0;
+    for (size_t i = 0; i < a.size(); ++i)
+        sum += std::abs(int(a[i]) - int(b[i]));
+    return sum / double(a.size());
+}
+
+class EditedChainTest : public AppTest::InputWindowTest
+{
+protected:
+    HDRMainWindow& w() { return *window; }
+    HDRPostProcessingDockWidget& dock() { return *window->m_pPostProcessingDockWidget; }
+    void openPhoto()
+    {
+        const QString photo = AppTest::photoPath();
+        ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+        answers->chooseFile(photo);
+        press(Qt::Key_L);
+        ASSERT_NE(window->m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    }
+    // The first preset whose chain has two operators, the second with a
+    // slider: what the journey edits.
+    int editablePreset()
+    {
+        HDRPresetsDockWidget* presets = window->m_pPresetsDockWidget;
+        for (int i = 1; i < presets->PresetCount(); ++i) {
+            const CPostProcessing* chain = presets->GetPresetGroupBox(unsigned(i))->m_pPostProcessing;
+            if (chain->m_veOperators.size() < 2 || chain->m_veOperators[0].bActive == false)
+                continue;
+            const QString kernel = chain->m_veOperators[1].Kernel;
+            const COperatorCatalogue& catalogue = dock().Catalogue();
+            for (int c = 0; c < catalogue.Count(); ++c)
+                if (catalogue.Entry(c).record.Kernel == kernel && !dock().m_vlParameterSets[size_t(c)].vlSliders.empty())
+                    return i;
+        }
+        return -1;
+    }
+    // A click on the check box of the chain's row.
+    void toggleOperator(int row)
+    {
+        QListWidget* list = dock().m_pFilterStackList;
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualItemRect(item);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        Input::click(list->viewport(), box.center());
+    }
+    // A click on the row's name selects the operator; then a click at 80 %
+    // of its first slider's groove.
+    void moveFirstSlider(int row)
+    {
+        QListWidget* list = dock().m_pFilterStackList;
+        const QRect rect = list->visualItemRect(list->item(row));
+        Input::click(list->viewport(), QPoint(rect.right() - 20, rect.center().y()));
+        ASSERT_EQ(list->currentRow(), row);
+        const SParameterSet& set =
+            dock().m_vlParameterSets[size_t(dock().FindOperatorListItemIdxByRow(unsigned(row)))];
+        ASSERT_FALSE(set.vlSliders.empty());
+        QWidget* groove = set.vlSliders[0]->Slider();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(groove->isVisible());
+        Input::click(groove, QPoint(groove->width() * 4 / 5, groove->height() / 2));
+    }
+    Pixels result()
+    {
+        int width = 0, height = 0;
+        const unsigned short* buffer = window->GetActualPPBuffer(&width, &height);
+        return buffer ? Pixels(buffer, buffer + size_t(width) * size_t(height) * 3) : Pixels();
+    }
+    // The chain's operators as (active, first value of each group).
+    static std::vector<float> describe(const CPostProcessing& chain)
+    {
+        std::vector<float> v;
+        for (const SOperator& op : chain.m_veOperators) {
+            v.push_back(op.bActive ? 1.0f : 0.0f);
+            for (const SParameter& p : op.vParameters)
+                v.push_back(p.pfValues.empty() ? -1.0f : p.pfValues[0]);
+        }
+        return v;
+    }
+    // Opens the photo, applies the preset and edits its chain in the dock:
+    // the first operator switched off, the second one's slider moved.
+    void editPreset(int index)
+    {
+        ASSERT_NO_FATAL_FAILURE(choosePreset(index));
+        EXPECT_FALSE(tile(index)->m_pResetButton->isEnabled()) << "choosing a preset changes nothing of it";
+        Input::click(dock().m_pExpertButton);
+        ASSERT_TRUE(dock().m_pFilterStackList->isVisible());
+        const std::vector<float> before = describe(*tile(index)->m_pPostProcessing);
+        m_Unedited = result();
+        toggleOperator(0);
+        EXPECT_FALSE(tile(index)->m_pPostProcessing->m_veOperators[0].bActive);
+        EXPECT_TRUE(tile(index)->m_pResetButton->isEnabled()) << "the edited preset differs from its file";
+        ASSERT_NO_FATAL_FAILURE(moveFirstSlider(1));
+        EXPECT_NE(describe(*tile(index)->m_pPostProcessing), before);
+        m_Edited = result();
+        EXPECT_GT(meanDifference(m_Edited, m_Unedited), 0.0) << "the edits changed the picture";
+    }
+    // The project keeps its picture in the packed form of its data files,
+    // which loses a little ("SaveMode" 8): a result that comes back is the
+    // edited one up to that loss, and far from the unedited preset's.
+    void expectTheEditedResult(const char* where)
+    {
+        const double toEdited = meanDifference(result(), m_Edited);
+        const double edit = meanDifference(m_Edited, m_Unedited);
+        std::printf("%s: mean difference %.3f to the edited result, %.3f between edited and unedited\n", where,
+                    toEdited, edit);
+        EXPECT_GE(toEdited, 0.0) << where << ": the result has another size";
+        EXPECT_LT(toEdited, edit / 10.0) << where;
+    }
+
+    Pixels m_Unedited;
+    Pixels m_Edited;
+};
+
+} // namespace
+
+TEST_F(EditedChainTest, AnEditedPresetComesBackFromAnUndoPointAndFromItsProject)
+{
+    ASSERT_TRUE(Input::showActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    const int index = editablePreset();
+    ASSERT_GT(index, 0) << "no shipped preset with two operators and a slider";
+    ASSERT_NO_FATAL_FAILURE(editPreset(index));
+    const std::vector<float> edited = describe(*tile(index)->m_pPostProcessing);
+
+    // An undo point of the edit, then more edits and another preset; the
+    // timeline brings the edited chain and its picture back.
+    press(Qt::Key_U);
+    ASSERT_EQ(w().m_pTimelineDock->GetEntryAmount(), 1);
+    toggleOperator(0);
+    ASSERT_NO_FATAL_FAILURE(choosePreset(index == 1 ? 2 : 1));
+    QCoreApplication::processEvents();
+    Input::click(w().m_pTimelineDock->LoadButton(0));
+    EXPECT_EQ(w().m_pCurrentPostProcessing, tile(index)->m_pPostProcessing);
+    EXPECT_EQ(describe(*tile(index)->m_pPostProcessing), edited);
+    EXPECT_TRUE(tile(index)->m_pResetButton->isEnabled()) << "still differs from its file";
+    expectTheEditedResult("restored from the point");
+
+    // Ctrl+S asks for a name (the work has no file yet); the project's data
+    // folder holds the edited preset.
+    const QString project = QDir::home().filePath("Edited.colorLumetra");
+    answers->chooseFile(project);
+    press(Qt::Key_S);
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    const QString presetFile = QFileInfo(tile(index)->m_pPostProcessing->m_strSettingsPath).fileName();
+    const QJsonObject copy = TestSupport::readIniWithPython(QDir::home().filePath("Edited.colordata/") + presetFile);
+    EXPECT_FALSE(copy.isEmpty() || copy.contains("error")) << "the edited chain is in the project";
+    press(Qt::Key_Q);
+    ASSERT_FALSE(w().isVisible()) << "saved work closes without a question";
+    window.reset();
+
+    // The program started on the project shows the edited result.
+    window = std::make_unique<HDRMainWindow>(-1, project, "Linux (x64 Client)");
+    window->resize(1500, 1000);
+    ASSERT_TRUE(Input::showActive(window.get()));
+    ASSERT_NE(w().m_pExposureSeries, nullptr);
+    EXPECT_EQ(w().m_pCurrentPostProcessing, tile(index)->m_pPostProcessing);
+    EXPECT_EQ(describe(*tile(index)->m_pPostProcessing), edited);
+    EXPECT_TRUE(tile(index)->m_pResetButton->isEnabled());
+    EXPECT_FALSE(w().saveProjectAct->isEnabled()) << "the opened project counts as saved";
+    expectTheEditedResult("the reopened project");
+    // The saved work was the restored point 0, not the newer point 1.
+    ASSERT_EQ(w().m_pTimelineDock->GetEntryAmount(), 2);
+    EXPECT_TRUE(w().m_pTimelineDock->IsSelected(0));
+    EXPECT_FALSE(w().m_pTimelineDock->IsSelected(1));
+    // The tiles show the opened picture again.
+    QElapsedTimer clock;
+    clock.start();
+    HDRPresetsDockWidget* presets = w().m_pPresetsDockWidget;
+    auto pictures = [&] {
+        int n = 0;
+        for (int i = 0; i < presets->PresetCount(); ++i)
+            n += tile(i)->m_pLabel->pixmap().isNull() ? 0 : 1;
+        return n;
+    };
+    while (pictures() < presets->PresetCount() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(pictures(), presets->PresetCount()) << "every tile has its preview";
+    EXPECT_FALSE(w().saveProjectAct->isEnabled()) << "the previews are no change of the work";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// An exception that escapes event handling after an edit: the recovery
+// project holds the edit, and the next start offers it.
+TEST_F(EditedChainTest, AnExceptionAfterAnEditLeavesTheEditInTheRecoveryProject)
+{
+    ASSERT_TRUE(Input::showActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    const int index = editablePreset();
+    ASSERT_GT(index, 0);
+    ASSERT_NO_FATAL_FAILURE(editPreset(index));
+    const std::vector<float> edited = describe(*tile(index)->m_pPostProcessing);
+
+    struct Thrower : QObject
+    {
+        bool event(QEvent* e) override
+        {
+            if (e->type() == QEvent::User)
+                throw std::runtime_error("broken");
+            return QObject::event(e);
+        }
+    } thrower;
+    answers->clickButton(QStringLiteral("OK"));
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answers->Done()) << "the crash message was shown";
+    const QString recovery = w().m_sUserFolder + "Recover.colorLumetra";
+    ASSERT_TRUE(QFileInfo(recovery).isFile());
+    window.reset();
+    // The crash ended the program's event loop for good; the next start is a
+    // new one.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    answers->clickButton(QStringLiteral("Ja"));
+    window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    EXPECT_TRUE(answers->Done()) << "the next start offers the recovery project";
+    ASSERT_NE(w().m_pExposureSeries, nullptr);
+    EXPECT_EQ(w().m_pCurrentPostProcessing, tile(index)->m_pPostProcessing);
+    EXPECT_EQ(describe(*tile(index)->m_pPostProcessing), edited);
+    expectTheEditedResult("the recovered project");
+    EXPECT_TRUE(w().saveProjectAct->isEnabled()) << "the recovered work is not saved anywhere yet";
+}
+
+// A run killed (SIGKILL) after an edit and an undo point: the next start
+// offers that point, and taken, it holds the edit; the killed run's folder
+// goes afterwards.
+TEST_F(EditedChainTest, ARunKilledAfterAnEditOffersItsNewestUndoPointAtTheNextStart)
+{
+    const QString driver = QStringLiteral(LUMETRA_BUILD_DIR "/bin/lumetra-project-driver");
+    if (!QFileInfo::exists(driver))
+        GTEST_SKIP() << "the project driver is built with the whole tree";
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty());
+    window.reset();
+
+    QProcess killed;
+    killed.start(driver, {"edit-hold", photo});
+    ASSERT_TRUE(killed.waitForStarted(10000));
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains("ready") && clock.elapsed() < 60000 && killed.state() == QProcess::Running) {
+        killed.waitForReadyRead(100);
+        out += killed.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains("ready")) << out.toStdString();
+    const bool firstOn = out.mid(out.indexOf("ready") + 6, 1) == "1";
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    const QString undoRoot = QDir::home().filePath("Zarod Lumetra 6 Pro/Undo");
+    ASSERT_EQ(QDir(undoRoot).entryList({"run-*"}, QDir::Dirs).size(), 1) << "the killed run left its points";
+
+    answers->clickButton(QStringLiteral("Ja"));
+    window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+    EXPECT_TRUE(answers->Done()) << "the start offers the killed run's newest point";
+    EXPECT_TRUE(answers->Seen().join(' ').contains("nicht regulär beendet")) << answers->Seen().join("; ").toStdString();
+    ASSERT_NE(w().m_pExposureSeries, nullptr);
+    EXPECT_EQ(w().m_pCurrentPostProcessing, tile(1)->m_pPostProcessing);
+    EXPECT_EQ(tile(1)->m_pPostProcessing->m_veOperators[0].bActive, firstOn);
+    EXPECT_TRUE(tile(1)->IsChanged()) << "the edited chain came back as edited";
+    EXPECT_TRUE(w().Project().m_strProjectFile.isEmpty()) << "the work has no project file of its own yet";
+    EXPECT_TRUE(w().saveProjectAct->isEnabled());
+    // Only this run's own folder is left.
+    const QStringList runs = QDir(undoRoot).entryList({"run-*"}, QDir::Dirs);
+    EXPECT_EQ(runs.size(), 1) << runs.join(", ").toStdString();
+    EXPECT_TRUE(w().UndoFolder().contains(runs.value(0))) << runs.join(", ").toStdString();
+}
+
+// The tile's buttons: "Zurücksetzen" asks first and brings the preset's file
+// back; a copy is the user's own preset, which the tile saves, renames, tags
+// and deletes.
+TEST_F(EditedChainTest, ThePresetTilesResetAndTheUsersPresetsSaveRenameTagAndDelete)
+{
+    ASSERT_TRUE(Input::showActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    const int index = editablePreset();
+    ASSERT_GT(index, 0);
+    const std::vector<float> shipped = describe(*tile(index)->m_pPostProcessing);
+    ASSERT_NO_FATAL_FAILURE(editPreset(index));
+    HDRPresetGroupBox* system = tile(index);
+    EXPECT_EQ(system->m_pSaveButton, nullptr) << "a shipped preset is not written";
+
+    const QString question = QStringLiteral("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")
+                                 .arg(system->m_pPostProcessing->GetDisplayName());
+    answers->clickButton(QStringLiteral("Nein"));
+    clickOnTile(system, system->m_pResetButton);
+    EXPECT_TRUE(answers->Done());
+    EXPECT_TRUE(answers->Seen().join(' ').contains(question)) << answers->Seen().join("; ").toStdString();
+    EXPECT_TRUE(system->IsChanged()) << "\"Nein\" keeps the edit";
+    answers->clickButton(QStringLiteral("Ja"));
+    clickOnTile(system, system->m_pResetButton);
+    EXPECT_TRUE(answers->Done());
+    EXPECT_FALSE(system->IsChanged());
+    EXPECT_EQ(describe(*system->m_pPostProcessing), shipped);
+    EXPECT_TRUE(result() == m_Unedited) << "the preset's own result again";
+
+    // A copy: a user preset at the end of the dock, applied.
+    HDRPresetsDockWidget* presets = w().m_pPresetsDockWidget;
+    const int count = presets->PresetCount();
+    answers->typeText(QStringLiteral("Meine Kopie"));
+    clickOnTile(system, system->m_pCopyButton);
+    ASSERT_EQ(presets->PresetCount(), count + 1);
+    HDRPresetGroupBox* mine = tile(count);
+    ASSERT_TRUE(mine->m_bUserPreset);
+    ASSERT_EQ(w().m_pCurrentPostProcessing, mine->m_pPostProcessing);
+    const QString file = mine->m_pPostProcessing->m_strSettingsPath;
+    for (QPushButton* b : {mine->m_pSaveButton, mine->m_pRenameButton, mine->m_pDeleteButton, mine->m_pTagButton})
+        ASSERT_TRUE(b && !b->isHidden()) << "a user preset shows all its buttons";
+    EXPECT_FALSE(mine->m_pSaveButton->isEnabled());
+
+    // Edited and saved: the file holds the edit.
+    const bool firstOn = mine->m_pPostProcessing->m_veOperators[0].bActive;
+    toggleOperator(0);
+    ASSERT_TRUE(mine->IsChanged());
+    ASSERT_TRUE(mine->m_pSaveButton->isEnabled());
+    clickOnTile(mine, mine->m_pSaveButton);
+    EXPECT_FALSE(mine->IsChanged());
+    EXPECT_FALSE(mine->m_pSaveButton->isEnabled());
+    QJsonObject ini = TestSupport::readIniWithPython(file);
+    EXPECT_EQ(ini.value("Operator_000000").toObject().value("bActive").toString(), firstOn ? "false" : "true");
+
+    // Renamed and tagged: the file and the title follow.
+    answers->typeText(QStringLiteral("Abendlicht"));
+    clickOnTile(mine, mine->m_pRenameButton);
+    EXPECT_TRUE(mine->title().contains(QStringLiteral("Abendlicht"))) << mine->title().toStdString();
+    answers->typeText(QStringLiteral("abend"));
+    clickOnTile(mine, mine->m_pTagButton);
+    EXPECT_TRUE(answers->Done());
+    ini = TestSupport::readIniWithPython(file);
+    EXPECT_EQ(ini.value("General").toObject().value("DisplayName").toString(), "Abendlicht");
+    EXPECT_EQ(ini.value("General").toObject().value("SearchTag").toString(), "abend");
+    EXPECT_TRUE(presets->SearchTags().join(' ').contains(QStringLiteral("abend")))
+        << presets->SearchTags().join(", ").toStdString();
+
+    // Deleted after the question: file and tile go, another preset is applied.
+    answers->clickButton(QStringLiteral("Ja"));
+    clickOnTile(mine, mine->m_pDeleteButton);
+    EXPECT_TRUE(answers->Done());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_EQ(presets->PresetCount(), count);
+    ASSERT_NE(w().m_pCurrentPostProcessing, nullptr);
+    bool applied = false;
+    for (int i = 0; i < count; ++i)
+        applied = applied || w().m_pCurrentPostProcessing == tile(i)->m_pPostProcessing;
+    EXPECT_TRUE(applied) << "the work goes on with a preset that exists";
+    toggleOperator(0); // and the dock edits that chain
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}

@@ -1,0 +1,305 @@
+// The editing docks in the English and French interface: the preset tiles,
+// the operator catalogue with its search field, the parameter pages with
+// their tool tips and the operator descriptions show the translated texts,
+// and every text fits its place at the window's default size. With
+// LUMETRA_SCREENSHOT set (scripts/screenshot-expert-page.sh) the window is
+// kept as a picture, its name followed by the locale.
+#include "hdrmainwindow.h"
+
+#include "hdrbatchwindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrslider.h"
+#include "PPCatalogueLists.h"
+#include "PPChainList.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include "app_test_support.h"
+#include "options.h"
+#include "userfolders.h"
+
+#include "MP_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace {
+
+QString catalogueText(const char* text)
+{
+    return QCoreApplication::translate("PPOperators.xml", text);
+}
+
+// Labels whose text is wider than the label, that stick out of their
+// parent, or that overlap another label of the same parent.
+std::string unfitLabels(QWidget* root)
+{
+    QStringList faults;
+    QList<QLabel*> labels;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->wordWrap() ||
+            Qt::mightBeRichText(label->text()) || label->width() <= 0)
+            continue;
+        labels << label;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
+        if (needed > label->contentsRect().width())
+            faults << QStringLiteral("cut: \"%1\" needs %2 of %3").arg(label->text()).arg(needed).arg(label->contentsRect().width());
+        if (QWidget* parent = label->parentWidget(); parent && !parent->rect().contains(label->geometry()))
+            faults << QStringLiteral("outside its parent: \"%1\"").arg(label->text());
+    }
+    for (int i = 0; i < labels.size(); ++i)
+        for (int j = i + 1; j < labels.size(); ++j)
+            if (labels[i]->parentWidget() == labels[j]->parentWidget() &&
+                labels[i]->geometry().intersects(labels[j]->geometry()))
+                faults << QStringLiteral("overlap: \"%1\" and \"%2\"").arg(labels[i]->text(), labels[j]->text());
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+// Visible widgets of a page that reach past the left or right edge of the
+// view that shows the page.
+std::string clippedWidgets(QWidget* page, QWidget* view)
+{
+    QStringList faults;
+    const int left = view->mapToGlobal(QPoint(0, 0)).x();
+    const int right = left + view->width();
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(page) || widget->width() <= 0)
+            continue;
+        const int x = widget->mapToGlobal(QPoint(0, 0)).x();
+        if (x < left || x + widget->width() > right)
+            faults << QStringLiteral("%1 \"%2\" at %3..%4 of %5..%6")
+                          .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+                          .arg(x)
+                          .arg(x + widget->width())
+                          .arg(left)
+                          .arg(right);
+    }
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+void click(QWidget* widget, QPoint at = {})
+{
+    const QPoint p = at.isNull() ? widget->rect().center() : at;
+    AppTest::sendMouse(widget, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    AppTest::sendMouse(widget, QEvent::MouseButtonRelease, p, Qt::NoButton);
+}
+
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+struct SLanguage
+{
+    const char* locale;
+    const char* search;    // part of the sharpeners' names
+};
+
+// The program as a user starts it in a language: the choice is in
+// "language.ini", and the options load and install its catalogue before the
+// main window is built.
+class InterfaceLanguageTest : public AppTest::HomeTest, public ::testing::WithParamInterface<SLanguage>
+{
+protected:
+    void SetUp() override
+    {
+        HomeTest::SetUp();
+        MP_ResetSettingsToStaticValues();
+        QDir().mkpath(Platform::userDataFolder());
+        {
+            QSettings choice(COptions::LanguageFilePath(), QSettings::IniFormat);
+            choice.setValue(QStringLiteral("locale"), QString::fromLatin1(GetParam().locale));
+        }
+        COptions& options = COptions::getInstance();
+        options.SetTranslationFolder(QStringLiteral(LUMETRA_BUILD_DIR "/translations/"));
+        options.init();
+        ASSERT_EQ(options.locale(), QString::fromLatin1(GetParam().locale));
+        QCoreApplication::installTranslator(options.translator());
+        ASSERT_TRUE(m_Catalogue.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_%1.qm")
+                                         .arg(QLatin1String(GetParam().locale))));
+        HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
+        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+        window->m_sProgramTextureFolder = window->m_sUserFolder + "no-program-textures/";
+    }
+    void TearDown() override
+    {
+        window.reset();
+        HDRMainWindow::s_LoadErrorReport = nullptr;
+        if (COptions* options = COptions::getInstancePtr())
+            QCoreApplication::removeTranslator(options->translator());
+        COptions::destroy();
+        MP_ResetSettingsToStaticValues();
+        HomeTest::TearDown();
+    }
+    QListWidgetItem* listItem(QListWidget* list, const QString& kernel) const
+    {
+        const unsigned int id = OperatorID(kernel);
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toUInt() == id)
+                return list->item(row);
+        return nullptr;
+    }
+    // Adds an operator as the user does: a double click on its catalogue item.
+    void addByDoubleClick(HDRPostProcessingDockWidget* pp, const QString& kernel)
+    {
+        QListWidget* list = pp->m_pPostProcessListWidget;
+        QListWidgetItem* item = listItem(list, kernel);
+        ASSERT_NE(item, nullptr) << kernel.toStdString();
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).center();
+        AppTest::sendMouse(list->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+        AppTest::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+        AppTest::sendMouse(list->viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        AppTest::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+
+    std::unique_ptr<HDRMainWindow> window;
+    QStringList errors;
+    // The same catalogue, to tell a text that has a translation from one
+    // that has none.
+    QTranslator m_Catalogue;
+};
+
+} // namespace
+
+TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
+{
+    const QString path = AppTest::photoPath();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+
+    // The tiles name each preset by its category and name, both translated.
+    HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
+    ASSERT_GT(presets->PresetCount(), 0);
+    for (int i = 0; i < presets->PresetCount(); ++i) {
+        HDRPresetGroupBox* tile = presets->GetPresetGroupBox(static_cast<unsigned>(i));
+        const CPostProcessing& chain = *tile->m_pPostProcessing;
+        const QString name = m_Catalogue.translate("PPPreset", chain.m_strDisplayName.toUtf8().constData());
+        EXPECT_FALSE(name.isEmpty()) << "untranslated preset " << chain.m_strDisplayName.toStdString();
+        EXPECT_TRUE(tile->title().endsWith(name)) << tile->title().toStdString() << " / " << name.toStdString();
+    }
+
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    pp->raise();
+    click(pp->m_pExpertButton);
+    ASSERT_TRUE(pp->m_pExpertButton->isChecked());
+
+    // The search field matches the names as shown: all three sharpeners.
+    QListWidget* list = pp->m_pPostProcessListWidget;
+    type(pp->m_pFilterSearchLineEdit, QString::fromLatin1(GetParam().search));
+    QStringList found;
+    for (int row = 0; row < list->count(); ++row)
+        if (!list->item(row)->isHidden())
+            found << list->item(row)->text();
+    for (const char* kernel : {"MP_calcPixelSharpen", "MP_calcPixelHDLumSharpen", "MP_calcPixelMaskHDLumSharpen"})
+        EXPECT_TRUE(found.contains(listItem(list, QString::fromLatin1(kernel))->text()))
+            << kernel << " not found among " << found.join(", ").toStdString();
+    pp->m_pFilterSearchLineEdit->clear();
+
+    // Hovering an operator shows its description.
+    QListWidgetItem* lightShadow = listItem(list, QStringLiteral("MP_calcPixelLightShadow"));
+    ASSERT_NE(lightShadow, nullptr);
+    EXPECT_EQ(lightShadow->text(), catalogueText("Licht/Schatten anpassen"));
+    EXPECT_NE(lightShadow->text(), QStringLiteral("Licht/Schatten anpassen"));
+    emit list->itemEntered(lightShadow);
+    EXPECT_TRUE(list->toolTip().contains(catalogueText("tooltip MP_calcPixelLightShadow")));
+    EXPECT_FALSE(list->toolTip().contains(QStringLiteral("tooltip "))) << list->toolTip().toStdString();
+
+    // Every page of the catalogue, laid out in the page stack in turn as the
+    // chain list's selection shows it: its texts fit.
+    for (int i = 0; i < pp->m_pParameterPages->count(); ++i) {
+        pp->m_pParameterPages->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(unfitLabels(pp->m_pParameterPages->currentWidget()), "")
+            << pp->Catalogue().Entry(i).record.Kernel.toStdString();
+    }
+
+    // Operators with long texts, added by the user: the chain list, the page
+    // of each and its tool tips are translated.
+    const char* const kernels[] = {"MP_calcPixelLightShadow", "MP_calcPixelBalanceRGBShadowLight",
+                                   "MP_calcPixelWaveDistort", "MP_calcPixelTiltShift",
+                                   "MP_calcPixelStructureFirework", "MP_calcPixelVignette"};
+    for (const char* kernel : kernels)
+        addByDoubleClick(pp, QString::fromLatin1(kernel));
+    QListWidget* chain = pp->m_pFilterStackList;
+    const int first = chain->count() - static_cast<int>(std::size(kernels));
+    ASSERT_GE(first, 0);
+    for (int k = 0; k < static_cast<int>(std::size(kernels)); ++k) {
+        SCOPED_TRACE(kernels[k]);
+        QListWidgetItem* row = chain->item(first + k);
+        EXPECT_EQ(row->text(), listItem(list, QString::fromLatin1(kernels[k]))->text());
+        click(chain->viewport(), chain->visualItemRect(row).center());
+        QCoreApplication::processEvents();
+        QWidget* page = pp->m_pParameterPages->currentWidget();
+        ASSERT_NE(page, nullptr);
+        for (HDRSlider* slider : page->findChildren<HDRSlider*>()) {
+            if (!slider->isVisibleTo(page))
+                continue;
+            EXPECT_FALSE(slider->toolTip().contains(QStringLiteral("tooltip "))) << slider->toolTip().toStdString();
+        }
+        EXPECT_EQ(unfitLabels(page), "");
+        if (auto* area = pp->findChild<QScrollArea*>())
+            EXPECT_EQ(clippedWidgets(page, area->viewport()), "");
+    }
+    const QStringList labels = {catalogueText("Lichter abschneiden"), catalogueText("Schatten abschneiden")};
+    click(chain->viewport(), chain->visualItemRect(chain->item(first)).center());
+    QStringList shown;
+    for (QLabel* label : pp->m_pParameterPages->currentWidget()->findChildren<QLabel*>())
+        shown << label->text();
+    for (const QString& label : labels) {
+        EXPECT_TRUE(shown.contains(label)) << label.toStdString();
+        EXPECT_NE(label, QStringLiteral("Lichter abschneiden"));
+    }
+
+    const QString screenshot = qEnvironmentVariable("LUMETRA_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        click(chain->viewport(), chain->visualItemRect(chain->item(first)).center());
+        // The chain list with the parameter page below it.
+        if (auto* area = pp->findChild<QScrollArea*>())
+            area->verticalScrollBar()->setValue(pp->m_pFilterStackGroup->mapTo(area->widget(), QPoint()).y() - 8);
+        QCoreApplication::processEvents();
+        const QString file = screenshot.left(screenshot.lastIndexOf('.')) + QLatin1Char('-') +
+                             QLatin1String(GetParam().locale).left(2) + screenshot.mid(screenshot.lastIndexOf('.'));
+        EXPECT_TRUE(w.grab().save(file));
+    }
+
+    // The dock's own rows and the batch window's fit too (leaving the batch
+    // window starts a new project).
+    EXPECT_EQ(unfitLabels(pp), "");
+    HDRMainWindow::s_BatchWindowRun = [](HDRBatchWindow& batch) {
+        batch.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(unfitLabels(&batch), "");
+        batch.hide();
+    };
+    w.RunBatchWindow(0, 0);
+    HDRMainWindow::s_BatchWindowRun = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, InterfaceLanguageTest,
+                         ::testing::Values(SLanguage{"en_GB", "sharp"}, SLanguage{"fr_FR", "nett"}),
+                         [](const ::testing::TestParamInfo<SLanguage>& info) {
+                             return std::string(info.param.locale);
+                         });

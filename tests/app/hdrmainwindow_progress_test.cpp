@@ -1,0 +1,518 @@
+// The main window's long work under its progress window, as the user sees
+// it: which window each operation opens (title, categories, log), when it
+// appears, that the messages land in it and not on the terminal, and the
+// stop button of a chain run, which keeps the picture and lets the user
+// start again.
+#include "hdrmainwindow.h"
+
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrexposuredockwidget.h"
+#include "hdroperatordockwidget.h"
+#include "hdroperatorlistwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrpreviewlabel.h"
+#include "hdrprogresswindow.h"
+#include "PPOptimiserPanel.h"
+#include "SePa_MaskContainer.h"
+#include "SePa_MaskControls.h"
+#include "SePa_Thumbnail.h"
+#include "selectivepainter.h"
+#include "options.h"
+#include "postprocessing/CPostProcessing.h"
+#include "progress/HDRProgressThread.h"
+
+#include "MP_settings.h"
+
+#include "window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// One progress window the program opened, as it was when its scope ended.
+struct SSeenWindow
+{
+    QString title;
+    QString log;
+    std::set<unsigned int> categories; // open in its scope while it showed reports
+    qint64 shownAfterMs = -1;          // from the scope's start; -1: never shown
+    qint64 endedAfterMs = 0;
+    bool stopButton = false;
+    bool continueButton = false;
+    bool tilesRunning = false; // the presets dock's preview timer at the end
+};
+
+struct SSeenWindows
+{
+    std::vector<SSeenWindow> ended;
+    // Called when a window appears, so that a test can act on it as a user.
+    std::function<void(HDRProgressWindow&)> onShown;
+
+    std::vector<SSeenWindow> titled(const QString& part) const
+    {
+        std::vector<SSeenWindow> found;
+        for (const SSeenWindow& w : ended)
+            if (w.title.contains(part))
+                found.push_back(w);
+        return found;
+    }
+};
+
+// The program's own progress window, noting what it showed.
+class RecordingProgressWindow : public HDRProgressWindow
+{
+public:
+    explicit RecordingProgressWindow(SSeenWindows& seen) : m_Seen(seen) { m_Clock.start(); }
+
+    void showWindow() override
+    {
+        HDRProgressWindow::showWindow();
+        m_Entry.shownAfterMs = m_Clock.elapsed();
+        noteCategories();
+        if (m_Seen.onShown)
+            m_Seen.onShown(*this);
+    }
+    void repaintWindow() override
+    {
+        noteCategories();
+        HDRProgressWindow::repaintWindow();
+    }
+    void hideWindow() override
+    {
+        m_Entry.title = windowTitle();
+        m_Entry.log = Log()->toPlainText();
+        m_Entry.stopButton = !StopButton()->isHidden();
+        m_Entry.continueButton = !ContinueButton()->isHidden();
+        m_Entry.endedAfterMs = m_Clock.elapsed();
+        m_Entry.tilesRunning = g_pHDRPresetsDockWidget && g_pHDRPresetsDockWidget->IsPreviewTimerActive();
+        m_Seen.ended.push_back(m_Entry);
+        HDRProgressWindow::hideWindow();
+    }
+
+private:
+    void noteCategories()
+    {
+        HDRProgressThread* scope = HDRProgressThread::Instance();
+        if (!scope || scope->Window() != static_cast<IProgressWindow*>(this))
+            return;
+        for (unsigned int id = 0; id < kProgressCategoryCount; ++id)
+            if (scope->GetCategory(id))
+                m_Entry.categories.insert(id);
+    }
+
+    SSeenWindows& m_Seen;
+    SSeenWindow m_Entry;
+    QElapsedTimer m_Clock;
+};
+
+// What the program writes to standard error while it lives.
+class CStandardErrorCapture
+{
+public:
+    CStandardErrorCapture()
+    {
+        std::fflush(stderr);
+        m_iSaved = ::dup(2);
+        m_pFile = std::tmpfile();
+        ::dup2(::fileno(m_pFile), 2);
+    }
+    ~CStandardErrorCapture() { Take(); }
+    QString Take()
+    {
+        if (!m_pFile)
+            return m_sText;
+        std::fflush(stderr);
+        ::dup2(m_iSaved, 2);
+        ::close(m_iSaved);
+        std::rewind(m_pFile);
+        QByteArray bytes;
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, m_pFile)) > 0;)
+            bytes.append(chunk, static_cast<qsizetype>(n));
+        std::fclose(m_pFile);
+        m_pFile = nullptr;
+        m_sText = QString::fromUtf8(bytes);
+        return m_sText;
+    }
+
+private:
+    int m_iSaved = -1;
+    std::FILE* m_pFile = nullptr;
+    QString m_sText;
+};
+
+// A press and a release of the left button in the middle of the widget.
+void click(QWidget* w)
+{
+    const QPoint centre = w->rect().center();
+    AppTest::sendMouse(w, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    AppTest::sendMouse(w, QEvent::MouseButtonRelease, centre, Qt::NoButton);
+}
+
+class ProgressWindowsTest : public AppTest::WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        // From the window's first scope on, as the program's start does.
+        HDRProgressThread::SetWindowFactory([this] { return std::make_unique<RecordingProgressWindow>(seen); });
+        WindowTest::SetUp();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        HDRMainWindow::s_SaveRecalculationQuestion = [](bool) { return true; };
+        seen.ended.clear();
+        // A window that waits for "Fortfahren" gets it, as the user would.
+        QObject::connect(&m_Continue, &QTimer::timeout, &m_Continue, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->isVisible() && !p->ContinueButton()->isHidden())
+                    click(p->ContinueButton());
+        });
+        m_Continue.start(100);
+    }
+    void TearDown() override
+    {
+        m_Continue.stop();
+        HDRMainWindow::s_SaveRecalculationQuestion = nullptr;
+        WindowTest::TearDown();
+        HDRProgressThread::SetWindowFactory(nullptr);
+    }
+    QString file(const QString& name) const { return QDir(home()).filePath(name); }
+    // The phone photo (or ImageMagick's rose), at the given size.
+    QString photoAt(const QString& name, const QString& geometry)
+    {
+        const QString source = AppTest::photoPath();
+        if (source.isEmpty())
+            return {};
+        const int rc = QProcess::execute("convert", {source, "-resize", geometry, "-quality", "92", file(name)});
+        return rc == 0 ? file(name) : QString();
+    }
+    QImage shown() const { return window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage(); }
+    QListWidgetItem* catalogueItem(const QString& kernel) const
+    {
+        HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
+        const COperatorCatalogue& c = dock->Catalogue();
+        for (int i = 0; i < c.Count(); ++i)
+            if (c.Entry(i).record.Kernel == kernel)
+                return dock->m_vlOperatorItems[static_cast<size_t>(i)];
+        return nullptr;
+    }
+    // Runs the options dialog as the user does: `edit` changes its controls,
+    // then "OK".
+    void applyOptions(const std::function<void(HDROptionsWindow&)>& edit)
+    {
+        HDROptionsWindow* options = window->m_pOptionsWindow;
+        QTimer::singleShot(0, options, [options, edit] {
+            edit(*options);
+            click(options->m_pOkButton);
+        });
+        window->propertiesAct->trigger();
+    }
+    // The series' step in a window of its own, the chain's window after it.
+    bool seriesStepThenChain() const
+    {
+        size_t step = seen.ended.size();
+        for (size_t i = 0; i < seen.ended.size(); ++i)
+            if (seen.ended[i].categories == std::set<unsigned int>{3} && step == seen.ended.size())
+                step = i;
+        for (size_t i = step + 1; i < seen.ended.size(); ++i)
+            if (seen.ended[i].title.contains("Tonemapping") && seen.ended[i].shownAfterMs >= 0)
+                return true;
+        return false;
+    }
+    static quint64 resultChecksum()
+    {
+        const QSize size = CPostProcessing::GetBufferSize();
+        const auto* bytes = reinterpret_cast<const char*>(CPostProcessing::GetBuffer());
+        return bytes ? qHash(QByteArrayView(bytes, qsizetype(size.width()) * size.height() * 6)) : 0;
+    }
+    static QString identify(const QString& path)
+    {
+        QProcess p;
+        p.start("identify", {"-format", "%w %h %z", path});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
+    SSeenWindows seen;
+    QTimer m_Continue;
+};
+
+} // namespace
+
+// Three pictures where a series holds one: the series' warning and its error
+// are in the window of the load, which waits for "Fortfahren"; nothing of it
+// goes to the terminal. The quick check of the files never shows its window:
+// it waits a second first.
+TEST_F(ProgressWindowsTest, MoreFilesThanASeriesHoldsShowTheSeriesMessages)
+{
+    QStringList paths;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        paths << photoAt(name, "640x480!");
+    ASSERT_FALSE(paths.contains(QString())) << "ImageMagick convert is needed";
+    CStandardErrorCapture standardError;
+    window->loadExposureLatitude(paths, true);
+    const QString terminal = standardError.Take();
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    EXPECT_EQ(window->m_pExposureSeries->m_vecExposures.size(), 1);
+
+    const std::vector<SSeenWindow> checks = seen.titled("Bilder laden");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].shownAfterMs, -1) << "the check of three small files was shown before its second";
+    EXPECT_EQ(checks[0].categories, std::set<unsigned int>{1});
+
+    const std::vector<SSeenWindow> builds = seen.titled("Bildvorbereitung");
+    ASSERT_FALSE(builds.empty());
+    const SSeenWindow& build = builds.front();
+    EXPECT_GE(build.shownAfterMs, 0);
+    EXPECT_TRUE(build.log.contains("Die maximale Anzahl ladbarer Bilddateien ist erreicht.")) << build.log.toStdString();
+    EXPECT_TRUE(build.log.contains("Es konnten nicht alle Bilder geladen werden.")) << build.log.toStdString();
+    EXPECT_TRUE(build.continueButton);
+    EXPECT_TRUE(build.categories.count(1) && build.categories.count(2) && build.categories.count(3));
+    EXPECT_FALSE(terminal.contains("maximale Anzahl")) << terminal.toStdString();
+    EXPECT_FALSE(terminal.contains("nicht alle Bilder")) << terminal.toStdString();
+}
+
+// Each recalculation of the chain on a small photo: the "Tonemapping"
+// window with its categories and stop button; an optimiser pass adds its
+// category, a preview-mode switch the series' step; saving has its own
+// window while the preset tiles wait; applied options recalculate at once.
+// A change of the fusion dock has its window and brings that dock forward.
+TEST_F(ProgressWindowsTest, EveryRecalculationHasItsWindow)
+{
+    const QString path = photoAt("photo.jpg", "1600x1200!");
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    CStandardErrorCapture standardError;
+
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    std::vector<SSeenWindow> chain = seen.titled("Tonemapping");
+    ASSERT_FALSE(chain.empty()) << "opening ran the chain without its window";
+    EXPECT_EQ(chain.back().categories, std::set<unsigned int>{5});
+    EXPECT_GE(chain.back().shownAfterMs, 0);
+    EXPECT_TRUE(chain.back().stopButton);
+    EXPECT_TRUE(chain.back().log.startsWith("Berechne Post Processing")) << chain.back().log.toStdString();
+
+    // An optimiser correction of the second pass: its category joins.
+    seen.ended.clear();
+    click(w.m_pPostProcessingDockWidget->OptimiserPanel()->m_aOptimizer[eOptimizerContrast].pButton);
+    chain = seen.titled("Tonemapping");
+    ASSERT_EQ(chain.size(), 1u);
+    EXPECT_EQ(chain[0].categories, (std::set<unsigned int>{5, 13}));
+
+    // Leaving the preview mode: the series' step and the chain, in one window.
+    seen.ended.clear();
+    click(w.m_pImagePreview->m_pPreviewModeButton);
+    ASSERT_FALSE(COptions::getInstance().m_bPreviewMode);
+    ASSERT_EQ(seen.ended.size(), 1u);
+    EXPECT_EQ(seen.ended[0].categories, (std::set<unsigned int>{3, 5, 13}));
+    EXPECT_TRUE(seen.ended[0].title.contains("Tonemapping"));
+    EXPECT_FALSE(seen.ended[0].tilesRunning);
+
+    // Saving: the writer's lines in the window of the save; no tile is made
+    // meanwhile, and all are made anew afterwards.
+    seen.ended.clear();
+    ASSERT_EQ(w.saveResultImage(file("result.tiff")), 0);
+    const std::vector<SSeenWindow> saves = seen.titled("Bild speichern");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].categories, std::set<unsigned int>{4});
+    EXPECT_TRUE(saves[0].log.startsWith("Speichern wird vorbereitet.")) << saves[0].log.toStdString();
+    EXPECT_TRUE(saves[0].log.contains("Speichern erfolgreich")) << saves[0].log.toStdString();
+    EXPECT_FALSE(saves[0].tilesRunning);
+    EXPECT_TRUE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
+    EXPECT_EQ(identify(file("result.tiff")), "1600 1200 16");
+
+    // Back in the preview mode, a smaller preview size in the options: the
+    // preview shows it as soon as the dialog closes.
+    click(w.m_pImagePreview->m_pPreviewModeButton);
+    ASSERT_TRUE(COptions::getInstance().m_bPreviewMode);
+    const QSize before = shown().size();
+    seen.ended.clear();
+    applyOptions([](HDROptionsWindow& o) { o.m_pPreviewSizeSpinBox->setValue(0.3); });
+    EXPECT_LT(shown().width(), before.width()) << "the new preview size waited for another recalculation";
+    EXPECT_TRUE(seriesStepThenChain()) << "the windows after the options";
+    EXPECT_TRUE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
+
+    // The fusion dock in front (its tab), another HDR operator chosen: the
+    // series' step under its window, and the fusion dock stays in front.
+    w.m_pHDROperatorDock->setVisible(true);
+    ASSERT_FALSE(w.m_pPostProcessingDockWidget->isVisible());
+    seen.ended.clear();
+    auto* operators = w.m_pHDROperatorDock->m_pOperatorListWidget;
+    ASSERT_GT(operators->count(), 1);
+    operators->setCurrentRow(operators->currentRow() == 0 ? 1 : 0);
+    ASSERT_EQ(seen.ended.size(), 1u);
+    EXPECT_EQ(seen.ended[0].categories, std::set<unsigned int>{3});
+    EXPECT_TRUE(w.m_pHDROperatorDock->isVisible());
+    EXPECT_TRUE(w.m_pExposureSeriesDock->isVisible());
+
+    const QString terminal = standardError.Take();
+    EXPECT_FALSE(terminal.contains("Speichern")) << terminal.toStdString();
+}
+
+// The journey on a 24-megapixel photo: loading, applied options and
+// saving a 16-bit TIFF each show their window after the delay the option
+// gives; a chain with a luminance denoiser at full size shows its window
+// after half a second with the option "nach 1/2 Sekunden", its stop button
+// ends the run within a second and keeps the picture, and the refresh
+// button starts it again.
+TEST_F(ProgressWindowsTest, AStoppedRunOnA24MegapixelPhotoKeepsThePicture)
+{
+    const QString path = photoAt("photo24.jpg", "6000x4000!");
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_EQ(w.m_pExposureSeries->m_iWidth, 6000);
+    const std::vector<SSeenWindow> builds = seen.titled("Bildvorbereitung");
+    ASSERT_FALSE(builds.empty());
+    EXPECT_GE(builds.front().shownAfterMs, 0);
+    // "At once": the window shows with the first report of the work, which
+    // on a loaded two-core machine can come more than half a second after
+    // the start.
+    constexpr qint64 kAtOnceMs = 1000;
+    EXPECT_LT(builds.front().shownAfterMs, kAtOnceMs) << "\"ProgressBar Immer\" shows the load at once";
+    for (const SSeenWindow& check : seen.titled("Bilder laden"))
+        EXPECT_TRUE(check.shownAfterMs == -1 || check.shownAfterMs >= 1000) << check.shownAfterMs;
+
+    // Options applied: the series' step and the chain show their windows.
+    seen.ended.clear();
+    applyOptions([](HDROptionsWindow& o) { o.m_pQualitySlider->SetValueF(0.2f); });
+    EXPECT_TRUE(seriesStepThenChain()) << "the windows after the options";
+
+    // Saving a 16-bit TIFF recalculates at full size first, then writes.
+    seen.ended.clear();
+    ASSERT_EQ(w.saveResultImage(file("result.tiff")), 0);
+    const std::vector<SSeenWindow> saves = seen.titled("Bild speichern");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_GE(saves[0].shownAfterMs, 0);
+    EXPECT_LT(saves[0].shownAfterMs, kAtOnceMs);
+    EXPECT_TRUE(saves[0].log.contains("Speichern erfolgreich")) << saves[0].log.toStdString();
+    EXPECT_EQ(identify(file("result.tiff")), "6000 4000 16");
+
+    // Full size, and windows only after half a second from now on.
+    click(w.m_pImagePreview->m_pPreviewModeButton);
+    ASSERT_FALSE(COptions::getInstance().m_bPreviewMode);
+    w.m_pOptionsWindow->m_pProgressBarComboBox->setCurrentIndex(1);
+    const QImage before = shown();
+    const quint64 resultBefore = resultChecksum();
+    ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(6000, 4000));
+
+    // The stop button, 300 ms after the window appeared.
+    QElapsedTimer sinceStop;
+    seen.onShown = [&](HDRProgressWindow& progress) {
+        QTimer::singleShot(300, &progress, [&progress, &sinceStop] {
+            ASSERT_TRUE(progress.StopButton()->isEnabled());
+            sinceStop.start();
+            click(progress.StopButton());
+        });
+    };
+    // The luminance denoiser the catalogue offers (the unmasked ones it does
+    // not), at its defaults: several seconds on this picture.
+    QListWidgetItem* denoiser = catalogueItem("MP_calcPixelMaskDeNoiseLumHD");
+    ASSERT_NE(denoiser, nullptr);
+    seen.ended.clear();
+    ASSERT_NE(w.m_pPostProcessingDockWidget->addNewOperator(denoiser), nullptr);
+    ASSERT_TRUE(sinceStop.isValid()) << "the window of the run did not appear";
+    const qint64 stopMs = sinceStop.elapsed();
+    ASSERT_EQ(seen.titled("Tonemapping").size(), 1u);
+    const SSeenWindow run = seen.titled("Tonemapping")[0];
+    EXPECT_GE(run.shownAfterMs, 450) << "\"nach 1/2 Sekunden\"";
+    EXPECT_LT(stopMs, 1000) << "the stop button took " << stopMs << " ms to end the run";
+    EXPECT_EQ(shown(), before) << "the stopped run changed the shown picture";
+    EXPECT_EQ(resultChecksum(), resultBefore) << "the stopped run left a half-done result to save";
+    EXPECT_TRUE(w.m_pImagePreview->GetRefreshButtonEnabled());
+
+    // Started again with the refresh button, and stopped again.
+    sinceStop.invalidate();
+    seen.ended.clear();
+    click(w.m_pImagePreview->m_pRefreshButton);
+    ASSERT_TRUE(sinceStop.isValid()) << "refresh did not start the run again";
+    EXPECT_LT(sinceStop.elapsed(), 1000);
+    EXPECT_EQ(seen.titled("Tonemapping").size(), 1u);
+    EXPECT_EQ(shown(), before);
+    EXPECT_TRUE(w.m_pImagePreview->GetRefreshButtonEnabled());
+    seen.onShown = nullptr;
+}
+
+// The selective painter's composite picture is read under the window the
+// painter asks for ("Bild einladen"), not silently.
+TEST_F(ProgressWindowsTest, ThePaintersCompositePictureLoadsUnderItsWindow)
+{
+    const QString path = photoAt("photo.jpg", "800x600!");
+    const QString composite = photoAt("composite.jpg", "1024x768!");
+    ASSERT_FALSE(path.isEmpty() || composite.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    CSelectivePainter* painter = w.findChild<CSelectivePainter*>(QStringLiteral("selective_painter_window"));
+    ASSERT_NE(painter, nullptr);
+
+    // The file dialog is answered as the user would: the picture, "Open".
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible())
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    name->setText(composite);
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(name, &enter);
+                }
+    });
+    bool loaded = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, painter, [&] {
+        if (!painter->isVisible())
+            return;
+        poll.stop();
+        QApplication::processEvents();
+        painter->GetMaskContainer()->OnSelectMask(CSePa_MaskDescription(CSePa_MaskDescription::eTYPE_COMPOSITE, 0u));
+        seen.ended.clear();
+        answer.start();
+        click(painter->GetMaskControls()->CompositeThumbnail());
+        answer.stop();
+        loaded = painter->GetMaskContainer()->GetSelectedMaskParam().strCOM_ImagePath == composite;
+        painter->OnClose();
+    });
+    poll.start();
+    click(w.m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton);
+    ASSERT_TRUE(loaded) << "the composite picture was not taken";
+    const std::vector<SSeenWindow> loads = seen.titled("Bild einladen");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].categories, std::set<unsigned int>{1});
+    EXPECT_GE(loads[0].shownAfterMs, 0);
+}
