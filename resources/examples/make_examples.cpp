@@ -16,13 +16,17 @@
 #include "hdrpresetsdockwidget.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
+#include "resourcefolders.h"
 
+#include "MP_calc.h"
 #include "MP_settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 
@@ -75,6 +79,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the benchmark's scenes are missing\n");
         return 2;
     }
+    // The engine starts as the program's does: its settings decide how the
+    // project's picture data are written (packed), and the program reads
+    // them back with its own.
+    MP_UI_Init(QFile::encodeName(Platform::resourceFolder(QStringLiteral("textures"))).constData(),
+               QThread::idealThreadCount());
     int saved = 0;
     {
         COptions::getInstance();

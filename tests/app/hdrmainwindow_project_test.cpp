@@ -307,6 +307,9 @@ TEST_F(ProjectCommandsTest, ANewProjectResetsTheGrainWhenTheOptionIsOn)
 // with, and a save never overwrites it.
 TEST_F(ProjectCommandsTest, EachExampleOpensFromItsActionAndIsNeverOverwritten)
 {
+    // The engine's settings as the program's start gives them: the examples
+    // must open in the program, which reads picture data packed.
+    MP_SetStartupSettings();
     HDRMainWindow& w = *window;
     w.m_sProgramTextureFolder = w.m_sUserFolder + "no-program-textures/";
     const QString example = HDRMainWindow::ExampleProjectPath(3);
