@@ -13,6 +13,7 @@
 
 #include "GUI_AppServices.h"
 
+#include "input_test_support.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 
 namespace {
 
@@ -138,12 +140,17 @@ TEST_F(PointerTest, APipettePickShowsThePipetteAndMagnifiesTheSevenBySevenPixels
     EXPECT_FALSE(magnifier->isVisible());
     QApplication::sendEvent(canvas, &enter);
     EXPECT_TRUE(magnifier->isVisible());
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &release);
+    // The click comes as the window system brings it, through the main
+    // window's own window first, and takes the pixel's colour.
+    Input::click(canvas, at);
+    // The picker maps the pointer by its own rounding: a pixel beside the
+    // magnifier's middle one may be taken.
+    const QRgb taken = qRgb(picker->SpinBox(0)->value(), picker->SpinBox(1)->value(), picker->SpinBox(2)->value());
+    bool near = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            near = near || shown.pixel(p + QPoint(dx, dy)) == taken;
+    EXPECT_TRUE(near) << "the click took no colour of the picture under the pointer";
     AppTest::sendMouse(canvas, QEvent::MouseMove, at + QPoint(4, 0), Qt::NoButton);
     EXPECT_TRUE(magnifier->isVisible());
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::RightButton,
