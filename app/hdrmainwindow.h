@@ -193,6 +193,11 @@ public:
     void SetInfoDockVisible(bool visible) override;
     // The caption under the radius circle the preview draws.
     void SetPreviewRadiusText(const QString& text) override;
+    // The collapsible sections' state in "collapsibles.ini" of the user's
+    // folder; the post-processing dock and the selective painter keep theirs.
+    bool CollapsibleValueFromSettings(const QString& key) const override;
+    void CollapsibleValueToSettings(const QString& key, bool open) override;
+    bool CollapsibleValueContainsSettings(const QString& key) const override;
     void SetFullscreenTo(bool fullscreen);
     bool IsFullscreen() const;
     void pushToFront();
@@ -380,6 +385,9 @@ public:
     // options, the optimiser and the options' calculation group back to
     // their defaults, then the result recalculated.
     void resetGfxCalcSettings();
+    // Extras > Zurücksetzen > "Interface": style 3, font size 2 and the
+    // default window layout, as the user would choose them.
+    void resetInterfaceSettings();
     // Copies the RAW loading options into the record that loading reads.
     void TakeRawLoadingOptions();
     // Puts the fusion settings dock's kernel name and parameter block into
@@ -421,6 +429,9 @@ public:
     static std::function<void(HDRBatchWindow& window)> s_BatchWindowRun;
     // A test hook: the reset commands' safety question answers from here.
     static std::function<bool(const QString& title, const QString& text)> s_ResetQuestion;
+    // The reset commands' question while the safety questions are on; true
+    // when the reset may go ahead.
+    bool askResetQuestion(const QString& title, const QString& text);
     void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
     // Opens an image file named by a hand-over message; true when it became
     // the current series.

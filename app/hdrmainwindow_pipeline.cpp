@@ -152,8 +152,7 @@ void HDRMainWindow::connectPipeline()
         connect(createExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
     if (stackImagesAct)
         connect(stackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages);
-    // The RAW adjust window's controls are not built: its action stays
-    // disabled, but the entry is wired.
+    // Enabled once a picture is loaded.
     if (rawModuleAct)
         connect(rawModuleAct, &QAction::triggered, this, &HDRMainWindow::rawModule);
 }
@@ -416,16 +415,36 @@ void HDRMainWindow::rawDevelopment()
 
 std::function<bool(const QString&, const QString&)> HDRMainWindow::s_ResetQuestion;
 
+bool HDRMainWindow::askResetQuestion(const QString& title, const QString& text)
+{
+    if (!SafetyQuestionsOn())
+        return true;
+    if (s_ResetQuestion)
+        return s_ResetQuestion(title, text);
+    HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.SetYesIsStandardButton();
+    box.exec();
+    return box.YesClicked();
+}
+
+void HDRMainWindow::resetInterfaceSettings()
+{
+    if (!askResetQuestion(tr("Interface zurücksetzen"),
+                          tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
+    OnlineStatisticCallCounter(QStringLiteral("0503_ResetUI"));
+    // As the user's choices, so that every handler of the menus runs.
+    styleSheetAct[2]->activate(QAction::Trigger);
+    fontSizeAct[1]->activate(QAction::Trigger);
+    restoreDefaultWindowStateAct->activate(QAction::Trigger);
+}
+
 void HDRMainWindow::resetGfxCalcSettings()
 {
-    if (SafetyQuestionsOn()) {
-        const QString title = tr("Berechnungseinstellungen zurücksetzen");
-        const QString text = tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?");
-        const bool yes = s_ResetQuestion ? s_ResetQuestion(title, text)
-                                         : HDRMessageBox::Ask(this, title, text, tr("Ja"), tr("Nein"), true);
-        if (!yes)
-            return;
-    }
+    if (!askResetQuestion(tr("Berechnungseinstellungen zurücksetzen"),
+                          tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
     OnlineStatisticCallCounter(QStringLiteral("0504_ResetCalcSettings"));
     const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
     if (postProcessing && m_pPresetsDockWidget)

@@ -463,6 +463,14 @@
         <translation>Choose pictures</translation>
     </message>
     <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
         <source>Nicht beendete Sitzung</source>
         <translation>Unfinished session</translation>
     </message>
@@ -1833,6 +1841,94 @@
     <message>
         <source>Dateiname</source>
         <translation>filename</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG quality: smaller files to the left, better pictures to the right.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Writes optimised JPEG files: a little smaller, the same picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Writes progressive JPEG files, which a web browser shows coarse first and then sharper.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression of saved TIFF files: none, PackBits, Deflate or LZW.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression of saved PNG files: none, fast, normal or strongest.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Writes interlaced PNG files.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>The picture shown first after loading.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>A new project puts the analog and fractal grain back to their defaults.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Asks before steps that discard work.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Shows the information dialogs.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Sets an undo point before the RAW development opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Sets an undo point before the HDR painter opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Sets an undo point before the sensor error correction opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Sets an undo point before the selective painting opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Sets an undo point before the colour module opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Shows the image preparation for pictures handed over at the start or by another program.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Asks whether to recalculate at full size when a result computed in preview mode is saved.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Shows the crop window before a result is saved.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Switching the point of interest on also switches the full resolution on.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>The image data browser starts in the folder used last.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>The image data browser and the batch processing start with subfolders included.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>The batch processing adds the file extension to the names it makes.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,14 @@
         <translation>Choisir des images</translation>
     </message>
     <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l'interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les réglages de l'interface à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
         <source>Nicht beendete Sitzung</source>
         <translation>Session non terminée</translation>
     </message>
@@ -1833,6 +1841,94 @@
     <message>
         <source>Dateiname</source>
         <translation>nomfichier</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité JPEG : fichiers plus petits à gauche, meilleure image à droite.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Enregistre des fichiers JPEG optimisés : un peu plus petits, la même image.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Enregistre des fichiers JPEG progressifs, qu'un navigateur affiche d'abord grossiers puis plus nets.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression des fichiers TIFF enregistrés : aucune, PackBits, Deflate ou LZW.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression des fichiers PNG enregistrés : aucune, rapide, normale ou maximale.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Enregistre des fichiers PNG entrelacés.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>L'image affichée en premier après le chargement.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Un nouveau projet remet le grain analogique et fractal à ses valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demande confirmation avant les étapes qui abandonnent du travail.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Affiche les fenêtres d'information.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture du développement RAW.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture du peintre HDR.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture de la correction des défauts du capteur.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture de la peinture sélective.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture du module couleur.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Affiche la préparation de l'image pour les images transmises au démarrage ou par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Demande s'il faut recalculer en pleine taille quand un résultat calculé en mode aperçu est enregistré.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Affiche la fenêtre de recadrage avant l'enregistrement d'un résultat.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Activer le point d'intérêt active aussi la pleine résolution.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Le navigateur de données d'image démarre dans le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Le navigateur de données d'image et le traitement par lots démarrent avec les sous-dossiers inclus.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Le traitement par lots ajoute l'extension aux noms de fichiers qu'il crée.</translation>
     </message>
 </context>
 <context>
