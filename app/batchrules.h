@@ -27,6 +27,8 @@ bool PassesFilter(const QString& path, int extensionBits, const QString& textFil
 // The files of the folder (with `recursive` its sub-folders too) that pass
 // the filter, in descending order of their lower-case paths.
 QStringList ScanFolder(const QString& folder, bool recursive, int extensionBits, const QString& textFilter);
+// Whether any of the paths is a camera RAW file (by its extension).
+bool HoldsRawFiles(const QStringList& paths);
 bool CaseInsensitiveGreaterThan(const QString& a, const QString& b);
 
 // A series' title from its first picture's file name: the base name before
@@ -42,6 +44,9 @@ QString FreeFilePath(const QString& folder, const QString& title, const QString&
 // "2/5 abgeschlossen - geschätze Restzeit: 1 Minute 52 Sekunden" after
 // `done` of `checked` series took `totalMs` together.
 QString StatusLine(int done, int checked, double totalMs);
+// The end of a run: how many files were written, how many checked series
+// were not reached (a cancelled run) and how many failed, and the folder.
+QString RunSummary(int written, int skipped, int failed, const QString& folder);
 
 // Characters a rename mask may hold; every other one becomes "_".
 QString SanitiseMask(const QString& mask);

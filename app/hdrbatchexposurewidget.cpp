@@ -248,9 +248,11 @@ void HDRBatchExposureWidget::CalculatePreview(bool withHDR, const QString& kerne
 
 void HDRBatchExposureWidget::RememberFilePaths()
 {
-    m_vecFilePaths.clear();
+    // A series already released (by a run that did not reach it) keeps the
+    // paths it had, so the next run still finds its files.
     if (!m_pExposureSeries)
         return;
+    m_vecFilePaths.clear();
     for (CExposure* picture : std::as_const(m_pExposureSeries->m_vecExposures)) {
         SExposure entry;
         entry.m_strPath = picture->m_strFilePath;

@@ -112,6 +112,10 @@ private:
     std::vector<float> m_vecParameters;
     float m_fSigmoid = 0.5f;
     int m_iSaved = 0;
+    // Checked series, those the run reached and those that gave no file.
+    int m_iChecked = 0;
+    int m_iReached = 0;
+    int m_iFailedCount = 0;
     bool m_bFailed = false;
     SImageWriterOptions m_WriterOptions;
     SModelSettings m_Settings;
@@ -212,6 +216,9 @@ public:
     QString m_strDragDropFolder;
     bool m_bLoading = false;
     QString m_strSourceFolder;
+    // A newly chosen source folder of the batch asks for the RAW loading
+    // options once, when it holds RAW files.
+    bool m_bAskRawOptions = false;
     QVector<QThread*> m_vecLoadThreads;
     unsigned m_uiLoadedCount = 0;
     int m_iRunningLoadThreads = 0;
@@ -228,6 +235,8 @@ public:
     int m_iHDRMode = 0;
     // Per run: series saved, and whether any save or series failed.
     int m_iSavedCount = 0;
+    int m_iFailedCount = 0;
+    int m_iSkippedCount = 0;
     bool m_bRunFailed = false;
 
     static unsigned s_uiCurrentPPPresetIdx;
@@ -241,6 +250,8 @@ public:
 
     // A test hook: directory dialogs answer from here instead of asking.
     static std::function<QString(const QString& title, const QString& start)> s_DirectoryQuestion;
+    // A test hook: runs in place of the modal RAW loading options window.
+    static std::function<void()> s_RawOptionsRun;
 
 signals:
     // The end of a run: series saved, and whether any failed.

@@ -131,6 +131,8 @@ std::unique_ptr<HDRBatchProcessThread> HDRBatchWindow::CreateRun()
 void HDRBatchWindow::startBatchProcess()
 {
     m_iSavedCount = 0;
+    m_iFailedCount = 0;
+    m_iSkippedCount = 0;
     m_bRunFailed = false;
     m_pProgressThread = new HDRProgressThread(1, 0);
     m_bCancelRequested = false;
@@ -166,6 +168,7 @@ void HDRBatchProcessThread::run()
     int checked = 0;
     for (const SBatchRunJob& job : std::as_const(m_vecJobs))
         checked += job.m_bChecked ? 1 : 0;
+    m_iChecked = checked;
     MP_UI_SetAnimCount(0);
     const int n = m_vecJobs.size();
     if (n == 0 || m_pBatchWindow->m_bCancelRequested)
@@ -178,10 +181,13 @@ void HDRBatchProcessThread::run()
             const double start = MP_UI_GetActualTime();
             const bool saved = ProcessSeries(job);
             total += MP_UI_CalcTimeDifference(start);
+            ++m_iReached;
             if (saved) {
                 ++done;
                 ++m_iSaved;
                 runMessage(BatchRules::StatusLine(done, checked, total), 1);
+            } else {
+                ++m_iFailedCount;
             }
         }
         emit removeBatchExposure(job.m_uiIndex);
@@ -219,23 +225,11 @@ bool HDRBatchProcessThread::ProcessSeries(const SBatchRunJob& job)
     const QString path = BatchRules::FreeFilePath(m_strTarget, job.m_strTitle, m_strExtension);
     EImageWriteStatus status = EImageWriteStatus::BadArguments;
     if (m_bHDR) {
-        CExposure* picture = nullptr;
-        for (CExposure* p : std::as_const(series->m_vecExposures))
-            if (p->m_bActive) {
-                picture = p;
-                break;
-            }
-        if (!picture) {
+        const SFusionSource fusion = series->FusionSource(true, m_fSigmoid);
+        if (!fusion.image) {
             runMessage(trRun("Belichtungsreihe konnte nicht geladen werden."), 1);
             return false;
         }
-        SFusionSource fusion;
-        fusion.image = picture->m_pBuffer;
-        fusion.automaticWeights = picture->m_pAWeightBuffer;
-        fusion.manualWeights = picture->m_pMWeightBuffer;
-        fusion.averageLuminance = picture->m_fAvgLuminance;
-        fusion.reference = series->m_pMaster ? series->m_pMaster->m_pBuffer : picture->m_pBuffer;
-        fusion.sigmoid = m_fSigmoid;
         runMessage(trRun("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
         status = CImageFileWriter::SaveImageFile(path, series->m_pBuffer, 100, true, nullptr, width, height, master,
                                                  m_WriterOptions, nullptr, &fusion);
@@ -286,15 +280,26 @@ void HDRBatchWindow::batchProcessFinished()
     if (m_pProcessThread) {
         m_pProcessThread->wait();
         m_iSavedCount = m_pProcessThread->m_iSaved;
+        m_iFailedCount = m_pProcessThread->m_iFailedCount;
+        m_iSkippedCount = m_pProcessThread->m_iChecked - m_pProcessThread->m_iReached;
         m_bRunFailed = m_bRunFailed || m_pProcessThread->m_bFailed;
     }
+    const QString summary = BatchRules::RunSummary(m_iSavedCount, m_iSkippedCount, m_iFailedCount,
+                                                   m_pTargetLineEdit->text());
+    runMessage(summary, 1);
     // Closing the scope waits for "Fortfahren" when an error was logged.
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
     emit batchRunEnded(m_iSavedCount, m_bRunFailed);
-    defaultClicked();
+    // The folders, the presets and the format stay as the user chose them
+    // for the next run; the series the run did not reach stay listed.
+    m_pStatusLabel->setText(summary);
+    m_pStartButton->setText(tr("Starten"));
+    m_pStartButton->setEnabled(true);
+    clearPreviewLabel();
+    m_bStartRequested = false;
 }
 
 // ---------------------------------------------------------------- resort
@@ -328,6 +333,7 @@ void HDRBatchWindow::RunResort()
                 if (!QFile::copy(oldPath, newPath)) {
                     runMessage(tr("Datei konnte nicht kopiert werden") + QStringLiteral(": ") + newPath, 2);
                     m_bRunFailed = true;
+                    ++m_iFailedCount;
                     continue;
                 }
                 ++m_iSavedCount;

@@ -2,6 +2,7 @@
 
 #include "comparelabel.h"
 #include "hdrcomparedockwidget.h"
+#include "hdrcursor.h"
 #include "icontheme.h"
 #include "cropwindow.h"
 #include "geometrypainter.h"
@@ -207,6 +208,9 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
                m_pOptionsWindow->m_pAutoPOIFullsizeCheckBox->isChecked();
     };
 
+    // Before any dock, tool window or the preview takes one of them.
+    HDRCursor::Init();
+
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
 
@@ -388,7 +392,6 @@ void HDRMainWindow::createDocksAndWindows()
         m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, noFlags);
         m_pPostProcessingDockWidget->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
         m_pPostProcessingDockWidget->setVisible(false);
-        m_pPostProcessingDockWidget->SetInitialUserPath(m_sUserFolder);
         m_pPostProcessingDockWidget->CollapsiblesFromSettings();
     }
     {
@@ -463,6 +466,7 @@ void HDRMainWindow::createDocksAndWindows()
     m_pGradientWindow = window(" ms - createGradientWindow", new HDRGradientWindow(this), "gradient_window");
     m_pStyleSelectWindow =
         window(" ms - createStyleSelectWindow", new HDRStyleSelectWindow(this), "styleseelect_window");
+    SetButtonStyleCancel(m_pStyleSelectWindow->m_pDiscardButton);
     m_pPanoramaView = window(" ms - createPanoramaWindow", new HDRPanoramaView(this), "panorama_window");
     m_pHistoryView = window(" ms - createHistoryWindow", new HDRHistoryView(this), "history_window");
     m_pAlgorithmBrowser =

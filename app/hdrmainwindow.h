@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+struct FIBITMAP;
 class CCompareDockWidget;
 class ICompareSources;
 class CCropWindow;
@@ -192,6 +193,11 @@ public:
     void SetInfoDockVisible(bool visible) override;
     // The caption under the radius circle the preview draws.
     void SetPreviewRadiusText(const QString& text) override;
+    // The collapsible sections' state in "collapsibles.ini" of the user's
+    // folder; the post-processing dock and the selective painter keep theirs.
+    bool CollapsibleValueFromSettings(const QString& key) const override;
+    void CollapsibleValueToSettings(const QString& key, bool open) override;
+    bool CollapsibleValueContainsSettings(const QString& key) const override;
     void SetFullscreenTo(bool fullscreen);
     bool IsFullscreen() const;
     void pushToFront();
@@ -296,7 +302,7 @@ public:
     void infoAddonClicked();
     static double GetAverageWeightFromExposure(const unsigned short* values, int width, int height);
     void TonemappingStyleModeFromSettings();
-    void OnlineStatisticCallCounter(const QString&) {}
+    void OnlineStatisticCallCounter(const QString&) override {}
     // Counts a usage event in the local statistics; skipped while they do
     // not exist. Any thread.
     void HandleValue(const QString& name, int amount) override;
@@ -379,6 +385,9 @@ public:
     // options, the optimiser and the options' calculation group back to
     // their defaults, then the result recalculated.
     void resetGfxCalcSettings();
+    // Extras > Zurücksetzen > "Interface": style 3, font size 2 and the
+    // default window layout, as the user would choose them.
+    void resetInterfaceSettings();
     // Copies the RAW loading options into the record that loading reads.
     void TakeRawLoadingOptions();
     // Puts the fusion settings dock's kernel name and parameter block into
@@ -387,7 +396,31 @@ public:
     // Gives the fusion settings dock what its buttons ask of the main window.
     void connectFusionDock();
     void postLoad(bool fromProject, bool postProcessingMode);
+    // The open dialogs of single pictures and series, each starting in its
+    // options folder (ImageFileDialog in the hand-over's source folder
+    // when there is one).
     QString ImageFileDialog();
+    QStringList ImageFilesDialog();
+    QStringList ImageFilesDialogSRTrainImages();
+    QString LoadDialogStartFolder(int optionFolder, bool handOverSource) const;
+    // One open dialog (several files or one) in its start folder; the
+    // chosen paths, none when cancelled.
+    QStringList AskLoadDialog(bool several, const QString& title, int optionFolder, bool handOverSource,
+                              QString* filter);
+    // Remembers the folder of a chosen file unless the options name one.
+    void RememberLoadDialogFolder(int optionFolder, const QString& chosen) const;
+    // The open dialogs, as tests answer them (null: the system's dialogs).
+    // `filter` is the preselected filter and receives the chosen one; null
+    // preselects none.
+    struct ILoadDialogs
+    {
+        virtual ~ILoadDialogs() = default;
+        virtual QString OpenFile(const QString& title, const QString& folder, const QString& filters,
+                                 QString* filter) = 0;
+        virtual QStringList OpenFiles(const QString& title, const QString& folder, const QString& filters,
+                                      QString* filter) = 0;
+    };
+    static ILoadDialogs* s_pLoadDialogs;
     void ShowFilterPluginModeInformation(int type);
     // Runs the batch window modally in the given modes and loads what it
     // hands back; tests stand in for the modal run.
@@ -396,6 +429,9 @@ public:
     static std::function<void(HDRBatchWindow& window)> s_BatchWindowRun;
     // A test hook: the reset commands' safety question answers from here.
     static std::function<bool(const QString& title, const QString& text)> s_ResetQuestion;
+    // The reset commands' question while the safety questions are on; true
+    // when the reset may go ahead.
+    bool askResetQuestion(const QString& title, const QString& text);
     void updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag);
     // Opens an image file named by a hand-over message; true when it became
     // the current series.
@@ -403,6 +439,9 @@ public:
     // Writes the result the user sees; 0 when saved, else the writer's
     // failure (reported to the user), -1 when cancelled or nothing loaded.
     int saveResultImage(QString path = QString(), bool sendTo = false);
+    // The file name the save dialog proposes: the pictures' merged name, or
+    // "MyImage" without one.
+    QString ProposedResultName() const;
     // Where a file dialog without a set folder opens: the remembered folder
     // when it still exists, else the current picture's folder, else the
     // user's pictures folder.
@@ -489,6 +528,9 @@ public:
     // frame and saves it; everything is asked through seriesAsker().
     Q_INVOKABLE void loadAndStackImages();
     void CalcLoadAndStackImages();
+    // Converts a stacked frame's bitmap into its RGB48 picture; empty: the
+    // picture model's conversion. Tests put a failing one here.
+    static std::function<bool(FIBITMAP* bitmap, unsigned short* picture)> s_StackFrameConverter;
     // Before/after animations of the result over the HDR picture
     // (hdrmainwindow_animation.cpp): 14 wipe frames as a web page in a new
     // dated folder, or as a Motion-JPEG movie; the second integer is unused.
@@ -658,6 +700,10 @@ public:
     bool m_bTexturesLoaded = false;
     bool m_bFirstCalculation = true;
     bool m_bExampleProject = false;
+    // While a project or an undo point computes its result, the HDR step
+    // keeps the weights the file restored instead of weighing by the
+    // exposure dock's preset.
+    bool m_bKeepRestoredWeights = false;
     double m_dInitFinishedTime = 0.0;
     int m_iStyleCode = 2;
     int m_iStyleColor = 0x656565;
@@ -972,6 +1018,8 @@ private:
     QString signalButtonStyle(const QString& from, const QString& to) const;
     StyleSheetCodes::Style currentStyle() const;
     void connectPipeline();
+    // Registers the window as the host of the series' HDR steps.
+    void connectSeriesHDRHost();
     void connectGeometryAndPrint();
     enum class EGeometryCommand { RotateRight, RotateLeft, Flip, Mirror };
     void runSeriesGeometry(EGeometryCommand command);

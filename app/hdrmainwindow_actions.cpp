@@ -2,6 +2,7 @@
 #include "hdrmainwindow.h"
 #include "hdrrawformatwindow.h"
 
+#include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
 #include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
@@ -78,9 +79,9 @@ void HDRMainWindow::createActions()
     // The logo shows the news of the version file, else the maker's page.
     connect(kestrowLogoButton, &QPushButton::clicked, this, &HDRMainWindow::kestrowLogo);
 
-    // Commands whose work belongs to subsystems that are not part of this
-    // build are created with their text and icon but stay disabled and
-    // unconnected: a click must not pretend to do something.
+    // Commands whose work lives in another part of the window (projects,
+    // pictures, undo points, views) start disabled; that part connects them
+    // and enables them when they can act.
     newProjectAct = makeAction(tr("Startseite"), QStringLiteral("newProject"), false);
     openProjectAct = makeAction(tr("Projekt öffnen..."), QStringLiteral("openProject"), false);
     example1Act = makeAction(tr("Beispiel laden"), QStringLiteral("Example1"), false);
@@ -146,7 +147,8 @@ void HDRMainWindow::createActions()
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &HDRMainWindow::resetWindowState);
     propertiesAct = makeAction(tr("Einstellungen..."), QStringLiteral("properties"), true);
     connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
-    resetInterfaceSettingsAct = makeAction(tr("Interface"), QStringLiteral("GlobalReset_Interface"), false);
+    resetInterfaceSettingsAct = makeAction(tr("Interface"), QStringLiteral("GlobalReset_Interface"), true);
+    connect(resetInterfaceSettingsAct, &QAction::triggered, this, &HDRMainWindow::resetInterfaceSettings);
     resetGfxCalcSettingsAct = makeAction(tr("Berechnungseinstellungen"), QStringLiteral("GlobalReset_Calc"), true);
     connect(resetGfxCalcSettingsAct, &QAction::triggered, this, &HDRMainWindow::resetGfxCalcSettings);
     batchProcessingAct = makeAction(tr("Stapelverarbeitung..."), QStringLiteral("batch"), true);
@@ -467,6 +469,7 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
     m_pCompareDock->move(x + 40, y + 120);
+    m_pCompareDock->SetDefaultSizing(true);
     m_pTimelineDock->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
     m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
@@ -513,6 +516,21 @@ void HDRMainWindow::resetWindowState()
     OnlineStatisticCallCounter(QStringLiteral("0511_ResetWindowPosition"));
     if (m_pWelcomeWindow)
         m_pWelcomeWindow->Reset();
+}
+
+bool HDRMainWindow::CollapsibleValueFromSettings(const QString& key) const
+{
+    return GUI::CCollapsibleSettings(m_sUserFolder).ValueFromSettings(key);
+}
+
+void HDRMainWindow::CollapsibleValueToSettings(const QString& key, bool open)
+{
+    GUI::CCollapsibleSettings(m_sUserFolder).ValueToSettings(key, open);
+}
+
+bool HDRMainWindow::CollapsibleValueContainsSettings(const QString& key) const
+{
+    return GUI::CCollapsibleSettings(m_sUserFolder).ContainsSettings(key);
 }
 
 void HDRMainWindow::persistentWindowState(bool save)

@@ -41,8 +41,8 @@ void HDRMainWindow::StartBatchProcessing(int hdrMode)
     }
     if (m_pExposureSeries && !newProject())
         return;
-    if (!s_BatchWindowRun)
-        rawDevelopment();
+    // The RAW loading options are asked for by the batch window once its
+    // source folder turns out to hold RAW files.
     HandleValue(QStringLiteral("m_iBatchProcessingOpened"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0203_BatchProcessing"));
     RunBatchWindow(0, hdrMode);

@@ -8,11 +8,17 @@
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrimagepreview.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "options.h"
 #include "progress/HDRProgressThread.h"
 
+#include "GUI_ComboBox.h"
+#include "MP_settings.h"
+
+#include <QApplication>
 #include <QImage>
+#include <QThread>
 
 #include <algorithm>
 
@@ -21,7 +27,52 @@ bool realTimeMode()
 {
     return COptions::getInstance().m_bRealTimeMode;
 }
+
+// The HDR step's questions, answered from the window. The batch run's
+// worker runs HDR steps too: widgets are read and refreshed only on the GUI
+// thread, and the batch's own series leave the window's views alone.
+class CSeriesHDRHost : public QObject, public ISeriesHDRHost
+{
+public:
+    explicit CSeriesHDRHost(HDRMainWindow* window) : QObject(window), m_pWindow(window)
+    {
+        CExposureSeries::SetHDRHost(this);
+    }
+    ~CSeriesHDRHost() override
+    {
+        if (CExposureSeries::HDRHost() == this)
+            CExposureSeries::SetHDRHost(nullptr);
+    }
+    int WeightPresetIndex() const override
+    {
+        if (!onGUIThread() || m_pWindow->m_bKeepRestoredWeights || !m_pWindow->m_pExposureSeriesDock
+            || !m_pWindow->m_pExposureSeriesDock->m_pPresetComboBox)
+            return -1;
+        return m_pWindow->m_pExposureSeriesDock->m_pPresetComboBox->currentIndex();
+    }
+    void FitToScreenOnFirstCalculation() override
+    {
+        if (onGUIThread())
+            m_pWindow->FitToScreenOnFirstCalculation();
+    }
+    void HDRStepFinished() override
+    {
+        if (!onGUIThread() || MP_UI_GetIsBatchMode())
+            return;
+        if (!m_pWindow->m_pPostProcessingDockWidget || !m_pWindow->m_pPostProcessingDockWidget->isVisible())
+            m_pWindow->UpdateCompareWindow();
+    }
+
+private:
+    static bool onGUIThread() { return qApp && QThread::currentThread() == qApp->thread(); }
+    HDRMainWindow* m_pWindow;
+};
 } // namespace
+
+void HDRMainWindow::connectSeriesHDRHost()
+{
+    new CSeriesHDRHost(this);
+}
 
 void HDRMainWindow::showResultImage()
 {

@@ -109,8 +109,16 @@ unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
     if (!m_pExposureSeries)
         return none(width, height);
     if (postProcessingAct && postProcessingAct->isChecked()) {
-        seriesBuffer(m_pExposureSeries, width, height);
-        return CPostProcessing::GetBuffer();
+        // The chain's buffer is shared with the batch run, which fills it at
+        // its own pictures' sizes: it is handed out with the size it has,
+        // never with the series' size.
+        unsigned short* buffer = CPostProcessing::GetBuffer();
+        const QSize size = CPostProcessing::GetBufferSize();
+        if (!buffer || size.width() <= 0 || size.height() <= 0)
+            return none(width, height);
+        *width = size.width();
+        *height = size.height();
+        return buffer;
     }
     return GetActualHDRBuffer(width, height);
 }

@@ -39,12 +39,14 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 
 #include "GUI_MessageBox.h"
 #include "MP_calc_display.h"
 #include "MP_settings.h"
 
 std::function<void(const QString&, const QString&)> HDRMainWindow::s_LoadErrorReport;
+HDRMainWindow::ILoadDialogs* HDRMainWindow::s_pLoadDialogs = nullptr;
 
 namespace {
 
@@ -131,6 +133,7 @@ void HDRMainWindow::connectPipeline()
 {
     s_pPreviewHost = new CPreviewHost(this);
     HDRImagePreview::SetHost(s_pPreviewHost);
+    connectSeriesHDRHost();
     if (m_pImagePreview) {
         // The main window's handlers run before the preview's own reactions.
         connect(m_pImagePreview, &HDRImagePreview::previewModeButtonToggled, this, &HDRMainWindow::previewModeToggled);
@@ -149,8 +152,7 @@ void HDRMainWindow::connectPipeline()
         connect(createExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
     if (stackImagesAct)
         connect(stackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages);
-    // The RAW adjust window's controls are not built: its action stays
-    // disabled, but the entry is wired.
+    // Enabled once a picture is loaded.
     if (rawModuleAct)
         connect(rawModuleAct, &QAction::triggered, this, &HDRMainWindow::rawModule);
 }
@@ -183,32 +185,77 @@ void HDRMainWindow::reportLoadError(const QString& text)
 void HDRMainWindow::ShowFilterPluginModeInformation(int type)
 {
     static const char* const texts[] = {
-        QT_TR_NOOP("Im Filtermodus nicht verfügbar."),
-        QT_TR_NOOP("Im Filtermodus können keine neuen Bilddaten geladen werden."),
-        QT_TR_NOOP("Im Filtermodus ist die Stapelverarbeitung nicht verfügbar."),
-        QT_TR_NOOP("Im Filtermodus ist der Bilddaten-Browser nicht verfügbar."),
-        QT_TR_NOOP("Im Filtermodus können keine Projekte geladen werden."),
-        QT_TR_NOOP("Im Filtermodus können keine Projekte gespeichert werden."),
+        QT_TR_NOOP("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden."),
+        QT_TR_NOOP("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
+        QT_TR_NOOP("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
+        QT_TR_NOOP("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
+        QT_TR_NOOP("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen "
+                   "Sie den Stand-Alone-Modus."),
+        QT_TR_NOOP("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden."),
     };
-    const int k = (type >= 0 && type < 6) ? type : 0;
-    const QString text = tr(texts[k]);
+    if (type < 0 || type >= static_cast<int>(std::size(texts)))
+        return;
+    const QString text = tr(texts[type]);
     if (s_LoadErrorReport)
-        s_LoadErrorReport(tr("Filtermodus"), text);
+        s_LoadErrorReport(tr("Info"), text);
     else
-        GUI::Information(this, tr("Filtermodus"), text, tr("OK"), true);
+        GUI::Information(this, tr("Info"), text, tr("Ok"), true);
+}
+
+QString HDRMainWindow::LoadDialogStartFolder(int optionFolder, bool handOverSource) const
+{
+    QString folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    const QString option = m_pOptionsWindow ? m_pOptionsWindow->GetPath(optionFolder) : QString();
+    if (!option.isEmpty())
+        folder = option;
+    if (handOverSource && !m_sSourcePath.isEmpty())
+        folder = m_sSourcePath;
+    return DialogStartFolder(folder);
+}
+
+void HDRMainWindow::RememberLoadDialogFolder(int optionFolder, const QString& chosen) const
+{
+    if (chosen.isEmpty())
+        return;
+    if (m_pOptionsWindow && !m_pOptionsWindow->GetPath(optionFolder).isEmpty())
+        return;
+    pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), true);
+}
+
+QStringList HDRMainWindow::AskLoadDialog(bool several, const QString& title, int optionFolder, bool handOverSource,
+                                         QString* filter)
+{
+    const QString start = LoadDialogStartFolder(optionFolder, handOverSource);
+    QStringList chosen;
+    if (s_pLoadDialogs)
+        chosen = several ? s_pLoadDialogs->OpenFiles(title, start, m_sLoadImageFilter, filter)
+                         : QStringList{s_pLoadDialogs->OpenFile(title, start, m_sLoadImageFilter, filter)};
+    else if (several)
+        chosen = QFileDialog::getOpenFileNames(this, title, start, m_sLoadImageFilter, filter);
+    else
+        chosen = QStringList{QFileDialog::getOpenFileName(this, title, start, m_sLoadImageFilter, filter)};
+    chosen.removeAll(QString());
+    return chosen;
 }
 
 QString HDRMainWindow::ImageFileDialog()
 {
-    const QString folder = DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath")));
-    QString filter = fileFilterFromSettings();
-    const QString path = QFileDialog::getOpenFileName(this, tr("color lumetra Einzelbild laden"), folder,
-                                                      m_sLoadImageFilter, &filter);
-    if (!path.isEmpty()) {
-        pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
-        fileFilterToSettings(filter);
-    }
+    const QString path = AskLoadDialog(false, tr("Bild einladen"), HDROptionsWindow::PATH_SINGLE, true, nullptr).value(0);
+    RememberLoadDialogFolder(HDROptionsWindow::PATH_SINGLE, path);
     return path;
+}
+
+QStringList HDRMainWindow::ImageFilesDialog()
+{
+    return AskLoadDialog(true, tr("Bilder auswählen"), HDROptionsWindow::PATH_SINGLE, false, nullptr);
+}
+
+QStringList HDRMainWindow::ImageFilesDialogSRTrainImages()
+{
+    const QStringList paths = ImageFilesDialog();
+    if (!paths.isEmpty())
+        RememberLoadDialogFolder(HDROptionsWindow::PATH_SINGLE, paths.first());
+    return paths;
 }
 
 void HDRMainWindow::loadImageFromAction(QString path, bool newProject)
@@ -226,10 +273,15 @@ void HDRMainWindow::loadImage(QString path, bool newProject)
         ShowFilterPluginModeInformation(1);
         return;
     }
-    if (path.isEmpty())
-        path = ImageFileDialog();
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) {
+        QString filter = fileFilterFromSettings();
+        path = AskLoadDialog(false, tr("color lumetra Einzelbild laden"), HDROptionsWindow::PATH_SINGLE, false, &filter)
+                   .value(0);
+        if (path.isEmpty())
+            return;
+        RememberLoadDialogFolder(HDROptionsWindow::PATH_SINGLE, path);
+        fileFilterToSettings(filter);
+    }
     HandleValue(QStringLiteral("m_iSingleImagesLoaded"), 1);
     loadExposureLatitude(QStringList{path}, newProject);
 }
@@ -247,11 +299,9 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
 {
     if (paths.isEmpty()) {
         QString filter = fileFilterFromSettings();
-        paths = QFileDialog::getOpenFileNames(this, tr("Bildsequenz laden"),
-                                              DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath"))),
-                                              m_sLoadImageFilter, &filter);
+        paths = AskLoadDialog(true, tr("Bildsequenz laden"), HDROptionsWindow::PATH_SERIES, false, &filter);
         if (!paths.isEmpty()) {
-            pathToFolderSettings(paths.first(), QStringLiteral("lastDialogPath"), true);
+            RememberLoadDialogFolder(HDROptionsWindow::PATH_SERIES, paths.first());
             fileFilterToSettings(filter);
             HandleValue(QStringLiteral("m_iExposureSeriesLoaded"), 1);
             HandleValue(QStringLiteral("m_iExposureSeriesImagesLoaded"), int(paths.size()));
@@ -365,16 +415,36 @@ void HDRMainWindow::rawDevelopment()
 
 std::function<bool(const QString&, const QString&)> HDRMainWindow::s_ResetQuestion;
 
+bool HDRMainWindow::askResetQuestion(const QString& title, const QString& text)
+{
+    if (!SafetyQuestionsOn())
+        return true;
+    if (s_ResetQuestion)
+        return s_ResetQuestion(title, text);
+    HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.SetYesIsStandardButton();
+    box.exec();
+    return box.YesClicked();
+}
+
+void HDRMainWindow::resetInterfaceSettings()
+{
+    if (!askResetQuestion(tr("Interface zurücksetzen"),
+                          tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
+    OnlineStatisticCallCounter(QStringLiteral("0503_ResetUI"));
+    // As the user's choices, so that every handler of the menus runs.
+    styleSheetAct[2]->activate(QAction::Trigger);
+    fontSizeAct[1]->activate(QAction::Trigger);
+    restoreDefaultWindowStateAct->activate(QAction::Trigger);
+}
+
 void HDRMainWindow::resetGfxCalcSettings()
 {
-    if (SafetyQuestionsOn()) {
-        const QString title = tr("Berechnungseinstellungen zurücksetzen");
-        const QString text = tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?");
-        const bool yes = s_ResetQuestion ? s_ResetQuestion(title, text)
-                                         : HDRMessageBox::Ask(this, title, text, tr("Ja"), tr("Nein"), true);
-        if (!yes)
-            return;
-    }
+    if (!askResetQuestion(tr("Berechnungseinstellungen zurücksetzen"),
+                          tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
     OnlineStatisticCallCounter(QStringLiteral("0504_ResetCalcSettings"));
     const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
     if (postProcessing && m_pPresetsDockWidget)
@@ -470,6 +540,9 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
         previous = m_pExposureSeries; // the reset has released the old series
         m_pExposureSeries = series;
         StoreHDROperatorInSeries();
+        // The series was weighed before the reset put the exposure dock's
+        // preset back: it is weighed as the dock now shows.
+        series->CalcGlobalHDRWeightsBySelectedIndex();
     }
     if (m_pCurrentPostProcessing && m_pCurrentPostProcessing->m_pAccordingExposureSeries == previous)
         m_pCurrentPostProcessing->SetAccordingExposureSeries(nullptr);

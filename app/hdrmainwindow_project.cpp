@@ -60,6 +60,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QToolBar>
 
@@ -245,6 +246,7 @@ public:
             return;
         QMutexLocker<QRecursiveMutex> lock(&EngineLock());
         series->HasStateChanged(true);
+        const QScopedValueRollback keep(m_pWindow->m_bKeepRestoredWeights, true);
         series->HDR(false, true);
     }
     void PostLoad(bool bPostProcessing) override { m_pWindow->postLoad(true, bPostProcessing); }

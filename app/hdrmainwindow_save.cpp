@@ -265,7 +265,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         const QString folder = resultsFolder.isEmpty()
                                    ? DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath")))
                                    : resultsFolder;
-        path = askResultImagePath(folder + QStringLiteral("/") + tr("MyImage"), &selected);
+        path = askResultImagePath(folder + QStringLiteral("/") + ProposedResultName(), &selected);
         if (path.isEmpty())
             return -1;
         if (!sendTo && resultsFolder.isEmpty())
@@ -332,21 +332,11 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         const QString master = m_pExposureSeries->m_pMaster ? m_pExposureSeries->m_pMaster->m_strFilePath : QString();
         // A 32-bit file of the exposure view is the float fusion of the
         // series' picture, at the size of the buffer saved.
-        SFusionSource fusionSource;
-        const bool full = buffer == m_pExposureSeries->m_pBuffer;
-        CExposure* picture = m_pExposureSeries->m_vecExposures.isEmpty() ? nullptr
-                                                                         : m_pExposureSeries->m_vecExposures.first();
-        if (fusion && picture && picture->m_bActive) {
-            fusionSource.image = full ? picture->m_pBuffer : picture->m_pBufferPrev;
-            fusionSource.automaticWeights = full ? picture->m_pAWeightBuffer : picture->m_pAWeightBufferPrev;
-            fusionSource.manualWeights = full ? picture->m_pMWeightBuffer : picture->m_pMWeightBufferPrev;
-            fusionSource.averageLuminance = picture->m_fAvgLuminance;
-            CExposure* masterPicture = m_pExposureSeries->m_pMaster;
-            fusionSource.reference = masterPicture ? (full ? masterPicture->m_pBuffer : masterPicture->m_pBufferPrev)
-                                                   : fusionSource.image;
-            if (m_pHDROperatorDock && m_pHDROperatorDock->m_pSigmoidSlider)
-                fusionSource.sigmoid = m_pHDROperatorDock->m_pSigmoidSlider->GetValueF();
-        }
+        const float sigmoid = m_pHDROperatorDock && m_pHDROperatorDock->m_pSigmoidSlider
+                                  ? m_pHDROperatorDock->m_pSigmoidSlider->GetValueF()
+                                  : 0.5f;
+        const SFusionSource fusionSource =
+            m_pExposureSeries->FusionSource(buffer == m_pExposureSeries->m_pBuffer, sigmoid);
         status = CImageFileWriter::SaveImageFile(path, buffer, 100, fusion, nullptr, w, h, master, writerOptions,
                                                  useCrop ? &cropData : nullptr, fusion ? &fusionSource : nullptr);
     }
@@ -364,4 +354,10 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     HandleValue(QStringLiteral("m_iImagesSaved"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0103_SaveImage"));
     return 0;
+}
+
+QString HDRMainWindow::ProposedResultName() const
+{
+    const QString merged = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30) : QString();
+    return merged.isEmpty() ? tr("MyImage") : merged;
 }

@@ -73,8 +73,6 @@ void HDRMainWindow::createShortcuts()
     for (const auto& [action, name] : menu)
         setShortcut(action, QString::fromLatin1(name));
 
-    helper.SetCategory(QStringLiteral("PaintToolBar"));
-
     helper.SetCategory(QStringLiteral("Other"));
     zoomInShortcut = helper.CreateShortcut(this, QStringLiteral("zoomIn"), CShortcutHelper::eNONE);
     zoomOutShortcut = helper.CreateShortcut(this, QStringLiteral("zoomOut"), CShortcutHelper::eNONE);

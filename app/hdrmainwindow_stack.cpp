@@ -274,6 +274,8 @@ const char* const kStepNames[eStepCount] = {
 
 } // namespace
 
+std::function<bool(FIBITMAP*, unsigned short*)> HDRMainWindow::s_StackFrameConverter;
+
 void HDRMainWindow::loadAndStackImages()
 {
     if (m_sPluginType == QLatin1String("FILTER")) {
@@ -471,9 +473,17 @@ void HDRMainWindow::CalcLoadAndStackImages()
                     } else {
                         std::printf("---------------------------- convert to buffer \r\n");
                         t = MP_UI_GetActualTime();
-                        CExposure::own_FreeImage_ConvertToRGB16(bitmap, pictures[i - k], true);
+                        const bool converted = s_StackFrameConverter
+                                                   ? s_StackFrameConverter(bitmap, pictures[i - k])
+                                                   : CExposure::own_FreeImage_ConvertToRGB16(bitmap, pictures[i - k], true);
                         times[eConvert] += MP_UI_GetActualTime() - t;
-                        if (light) {
+                        if (!converted) {
+                            // The buffer holds nothing of the frame: it is
+                            // neither stacked nor counted.
+                            std::free(pictures[i - k]);
+                            pictures[i - k] = nullptr;
+                            skipped << QDir::toNativeSeparators(files[i]);
+                        } else if (light) {
                             double stepTimes[3] = {};
                             lightFrames.Prepare(pictures[i - k], int(w), int(h), luminances[i - k], files[i], stacked,
                                                 aligner, stepTimes);
@@ -481,7 +491,8 @@ void HDRMainWindow::CalcLoadAndStackImages()
                             times[eLuminance] += stepTimes[1];
                             times[eRotation] += stepTimes[2];
                         }
-                        ++stacked;
+                        if (converted)
+                            ++stacked;
                     }
                 }
                 t = MP_UI_GetActualTime();

@@ -2,6 +2,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "progress/HDRProgressThread.h"
 #include "hdrprogresswindow.h"
 #include "icontheme.h"
 #include "imagelibrarymessages.h"
@@ -72,6 +73,19 @@ void rejectStartDialogs()
         dialog->reject();
 }
 
+// Long work (a load, a recalculation, a save) keeps the program's events
+// flowing from inside itself, so a termination request can arrive in the
+// middle of it. The window is closed only once the work has ended and the
+// program is back in its own loop; a running calculation is asked to stop.
+bool readyToCloseForTermination()
+{
+    if (MP_UI_GetIsCalculatingMode() == 1)
+        MP_UI_SetIsCalculatingCancelRequest(1);
+    rejectStartDialogs();
+    return HDRProgressThread::Instance() == nullptr && MP_UI_GetIsCalculatingMode() == 0
+           && QApplication::activeModalWidget() == nullptr && QThread::currentThread()->loopLevel() <= 1;
+}
+
 // A command-line path as the user meant it: relative to the folder the
 // program was started in, which the start leaves for the program's own.
 QString commandLineStartMessage(const HDRApplication& app, const QStringList& arguments, const QString& startFolder)
@@ -117,17 +131,18 @@ int main(int argc, char** argv)
     std::unique_ptr<HDRMainWindow> mainWindow;
     std::unique_ptr<QSocketNotifier> signalNotifier;
     QTimer startDialogCloser;
+    QTimer terminationCloser;
     if (g_signalPipe[1] >= 0) {
         signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
-        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, app.get(), [&mainWindow, &app,
-                                                                                         &startDialogCloser] {
+        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, app.get(), [&mainWindow,
+                                                                                         &startDialogCloser,
+                                                                                         &terminationCloser] {
             char c = 0;
             [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[1], &c, 1);
             std::cout << "Termination requested" << std::endl;
             g_terminationRequested = true;
             if (mainWindow) {
-                if (mainWindow->CloseForTermination())
-                    app->quit();
+                terminationCloser.start(50);
                 return;
             }
             // The main window is still being built: its start waits in a
@@ -136,6 +151,15 @@ int main(int argc, char** argv)
             startDialogCloser.start(50);
         });
         QObject::connect(&startDialogCloser, &QTimer::timeout, app.get(), rejectStartDialogs);
+        // Nothing may keep the program once its window closed: exit, unlike
+        // quit, is not refused by a progress window still on the screen.
+        QObject::connect(&terminationCloser, &QTimer::timeout, app.get(), [&mainWindow, &terminationCloser] {
+            if (!readyToCloseForTermination())
+                return;
+            terminationCloser.stop();
+            if (mainWindow->CloseForTermination())
+                QCoreApplication::exit(0);
+        });
     }
 
     Startup::WriteVersionIni();

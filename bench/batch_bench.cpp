@@ -143,6 +143,9 @@ int main(int argc, char** argv)
         HDRMainWindow window(-1, QString(), "Linux (x64 Client)");
         // No folder dialog opens: the folders come from the arguments.
         HDRBatchWindow::s_DirectoryQuestion = [](const QString&, const QString&) { return QString(); };
+        // The RAW loading options keep what they hold: their modal window
+        // would wait for a user.
+        HDRBatchWindow::s_RawOptionsRun = [] {};
         HDRMainWindow::s_BatchWindowRun = [&](HDRBatchWindow& batch) {
             batch.show();
             QCoreApplication::processEvents();
@@ -225,6 +228,7 @@ int main(int argc, char** argv)
             window.batchProcessing();
         HDRMainWindow::s_BatchWindowRun = nullptr;
         HDRBatchWindow::s_DirectoryQuestion = nullptr;
+        HDRBatchWindow::s_RawOptionsRun = nullptr;
     }
     COptions::destroy();
     return rc;

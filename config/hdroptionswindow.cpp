@@ -81,19 +81,19 @@ QCheckBox* makeCheckBox(const QString& text, const char* name, QWidget* parent)
 
 QComboBox* makeCombo(const QStringList& items, const char* name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new GUI::CComboBox(parent, false);
     combo->addItems(items);
     combo->setObjectName(QString::fromLatin1(name));
     return combo;
 }
 
 // The kit's slider with the options' usual set-up: the automatic single step
-// unless one is given, value step 1, updates on release.
+// unless one is given, value step 1, updates on release unless tracking.
 HDRSlider* makeSlider(QWidget* parent, const QString& name, const QString& left, const QString& right,
                       const QString& unit, int minimum, int maximum, int centre, const char* objectName,
-                      const QString& gradient = QString(), int step = 5)
+                      const QString& gradient = QString(), int step = 5, bool tracking = false)
 {
-    auto* slider = new HDRSlider(parent, name, left, right, unit, minimum, maximum, step, 1, false, gradient, false);
+    auto* slider = new HDRSlider(parent, name, left, right, unit, minimum, maximum, step, 1, tracking, gradient, false);
     slider->SetCenterValueInt(centre);
     slider->SetToCenterValue();
     slider->setObjectName(QString::fromLatin1(objectName));
@@ -799,10 +799,15 @@ QWidget* HDROptionsWindow::createFileFormatPage()
     auto* jpeg = makeGroup(QStringLiteral("Jpeg"), page);
     {
         auto* row = addRow(jpeg);
-        m_pFFjpgQualitySlider = makeSlider(page, tr("Qualität"), tr("kleine Datei"), tr("hoch"), QStringLiteral("%"), 10, 100, 95, "m_pFFjpgQualitySlider", QStringLiteral("stop:0 #bf3f3f, stop:1 #3fbf3f"), 1);
+        m_pFFjpgQualitySlider = makeSlider(page, tr("Qualität"), tr("kleine Datei"), tr("hoch"), QStringLiteral("%"), 10, 100, 95, "m_pFFjpgQualitySlider", QStringLiteral("stop:0 #bf3f3f, stop:1 #3fbf3f"), 1, true);
+        m_pFFjpgQualitySlider->setMinimumWidth(0);
+        m_pFFjpgQualitySlider->setFixedWidth(250);
+        m_pFFjpgQualitySlider->setToolTip(tip(tr("Tooltip jpg qualität")));
         connect(m_pFFjpgQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::anythingChanged);
         m_pFFjpgOptimizeCheckBox = makeCheckBox(tr("Optimiertes Jpeg"), "m_pFFjpgOptimizeCheckBox", page);
+        m_pFFjpgOptimizeCheckBox->setToolTip(tip(tr("Tooltip Jpeg optimize")));
         m_pFFjpgProgressiveCheckBox = makeCheckBox(tr("Progressive Jpeg speichern"), "m_pFFjpgProgressiveCheckBox", page);
+        m_pFFjpgProgressiveCheckBox->setToolTip(tip(tr("Tooltip Jpeg progressive")));
         row->addWidget(m_pFFjpgQualitySlider);
         row->addSpacerItem(gap());
         row->addWidget(m_pFFjpgOptimizeCheckBox);
@@ -814,25 +819,30 @@ QWidget* HDROptionsWindow::createFileFormatPage()
     auto* tiff = makeGroup(QStringLiteral("Tiff"), page);
     {
         auto* row = addRow(tiff);
-        auto* label = new QLabel(tr("Kompression"), page);
-        label->setFixedWidth(160);
+        m_pFFtifCompressionLabel = new QLabel(tr("Kompression"), page);
+        m_pFFtifCompressionLabel->setFixedWidth(120);
         m_pFFtifCompressionComboBox = makeCombo(
             {tr("nicht komprimiert"), QStringLiteral("Packbits"), QStringLiteral("Deflate"), QStringLiteral("LZW")},
             "m_pFFtifCompressionComboBox", page);
-        row->addWidget(label);
+        m_pFFtifCompressionComboBox->setFixedWidth(200);
+        m_pFFtifCompressionComboBox->setToolTip(tip(tr("Tooltip Fileformat Tif Compression Type")));
+        row->addWidget(m_pFFtifCompressionLabel);
         row->addWidget(m_pFFtifCompressionComboBox);
     }
     layout->addWidget(tiff);
     auto* png = makeGroup(QStringLiteral("Png"), page);
     {
         auto* row = addRow(png);
-        auto* label = new QLabel(tr("Kompression"), page);
-        label->setFixedWidth(160);
+        m_pFFpngCompressionLabel = new QLabel(tr("Kompression"), page);
+        m_pFFpngCompressionLabel->setFixedWidth(120);
         m_pFFpngCompressionComboBox = makeCombo({tr("nicht komprimiert"), tr("png compress schnell"),
                                                  tr("png compress normal"), tr("png compress maximal")},
                                                 "m_pFFpngCompressionComboBox", page);
+        m_pFFpngCompressionComboBox->setFixedWidth(200);
+        m_pFFpngCompressionComboBox->setToolTip(tip(tr("Tooltip Fileformat Png Compression Type")));
         m_pFFpngInterlaceCheckBox = makeCheckBox(tr("Interlaced"), "m_pFFpngInterlaceCheckBox", page);
-        row->addWidget(label);
+        m_pFFpngInterlaceCheckBox->setToolTip(tip(tr("Tooltip png interlace")));
+        row->addWidget(m_pFFpngCompressionLabel);
         row->addWidget(m_pFFpngCompressionComboBox);
         row->addSpacerItem(gap());
         row->addWidget(m_pFFpngInterlaceCheckBox);
@@ -850,8 +860,9 @@ QWidget* HDROptionsWindow::createAutomaticsPage()
 {
     QWidget* page = makePage("properties_automatics");
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
-    auto box = [this, page](QCheckBox** member, const char* name, const QString& text) {
+    auto box = [this, page](QCheckBox** member, const char* name, const QString& text, const QString& tooltip) {
         *member = makeCheckBox(text, name, page);
+        (*member)->setToolTip(tip(tooltip));
         connect(*member, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         return *member;
     };
@@ -859,12 +870,14 @@ QWidget* HDROptionsWindow::createAutomaticsPage()
     auto* first = makeGroup(tr("Primäre Anzeige"), page);
     {
         auto* row = addRow(first);
-        auto* label = new QLabel(tr("Erste Bildanzeige:"), page);
-        label->setFixedWidth(160);
+        m_pAutoFirstImageLabel = new QLabel(tr("Erste Bildanzeige:"), page);
+        m_pAutoFirstImageLabel->setFixedWidth(150);
         m_pAutoFirstImageComboBox = makeCombo({tr("HDR-Bild"), tr("Tonemapping/Post-Processing")},
                                               "m_pAutoFirstImageComboBox", page);
+        m_pAutoFirstImageComboBox->setFixedWidth(300);
+        m_pAutoFirstImageComboBox->setToolTip(tip(tr("Tooltip AutoFirstImage ComboBox")));
         connect(m_pAutoFirstImageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-        row->addWidget(label);
+        row->addWidget(m_pAutoFirstImageLabel);
         row->addWidget(m_pAutoFirstImageComboBox);
     }
     first->setVisible(false);
@@ -872,59 +885,71 @@ QWidget* HDROptionsWindow::createAutomaticsPage()
 
     auto* grain = makeGroup(tr("Post-Processing Automatik Groupbox"), page);
     addRow(grain)->addWidget(box(&m_pResetGrainEngineCheckBox, "m_pResetGrainEngineCheckBox",
-                                 tr("Körnungs-Engine auf Standardwerte zurücksetzen")));
+                                 tr("Körnungs-Engine auf Standardwerte zurücksetzen"),
+                                 tr("tooltip Körnungs-Engine zurücksetzen")));
     layout->addWidget(grain);
 
     auto* safety = makeGroup(tr("Sicherheitsabfragen"), page);
     safety->layout()->setSpacing(20);
-    addRow(safety)->addWidget(box(&m_pAutoSafeBoxCheckBox, "m_pAutoSafeBoxCheckBox", tr("Sicherheitsabfragen immer anzeigen")));
-    addRow(safety)->addWidget(box(&m_pAutoInfoBoxCheckBox, "m_pAutoInfoBoxCheckBox", tr("Informationsdialoge immer anzeigen")));
+    addRow(safety)->addWidget(box(&m_pAutoSafeBoxCheckBox, "m_pAutoSafeBoxCheckBox", tr("Sicherheitsabfragen immer anzeigen"),
+                                  tr("Tooltip Sicherheitsabfragen CheckBox")));
+    addRow(safety)->addWidget(box(&m_pAutoInfoBoxCheckBox, "m_pAutoInfoBoxCheckBox", tr("Informationsdialoge immer anzeigen"),
+                                  tr("Tooltip Informationsdialoge CheckBox")));
     layout->addWidget(safety);
 
     auto* undo = makeGroup(tr("automatische Undo-Punkte"), page);
     undo->layout()->setSpacing(20);
     addRow(undo);
     addRow(undo)->addWidget(box(&m_pAutoUndoRAWCheckBox, "m_pAutoUndoRAWCheckBox",
-                                tr("automatischen Undo-Punkt vor der RAW-Entwicklung")));
+                                tr("automatischen Undo-Punkt vor der RAW-Entwicklung"), tr("Tooltip AutoUndoRAW CheckBox")));
     addRow(undo)->addWidget(box(&m_pAutoUndoHDRpaintCheckBox, "m_pAutoUndoHDRpaintCheckBox",
-                                tr("automatischen Undo-Punkt vor dem HDR-Painter")));
+                                tr("automatischen Undo-Punkt vor dem HDR-Painter"), tr("Tooltip AutoUndoHDRpaint CheckBox")));
     addRow(undo)->addWidget(box(&m_pAutoUndoStencilCheckBox, "m_pAutoUndoStencilCheckBox",
-                                tr("automatischen Undo-Punkt vor der Sensorfehlerkorrektur")));
+                                tr("automatischen Undo-Punkt vor der Sensorfehlerkorrektur"),
+                                tr("Tooltip AutoUndoStencil CheckBox")));
     addRow(undo)->addWidget(box(&m_pAutoUndoSelectivePaintCheckBox, "m_pAutoUndoSelectivePaintCheckBox",
-                                tr("automatischen Undo-Punkt vor dem selektiven Zeichnen")));
+                                tr("automatischen Undo-Punkt vor dem selektiven Zeichnen"),
+                                tr("Tooltip AutoUndoSelectivePaint CheckBox")));
     addRow(undo)->addWidget(box(&m_pAutoUndoColorModuleCheckBox, "m_pAutoUndoColorModuleCheckBox",
-                                tr("automatischen Undo-Punkt vor dem Farbmodul")));
+                                tr("automatischen Undo-Punkt vor dem Farbmodul"), tr("Tooltip AutoUndoColorModule CheckBox")));
     m_pAutoUndoHDRpaintCheckBox->setVisible(false);
     m_pAutoUndoColorModuleCheckBox->setVisible(false);
     layout->addWidget(undo);
 
     auto* preparation = makeGroup(tr("Bildvorbereitung"), page);
     addRow(preparation)->addWidget(box(&m_pAutoRawDevOnImportCheckBox, "m_pAutoRawDevOnImportCheckBox",
-                                       tr("Bildvorbereitung bei Import anzeigen")));
+                                       tr("Bildvorbereitung bei Import anzeigen"),
+                                       tr("Tooltip BildvorbereitungImport CheckBox")));
     layout->addWidget(preparation);
 
     auto* saving = makeGroup(tr("Bildspeicherung"), page);
     saving->layout()->setSpacing(20);
     addRow(saving)->addWidget(box(&m_pAutoSaveImagePreviewModeCheckBox, "m_pAutoSaveImagePreviewModeCheckBox",
-                                  tr("Beim Speichern PreviewMode Frage stellen")));
+                                  tr("Beim Speichern PreviewMode Frage stellen"),
+                                  tr("Tooltip AutoSaveImagePreviewModeCheckBox CheckBox")));
     addRow(saving)->addWidget(box(&m_pAutoSaveImageCropWindowCheckBox, "m_pAutoSaveImageCropWindowCheckBox",
-                                  tr("Beim Speichern CropWindow anzeigen")));
+                                  tr("Beim Speichern CropWindow anzeigen"),
+                                  tr("Tooltip AutoSaveImageCropWindowCheckBox CheckBox")));
     saving->setVisible(true);
     layout->addWidget(saving);
 
     auto* poi = makeGroup(tr("Point of Interest"), page);
     addRow(poi)->addWidget(box(&m_pAutoPOIFullsizeCheckBox, "m_pAutoPOIFullsizeCheckBox",
-                               tr("bei Aktivierung automatisch volle Auflösung aktivieren")));
+                               tr("bei Aktivierung automatisch volle Auflösung aktivieren"),
+                               tr("Tooltip AutoPOIFullsize CheckBox")));
     layout->addWidget(poi);
 
     auto* batch = makeGroup(tr("Bilddatenbrowser / Stapelverarbeitung"), page);
     batch->layout()->setSpacing(20);
     addRow(batch)->addWidget(box(&m_pBatchAutoLoadCheckBox, "m_pBatchAutoLoadCheckBox",
-                                 tr("den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten")));
+                                 tr("den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten"),
+                                 tr("Tooltip BatchAutoLoad CheckBox")));
     addRow(batch)->addWidget(box(&m_pBatchRecsursiveCheckBox, "m_pBatchRecsursiveCheckBox",
-                                 tr("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren")));
+                                 tr("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"),
+                                 tr("Tooltip BatchRecursive CheckBox")));
     addRow(batch)->addWidget(box(&m_pBatchAutoAddExtensionCheckBox, "m_pBatchAutoAddExtensionCheckBox",
-                                 tr("automatisch die Datenextension hinzufügen")));
+                                 tr("automatisch die Datenextension hinzufügen"),
+                                 tr("Tooltip AutoAddExtension CheckBox")));
     layout->addWidget(batch);
     return page;
 }

@@ -116,10 +116,13 @@ public:
     HDRSlider* m_pFFjpgQualitySlider = nullptr;
     QCheckBox* m_pFFjpgProgressiveCheckBox = nullptr;
     QCheckBox* m_pFFjpgOptimizeCheckBox = nullptr;
+    QLabel* m_pFFtifCompressionLabel = nullptr;
     QComboBox* m_pFFtifCompressionComboBox = nullptr;
+    QLabel* m_pFFpngCompressionLabel = nullptr;
     QComboBox* m_pFFpngCompressionComboBox = nullptr;
     QCheckBox* m_pFFpngInterlaceCheckBox = nullptr;
     // Automatics
+    QLabel* m_pAutoFirstImageLabel = nullptr;
     QComboBox* m_pAutoFirstImageComboBox = nullptr;
     QCheckBox* m_pResetGrainEngineCheckBox = nullptr;
     QCheckBox* m_pAutoSafeBoxCheckBox = nullptr;

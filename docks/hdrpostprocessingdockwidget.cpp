@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "GUI_AppServices.h"
 #include "GUI_LineEdit.h"
 #include "GUI_MessageBox.h"
 #include "MP_calc.h"
@@ -465,26 +466,29 @@ SPostProcessingDockState HDRPostProcessingDockWidget::DockState() const
     return state;
 }
 
+namespace {
+
+const char* const kPostProcessCollapsible = "PostProcessingDock/PostProcess";
+const char* const kRadarCollapsible = "PostProcessingDock/Radar";
+
+} // namespace
+
 void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
 {
-    if (m_sUserPath.isEmpty())
-        return;
-    QSettings settings(m_sUserPath + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
-    const QString key = QStringLiteral("PostProcessingDock/PostProcess");
-    if (settings.contains(key))
-        m_pPostProcessCollapsible->Collapse(settings.value(key).toBool());
-    const QString radar = QStringLiteral("PostProcessingDock/Radar");
-    if (settings.contains(radar))
-        m_pRadarPanel->Collapse(settings.value(radar).toBool());
+    for (const auto& [key, section] : {std::pair<const char*, HDRCollapsible*>{kPostProcessCollapsible,
+                                                                               m_pPostProcessCollapsible},
+                                       {kRadarCollapsible, m_pRadarPanel}}) {
+        // A section without a stored state keeps its own.
+        const QString k = QString::fromLatin1(key);
+        if (GUI::CollapsibleValueContainsSettings(k))
+            section->Collapse(GUI::CollapsibleValueFromSettings(k));
+    }
 }
 
 void HDRPostProcessingDockWidget::CollapsiblesToSettings()
 {
-    if (m_sUserPath.isEmpty())
-        return;
-    QSettings settings(m_sUserPath + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("PostProcessingDock/PostProcess"), m_pPostProcessCollapsible->IsOpened());
-    settings.setValue(QStringLiteral("PostProcessingDock/Radar"), m_pRadarPanel->IsOpened());
+    GUI::CollapsibleValueToSettings(QString::fromLatin1(kPostProcessCollapsible), m_pPostProcessCollapsible->IsOpened());
+    GUI::CollapsibleValueToSettings(QString::fromLatin1(kRadarCollapsible), m_pRadarPanel->IsOpened());
 }
 
 void HDRPostProcessingDockWidget::UpdatePostProcessing(bool bChanged, bool bRefresh)

@@ -83,7 +83,6 @@ public:
     void SaveProject(QSettings& settings, const QString& dataFolder) const override;
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
 
-    void SetInitialUserPath(const QString& path) { m_sUserPath = path; }
     void CollapsiblesFromSettings();
     void CollapsiblesToSettings();
     // The magnifier ("Lupe"): positions are fractions of the picture, a
@@ -356,7 +355,6 @@ private:
     COperatorCatalogue m_Catalogue;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     QString m_strInfoText;
-    QString m_sUserPath;
     // An opacity edit that arrived while a calculation ran; taken once the
     // calculation has ended, so the value the spin box shows is the one used.
     QObject* m_pPendingOpacity = nullptr;

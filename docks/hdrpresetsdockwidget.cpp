@@ -461,18 +461,42 @@ void HDRPresetsDockWidget::SetPreviewSource(const unsigned short* picture, QSize
     m_PreviewFullSize = fullSize.isEmpty() ? size : fullSize;
 }
 
+QString HDRPresetsDockWidget::PreferredPreviewCategory() const
+{
+    // "Alle" stands first and prefers nothing.
+    for (size_t i = 1; i < m_apFilterButtons.size(); ++i)
+        if (m_apFilterButtons[i]->isChecked())
+            return m_apFilterButtons[i]->m_strCategoryKey;
+    return QString();
+}
+
+bool HDRPresetsDockWidget::createPreviewOfCategory(const QString& category)
+{
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+        // Tiles the filters hide are computed too: they are up to date when
+        // a filter shows them.
+        if (tile->m_bPreviewCalculated)
+            continue;
+        if (!category.isEmpty() && tile->m_pPostProcessing->m_strCategory != category)
+            continue;
+        tile->UpdatePostProcessingInternal(m_vecPreviewSource.data(), m_PreviewSourceSize, m_PreviewFullSize);
+        tile->m_bPreviewCalculated = true;
+        m_PreviewTimer.start(kPreviewInterval);
+        return true;
+    }
+    return false;
+}
+
 void HDRPresetsDockWidget::createOnePreview()
 {
     ++m_iPreviewsRunning;
-    // No picture yet (no series loaded): nothing to preview.
+    // No picture yet (no series loaded): nothing to preview. Hidden, the
+    // timer keeps running and the previews continue once the dock shows.
     if (isVisible() && HasPreviewSource()) {
-        for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-            if (tile->m_bPreviewCalculated)
-                continue;
-            tile->UpdatePostProcessingInternal(m_vecPreviewSource.data(), m_PreviewSourceSize, m_PreviewFullSize);
-            tile->m_bPreviewCalculated = true;
-            break;
-        }
+        // The tiles of the category the user looks at fill first; a second
+        // preview of any category follows in the same tick.
+        createPreviewOfCategory(PreferredPreviewCategory());
+        createPreviewOfCategory(QString());
     }
     --m_iPreviewsRunning;
 }

@@ -155,6 +155,9 @@ public:
     void SetPreviewSource(const unsigned short* picture, QSize size, QSize fullSize = QSize());
     bool HasPreviewSource() const { return !m_vecPreviewSource.empty(); }
     void CreateAllPreviews(bool);
+    // The category whose previews a tick computes first: the key of the
+    // first pressed category button after "Alle"; empty for "Alle".
+    QString PreferredPreviewCategory() const;
     void StopAllPreviews();
     void ClearAllPreviews();
     // The main window's pause guard stops and restarts only the timer.
@@ -211,6 +214,9 @@ private:
     QWidget* CreateTitleWidget();
     bool SwapPresetFiles(HDRPresetGroupBox* a, HDRPresetGroupBox* b);
     void MovePreset(HDRPresetGroupBox* tile, int direction);
+    // Computes the first tile of the category (any, when empty) whose preview
+    // is not up to date; false when there is none.
+    bool createPreviewOfCategory(const QString& category);
 
     QScrollArea* m_pTileScrollArea = nullptr;
     QGridLayout* m_pGridLayout = nullptr;

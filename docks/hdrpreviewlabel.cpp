@@ -2,6 +2,7 @@
 
 #include "hdrcursor.h"
 #include "hdrimagepreview.h"
+#include "hdrpositionpicker.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,7 +13,10 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
+#include "MP_calc_display.h"
 #include "MP_settings.h"
 
 _QPreviewLabel::_QPreviewLabel(QWidget* parent) : QLabel(parent), m_pParentWidget(parent)
@@ -297,10 +301,48 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent* event)
         const QRgb rgb = pm.copy(p.x(), p.y(), 1, 1).toImage().pixel(0, 0);
         emit moveSignal(p, rgb);
     }
-    // Colour picking from the picture belongs to the position picker, which
-    // this build does not have: the magnifier stays hidden.
-    m_pMagnifier->hide();
+    updateMagnifier(event->position(), event->globalPosition().toPoint());
     QLabel::mouseMoveEvent(event);
+}
+
+bool _QPreviewLabel::IsColourPickActive()
+{
+    return QApplication::overrideCursor() && HDRPositionPicker::s_ePickingMode == 4;
+}
+
+void _QPreviewLabel::updateMagnifier(QPointF canvasPosition, QPoint globalPosition)
+{
+    if (!IsColourPickActive()) {
+        m_pMagnifier->hide();
+        return;
+    }
+    const QPixmap pm = pixmap();
+    constexpr int kCells = 7, kSide = 105;
+    // Per move, as small as they are; without memory the magnifier keeps its
+    // last picture and still follows the pointer.
+    std::unique_ptr<unsigned int[]> block(new (std::nothrow) unsigned int[kCells * kCells]);
+    std::unique_ptr<unsigned int[]> target(new (std::nothrow) unsigned int[kSide * kSide]);
+    if (!pm.isNull() && block && target) {
+        const QPoint p = ToPixmapPosition(canvasPosition);
+        // Held three pixels inside the picture, so the block never leaves it
+        // (a picture narrower than the block reads black beyond its edge).
+        const int cx = std::max(3, std::min(p.x(), pm.width() - 4));
+        const int cy = std::max(3, std::min(p.y(), pm.height() - 4));
+        const QImage cells = pm.copy(QRect(cx - 3, cy - 3, kCells, kCells))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32)
+                                 .copy(0, 0, kCells, kCells);
+        for (int y = 0; y < kCells; ++y)
+            for (int x = 0; x < kCells; ++x)
+                block[y * kCells + x] = cells.pixel(x, y);
+        MP_UI_previewPixelGrid(kSide, kSide, kCells, kCells, block.get(), target.get());
+        const QImage grid(reinterpret_cast<const uchar*>(target.get()), kSide, kSide, kSide * 4,
+                          QImage::Format_ARGB32);
+        // fromImage copies: the target goes with this call.
+        m_pMagnifier->setPixmap(QPixmap::fromImage(grid));
+    }
+    m_pMagnifier->move(globalPosition + QPoint(10, 10));
+    m_pMagnifier->show();
 }
 
 void _QPreviewLabel::wheelEvent(QWheelEvent* event)
@@ -313,7 +355,7 @@ void _QPreviewLabel::wheelEvent(QWheelEvent* event)
 void _QPreviewLabel::enterEvent(QEnterEvent* event)
 {
     m_bMouseInside = true;
-    m_pMagnifier->hide();
+    m_pMagnifier->setVisible(IsColourPickActive());
     QLabel::enterEvent(event);
 }
 

@@ -44,7 +44,12 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
+    // The pixel magnifier belongs to a colour pick of the position picker:
+    // its pipette holds the override cursor.
+    static bool IsColourPickActive();
+
 private:
+    void updateMagnifier(QPointF canvasPosition, QPoint globalPosition);
     void paintNavigator(class QPainter& painter);
     void paintRadius(class QPainter& painter);
     void paintCaptions(class QPainter& painter);

@@ -1,5 +1,7 @@
 #include "GUI_AppServices.h"
 
+#include <QSettings>
+
 #include <climits>
 
 namespace GUI {
@@ -32,6 +34,52 @@ IOptionsServices* OptionsServices()
 bool IsSecurityQueryChecked()
 {
     return g_optionsServices ? g_optionsServices->IsSecurityQueryChecked() : true;
+}
+
+bool CollapsibleValueFromSettings(const QString& key)
+{
+    return g_mainWindowServices ? g_mainWindowServices->CollapsibleValueFromSettings(key) : true;
+}
+
+void CollapsibleValueToSettings(const QString& key, bool open)
+{
+    if (g_mainWindowServices)
+        g_mainWindowServices->CollapsibleValueToSettings(key, open);
+}
+
+bool CollapsibleValueContainsSettings(const QString& key)
+{
+    return g_mainWindowServices && g_mainWindowServices->CollapsibleValueContainsSettings(key);
+}
+
+namespace {
+
+const char* const kCollapsiblesFile = "collapsibles.ini";
+
+} // namespace
+
+bool CCollapsibleSettings::ValueFromSettings(const QString& key) const
+{
+    if (key.isEmpty())
+        return true;
+    const QSettings settings(m_sFolder + QLatin1String(kCollapsiblesFile), QSettings::IniFormat);
+    return settings.value(key, true).toBool();
+}
+
+void CCollapsibleSettings::ValueToSettings(const QString& key, bool open) const
+{
+    if (key.isEmpty())
+        return;
+    QSettings settings(m_sFolder + QLatin1String(kCollapsiblesFile), QSettings::IniFormat);
+    settings.setValue(key, open);
+}
+
+bool CCollapsibleSettings::ContainsSettings(const QString& key) const
+{
+    if (key.isEmpty())
+        return false;
+    const QSettings settings(m_sFolder + QLatin1String(kCollapsiblesFile), QSettings::IniFormat);
+    return settings.contains(key);
 }
 
 QString ReplaceStyleSheetCodes(const QString& text)

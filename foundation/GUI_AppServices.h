@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
+
 namespace GUI {
 
 // What the kit asks of the main window. Called on the GUI thread only.
@@ -41,6 +43,39 @@ public:
 
     // The preview's text drawn with the brush or filter radius.
     virtual void SetPreviewRadiusText(const QString& text) = 0;
+
+    // The open state of the collapsible sections of docks and tools, by keys
+    // their owners choose: open for an empty or unknown key; an empty key is
+    // never stored. Without a main window nothing is kept.
+    virtual bool CollapsibleValueFromSettings(const QString& key) const
+    {
+        (void)key;
+        return true;
+    }
+    virtual void CollapsibleValueToSettings(const QString& key, bool open)
+    {
+        (void)key;
+        (void)open;
+    }
+    virtual bool CollapsibleValueContainsSettings(const QString& key) const
+    {
+        (void)key;
+        return false;
+    }
+};
+
+// The file that keeps the collapsible sections' state: "collapsibles.ini" in
+// a folder (given with its trailing separator). Each call opens it afresh.
+class CCollapsibleSettings
+{
+public:
+    explicit CCollapsibleSettings(QString folder) : m_sFolder(std::move(folder)) {}
+    bool ValueFromSettings(const QString& key) const;
+    void ValueToSettings(const QString& key, bool open) const;
+    bool ContainsSettings(const QString& key) const;
+
+private:
+    QString m_sFolder;
 };
 
 // What the kit asks of the live options.
@@ -62,6 +97,11 @@ IOptionsServices* OptionsServices();
 // Security queries are on while no options are registered: the check box is
 // checked by default.
 bool IsSecurityQueryChecked();
+
+// The main window's collapsible-section store (see IMainWindowServices).
+bool CollapsibleValueFromSettings(const QString& key);
+void CollapsibleValueToSettings(const QString& key, bool open);
+bool CollapsibleValueContainsSettings(const QString& key);
 
 // The main window's style-code replacement; the text unchanged while there is
 // no main window.

@@ -38,6 +38,12 @@ void CGlobalState::Release(IGlobalStateReceiver* receiver)
 
 bool CGlobalState::eventFilter(QObject* obj, QEvent* event)
 {
+    // The window system hands input to a top-level window first, which passes
+    // it on to the widget under the pointer or with the focus: the receiver
+    // judges it there, or a click on the preview would end a pick before the
+    // preview saw it.
+    if (obj->isWindowType())
+        return QObject::eventFilter(obj, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -26,4 +26,10 @@ void CountUsage(const QString& name, int amount)
         counter->HandleValue(name, amount);
 }
 
+void CountUsageEvent(const QString& event)
+{
+    if (IUsageCounter* counter = g_counter.load())
+        counter->OnlineStatisticCallCounter(event);
+}
+
 } // namespace Helper

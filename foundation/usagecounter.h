@@ -17,6 +17,9 @@ public:
     // Adds the amount to the named counter (or raises a maximum to it).
     // Called from the GUI thread and from worker threads.
     virtual void HandleValue(const QString& name, int amount) = 0;
+    // A numbered usage event ("0171_ImageAmount001") for the main window's
+    // call-counter hook.
+    virtual void OnlineStatisticCallCounter(const QString& event) = 0;
 };
 
 // Registration; not owned. Null unregisters.
@@ -25,5 +28,7 @@ IUsageCounter* UsageCounter();
 
 // Counts through the registered counter; does nothing while there is none.
 void CountUsage(const QString& name, int amount = 1);
+// Passes a numbered usage event through the registered counter.
+void CountUsageEvent(const QString& event);
 
 } // namespace Helper

@@ -404,9 +404,12 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
         MP_UI_SetPanoramaMode(panorama);
     }
 
-    // With an alignment step the series computes the previews after aligning.
-    if (raw.AnyAlignmentStep())
+    // With an alignment step the series computes the previews after
+    // aligning; until then the preview holds black, never undefined pixels.
+    if (raw.AnyAlignmentStep()) {
+        std::memset(m_pBufferPrev, 0, static_cast<size_t>(m_iWidthPrev) * static_cast<size_t>(m_iHeightPrev) * 6);
         return true;
+    }
     MP_MT_zoomPreviewPicture(m_pBuffer, m_pBufferPrev, static_cast<float>(m_iWidthPrev),
                              static_cast<float>(m_iHeightPrev), static_cast<float>(m_iWidthPrev), w, h, 0.0f, 0.0f, w,
                              h);

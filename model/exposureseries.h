@@ -7,6 +7,7 @@
 
 #include "exposure.h"
 #include "imagefileaccess.h"
+#include "imagefilewriter.h"
 #include "project.h"
 #include "rawadjustdata.h"
 
@@ -20,6 +21,23 @@
 
 class CExposureSeries;
 struct SSePa_Data;
+
+// What the series' HDR step asks of the program around it. The main window
+// registers itself; without a host (tests, tools) the step has no dock to
+// read and no view to refresh. Called on the thread that runs the step.
+class ISeriesHDRHost
+{
+public:
+    virtual ~ISeriesHDRHost() = default;
+    // The exposure dock's weight preset (the mode of CalcGlobalHDRWeights);
+    // -1 when there is no dock.
+    virtual int WeightPresetIndex() const = 0;
+    // After the previews were fitted, before the passes.
+    virtual void FitToScreenOnFirstCalculation() = 0;
+    // After the passes: the compare view shows the new result while the
+    // post-processing dock is hidden.
+    virtual void HDRStepFinished() = 0;
+};
 
 // The most recently constructed series; null after any series is destroyed.
 extern CExposureSeries* g_pExposureSeries;
@@ -114,6 +132,10 @@ public:
 
     // Building from files and the series-wide geometry.
     void AddSeries(QVector<SExposure>& entries);
+    // The usage events of a load: for the number of entries in the list and
+    // for the loaded size in megapixels.
+    static QString ImageAmountEvent(qsizetype entries);
+    static QString ImageSizeEvent(double megapixels);
     // Why the first file of the last AddSeries that gave no picture failed.
     CImageFileAccess::ELoadProblem m_eLoadProblem = CImageFileAccess::ELoadProblem::None;
     bool Add(const SExposure& entry);
@@ -192,6 +214,15 @@ public:
 
     // Global HDR weights and congruence (exposureseries_weights.cpp).
     void CalcGlobalHDRWeights(int mode);
+    // The mode the exposure dock's preset shows; nothing without a dock.
+    void CalcGlobalHDRWeightsBySelectedIndex();
+    // Registration of the HDR step's host; not owned. Null unregisters.
+    static void SetHDRHost(ISeriesHDRHost* host);
+    static ISeriesHDRHost* HDRHost();
+    // What a 32-bit save fuses: every active picture in series order at
+    // full or preview size, with the master's picture as reference and the
+    // fusion dock's curve value. No picture when none is active.
+    SFusionSource FusionSource(bool fullSize, float sigmoid) const;
     void CalcGlobalHDRWeightsEqual();
     void CalcGlobalHDRWeightsLuminance();
     void CalcGlobalHDRWeightsCongruence();
@@ -270,6 +301,10 @@ public:
     SState m_State;
 
 private:
+    // Every picture's preview from its full-size buffer, the synthetic ones
+    // first recomputed from the master (when there is one).
+    void RebuildPreviewsFromFullSize(const CExposure* master);
+
     static void SendSeriesMessage(int category, int level, const char* text, const QString& fileName = QString());
     int RunGeometryJobs(int kind);
     // Takes a picture out of the list (and deletes it when asked); false

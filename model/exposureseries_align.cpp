@@ -156,6 +156,9 @@ void CExposureSeries::Align(int detailFromPass, bool scroll, bool rotate, bool z
     MP_ClearBuffer();
     CreateLuminanceRGBFromMaster();
     if (!master || !master->m_pBuffer || width <= 0 || height <= 0) {
+        // The pictures' previews were left to this call: they are made even
+        // when nothing can be aligned.
+        RebuildPreviewsFromFullSize(master);
         MP_UI_SetShowExecuteKernelOutput(timingOutput);
         return;
     }
@@ -173,6 +176,7 @@ void CExposureSeries::Align(int detailFromPass, bool scroll, bool rotate, bool z
     unsigned char* bitmap = buffers.Add(pixels);
     unsigned char* smoothing = buffers.Add(pixels);
     if (!bitmap) {
+        RebuildPreviewsFromFullSize(master);
         MP_UI_SetShowExecuteKernelOutput(timingOutput);
         return;
     }
@@ -402,23 +406,29 @@ void CExposureSeries::Align(int detailFromPass, bool scroll, bool rotate, bool z
     master = findMaster();
     Message(0, "Masterbild wird wieder hergestellt");
 
-    const double previewStart = MP_UI_GetActualTime();
     Message(0, "Erstelle Preview Belichtungsreihe");
-    {
-        CAlignmentScheduler pool(MP_UI_getPossibleThreadsFromMemorySize(static_cast<unsigned>(width),
-                                                                        static_cast<unsigned>(height), 0));
-        for (CExposure* p : std::as_const(m_vecExposures)) {
-            if (p->m_bSynthetic && master && master->m_pBuffer && p->m_pBuffer
-                && ReExpose(master->m_pBuffer, p->m_pBuffer, width, height, 0.5f, p->m_fExposureValue) != 0)
-                std::memcpy(p->m_pBuffer, master->m_pBuffer, static_cast<size_t>(width) * height * 6);
-            pool.Enqueue(eZOOM_PREVIEW)->m_pExposure = p;
-        }
-        pool.Process();
-    }
-    std::printf("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(previewStart));
+    RebuildPreviewsFromFullSize(master);
     ModelProgress::SetProgress(kCategory, 1.0f);
     std::printf("%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(startAll));
     MP_UI_SetShowExecuteKernelOutput(timingOutput);
+}
+
+void CExposureSeries::RebuildPreviewsFromFullSize(const CExposure* master)
+{
+    const int width = m_iWidth, height = m_iHeight;
+    const double start = MP_UI_GetActualTime();
+    CAlignmentScheduler pool(MP_UI_getPossibleThreadsFromMemorySize(static_cast<unsigned>(width),
+                                                                    static_cast<unsigned>(height), 0));
+    for (CExposure* p : std::as_const(m_vecExposures)) {
+        if (!p->m_pBuffer)
+            continue;
+        if (p->m_bSynthetic && master && master->m_pBuffer
+            && ReExpose(master->m_pBuffer, p->m_pBuffer, width, height, 0.5f, p->m_fExposureValue) != 0)
+            std::memcpy(p->m_pBuffer, master->m_pBuffer, static_cast<size_t>(width) * height * 6);
+        pool.Enqueue(eZOOM_PREVIEW)->m_pExposure = p;
+    }
+    pool.Process();
+    std::printf("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(start));
 }
 
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only, bool unused)

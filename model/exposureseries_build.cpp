@@ -86,6 +86,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         if (!entry.m_strPath.isEmpty())
             loader.Enqueue(entry.m_strPath, true);
     loader.Load();
+    if (!MP_UI_GetIsBatchMode())
+        Helper::CountUsageEvent(ImageAmountEvent(entries.size()));
 
     ModelProgress::OpenCategory(2);
     ModelProgress::SetWindowTitle("Bildvorbereitung");
@@ -157,11 +159,48 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
     if (m_vecExposures.size() > countBefore) {
         Sort();
         ClearDummyBuffer();
-        HDR(false, true);
+        // The loading options' alignment, latitude optimisation and
+        // de-ghosting; with an alignment step the pictures' previews are
+        // made only here.
+        AlignAndOptimizeFromDialog(nullptr, true);
         Helper::CountUsage(QStringLiteral("m_iLargestImageLoaded"),
                            int(std::min<qint64>(qint64(m_iWidth) * m_iHeight, std::numeric_limits<int>::max())));
+        if (!MP_UI_GetIsBatchMode())
+            Helper::CountUsageEvent(ImageSizeEvent(static_cast<double>(m_iWidth) * m_iHeight / 1000000.0));
+        HDR(false, true);
     }
     ClearDummyBuffer();
+}
+
+QString CExposureSeries::ImageAmountEvent(qsizetype entries)
+{
+    if (entries <= 1)
+        return QStringLiteral("0171_ImageAmount001");
+    if (entries <= 10)
+        return QStringLiteral("%1_ImageAmount%2").arg(170 + entries, 4, 10, QLatin1Char('0')).arg(entries, 3, 10, QLatin1Char('0'));
+    struct SStep { qsizetype upTo; const char* name; };
+    static constexpr SStep kSteps[] = {{15, "0181_ImageAmount015"},  {20, "0182_ImageAmount020"},
+                                       {30, "0183_ImageAmount030"},  {50, "0184_ImageAmount050"},
+                                       {100, "0185_ImageAmount100"}, {200, "0186_ImageAmount200"},
+                                       {500, "0187_ImageAmount500"}};
+    for (const SStep& step : kSteps)
+        if (entries <= step.upTo)
+            return QString::fromLatin1(step.name);
+    return QStringLiteral("0188_ImageAmountMore");
+}
+
+QString CExposureSeries::ImageSizeEvent(double megapixels)
+{
+    struct SStep { double upTo; const char* name; };
+    static constexpr SStep kSteps[] = {{1, "0151_ImageSizeTo001MP"},   {5, "0152_ImageSizeTo005MP"},
+                                       {10, "0153_ImageSizeTo010MP"},  {15, "0154_ImageSizeTo015MP"},
+                                       {20, "0155_ImageSizeTo020MP"},  {30, "0156_ImageSizeTo030MP"},
+                                       {50, "0157_ImageSizeTo050MP"},  {100, "0158_ImageSizeTo100MP"},
+                                       {200, "0159_ImageSizeTo200MP"}, {500, "0160_ImageSizeTo500MP"}};
+    for (const SStep& step : kSteps)
+        if (megapixels <= step.upTo)
+            return QString::fromLatin1(step.name);
+    return QStringLiteral("0161_ImageSizeMoreMP");
 }
 
 bool CExposureSeries::Add(const SExposure& entry)

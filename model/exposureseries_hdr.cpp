@@ -67,6 +67,8 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
         return false;
     }
     MP_UI_SetIsCalculatingMode(1);
+    if (!MP_UI_GetIsBatchMode())
+        CalcGlobalHDRWeightsBySelectedIndex();
     MP_UI_SetIntegralHDRMultiplier(0.0f);
     MP_UI_SetIntegralHDRFusionMetric(0);
     if (s_HDRStepObserver)
@@ -75,6 +77,8 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
     ModelProgress::OpenCategory(3);
     ModelProgress::SetWindowTitle("Bildvorbereitung");
     RecalcPreviewSeries();
+    if (ISeriesHDRHost* host = HDRHost())
+        host->FitToScreenOnFirstCalculation();
     MP_Pre_calcPixelMWtable(ModelSettings().m_Raw.m_fDeGhostBlend);
 
     SModelSettings& settings = ModelSettings();
@@ -87,6 +91,8 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
         ok = RunHDRPass(pass == 0, pass == passes - 1);
     }
     settings.m_bPreviewMode = previewMode;
+    if (ISeriesHDRHost* host = HDRHost())
+        host->HDRStepFinished();
     MP_UI_SetPanoramaMode(panorama);
     MP_UI_SetIsCalculatingMode(0);
     return ok;
@@ -208,6 +214,33 @@ bool CExposureSeries::RunHDRPass(bool previewPass, bool lastPass)
     }
     hdrMessage(lastPass, "HDR-Berechnung abgeschlossen", 1.0f);
     return true;
+}
+
+SFusionSource CExposureSeries::FusionSource(bool fullSize, float sigmoid) const
+{
+    SFusionSource source;
+    source.sigmoid = sigmoid;
+    bool first = true;
+    for (const CExposure* p : std::as_const(m_vecExposures)) {
+        if (!p->m_bActive)
+            continue;
+        SFusionPicture picture;
+        picture.image = fullSize ? p->m_pBuffer : p->m_pBufferPrev;
+        picture.automaticWeights = fullSize ? p->m_pAWeightBuffer : p->m_pAWeightBufferPrev;
+        picture.manualWeights = fullSize ? p->m_pMWeightBuffer : p->m_pMWeightBufferPrev;
+        if (first) {
+            source.image = picture.image;
+            source.automaticWeights = picture.automaticWeights;
+            source.manualWeights = picture.manualWeights;
+            source.averageLuminance = p->m_fAvgLuminance;
+            first = false;
+        } else {
+            source.further.push_back(picture);
+        }
+    }
+    const CExposure* master = m_pMaster;
+    source.reference = master ? (fullSize ? master->m_pBuffer : master->m_pBufferPrev) : source.image;
+    return source;
 }
 
 void CExposureSeries::Remove(CExposure* picture, bool deletePicture, bool mayRemoveMaster)

@@ -85,6 +85,21 @@ void SeriesMessage(int category, const char* text, float progress = -1.0f)
 
 // ---- Global HDR weights ----
 
+namespace {
+ISeriesHDRHost* s_pHDRHost = nullptr;
+} // namespace
+
+void CExposureSeries::SetHDRHost(ISeriesHDRHost* host) { s_pHDRHost = host; }
+
+ISeriesHDRHost* CExposureSeries::HDRHost() { return s_pHDRHost; }
+
+void CExposureSeries::CalcGlobalHDRWeightsBySelectedIndex()
+{
+    const int mode = s_pHDRHost ? s_pHDRHost->WeightPresetIndex() : -1;
+    if (mode >= 0)
+        CalcGlobalHDRWeights(mode);
+}
+
 void CExposureSeries::CalcGlobalHDRWeights(int mode)
 {
     const double start = MP_UI_GetActualTime();

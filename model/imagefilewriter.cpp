@@ -482,7 +482,7 @@ void CImageFileWriter::SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITM
     add_tags(destination);
 }
 
-// The series picture fused into the float bitmap on this thread.
+// The series pictures fused into the float bitmap on this thread.
 static int FuseIntoBitmap(const SFusionSource& source, int width, int height, FIBITMAP* bitmap)
 {
     MP_HDR_DATA record{};
@@ -491,6 +491,15 @@ static int FuseIntoBitmap(const SFusionSource& source, int width, int height, FI
     record.image = const_cast<unsigned short*>(source.image);
     record.aweight = const_cast<unsigned short*>(source.automaticWeights);
     record.mweight = reinterpret_cast<short*>(const_cast<unsigned short*>(source.manualWeights));
+    std::vector<MP_HDR_EXPOSURE> pictures;
+    if (!source.further.empty()) {
+        pictures.push_back({record.image, record.aweight, record.mweight});
+        for (const SFusionPicture& p : source.further)
+            pictures.push_back({const_cast<unsigned short*>(p.image), const_cast<unsigned short*>(p.automaticWeights),
+                                reinterpret_cast<short*>(const_cast<unsigned short*>(p.manualWeights))});
+        record.exposures = pictures.data();
+        record.exposurecount = static_cast<int>(pictures.size());
+    }
     record.globalweight = 0.5f;
     record.avgluminance = source.averageLuminance;
     record.reference = const_cast<unsigned short*>(source.reference ? source.reference : source.image);

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct FIBITMAP;
 struct FIMEMORY;
 struct SCropData;
@@ -42,15 +44,26 @@ struct SImageWriterOptions
     bool m_bReplaceLinks = false;
 };
 
-// The series picture that a 32-bit save fuses instead of converting the
-// 16-bit buffer: its picture and weight maps at the working size (the size
-// the writer is given), its average luminance, the master's picture and the
-// fusion dock's curve value.
+// One picture of a fusion: its RGB48 picture and its automatic and manual
+// (signed) weight maps, all at the size the writer is given.
+struct SFusionPicture
+{
+    const unsigned short* image = nullptr;
+    const unsigned short* automaticWeights = nullptr;
+    const unsigned short* manualWeights = nullptr; // signed values
+};
+
+// The series pictures that a 32-bit save fuses instead of converting the
+// 16-bit buffer: the first active picture and its weight maps at the working
+// size (the size the writer is given), the further active pictures, the
+// first's average luminance, the master's picture and the fusion dock's
+// curve value.
 struct SFusionSource
 {
     const unsigned short* image = nullptr;
     const unsigned short* automaticWeights = nullptr;
     const unsigned short* manualWeights = nullptr; // signed values
+    std::vector<SFusionPicture> further;
     float averageLuminance = 0.0f;
     const unsigned short* reference = nullptr;
     float sigmoid = 0.5f;

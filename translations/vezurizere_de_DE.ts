@@ -462,34 +462,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Im Filtermodus nicht verfügbar.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Im Filtermodus können keine neuen Bilddaten geladen werden.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Im Filtermodus ist die Stapelverarbeitung nicht verfügbar.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Im Filtermodus ist der Bilddaten-Browser nicht verfügbar.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte geladen werden.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte gespeichert werden.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Filtermodus</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>color lumetra Einzelbild laden</source>
         <translation type="unfinished" />
     </message>
@@ -596,6 +568,41 @@
     <message>
         <source>Homepage URL</source>
         <translation>CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
     </message>
     <message>
         <source>Nicht beendete Sitzung</source>
@@ -8458,6 +8465,10 @@
     <message>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Jedes Bild vor der Verarbeitung automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

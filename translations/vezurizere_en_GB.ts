@@ -427,6 +427,50 @@
         <translation>Invalid values for the VRML export.</translation>
     </message>
     <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The picture size cannot be changed in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New picture data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Picture browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Picture data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, picture data can only be sent back to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Choose pictures</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
         <source>Nicht beendete Sitzung</source>
         <translation>Unfinished session</translation>
     </message>
@@ -850,34 +894,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus nicht verfügbar.</source>
-        <translation>Not available in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine neuen Bilddaten geladen werden.</source>
-        <translation>No new pictures can be loaded in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus ist die Stapelverarbeitung nicht verfügbar.</source>
-        <translation>Batch processing is not available in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus ist der Bilddaten-Browser nicht verfügbar.</source>
-        <translation>The picture browser is not available in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte geladen werden.</source>
-        <translation>Projects cannot be loaded in filter mode.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte gespeichert werden.</source>
-        <translation>Projects cannot be saved in filter mode.</translation>
-    </message>
-    <message>
-        <source>Filtermodus</source>
-        <translation>Filter mode</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
@@ -1853,6 +1869,94 @@
     <message>
         <source>Dateiname</source>
         <translation>filename</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG quality: smaller files to the left, better pictures to the right.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Writes optimised JPEG files: a little smaller, the same picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Writes progressive JPEG files, which a web browser shows coarse first and then sharper.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression of saved TIFF files: none, PackBits, Deflate or LZW.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression of saved PNG files: none, fast, normal or strongest.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Writes interlaced PNG files.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>The picture shown first after loading.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>A new project puts the analog and fractal grain back to their defaults.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Asks before steps that discard work.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Shows the information dialogs.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Sets an undo point before the RAW development opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Sets an undo point before the HDR painter opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Sets an undo point before the sensor error correction opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Sets an undo point before the selective painting opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Sets an undo point before the colour module opens.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Shows the image preparation for pictures handed over at the start or by another program.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Asks whether to recalculate at full size when a result computed in preview mode is saved.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Shows the crop window before a result is saved.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Switching the point of interest on also switches the full resolution on.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>The image data browser starts in the folder used last.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>The image data browser and the batch processing start with subfolders included.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>The batch processing adds the file extension to the names it makes.</translation>
     </message>
 </context>
 <context>
@@ -13637,6 +13741,10 @@
     <message>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimise each picture automatically before it is processed</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
+        <translation>Written: %1, skipped: %2, failed: %3 - target folder: %4</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,50 @@
         <translation>Valeurs non valides pour l'export VRML.</translation>
     </message>
     <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>La taille de l'image ne peut pas être modifiée en mode plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Aucune nouvelle image ne peut être chargée en mode plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d'images ne peuvent pas être utilisés en mode plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du plug-in filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le programme autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode plug-in filtre, les images ne peuvent être renvoyées qu'au plug-in filtre.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Choisir des images</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l'interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les réglages de l'interface à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
         <source>Nicht beendete Sitzung</source>
         <translation>Session non terminée</translation>
     </message>
@@ -850,34 +894,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus nicht verfügbar.</source>
-        <translation>Non disponible en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine neuen Bilddaten geladen werden.</source>
-        <translation>Aucune nouvelle image ne peut être chargée en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus ist die Stapelverarbeitung nicht verfügbar.</source>
-        <translation>Le traitement par lots n'est pas disponible en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus ist der Bilddaten-Browser nicht verfügbar.</source>
-        <translation>Le navigateur d'images n'est pas disponible en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte geladen werden.</source>
-        <translation>Les projets ne peuvent pas être chargés en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Im Filtermodus können keine Projekte gespeichert werden.</source>
-        <translation>Les projets ne peuvent pas être enregistrés en mode filtre.</translation>
-    </message>
-    <message>
-        <source>Filtermodus</source>
-        <translation>Mode filtre</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
@@ -1853,6 +1869,94 @@
     <message>
         <source>Dateiname</source>
         <translation>nomfichier</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité JPEG : fichiers plus petits à gauche, meilleure image à droite.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Enregistre des fichiers JPEG optimisés : un peu plus petits, la même image.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Enregistre des fichiers JPEG progressifs, qu'un navigateur affiche d'abord grossiers puis plus nets.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression des fichiers TIFF enregistrés : aucune, PackBits, Deflate ou LZW.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression des fichiers PNG enregistrés : aucune, rapide, normale ou maximale.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Enregistre des fichiers PNG entrelacés.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>L'image affichée en premier après le chargement.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Un nouveau projet remet le grain analogique et fractal à ses valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demande confirmation avant les étapes qui abandonnent du travail.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Affiche les fenêtres d'information.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture du développement RAW.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture du peintre HDR.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture de la correction des défauts du capteur.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture de la peinture sélective.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Crée un point d'annulation avant l'ouverture du module couleur.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Affiche la préparation de l'image pour les images transmises au démarrage ou par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Demande s'il faut recalculer en pleine taille quand un résultat calculé en mode aperçu est enregistré.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Affiche la fenêtre de recadrage avant l'enregistrement d'un résultat.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Activer le point d'intérêt active aussi la pleine résolution.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Le navigateur de données d'image démarre dans le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Le navigateur de données d'image et le traitement par lots démarrent avec les sous-dossiers inclus.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Le traitement par lots ajoute l'extension aux noms de fichiers qu'il crée.</translation>
     </message>
 </context>
 <context>
@@ -13637,6 +13741,10 @@
     <message>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimiser automatiquement chaque image avant son traitement</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
+        <translation>Écrits : %1, ignorés : %2, échoués : %3 - dossier cible : %4</translation>
     </message>
 </context>
 <context>

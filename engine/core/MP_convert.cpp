@@ -112,8 +112,12 @@ static void MP_task_ConvertRGB48toARGB8888(TaskFuncParams p)
 static void MP_task_ConvertRGB48toRGB888(TaskFuncParams p)
 {
     const ConvertArgs& a = argsOf(p);
+    // Local pointers: a byte store may alias the arguments, which would make
+    // the compiler reload them per byte instead of converting whole vectors.
+    const unsigned short* __restrict src = a.src16;
+    unsigned char* __restrict dst = a.dst8;
     for (int64_t i = 3 * pixelIndex(a, 0, p.y_start), end = 3 * pixelIndex(a, 0, p.y_end); i < end; ++i)
-        a.dst8[i] = static_cast<unsigned char>(a.src16[i] >> 8);
+        dst[i] = static_cast<unsigned char>(src[i] >> 8);
 }
 
 static void MP_task_ConvertGrey16toARGB8888(TaskFuncParams p)

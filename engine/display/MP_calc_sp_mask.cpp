@@ -388,8 +388,76 @@ struct SMorph
     int width, height;
 };
 
-// Moves each pixel towards its darker (Erode) or brighter neighbours: the
-// edge neighbours weigh 16, the corners 8, the pixel itself 1.
+// Moves pixel x of a row towards its darker (Erode) or brighter neighbours:
+// the edge neighbours weigh 16, the corners 8, the pixel itself 1.
+template <bool Erode>
+unsigned short morphPixel(const unsigned short* up, const unsigned short* mid, const unsigned short* down, int x,
+                          int W)
+{
+    const int xl = std::max(x - 1, 0), xr = std::min(x + 1, W - 1);
+    const int u = mid[x];
+    int sum = u, weight = 1;
+    auto take = [&](int v, int w) {
+        if (Erode ? v < u : v > u) {
+            sum += w * v;
+            weight += w;
+        }
+    };
+    take(up[x], 16);
+    take(mid[xl], 16);
+    take(mid[xr], 16);
+    take(down[x], 16);
+    take(up[xl], 8);
+    take(up[xr], 8);
+    take(down[xl], 8);
+    take(down[xr], 8);
+    return static_cast<unsigned short>(sum / weight);
+}
+
+// Four pixels side by side, none at a side edge. The sums are integers, so
+// their order does not matter; the quotient of a sum below 2^23 by a weight
+// of at most 97 is exact in single precision to well within the distance
+// 1/97 that a non-integer quotient keeps from the next integer, so its
+// truncation is the integer division's.
+using MorphLanes = int __attribute__((vector_size(16)));
+using MorphFloats = float __attribute__((vector_size(16)));
+
+using MorphShorts = unsigned short __attribute__((vector_size(8)));
+
+MorphLanes lanesOf(const unsigned short* p)
+{
+    MorphShorts v;
+    std::memcpy(&v, p, sizeof v);
+    return __builtin_convertvector(v, MorphLanes);
+}
+
+template <bool Erode>
+void morphLanes(const unsigned short* up, const unsigned short* mid, const unsigned short* down, int x,
+                unsigned short* out)
+{
+    const MorphLanes u = lanesOf(mid + x);
+    MorphLanes sum = u;
+    MorphLanes weight = MorphLanes{} + 1;
+    auto take = [&](const unsigned short* p, int shift) {
+        const MorphLanes v = lanesOf(p);
+        const MorphLanes in = Erode ? v < u : v > u;
+        sum += (v << shift) & in;
+        weight += (MorphLanes{} + (1 << shift)) & in;
+    };
+    take(up + x, 4);
+    take(mid + x - 1, 4);
+    take(mid + x + 1, 4);
+    take(down + x, 4);
+    take(up + x - 1, 3);
+    take(up + x + 1, 3);
+    take(down + x - 1, 3);
+    take(down + x + 1, 3);
+    const MorphFloats q = __builtin_convertvector(sum, MorphFloats) / __builtin_convertvector(weight, MorphFloats);
+    const MorphLanes r = __builtin_convertvector(q, MorphLanes);
+    for (int i = 0; i < 4; ++i)
+        out[x + i] = static_cast<unsigned short>(r[i]);
+}
+
 template <bool Erode>
 void morphRows(const SMorph& a, int y0, int y1)
 {
@@ -399,26 +467,14 @@ void morphRows(const SMorph& a, int y0, int y1)
         const unsigned short* mid = a.src + static_cast<int64_t>(y) * W;
         const unsigned short* down = a.src + static_cast<int64_t>(std::min(y + 1, a.height - 1)) * W;
         unsigned short* out = a.dst + static_cast<int64_t>(y) * W;
-        for (int x = 0; x < W; ++x) {
-            const int xl = std::max(x - 1, 0), xr = std::min(x + 1, W - 1);
-            const int u = mid[x];
-            int sum = u, weight = 1;
-            auto take = [&](int v, int w) {
-                if (Erode ? v < u : v > u) {
-                    sum += w * v;
-                    weight += w;
-                }
-            };
-            take(up[x], 16);
-            take(mid[xl], 16);
-            take(mid[xr], 16);
-            take(down[x], 16);
-            take(up[xl], 8);
-            take(up[xr], 8);
-            take(down[xl], 8);
-            take(down[xr], 8);
-            out[x] = static_cast<unsigned short>(sum / weight);
+        int x = 0;
+        if (W > 2) {
+            out[0] = morphPixel<Erode>(up, mid, down, 0, W);
+            for (x = 1; x + 4 <= W - 1; x += 4)
+                morphLanes<Erode>(up, mid, down, x, out);
         }
+        for (; x < W; ++x)
+            out[x] = morphPixel<Erode>(up, mid, down, x, W);
     }
 }
 

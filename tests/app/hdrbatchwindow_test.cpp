@@ -313,9 +313,15 @@ TEST_F(BatchWindowTest, PresetRunSavesUnderFreeNames)
     QFile f(target + "/Bild.jpg");
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), before);
-    // The run ends with the window back at its defaults.
-    EXPECT_TRUE(batch->m_vecBatchExposures.isEmpty());
+    // The run ends saying what it wrote and where, with the user's folders
+    // and preset kept for the next run and no series left to do.
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              "Geschrieben: 2, übersprungen: 0, fehlgeschlagen: 0 - Zielordner: " + QDir::toNativeSeparators(target));
+    EXPECT_EQ(batch->m_pSourceLineEdit->text(), source);
+    EXPECT_EQ(batch->m_pTargetLineEdit->text(), target);
+    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 0u);
     EXPECT_EQ(batch->m_pStartButton->text(), "Starten");
+    EXPECT_TRUE(batch->m_pStartButton->isEnabled());
 }
 
 TEST_F(BatchWindowTest, HDRRunWritesFloatFilesUnderFreeNames)
@@ -337,6 +343,10 @@ TEST_F(BatchWindowTest, HDRRunWritesFloatFilesUnderFreeNames)
                           {2, "Bild_0.tif", "TIFF 32 600x500"},
                           {0, "Bild.hdr", "HDR 16 600x500"}};
     for (const Case& c : cases) {
+        // The window keeps the folder after a run; opened again it starts
+        // afresh.
+        if (batch->isVisible())
+            batch->close();
         open(1);
         scan(source);
         batch->m_pTargetFormatComboBox->setCurrentIndex(c.format);
@@ -391,6 +401,72 @@ TEST_F(BatchWindowTest, CancelDuringTheSecondSeriesSavesItAndStops)
     EXPECT_TRUE(QFileInfo::exists(target + "/A.jpg"));
     EXPECT_TRUE(QFileInfo::exists(target + "/B.jpg"));
     EXPECT_FALSE(QFileInfo::exists(target + "/C.jpg"));
+    // The window says so, and keeps the three it did not reach for the next
+    // start, which writes them.
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              "Geschrieben: 2, übersprungen: 3, fehlgeschlagen: 0 - Zielordner: " + QDir::toNativeSeparators(target));
+    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 3u);
+    s_passed = 100;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(savedCount, 3);
+    for (const char* name : {"C.jpg", "D.jpg", "E.jpg"})
+        EXPECT_EQ(identify(target + "/" + name), "JPEG 8 600x500") << name;
+    EXPECT_FALSE(QFileInfo::exists(target + "/A_0.jpg"));
+}
+
+// The RAW loading options prepare RAW files: the batch asks for them once
+// for a source folder that holds RAW files, never for one without, and
+// never in the image-data browser.
+TEST_F(BatchWindowTest, RawOptionsAreAskedForOnlyForAFolderWithRawFiles)
+{
+    const QString cameraRaw = "/usr/share/doc/rawtran/IMG_5952.CR2";
+    if (!QFileInfo::exists(cameraRaw))
+        GTEST_SKIP() << "needs the camera RAW of the Debian package rawtran-doc";
+    int asked = 0;
+    HDRBatchWindow::s_RawOptionsRun = [&] { ++asked; };
+    makePictures(source, {"A.jpg"});
+    const QString raws = home() + "/roh";
+    QDir().mkpath(raws);
+    ASSERT_TRUE(QFile::copy(cameraRaw, raws + "/IMG_5952.CR2"));
+    open(0);
+    scan(source);
+    EXPECT_EQ(asked, 0);
+    batch->m_pSourceLineEdit->clear();
+    scan(raws);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 1u);
+    batch->reloadClicked();
+    ASSERT_TRUE(waitFor([this] { return !batch->m_bLoading && batch->m_bPreviewsReady; }));
+    EXPECT_EQ(asked, 1);
+    batch->close();
+    batch->setWindowMode(1);
+    batch->show();
+    QCoreApplication::processEvents();
+    scan(raws);
+    EXPECT_EQ(asked, 1);
+    HDRBatchWindow::s_RawOptionsRun = nullptr;
+}
+
+// The post-processing buffer the main window shows is shared with the batch
+// run, which fills it at its own pictures' size: the window hands it out
+// with the size it has.
+TEST_F(BatchWindowTest, TheShownResultKeepsItsOwnSizeAfterABatch)
+{
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "1000x800", "plasma:", "-seed", "5", home() + "/shown.png"}), 0);
+    window->loadImage(home() + "/shown.png");
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    ASSERT_TRUE(window->postProcessingAct->isChecked());
+    makePictures(source, {"klein.jpg"});
+    open(0);
+    scan(source);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(savedCount, 1);
+    batch->close();
+    int w = 0, h = 0;
+    const unsigned short* shown = window->GetActualResultBuffer(&w, &h);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(QSize(w, h), CPostProcessing::GetBufferSize());
+    EXPECT_EQ(QSize(w, h), QSize(600, 500));
 }
 
 TEST_F(BatchWindowTest, AStartDuringTheScanWaitsForThePreviews)
@@ -455,6 +531,8 @@ TEST_F(BatchWindowTest, ResortCopiesUnderMaskNames)
         QDir(target).removeRecursively();
         QDir().mkpath(target);
         makePictures(source, {"a.jpg", "b.jpg", "c.jpg"});
+        if (batch->isVisible())
+            batch->close();
         open(0);
         scan(source);
         batch->m_pResortCheckBox->setChecked(true);

@@ -187,7 +187,7 @@ TEST_F(GeometryTest, FilterModeRefusesCropAndRotationButFlipsAndMirrors)
     window->OnImageCrop();
     EXPECT_EQ(infos.size(), 3);
     for (const QString& text : infos)
-        EXPECT_EQ(text, QStringLiteral("Im Filtermodus nicht verfügbar."));
+        EXPECT_EQ(text, QStringLiteral("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden."));
     EXPECT_FALSE(cropWindowShown);
     EXPECT_EQ(masterCorners(), "RGBW");
     window->Flip();

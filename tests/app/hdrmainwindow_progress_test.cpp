@@ -46,6 +46,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdio>
@@ -439,7 +440,12 @@ TEST_F(ProgressWindowsTest, AStoppedRunOnA24MegapixelPhotoKeepsThePicture)
         });
     };
     // The luminance denoiser the catalogue offers (the unmasked ones it does
-    // not), at its defaults: several seconds on this picture.
+    // not), at its defaults: several seconds on this picture on a two-core
+    // machine, but on many cores over before the stop could come. The run
+    // gets the stripes of two cores, whatever machine the test runs on.
+    const int threads = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(2);
+    const auto restoreThreads = qScopeGuard([threads] { MP_UI_SetIdealThreadCount(threads); });
     QListWidgetItem* denoiser = catalogueItem("MP_calcPixelMaskDeNoiseLumHD");
     ASSERT_NE(denoiser, nullptr);
     seen.ended.clear();

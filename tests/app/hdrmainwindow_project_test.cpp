@@ -13,6 +13,7 @@
 #include "PPGrainPanel.h"
 #include "options.h"
 #include "project/projectmanager.h"
+#include "postprocessing/CPostProcessing.h"
 
 #include "MP_settings.h"
 
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -298,4 +300,46 @@ TEST_F(ProjectCommandsTest, ANewProjectResetsTheGrainWhenTheOptionIsOn)
             grain.GrainFraktalReset();
         }
     }
+}
+
+// The build makes three example projects beside the program; each action
+// opens its own, in the post-processing view with the preset it was saved
+// with, and a save never overwrites it.
+TEST_F(ProjectCommandsTest, EachExampleOpensFromItsActionAndIsNeverOverwritten)
+{
+    // The engine's settings as the program's start gives them: the examples
+    // must open in the program, which reads picture data packed.
+    MP_SetStartupSettings();
+    HDRMainWindow& w = *window;
+    w.m_sProgramTextureFolder = w.m_sUserFolder + "no-program-textures/";
+    const QString example = HDRMainWindow::ExampleProjectPath(3);
+    ASSERT_TRUE(QFileInfo::exists(example)) << "the build makes " << example.toStdString();
+    QFile file(example);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    for (QAction* a : {w.example1Act, w.example2Act, w.example3Act})
+        EXPECT_TRUE(a->isEnabled());
+
+    w.example3Act->trigger();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->m_iWidth, 512);
+    EXPECT_EQ(w.m_pExposureSeries->m_iHeight, 512);
+    EXPECT_TRUE(w.postProcessingAct->isChecked());
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    EXPECT_EQ(w.m_pCurrentPostProcessing->m_strDisplayName, "Analogfilm");
+    EXPECT_FALSE(w.m_pImagePreview->IsEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+
+    EXPECT_FALSE(w.saveProject());
+    EXPECT_EQ(messages, QStringList{"Beispielprojekte können nicht überschrieben werden."});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    // Another example opens in its place, with its own picture and preset.
+    w.example1Act->trigger();
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    EXPECT_EQ(w.m_pCurrentPostProcessing->m_strDisplayName, "Klare Weite");
+    EXPECT_EQ(w.Project().m_strProjectFile, HDRMainWindow::ExampleProjectPath(1));
 }

@@ -5,8 +5,10 @@
 // saved there while it shows the stroke. The texture page and the texture
 // browser on the generated texture set: with LUMETRA_SCREENSHOT_DIR set the
 // window is saved there twice ("selective-painter-texture.png",
-// "texture-browser.png"); with LUMETRA_FIGURES set the browser's opening and
-// a texture slider's recalculation at 24 megapixels are timed.
+// "texture-browser.png"); with LUMETRA_PERSPECTIVE_SCREENSHOT set, the window
+// during a perspective pick is saved there; with LUMETRA_FIGURES set the
+// browser's opening and a texture slider's recalculation at 24 megapixels are
+// timed.
 #include "hdrmainwindow.h"
 
 #include "hdroptionswindow.h"
@@ -250,6 +252,23 @@ TEST_F(SelectivePainterWindowTest, ATextureMaskPaintedWithAUserTextureAndTheBrow
         EXPECT_FALSE(controls->TextureThumbnail()->LastIconImage().isNull());
         if (!shots.isEmpty())
             EXPECT_TRUE(painter->grab().save(shots + "/selective-painter-texture.png"));
+
+        // A vertical perspective pick shows its guide under the pointer on the
+        // photo; a click takes the position and ends the pick.
+        CSePa_Image* canvas = painter->GetCanvas();
+        controls->TXT_PickPerspectiveButton(2)->click();
+        EXPECT_EQ(painter->GetCentralControls()->PickPerspectiveMode(), 2);
+        const QRect r = canvas->PaintingRect();
+        const QPoint at(r.center().x(), r.top() + r.height() * 2 / 5);
+        mouse(canvas, QEvent::MouseMove, at, Qt::NoButton);
+        QApplication::processEvents();
+        const QString guides = qEnvironmentVariable("LUMETRA_PERSPECTIVE_SCREENSHOT");
+        if (!guides.isEmpty()) {
+            EXPECT_TRUE(painter->grab().save(guides));
+        }
+        mouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(canvas, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        EXPECT_EQ(painter->GetCentralControls()->PickPerspectiveMode(), 0);
 
         controls->TextureThumbnail()->click();
         QApplication::processEvents();

@@ -5,6 +5,7 @@
 // and the remembered format is written only after a good save.
 #include "hdrmainwindow.h"
 
+#include "exposure.h"
 #include "exposureseries.h"
 
 #include "window_test_support.h"
@@ -16,7 +17,16 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "MP_calc.h"
 
 namespace {
 
@@ -260,4 +270,203 @@ TEST_F(StackTest, TheKindBoxGivesLightFramesAndCancelTheirOwnSheets)
     }
     // Cancelled: no picture was opened.
     EXPECT_FALSE(window->m_pExposureSeries);
+}
+
+// A frame whose conversion fails is not stacked: its buffer holds nothing of
+// it. The others are, and the name counts only them.
+TEST_F(StackTest, AFrameThatCannotBeConvertedIsLeftOut)
+{
+    QStringList frames;
+    for (const char* name : {"a.tif", "b.tif", "c.tif"}) {
+        frames << file(name);
+        ASSERT_TRUE(make({"-size", "120x80", "gradient:gray30-gray60", "-seed", QString::number(frames.size()),
+                          "-attenuate", "3", "+noise", "Gaussian", "-depth", "16", "-type", "TrueColor", frames.last()}))
+            << "ImageMagick convert is needed";
+    }
+    ASSERT_TRUE(make({frames[0], frames[2], "-evaluate-sequence", "Mean", "-depth", "16", file("mean.tiff")}));
+    // The second frame's conversion fails, as it does without memory for
+    // the library's copy of the frame.
+    int calls = 0;
+    HDRMainWindow::s_StackFrameConverter = [&calls](FIBITMAP* bitmap, unsigned short* picture) {
+        return ++calls != 2 && CExposure::own_FreeImage_ConvertToRGB16(bitmap, picture, true);
+    };
+    asker.kind = 0;
+    asker.frames = frames;
+    asker.savePath = file("master.tiff");
+    window->loadAndStackImages();
+    HDRMainWindow::s_StackFrameConverter = nullptr;
+    EXPECT_EQ(calls, 3);
+    ASSERT_TRUE(QFile::exists(asker.savePath));
+    EXPECT_TRUE(asker.saveStart.endsWith("/a_plus_1_Masterbias")) << asker.saveStart.toStdString();
+    EXPECT_LE(maxDifference(asker.savePath, file("mean.tiff")), 1.0);
+}
+
+namespace {
+
+// A 16-bit grey picture read back by ImageMagick, 0..1.
+std::vector<double> grey(const QString& path, int w, int h)
+{
+    QProcess p;
+    p.start("convert", {path, "-colorspace", "gray", "-depth", "16", "-endian", "LSB", "gray:-"});
+    p.waitForFinished(60000);
+    const QByteArray raw = p.readAllStandardOutput();
+    std::vector<double> out;
+    if (raw.size() != qsizetype(w) * h * 2)
+        return out;
+    out.resize(size_t(w) * h);
+    const auto* v = reinterpret_cast<const unsigned char*>(raw.constData());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = (v[2 * i] | (v[2 * i + 1] << 8)) / 65535.0;
+    return out;
+}
+
+std::vector<double> gaussian(const std::vector<double>& in, int w, int h, double sigma)
+{
+    if (sigma <= 0.0)
+        return in;
+    const int r = int(std::ceil(3 * sigma));
+    std::vector<double> k(size_t(2 * r + 1));
+    double sum = 0;
+    for (int i = -r; i <= r; ++i)
+        sum += k[size_t(i + r)] = std::exp(-i * i / (2 * sigma * sigma));
+    for (double& v : k)
+        v /= sum;
+    std::vector<double> tmp(in.size()), out(in.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double a = 0;
+            for (int i = -r; i <= r; ++i)
+                a += k[size_t(i + r)] * in[size_t(y) * w + std::clamp(x + i, 0, w - 1)];
+            tmp[size_t(y) * w + x] = a;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double a = 0;
+            for (int i = -r; i <= r; ++i)
+                a += k[size_t(i + r)] * tmp[size_t(std::clamp(y + i, 0, h - 1)) * w + x];
+            out[size_t(y) * w + x] = a;
+        }
+    return out;
+}
+
+// How a picture compares with the sharp scene it shows, over the inner
+// part: the blur (Gaussian sigma, pixels) that makes the scene look most
+// like it after a brightness fit, which is how much wider its edges are (a
+// misaligned stack shows as blur as well); and its noise, what is left of it
+// after that fit where the scene is flat, so that neither texture nor the
+// alignment counts.
+struct SComparison
+{
+    double blur = -1;
+    double noise = 1;
+};
+
+SComparison compareWithScene(const std::vector<double>& picture, const std::vector<double>& scene, int w, int h)
+{
+    const int margin = 24;
+    const auto inner = [&](auto body) {
+        for (int y = margin; y < h - margin; ++y)
+            for (int x = margin; x < w - margin; ++x)
+                body(size_t(y) * w + x);
+    };
+    SComparison best;
+    double bestError = 1e18, bestGain = 1, bestOffset = 0;
+    std::vector<double> bestScene;
+    for (int step = 0; step <= 30; ++step) {
+        const double sigma = step * 0.1;
+        std::vector<double> b = gaussian(scene, w, h, sigma);
+        double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
+        inner([&](size_t i) { sx += b[i], sy += picture[i], sxx += b[i] * b[i], sxy += b[i] * picture[i], n += 1; });
+        const double gain = (n * sxy - sx * sy) / (n * sxx - sx * sx), offset = (sy - gain * sx) / n;
+        double e = 0;
+        inner([&](size_t i) { e += std::pow(picture[i] - (gain * b[i] + offset), 2); });
+        if (e < bestError) {
+            bestError = e, best.blur = sigma, bestGain = gain, bestOffset = offset;
+            bestScene = std::move(b);
+        }
+    }
+    const std::vector<double> smooth = gaussian(scene, w, h, 1.0);
+    double e = 0, n = 0;
+    inner([&](size_t i) {
+        if (std::hypot(smooth[i + 1] - smooth[i - 1], smooth[i + w] - smooth[i - w]) > 0.004)
+            return;
+        e += std::pow(picture[i] - (bestGain * bestScene[i] + bestOffset), 2);
+        n += 1;
+    });
+    best.noise = n > 1000 ? std::sqrt(e / n) : 1.0;
+    return best;
+}
+
+} // namespace
+
+// Three handheld shots of one scene, each moved by a few pixels, turned by
+// a fraction of a degree and exposed differently, with sensor noise: their
+// stack as light frames has edges no wider than the sharpest shot's and
+// less noise than any one of them.
+TEST_F(StackTest, HandheldShotsStackSharpAndWithLessNoise)
+{
+    if (!QFile::exists(QString::fromLatin1(kPhoto)))
+        GTEST_SKIP() << "the sample photo is not installed";
+    MP_UI_Init("", QThread::idealThreadCount());
+    // The scene at twice the size of the shots, so that turning it
+    // blurs a shot no more than a camera would.
+    ASSERT_TRUE(make({QString::fromLatin1(kPhoto), "-resize", "1280x960!", "-depth", "16", file("scene.tiff")}));
+    const int w = 480, h = 360;
+    struct SShot
+    {
+        double angle, dx, dy, exposure; // exposure: the power the scene is raised to
+    };
+    const SShot shots[] = {{0.0, 0, 0, 1.0}, {0.35, 3, -2, 1.45}, {-0.3, -2, 3, 0.7}};
+    const auto shoot = [&](const SShot& s, const QString& name, int seed) {
+        QStringList args = {file("scene.tiff"), "-distort", "SRT",
+                            QString("640,480 1 %1 %2,%3").arg(s.angle).arg(640 + 2 * s.dx).arg(480 + 2 * s.dy),
+                            "-filter", "Box", "-resize", "640x480!", "-crop", QString("%1x%2+80+60").arg(w).arg(h),
+                            "+repage", "-evaluate", "pow", QString::number(s.exposure)};
+        if (seed > 0)
+            args << "-seed" << QString::number(seed) << "-attenuate" << "0.4" << "+noise" << "Gaussian";
+        args << "-depth" << "16" << "-type" << "TrueColor" << file(name);
+        return make(args);
+    };
+    QStringList frames;
+    for (int i = 0; i < 3; ++i) {
+        frames << QString("shot%1.tiff").arg(i + 1);
+        ASSERT_TRUE(shoot(shots[i], frames.last(), i + 1));
+        ASSERT_TRUE(shoot(shots[i], QString("clean%1.tiff").arg(i + 1), 0));
+    }
+    asker.kind = 3;
+    asker.frames.clear();
+    for (const QString& f : frames)
+        asker.frames << file(f);
+
+    asker.savePath = file("stacked.tiff");
+    window->loadAndStackImages();
+    ASSERT_TRUE(QFile::exists(asker.savePath));
+
+    // Each shot against its own sharp scene; the stack, and the plain mean
+    // of the shots, against the first shot's, to which it is aligned.
+    double sharpest = 1e9, leastNoise = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<double> shot = grey(file(frames[i]), w, h);
+        const std::vector<double> scene = grey(file(QString("clean%1.tiff").arg(i + 1)), w, h);
+        ASSERT_FALSE(shot.empty() || scene.empty());
+        const SComparison c = compareWithScene(shot, scene, w, h);
+        sharpest = std::min(sharpest, c.blur);
+        leastNoise = std::min(leastNoise, c.noise);
+    }
+    ASSERT_TRUE(make({asker.frames[0], asker.frames[1], asker.frames[2], "-evaluate-sequence", "Mean", file("plain.tiff")}));
+    const std::vector<double> scene = grey(file("clean1.tiff"), w, h), stack = grey(asker.savePath, w, h),
+                              plain = grey(file("plain.tiff"), w, h);
+    ASSERT_FALSE(stack.empty() || plain.empty());
+    const SComparison stacked = compareWithScene(stack, scene, w, h);
+    const double stackBlur = stacked.blur, plainBlur = compareWithScene(plain, scene, w, h).blur;
+    const double stackNoise = stacked.noise;
+    std::printf("edges wider than the scene's by sigma: sharpest shot %.1f px, stack %.1f px, plain mean %.1f px; "
+                "noise: least of the shots %.4f, stack %.4f\n",
+                sharpest, stackBlur, plainBlur, leastNoise, stackNoise);
+    // The alignment moves by whole pixels and turns by the angles of its
+    // search grid, and resamples what it turns: up to about half a pixel of
+    // blur is its precision; an unaligned stack is blurred by the shift.
+    EXPECT_LE(stackBlur, sharpest + 0.6);
+    EXPECT_GE(plainBlur, stackBlur + 1.0);
+    EXPECT_LT(stackNoise, leastNoise * 0.8);
 }

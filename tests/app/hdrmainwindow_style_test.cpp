@@ -2,6 +2,7 @@
 // picker, and the remembered window layout.
 #include "hdrmainwindow.h"
 #include "hdrinfodockwidget.h"
+#include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrstyleselectwindow.h"
 
@@ -88,8 +89,13 @@ TEST_F(StyleTest, PresetAndFontSizeEntriesAreStoredAndApplied)
 TEST_F(StyleTest, FreeStylePickerConfirmsOrDiscards)
 {
     HDRMainWindow& w = *window;
-    // Discarded: nothing changes.
-    HDRMainWindow::s_StyleSelectRun = [](HDRStyleSelectWindow& picker) {
+    // Discarded: nothing changes. The discard button looks as every cancel
+    // button of the program does.
+    const QString cancelStyle = w.m_pOptionsWindow->m_pCancelButton->styleSheet();
+    ASSERT_FALSE(cancelStyle.isEmpty());
+    HDRMainWindow::s_StyleSelectRun = [&cancelStyle](HDRStyleSelectWindow& picker) {
+        EXPECT_EQ(picker.m_pDiscardButton->styleSheet(), cancelStyle);
+        EXPECT_NE(picker.m_pConfirmButton->styleSheet(), cancelStyle);
         picker.show();
         picker.styleColorSelected(0.2f, 0.3f);
         picker.m_pDiscardButton->click();

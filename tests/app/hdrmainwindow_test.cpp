@@ -12,6 +12,8 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrtimelinedockwidget.h"
+#include "hdrwelcomewindow.h"
+#include "PPRadarPanel.h"
 #include "options.h"
 #include "exposure.h"
 #include "exposureseries.h"
@@ -30,6 +32,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QThread>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -177,7 +180,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.rawDevelopmentAct, "RAW-Entwicklung color...", true, false, false},
         {w.benchmarkAct, "Benchmark", true, false, false},
         {w.propertiesAct, "Einstellungen...", true, false, false},
-        {w.resetInterfaceSettingsAct, "Interface", false, false, false},
+        {w.resetInterfaceSettingsAct, "Interface", true, false, false},
         {w.resetGfxCalcSettingsAct, "Berechnungseinstellungen", true, false, false},
         {w.setUndoAct, "Undopunkt setzen", false, false, false},
         {w.timelineWindowAct, "Timeline", false, true, false},
@@ -192,7 +195,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.panoramaViewAct, "Panorama Viewer", false, false, false},
         {w.compareWindowAct, "Compare Window", false, true, false},
         {w.showHistogramAct, "Histogramm", false, true, false},
-        {w.example1Act, "Beispiel laden", false, false, false},
+        {w.example1Act, "Beispiel laden", true, false, false}, // the build makes the examples
         {w.getUndoAct, "Undopunkt holen", false, false, false},
         {w.sequencePlayerAct, "Bildsequenz Player", false, false, false},
         {w.statisticAct, "Statistik", true, false, false},
@@ -328,15 +331,69 @@ TEST_F(MainWindowTest, WindowStateIsRememberedAcrossARestart)
         w.removeDockWidget(w.m_pInfoDockWidgetStart);
         w.addDockWidget(Qt::RightDockWidgetArea, w.m_pInfoDockWidgetStart);
         w.m_pInfoDockWidgetStart->show();
+        // A click on the header closes the post-processing dock's radar section.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w.m_pPostProcessingDockWidget->RadarPanel()->Header(), &press);
+        EXPECT_FALSE(w.m_pPostProcessingDockWidget->RadarPanel()->IsOpened());
         QCoreApplication::processEvents();
         ASSERT_TRUE(w.close());
         window.reset();
     }
     ASSERT_TRUE(QFile::exists(userFolder() + "window.ini"));
+    const QJsonObject sections = TestSupport::readIniWithPython(userFolder() + "collapsibles.ini");
+    const QJsonObject dock = sections.value("PostProcessingDock").toObject();
+    EXPECT_EQ(dock.value("Radar").toString(), "false");
+    EXPECT_EQ(dock.value("PostProcess").toString(), "true");
     HDRMainWindow& w = open();
     EXPECT_EQ(w.size(), QSize(1111, 777));
     EXPECT_EQ(w.dockWidgetArea(w.m_pInfoDockWidgetStart), Qt::RightDockWidgetArea);
     EXPECT_TRUE(w.m_pExposureSeriesDock->isHidden()) << "the start hides the work docks whatever the layout says";
+    EXPECT_FALSE(w.m_pPostProcessingDockWidget->RadarPanel()->IsOpened());
+    EXPECT_TRUE(w.CollapsibleValueContainsSettings("PostProcessingDock/Radar"));
+    EXPECT_FALSE(w.CollapsibleValueContainsSettings(QString()));
+    EXPECT_TRUE(w.CollapsibleValueFromSettings("SelectivePainter/Radar")) << "a key never written reads as open";
+}
+
+// Extras > Zurücksetzen > "Interface": after the question, style 3, font
+// size 2 and the default layout, as if the user had chosen them; "Nein"
+// changes nothing.
+TEST_F(MainWindowTest, TheInterfaceResetAsksThenSetsStyleFontSizeAndLayout)
+{
+    HDRMainWindow& w = open();
+    w.show();
+    EXPECT_TRUE(w.resetInterfaceSettingsAct->isEnabled());
+    EXPECT_TRUE(entries(w.resetMenu).contains("Interface"));
+    w.styleSheetAct[5]->trigger();
+    w.compareWindowAct->trigger();
+    ASSERT_TRUE(w.m_pCompareDock->isFloating());
+    w.m_pCompareDock->resize(1000, 900);
+    w.m_pWelcomeWindow->ShowAlwaysCheckBox()->click();
+    ASSERT_FALSE(w.m_pWelcomeWindow->ShowAlwaysCheckBox()->isChecked());
+    QStringList asked;
+    bool answer = false;
+    HDRMainWindow::s_ResetQuestion = [&](const QString& title, const QString&) {
+        asked << title;
+        return answer;
+    };
+    w.resetInterfaceSettingsAct->trigger();
+    EXPECT_EQ(asked, QStringList{"Interface zurücksetzen"});
+    EXPECT_TRUE(w.styleSheetAct[5]->isChecked());
+    EXPECT_EQ(w.m_pCompareDock->size(), QSize(1000, 900));
+
+    answer = true;
+    w.resetInterfaceSettingsAct->trigger();
+    HDRMainWindow::s_ResetQuestion = nullptr;
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(w.styleSheetAct[2]->isChecked());
+    EXPECT_FALSE(w.styleSheetAct[5]->isChecked());
+    EXPECT_TRUE(w.fontSizeAct[1]->isChecked());
+    const QJsonObject style = TestSupport::readIniWithPython(userFolder() + "stylecode.ini");
+    EXPECT_EQ(style.value("General").toObject().value("stylecode").toString(), "2");
+    // The layout's reset: the compare window back at its own size, the
+    // welcome window's box checked again.
+    EXPECT_EQ(w.m_pCompareDock->size(), w.m_pCompareDock->sizeHint().expandedTo(w.m_pCompareDock->minimumSize()));
+    EXPECT_TRUE(w.m_pWelcomeWindow->ShowAlwaysCheckBox()->isChecked());
 }
 
 TEST_F(MainWindowTest, RecoveryProjectIsDeletedOnlyWhenDeclinedOrOpened)

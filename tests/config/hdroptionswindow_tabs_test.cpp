@@ -361,3 +361,63 @@ TEST_F(OptionsTabsTest, PreviewModeButtonsExcludeEachOther)
 }
 
 } // namespace
+
+namespace {
+
+QString headingTip(const char* key)
+{
+    return QStringLiteral("<H3><p>") + QString::fromUtf8(key) + QStringLiteral("</p></H3><p></p>");
+}
+
+} // namespace
+
+// Every control of the file-format and automatics tabs explains itself in
+// the dialog's tool-tip form, and the rows keep their widths.
+TEST_F(OptionsTabsTest, FileFormatAndAutomaticsControlsCarryTheirToolTipsAndWidths)
+{
+    HDROptionsWindow& w = *window;
+    const std::pair<QWidget*, const char*> tips[] = {
+        {w.m_pFFjpgQualitySlider, "Tooltip jpg qualität"},
+        {w.m_pFFjpgOptimizeCheckBox, "Tooltip Jpeg optimize"},
+        {w.m_pFFjpgProgressiveCheckBox, "Tooltip Jpeg progressive"},
+        {w.m_pFFtifCompressionComboBox, "Tooltip Fileformat Tif Compression Type"},
+        {w.m_pFFpngCompressionComboBox, "Tooltip Fileformat Png Compression Type"},
+        {w.m_pFFpngInterlaceCheckBox, "Tooltip png interlace"},
+        {w.m_pAutoFirstImageComboBox, "Tooltip AutoFirstImage ComboBox"},
+        {w.m_pResetGrainEngineCheckBox, "tooltip Körnungs-Engine zurücksetzen"},
+        {w.m_pAutoSafeBoxCheckBox, "Tooltip Sicherheitsabfragen CheckBox"},
+        {w.m_pAutoInfoBoxCheckBox, "Tooltip Informationsdialoge CheckBox"},
+        {w.m_pAutoUndoRAWCheckBox, "Tooltip AutoUndoRAW CheckBox"},
+        {w.m_pAutoUndoHDRpaintCheckBox, "Tooltip AutoUndoHDRpaint CheckBox"},
+        {w.m_pAutoUndoStencilCheckBox, "Tooltip AutoUndoStencil CheckBox"},
+        {w.m_pAutoUndoSelectivePaintCheckBox, "Tooltip AutoUndoSelectivePaint CheckBox"},
+        {w.m_pAutoUndoColorModuleCheckBox, "Tooltip AutoUndoColorModule CheckBox"},
+        {w.m_pAutoRawDevOnImportCheckBox, "Tooltip BildvorbereitungImport CheckBox"},
+        {w.m_pAutoSaveImagePreviewModeCheckBox, "Tooltip AutoSaveImagePreviewModeCheckBox CheckBox"},
+        {w.m_pAutoSaveImageCropWindowCheckBox, "Tooltip AutoSaveImageCropWindowCheckBox CheckBox"},
+        {w.m_pAutoPOIFullsizeCheckBox, "Tooltip AutoPOIFullsize CheckBox"},
+        {w.m_pBatchAutoLoadCheckBox, "Tooltip BatchAutoLoad CheckBox"},
+        {w.m_pBatchRecsursiveCheckBox, "Tooltip BatchRecursive CheckBox"},
+        {w.m_pBatchAutoAddExtensionCheckBox, "Tooltip AutoAddExtension CheckBox"},
+    };
+    for (const auto& [widget, key] : tips) {
+        ASSERT_NE(widget, nullptr) << key;
+        EXPECT_EQ(widget->toolTip(), headingTip(key)) << widget->objectName().toStdString();
+    }
+    const std::pair<QWidget*, int> widths[] = {
+        {w.m_pFFjpgQualitySlider, 250},     {w.m_pFFtifCompressionLabel, 120},  {w.m_pFFtifCompressionComboBox, 200},
+        {w.m_pFFpngCompressionLabel, 120},  {w.m_pFFpngCompressionComboBox, 200}, {w.m_pAutoFirstImageLabel, 150},
+        {w.m_pAutoFirstImageComboBox, 300},
+    };
+    w.m_pTabWidget->setCurrentIndex(3);
+    w.show();
+    w.m_pTabWidget->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    for (const auto& [widget, width] : widths) {
+        EXPECT_EQ(widget->minimumWidth(), width) << widget->objectName().toStdString();
+        EXPECT_EQ(widget->maximumWidth(), width) << widget->objectName().toStdString();
+    }
+    EXPECT_EQ(w.m_pFFjpgQualitySlider->width(), 250);
+    EXPECT_EQ(w.m_pFFtifCompressionComboBox->width(), 200);
+    w.close();
+}

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "GUI_AppServices.h"
+#include "collapsible_store.h"
 #include "MP_settings.h"
 #include "PPOptimiserPanel.h"
 #include "gui_test_support.h"
@@ -328,7 +329,7 @@ TEST_F(RadarPanel, ResetProjectKeysAndOpenState)
     EXPECT_FLOAT_EQ(section.value(QStringLiteral("RadarLastX")).toString().toFloat(), -1.0f);
     EXPECT_EQ(section.value(QStringLiteral("RadarLocked")).toString(), QStringLiteral("true"));
 
-    m_pDock->SetInitialUserPath(dir.path() + QStringLiteral("/"));
+    const TestSupport::CollapsibleStoreWindow mainWindow(dir.path() + QStringLiteral("/"));
     m_pDock->CollapsiblesToSettings();
     m_pRadar->Collapse(true);
     m_pDock->CollapsiblesFromSettings();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QList>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
@@ -284,28 +285,65 @@ TEST_F(PresetsDockTest, EveryShippedPresetShiftsColoursAsItsNameSays)
     }
 }
 
-TEST_F(PresetsDockTest, ATickComputesOneTilePreviewThroughTheChain)
+// A tick of the preview timer computes two tiles through their chains: the
+// first of the pressed category, then the first of any. With "Alle" that is
+// the first two; "Favouriten" matches no preset's category, so a tick computes
+// one; a hidden dock computes none.
+TEST_F(PresetsDockTest, ATickComputesTwoPreviewsThoseOfThePressedCategoryFirst)
 {
     HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
     dock.show();
-    ASSERT_GT(dock.PresetCount(), 0);
-    HDRPresetGroupBox* first = dock.GetPresetGroupBox(0);
+    const int n = dock.PresetCount();
+    ASSERT_GE(n, 5);
+    auto done = [&] {
+        QList<int> tiles;
+        for (int i = 0; i < n; ++i)
+            if (dock.GetPresetGroupBox(static_cast<unsigned>(i))->m_bPreviewCalculated)
+                tiles << i;
+        return tiles;
+    };
 
     // No picture loaded yet: the tick computes nothing.
     dock.createOnePreview();
-    EXPECT_FALSE(first->m_bPreviewCalculated);
-    EXPECT_TRUE(first->m_pLabel->pixmap().isNull());
+    EXPECT_EQ(done(), QList<int>());
+    EXPECT_TRUE(dock.GetPresetGroupBox(0)->m_pLabel->pixmap().isNull());
 
     const std::vector<unsigned short> picture = tinyPicture(40, 30);
     dock.SetPreviewSource(picture.data(), QSize(40, 30));
+    EXPECT_TRUE(dock.PreferredPreviewCategory().isEmpty());
     dock.createOnePreview();
-    EXPECT_TRUE(first->m_bPreviewCalculated);
-    const QPixmap shown = first->m_pLabel->pixmap();
+    EXPECT_EQ(done(), (QList<int>{0, 1}));
+    const QPixmap shown = dock.GetPresetGroupBox(1)->m_pLabel->pixmap();
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.size(), QSize(40, 30));
-    if (dock.PresetCount() > 1) {
-        EXPECT_FALSE(dock.GetPresetGroupBox(1)->m_bPreviewCalculated); // one per tick
-    }
+
+    // The last tile's category pressed: its first tile comes before tile 2.
+    const QString category = dock.GetPresetGroupBox(static_cast<unsigned>(n - 1))->m_pPostProcessing->m_strCategory;
+    int first = -1;
+    for (int i = 0; i < n && first < 0; ++i)
+        if (dock.GetPresetGroupBox(static_cast<unsigned>(i))->m_pPostProcessing->m_strCategory == category)
+            first = i;
+    ASSERT_GT(first, 3) << "the shipped presets' last category starts late in the list";
+    _QPushButton* button = nullptr;
+    for (int i = 1; i < HDRPresetsDockWidget::kCategoryButtonCount; ++i)
+        if (dock.FilterButton(i)->m_strCategoryKey == category)
+            button = dock.FilterButton(i);
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(dock.PreferredPreviewCategory(), category);
+    dock.createOnePreview();
+    EXPECT_EQ(done(), (QList<int>{0, 1, 2, first}));
+
+    dock.GetPresetGroupBox(4)->m_pFavouriteButton->click();
+    ASSERT_TRUE(dock.FilterButton(dock.FavouritesButtonIndex())->isEnabled());
+    dock.FilterButton(dock.FavouritesButtonIndex())->click();
+    EXPECT_EQ(dock.PreferredPreviewCategory(), QStringLiteral("favourites"));
+    dock.createOnePreview();
+    EXPECT_EQ(done(), (QList<int>{0, 1, 2, 3, first}));
+
+    dock.hide();
+    dock.createOnePreview();
+    EXPECT_EQ(done(), (QList<int>{0, 1, 2, 3, first}));
 }
 
 TEST_F(PresetsDockTest, FavouritesCompareWithoutLetterCase)

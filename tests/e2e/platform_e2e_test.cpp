@@ -223,7 +223,7 @@ TEST_F(SingleInstanceRun, LaterStartsHandTheirArgumentsToTheRunningInstance)
     EXPECT_EQ(startupLog(), log);
     ASSERT_EQ(instance->state(), QProcess::Running);
     ::kill(pid_t(instance->processId()), SIGTERM);
-    EXPECT_TRUE(instance->waitForFinished(20000));
+    EXPECT_TRUE(instance->waitForFinished(20000)) << (out + instance->readAll()).right(3000).toStdString();
 }
 
 TEST_F(SingleInstanceRun, AStartAfterACrashedInstanceBecomesTheInstance)
@@ -280,6 +280,27 @@ TEST_F(SingleInstanceRun, AHandOverFileStartRunsItsOwnProcess)
     EXPECT_TRUE(filter->waitForFinished(20000));
     ::kill(pid_t(instance->processId()), SIGTERM);
     EXPECT_TRUE(instance->waitForFinished(20000));
+}
+
+// A termination request that comes while a handed-over picture loads (its
+// progress window on the screen) lets the load end and then ends the
+// program, instead of closing the window under the load and staying.
+TEST_F(SingleInstanceRun, ATerminationDuringALoadEndsTheProgramAfterTheLoad)
+{
+    const QString big = home.path() + "/big.png";
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "6000x4000", "gradient:red-blue", big}), 0);
+    QProcess* instance = start({});
+    QByteArray out;
+    ASSERT_TRUE(waitFor(instance, out, "Startup-Time:")) << out.toStdString();
+    EXPECT_EQ(runLater({big}), 0);
+    ASSERT_TRUE(waitFor(instance, out, "newProject()")) << out.toStdString();
+    ::kill(pid_t(instance->processId()), SIGTERM);
+    ASSERT_TRUE(waitFor(instance, out, "Termination requested", 60000)) << out.toStdString();
+    const bool ended = instance->waitForFinished(60000);
+    out += instance->readAll();
+    ASSERT_TRUE(ended) << out.right(3000).toStdString();
+    EXPECT_EQ(instance->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(instance->exitCode(), 0);
 }
 
 } // namespace

@@ -78,15 +78,23 @@ void UndoProcesses::KillRound(const QProcessEnvironment& home, const QString& co
     // The points that were reported made, in the state each one holds.
     // The run's folder is copied aside: the next start removes it.
     ASSERT_EQ(QProcess::execute("cp", {"-a", folder, copy}), 0);
-    const QStringList lines = QString::fromLocal8Bit(out).split('\n');
-    for (const QString& line : lines) {
+    // One program opens them all, one after the other: the states of
+    // neighbouring points differ, so a point that restored nothing and left
+    // the one before it shows the wrong weight.
+    QStringList projects{"open"};
+    QList<int> levels;
+    QStringList weights;
+    for (const QString& line : QString::fromLocal8Bit(out).split('\n')) {
         if (!line.startsWith("point "))
             continue;
-        const int level = line.section(' ', 1, 1).toInt();
-        const QString weight = line.section(' ', 2, 2) == "1" ? "0.75" : "0.25";
-        const QString opened = run(home, {"open", copy + QString("/temp%1/undo.colorLumetra").arg(level)});
-        EXPECT_TRUE(opened.contains("opened " + weight)) << "kill " << round << ", point " << level << ": "
-                                                          << opened.toStdString();
+        levels << line.section(' ', 1, 1).toInt();
+        weights << (line.section(' ', 2, 2) == "1" ? "0.75" : "0.25");
+        projects << copy + QString("/temp%1/undo.colorLumetra").arg(levels.back());
+    }
+    const QStringList opened = run(home, projects).split('\n').filter(QRegularExpression("^open(ed |-failed)"));
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        EXPECT_TRUE(opened.value(i).startsWith("opened " + weights[i] + " "))
+            << "kill " << round << ", point " << levels[i] << ": " << opened.value(i).toStdString();
         ++*checked;
     }
     // Nothing half-written carries a point's name.

@@ -4,12 +4,18 @@
 #include "exposureseries.h"
 #include "model_test_support.h"
 
+#include "usagecounter.h"
+
+#include "MP_calc.h"
 #include "MP_calc_hdr.h"
+#include "MP_lumstat.h"
 #include "MP_settings.h"
+#include "MP_zoom.h"
 
 #include <FreeImage.h>
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -229,6 +235,79 @@ TEST_F(SeriesTest, BuildingFromFilesKeepsOnePicture)
     EXPECT_EQ(m_Progress.Errors(), 0);
 }
 
+// The counters a load reports, kept in order.
+struct SRecordingCounter : Helper::IUsageCounter
+{
+    void HandleValue(const QString& name, int amount) override { values.append({name, amount}); }
+    void OnlineStatisticCallCounter(const QString& event) override { events << event; }
+    QVector<std::pair<QString, int>> values;
+    QStringList events;
+};
+
+TEST_F(SeriesTest, LoadingOptionsAlignOptimiseAndDeGhostTheLoadedPicture)
+{
+    SRecordingCounter counter;
+    Helper::SetUsageCounter(&counter);
+    SRawLoadingOptions& raw = ModelSettings().m_Raw;
+    raw.m_bAlignmentGroup = raw.m_bAlignmentDisplacement = raw.m_bAlignmentRotate = true;
+    raw.m_bOptimizeGroup = raw.m_bOptimizeExposure = true;
+    raw.m_bDeGhostGroup = true;
+    CExposureSeries series;
+    const bool built = Build(series, {"-size", "900x640", "plasma:", "-seed", "4"}, "options.png");
+    Helper::SetUsageCounter(nullptr);
+    ASSERT_TRUE(built);
+    const CExposure* p = series.m_vecExposures[0];
+    // The steps ran: alignment, latitude optimisation, de-ghosting.
+    EXPECT_EQ(m_Progress.Count(0, "Berechne Bildausrichtung"), 1);
+    EXPECT_EQ(m_Progress.Count(0, "Belichtungsreihen Optimierung abgeschlossen"), 1);
+    EXPECT_EQ(m_Progress.Count(0, "Ermittle Geisterbilder"), 1);
+    // The preview that conversion leaves to the alignment is the picture
+    // scaled down, and so is the preview result before its sharpening.
+    const int pw = p->m_iWidthPrev, ph = p->m_iHeightPrev;
+    ASSERT_LT(pw, p->m_iWidth);
+    std::vector<unsigned short> expected(static_cast<size_t>(pw) * ph * 3);
+    MP_UI_zoomPreviewPicture(p->m_pBuffer, expected.data(), float(pw), float(ph), float(pw), float(p->m_iWidth),
+                             float(p->m_iHeight), 0.0f, 0.0f, float(p->m_iWidth), float(p->m_iHeight));
+    EXPECT_EQ(std::memcmp(p->m_pBufferPrev, expected.data(), expected.size() * 2), 0);
+    const float mean = MP_UI_GetAverageLuminance(series.m_pBufferPrev, float(pw), float(ph));
+    EXPECT_NEAR(mean, MP_UI_GetAverageLuminance(expected.data(), float(pw), float(ph)), 0.01f);
+    // The usage events of the load: one entry, a picture below 1 megapixel;
+    // the largest picture is counted.
+    EXPECT_EQ(counter.events, (QStringList{"0171_ImageAmount001", "0151_ImageSizeTo001MP"}));
+    ASSERT_FALSE(counter.values.isEmpty());
+    EXPECT_EQ(counter.values.last(), std::make_pair(QStringLiteral("m_iLargestImageLoaded"), 900 * 640));
+
+    // A batch load passes no events.
+    SRecordingCounter batchCounter;
+    Helper::SetUsageCounter(&batchCounter);
+    MP_UI_SetIsBatchMode(1);
+    CExposureSeries batch;
+    QVector<SExposure> entries(1);
+    entries[0].m_strPath = Path("options.png");
+    batch.AddSeries(entries);
+    MP_UI_SetIsBatchMode(0);
+    Helper::SetUsageCounter(nullptr);
+    EXPECT_EQ(batch.m_vecExposures.size(), 1);
+    EXPECT_TRUE(batchCounter.events.isEmpty());
+}
+
+TEST_F(SeriesTest, UsageEventsOfALoad)
+{
+    const std::pair<qsizetype, const char*> amounts[] = {
+        {0, "0171_ImageAmount001"},   {1, "0171_ImageAmount001"},   {2, "0172_ImageAmount002"},
+        {10, "0180_ImageAmount010"},  {11, "0181_ImageAmount015"},  {16, "0182_ImageAmount020"},
+        {30, "0183_ImageAmount030"},  {51, "0185_ImageAmount100"},  {500, "0187_ImageAmount500"},
+        {501, "0188_ImageAmountMore"}};
+    for (const auto& [n, name] : amounts)
+        EXPECT_EQ(CExposureSeries::ImageAmountEvent(n), QLatin1String(name)) << n;
+    const std::pair<double, const char*> sizes[] = {
+        {0.3, "0151_ImageSizeTo001MP"},  {1.0, "0151_ImageSizeTo001MP"},  {1.01, "0152_ImageSizeTo005MP"},
+        {24.0, "0156_ImageSizeTo030MP"}, {150.0, "0159_ImageSizeTo200MP"}, {500.0, "0160_ImageSizeTo500MP"},
+        {715.8, "0161_ImageSizeMoreMP"}};
+    for (const auto& [mp, name] : sizes)
+        EXPECT_EQ(CExposureSeries::ImageSizeEvent(mp), QLatin1String(name)) << mp;
+}
+
 TEST_F(SeriesTest, FilesThatCannotBecomePicturesAreRefusedWithAMessage)
 {
     // Too small even after scaling cannot happen (the short side is scaled
@@ -296,6 +375,66 @@ TEST_F(SeriesTest, HDRStepCopiesTheActiveMaster)
     record.output = expected.data();
     ASSERT_EQ(MP_UI_calcHDRLuminanceMap(&record, 0, series.m_iHeight), 0);
     EXPECT_EQ(std::memcmp(series.m_pBuffer, expected.data(), full * 2), 0);
+}
+
+// The 32-bit fusion of a series whose pictures differ, as the batch loads
+// them: every active picture counts, each with its weights.
+TEST_F(SeriesTest, ThirtyTwoBitFusionTakesEveryActivePicture)
+{
+    MP_UI_SetHDRGammaValue(1.0f);
+    ModelSettings().m_bPreviewMode = false;
+    const int w = 600, h = 500;
+    std::vector<uint16_t> across(static_cast<size_t>(w) * h * 3), down(across.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                across[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<uint16_t>(6000 + x * 50);
+                down[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<uint16_t>(20000 + y * 80);
+            }
+    ASSERT_TRUE(WritePPM16("across.ppm", w, h, across));
+    ASSERT_TRUE(WritePPM16("down.ppm", w, h, down));
+    CExposureSeries series;
+    for (const char* name : {"across.ppm", "down.ppm"}) {
+        FIBITMAP* bitmap = FreeImage_Load(FIF_PPM, Path(name).toLocal8Bit().constData(), 0);
+        ASSERT_NE(bitmap, nullptr);
+        auto* picture = new CExposureBatch;
+        const bool made = picture->Load(Path(name), bitmap) && picture->Prepare(bitmap, -1.0f);
+        FreeImage_Unload(bitmap);
+        ASSERT_TRUE(made);
+        series.AddExposure(picture);
+    }
+    series.UpdateMaster();
+    ASSERT_EQ(series.m_vecExposures.size(), 2);
+    // The fused value of a pixel before the stretch over the picture.
+    const auto fused = [&](int x, int y, bool both) {
+        const double a = (6000 + x * 50) / 65535.0, b = (20000 + y * 80) / 65535.0;
+        return both ? (a + b) / 2 : (series.m_vecExposures[0]->m_strFileName == "across.ppm" ? a : b);
+    };
+    const auto check = [&](const QString& name, bool both) {
+        const SFusionSource source = series.FusionSource(true, 0.5f);
+        SImageWriterOptions options;
+        ASSERT_EQ(CImageFileWriter::SaveImageFile(Path(name), series.m_vecExposures[0]->m_pBuffer, 100, true, nullptr,
+                                                  w, h, QString(), options, nullptr, &source),
+                  EImageWriteStatus::Saved);
+        double lo = 1e9, hi = -1e9;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                lo = std::min(lo, fused(x, y, both));
+                hi = std::max(hi, fused(x, y, both));
+            }
+        // Read back by ImageMagick at three pixels.
+        for (const auto& [x, y] : {std::pair{10, 20}, std::pair{300, 250}, std::pair{590, 480}}) {
+            QByteArray out;
+            ASSERT_TRUE(Run(QStringLiteral("/usr/bin/convert"),
+                            {Path(name), "-format", QStringLiteral("%[fx:p{%1,%2}.r]").arg(x).arg(y), "info:"}, &out));
+            EXPECT_NEAR(out.toDouble(), (fused(x, y, both) - lo) / (hi - lo), 0.002) << name.toStdString() << " " << x
+                                                                                     << "," << y;
+        }
+    };
+    check(QStringLiteral("both.pfm"), true);
+    // A picture switched off takes no part.
+    series.m_vecExposures[1]->m_bActive = false;
+    check(QStringLiteral("first.pfm"), false);
 }
 
 TEST_F(SeriesTest, HDRStepFailsCleanly)

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -469,6 +470,27 @@ TEST_F(GeometryPainterTest, PressOnAHoveredCentreSelectsAndMovesTheShape)
     // Closed by the user: still true, and the picker keeps the edit.
     EXPECT_TRUE(shown);
     EXPECT_GT(pickerValue(0, 6), 0.5f);
+}
+
+// The centre dot of a selected shape keeps its black ring and its own green
+// on any picture; only the outline and the dimension lines take the
+// picture's inverse.
+TEST_F(GeometryPainterTest, ASelectedShapesCentreDotKeepsItsRingAndColour)
+{
+    picker->SetGeometry(1.0f, 0.2f, 0.2f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f, 0);
+    run([&] {
+        canvas->SelectGeometry(0);
+        CGeometry& g = *canvas->Geometry(0);
+        ASSERT_EQ(g.State(), CGeometry::eSTATE_SELECTED);
+        const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint c = g.GetCenter();
+        const QColor ring = shown.pixelColor(c + QPoint(4, -4));
+        const QColor fill = shown.pixelColor(c + QPoint(2, 2));
+        EXPECT_LT(std::max({ring.red(), ring.green(), ring.blue()}), 90) << qPrintable(ring.name());
+        EXPECT_GT(fill.green(), 230) << qPrintable(fill.name());
+        EXPECT_LT(fill.red(), 200) << qPrintable(fill.name());
+        EXPECT_LT(fill.blue(), 200) << qPrintable(fill.name());
+    });
 }
 
 TEST_F(GeometryPainterTest, ASliderDragRendersButWritesThePickerOnceOnRelease)

@@ -5,6 +5,7 @@
 #include "sepa_fixture.h"
 
 #include "GUI_AppServices.h"
+#include "collapsible_store.h"
 #include "GUI_Slider.h"
 #include "SePa_ColorWheel.h"
 #include "SePa_ControlBase.h"
@@ -28,7 +29,7 @@ using CC = CSePa_CentralControls;
 namespace {
 
 // The two style codes of a group box's gradient, as the style resolves them.
-class BoxColours : public GUI::IMainWindowServices
+class BoxColours : public TestSupport::NullMainWindow
 {
 public:
     QString ReplaceStyleSheetCodes(const QString& text, int) const override
@@ -38,13 +39,6 @@ public:
         out.replace(QStringLiteral("STYLE_BOXCOLOR"), QStringLiteral("404040"));
         return out;
     }
-    bool IsShowInfoActChecked() const override { return false; }
-    void SetShowInfoActChecked(bool) override {}
-    QRect Geometry() const override { return QRect(0, 0, 1920, 1200); }
-    QString InfoDockHtml() const override { return {}; }
-    void UpdateInfoDockText(const QString&) override {}
-    void SetInfoDockVisible(bool) override {}
-    void SetPreviewRadiusText(const QString&) override {}
 };
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint p)
@@ -252,6 +246,8 @@ TEST_F(SePaFrameTest, PerspectivePickStoresTheConvertedPositionAndResetsTheOther
 
 TEST_F(SePaFrameTest, NavigatorSectionStateIsKeptInTheCollapsiblesFile)
 {
+    // The main window keeps the file in the user's folder.
+    const TestSupport::CollapsibleStoreWindow mainWindow(userFolder());
     ASSERT_TRUE(Open(160, 120));
     CSePa_MainControls* main = m_pPainter->GetMainControls();
     EXPECT_TRUE(main->Collapsible()->IsOpened()); // no key: open

@@ -3,6 +3,7 @@
 #include "sepa_fixture.h"
 
 #include "GUI_ButtonGroup.h"
+#include "Helper_Math.h"
 #include "GUI_ComboBox.h"
 #include "GUI_HideCapsule.h"
 #include "GUI_MessageBox.h"
@@ -395,6 +396,85 @@ TEST_F(SePaPagesTest, PickButtonsAskForAPerspectivePickAndFollowItsMode)
         Controls()->TXT_PickPerspectiveHelperButton(2)->click();
         EXPECT_FALSE(Controls()->m_bPickPerspectiveHelperV);
     }
+}
+
+// A horizontal guide follows the pointer during a vertical perspective pick:
+// white on dark, with six faint helper lines on either side that the helper
+// switch takes away and that fade as the guide nears the picture's edge.
+TEST_F(SePaPagesTest, APerspectivePickDrawsTheGuideAndItsFadingHelperLines)
+{
+    OpenAndShow(800, 600);
+    // The window takes nine tenths of the screen; the test screen is small.
+    m_pPainter->setFixedSize(1400, 1000);
+    QApplication::processEvents();
+    PressType(2);
+    Activate();
+    Controls()->TXT_OnSelect(805);
+    CSePa_Image* canvas = m_pPainter->GetCanvas();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent e(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), button,
+                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(Qt::NoButton),
+                      Qt::NoModifier);
+        QApplication::sendEvent(canvas, &e);
+    };
+    // The canvas while the guide stands at 40 % of the picture's height and
+    // 40 pixels below its top; a click at the last one ends the pick.
+    QRect r;
+    auto pick = [&] {
+        Controls()->TXT_PickPerspectiveButton(2)->click();
+        EXPECT_EQ(m_pPainter->GetCentralControls()->m_iPickPerspectiveMode, 2);
+        r = canvas->PaintingRect();
+        EXPECT_TRUE(canvas->IsPickPerspectiveHelperAvailable());
+        std::vector<QImage> shown;
+        QPoint at;
+        for (int y : {r.top() + int(0.4 * r.height()), r.top() + 40}) {
+            at = QPoint(r.center().x(), y);
+            send(QEvent::MouseMove, at, Qt::NoButton);
+            shown.push_back(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+        EXPECT_EQ(m_pPainter->GetCentralControls()->m_iPickPerspectiveMode, 0);
+        return shown;
+    };
+    const std::vector<QImage> with = pick();
+    ASSERT_EQ(with.size(), 2u);
+    Controls()->TXT_PickPerspectiveHelperButton(2)->click();
+    ASSERT_FALSE(Controls()->m_bPickPerspectiveHelperV);
+    const std::vector<QImage> without = pick();
+    ASSERT_EQ(without.size(), 2u);
+
+    // How much lighter a band of three rows is with the helper lines.
+    auto lift = [](const QImage& a, const QImage& b, int x, int y) {
+        int sum = 0;
+        for (int row = y - 1; row <= y + 1; ++row)
+            sum += qGray(a.pixel(x, row)) - qGray(b.pixel(x, row));
+        return sum;
+    };
+    const int y0 = r.top() + int(0.4 * r.height());
+    const int x = r.left() + r.width() / 10;
+    EXPECT_EQ(with[0].pixel(x, y0), qRgb(255, 255, 255));
+    EXPECT_EQ(with[0].pixel(x, y0 - 1), qRgb(0x2E, 0x2E, 0x2E));
+    EXPECT_EQ(with[0].pixel(x, y0 + 1), qRgb(0x2E, 0x2E, 0x2E));
+    EXPECT_EQ(without[0].pixel(x, y0), qRgb(255, 255, 255));
+    // The second helper line halfway to either edge; between the lines the
+    // picture is the same.
+    const int below = Helper::MathRound(float(y0) + 0.5f * float(r.bottom() - y0));
+    const int above = Helper::MathRound(float(y0) - 0.5f * float(y0 - r.top()));
+    EXPECT_GT(lift(with[0], without[0], x, below), 40);
+    EXPECT_GT(lift(with[0], without[0], x, above), 40);
+    const int between = (y0 + below) / 2 + 5;
+    EXPECT_EQ(with[0].pixel(x, between), without[0].pixel(x, between));
+
+    // Forty pixels below the top edge the upper lines are gone, the lower
+    // ones stay.
+    const int near = r.top() + 40;
+    const int nearBelow = Helper::MathRound(float(near) + 0.5f * float(r.bottom() - near));
+    EXPECT_GT(lift(with[1], without[1], x, nearBelow), 40);
+    EXPECT_EQ(lift(with[1], without[1], x, near - 20), 0);
+    EXPECT_FLOAT_EQ(CSePa_Image::CalcHelperLineOpacityStrength(75.0f), 0.5f);
+    EXPECT_FLOAT_EQ(CSePa_Image::CalcHelperLineOpacityStrength(40.0f), 0.0f);
+    EXPECT_FLOAT_EQ(CSePa_Image::CalcHelperLineOpacityStrength(100.0f), 1.0f);
 }
 
 // --- Composite page -------------------------------------------------------------------

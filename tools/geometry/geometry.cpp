@@ -589,11 +589,14 @@ void CGeometry::OnPaint(QPainter& painter) const
     painter.save();
     if (lineColor() != QColor(Qt::black)) {
         // Difference keeps the outline visible on light and dark pictures
-        // while a shape is worked on.
+        // while a shape is worked on; the centre dot keeps its own colours
+        // and its black ring, so the lines alone take that mode.
+        const QPainter::CompositionMode mode = painter.compositionMode();
         if (m_iState >= eSTATE_SELECTED)
             painter.setCompositionMode(QPainter::CompositionMode_Difference);
         DrawBoundery(painter);
         DrawDimension(painter);
+        painter.setCompositionMode(mode);
     }
     DrawCenter(painter);
     DrawSizeControls(painter);

@@ -8,30 +8,20 @@
 #include "SePa_Selector.h"
 #include "selectivepainter.h"
 
+#include "GUI_AppServices.h"
 #include "GUI_Slider.h"
 #include "Helper_Math.h"
 #include "Helper_Trace.h"
 #include "hdrcollapsible.h"
-#include "userfolders.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-QString collapsiblesFile()
-{
-    return Platform::userDataFolder() + QStringLiteral("collapsibles.ini");
-}
-
-} // namespace
 
 // --- Main controls ----------------------------------------------------------------
 
@@ -91,16 +81,13 @@ void CSePa_MainControls::Init()
 {
     Exit(false);
     m_pRadar->Init();
-    QSettings settings(collapsiblesFile(), QSettings::IniFormat);
-    m_pRadarCollapsible->Collapse(settings.value(ID_RADAR_COLLAPSIBLE, true).toBool());
+    m_pRadarCollapsible->Collapse(GUI::CollapsibleValueFromSettings(ID_RADAR_COLLAPSIBLE));
 }
 
 void CSePa_MainControls::Exit(bool save)
 {
-    if (save) {
-        QSettings settings(collapsiblesFile(), QSettings::IniFormat);
-        settings.setValue(ID_RADAR_COLLAPSIBLE, m_pRadarCollapsible->IsOpened());
-    }
+    if (save)
+        GUI::CollapsibleValueToSettings(ID_RADAR_COLLAPSIBLE, m_pRadarCollapsible->IsOpened());
     m_pRadar->Exit();
 }
 

@@ -1,6 +1,7 @@
 #include "SePa_Image.h"
 
 #include "SePa_MaskContainer.h"
+#include "SePa_MaskControls.h"
 #include "SePa_Painter.h"
 #include "enginelock.h"
 #include "selectivepainter.h"
@@ -19,6 +20,7 @@
 #include <QShortcut>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -556,51 +558,159 @@ QRegion CSePa_Image::GetPartialRepaintRegion() const
 
 void CSePa_Image::paintEvent(QPaintEvent*)
 {
-    const QRect C = iSafeContentsRect();
     if (iContentsRect().isEmpty())
         return;
     QPainter painter(this);
-    if (!m_rectPainting.isEmpty() && !C.isEmpty()) {
-        painter.setClipRect(C);
-        if (!m_imgDisplay.isNull()) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.setOpacity(1.0);
-            painter.drawImage(m_rectPainting, m_imgDisplay);
-            CSePa_MaskContainer* masks = m_pSelectivePainter->GetMaskContainer();
-            const QImage& mask = masks->GetSelectedMaskImage();
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            if (!mask.isNull() && mask.size() == m_imgDisplay.size()) {
-                painter.setOpacity(m_pSelectivePainter->GetMaskOpacity());
-                painter.drawImage(m_rectPainting, mask);
-            }
-            const QImage& overlay = masks->GetOverlayMaskImage();
-            if (m_pSelectivePainter->GetPainter()->IsPickMode() && !overlay.isNull()
-                && overlay.size() == m_imgDisplay.size()) {
-                painter.setOpacity(1.0);
-                painter.drawImage(m_rectPainting, overlay);
-            }
-        }
-        painter.setClipping(false);
-    }
+    DrawImage(painter);
     CSePa_Painter* p = m_pSelectivePainter->GetPainter();
-    const SSePa_Brush& b = p->GetBrush();
-    const QRect R = iPaintingRect();
-    if (p->IsDrawMode() && !m_bBrushHidden && !m_rectPainting.isEmpty() && !R.isEmpty() && !m_imgDisplay.isNull()
-        && b.IsValid()) {
-        const double scale = m_fProjectionScale;
-        const int s = roundHalf(1024.0 * scale), h = roundHalf(512.0 * scale);
-        const int r = roundHalf(b.m_iSize * 0.5 * scale);
-        const int bx = b.m_ptCanvas.x(), by = b.m_ptCanvas.y();
-        painter.setClipRect(R);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setPen(QColor(210, 210, 210, 255));
-        painter.setBrush(QColor(0x2E, 0x2E, 0x2E));
-        painter.setOpacity(0.25);
-        painter.drawEllipse(QRect(QPoint(bx - r, by - r), QPoint(bx + r - 1, by + r - 1)));
-        painter.setOpacity(1.0);
-        painter.drawImage(QRect(bx - h, by - h, s, s), b.m_imgBrush);
-        painter.setClipping(false);
+    if (p->IsDrawMode()) {
+        if (!m_bBrushHidden)
+            DrawBrush(painter);
+    } else if (m_pSelectivePainter->PickPerspectiveMode() != 0 && iPaintingRect().contains(m_ptMousePos)) {
+        if (IsPickPerspectiveHelperAvailable())
+            DrawPickPerspectiveModeHelper(painter);
+        DrawPickPerspectiveMode(painter);
     }
+}
+
+void CSePa_Image::DrawImage(QPainter& painter)
+{
+    const QRect C = iSafeContentsRect();
+    if (m_rectPainting.isEmpty() || C.isEmpty())
+        return;
+    painter.setClipRect(C);
+    if (!m_imgDisplay.isNull()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setOpacity(1.0);
+        painter.drawImage(m_rectPainting, m_imgDisplay);
+        CSePa_MaskContainer* masks = m_pSelectivePainter->GetMaskContainer();
+        const QImage& mask = masks->GetSelectedMaskImage();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!mask.isNull() && mask.size() == m_imgDisplay.size()) {
+            painter.setOpacity(m_pSelectivePainter->GetMaskOpacity());
+            painter.drawImage(m_rectPainting, mask);
+        }
+        const QImage& overlay = masks->GetOverlayMaskImage();
+        if (m_pSelectivePainter->GetPainter()->IsPickMode() && !overlay.isNull()
+            && overlay.size() == m_imgDisplay.size()) {
+            painter.setOpacity(1.0);
+            painter.drawImage(m_rectPainting, overlay);
+        }
+    }
+    painter.setClipping(false);
+}
+
+void CSePa_Image::DrawBrush(QPainter& painter)
+{
+    const SSePa_Brush& b = m_pSelectivePainter->GetPainter()->GetBrush();
+    const QRect R = iPaintingRect();
+    if (m_rectPainting.isEmpty() || R.isEmpty() || m_imgDisplay.isNull() || !b.IsValid())
+        return;
+    const double scale = m_fProjectionScale;
+    const int s = roundHalf(1024.0 * scale), h = roundHalf(512.0 * scale);
+    const int r = roundHalf(b.m_iSize * 0.5 * scale);
+    const int bx = b.m_ptCanvas.x(), by = b.m_ptCanvas.y();
+    painter.setClipRect(R);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(QColor(210, 210, 210, 255));
+    painter.setBrush(QColor(0x2E, 0x2E, 0x2E));
+    painter.setOpacity(0.25);
+    painter.drawEllipse(QRect(QPoint(bx - r, by - r), QPoint(bx + r - 1, by + r - 1)));
+    painter.setOpacity(1.0);
+    painter.drawImage(QRect(bx - h, by - h, s, s), b.m_imgBrush);
+    painter.setClipping(false);
+}
+
+void CSePa_Image::DrawPickPerspectiveMode(QPainter& painter)
+{
+    const int mode = m_pSelectivePainter->PickPerspectiveMode();
+    const QRect& r = m_rectPainting;
+    QPoint a, b;
+    if (mode == 1) {
+        a = QPoint(m_ptMousePos.x(), r.top());
+        b = QPoint(m_ptMousePos.x(), r.bottom());
+    } else if (mode == 2) {
+        a = QPoint(r.left(), m_ptMousePos.y());
+        b = QPoint(r.right(), m_ptMousePos.y());
+    }
+    if (a.isNull() || b.isNull())
+        return;
+    // Dark under white: the guide shows on light and on dark pictures.
+    painter.setOpacity(1.0);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(QPen(QColor(0x2E, 0x2E, 0x2E), 3, Qt::SolidLine));
+    painter.drawLine(a, b);
+    painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+    painter.drawLine(a, b);
+}
+
+void CSePa_Image::DrawPickPerspectiveModeHelper(QPainter& painter)
+{
+    const int mode = m_pSelectivePainter->PickPerspectiveMode();
+    const CSePa_MaskControls* controls = m_pSelectivePainter->GetMaskControls();
+    const bool wanted = controls && (mode == 1   ? controls->m_bPickPerspectiveHelperH
+                                     : mode == 2 ? controls->m_bPickPerspectiveHelperV
+                                                 : false);
+    if (!wanted)
+        return;
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    DrawHelperLines(painter, mode, true);
+    DrawHelperLines(painter, mode, false);
+    painter.restore();
+}
+
+void CSePa_Image::DrawHelperLines(QPainter& painter, int mode, bool towardsStart)
+{
+    // Each line from a to b as (across, away): across runs from one edge of
+    // the picture to the other along the guide (-1 .. 1), away from the guide
+    // to the picture's edge on this side (0 .. 1).
+    struct SLine
+    {
+        float acrossA, awayA, acrossB, awayB;
+    };
+    static constexpr SLine kLines[6] = {
+        {-1.0f, 0.15f, 1.0f, 0.15f}, {-1.0f, 0.5f, 1.0f, 0.5f}, {-0.6f, 0.0f, -1.0f, 0.35f},
+        {-0.2f, 0.0f, -0.6f, 1.0f},  {0.2f, 0.0f, 0.6f, 1.0f},  {0.6f, 0.0f, 1.0f, 0.35f},
+    };
+    const QRect& r = m_rectPainting;
+    const int guide = mode == 1 ? m_ptMousePos.x() : m_ptMousePos.y();
+    const int edge = mode == 1 ? (towardsStart ? r.left() : r.right()) : (towardsStart ? r.top() : r.bottom());
+    const float distance = static_cast<float>(std::max(0, towardsStart ? guide - edge : edge - guide));
+    const float sign = towardsStart ? -1.0f : 1.0f;
+    auto away = [&](float u) { return Helper::MathRound(static_cast<float>(guide) + sign * u * distance); };
+    auto point = [&](float across, float u) {
+        return mode == 1 ? QPoint(away(u), HelperLineYPos(across)) : QPoint(HelperLineXPos(across), away(u));
+    };
+    painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+    painter.setOpacity(fTEXTURES_PERSPECTIVE_HELPER_LINES_OPACITY * CalcHelperLineOpacityStrength(distance));
+    for (const SLine& l : kLines)
+        painter.drawLine(point(l.acrossA, l.awayA), point(l.acrossB, l.awayB));
+}
+
+int CSePa_Image::HelperLineXPos(float across) const
+{
+    const QRect& r = m_rectPainting;
+    const int mid = (r.left() + r.right()) / 2;
+    return Helper::MathRound(static_cast<float>(mid) + static_cast<float>(r.right() - r.left() + 1) * 0.5f * across);
+}
+
+int CSePa_Image::HelperLineYPos(float across) const
+{
+    const QRect& r = m_rectPainting;
+    const int mid = (r.top() + r.bottom()) / 2;
+    return Helper::MathRound(static_cast<float>(mid) + static_cast<float>(r.bottom() - r.top() + 1) * 0.5f * across);
+}
+
+float CSePa_Image::CalcHelperLineOpacityStrength(float distance)
+{
+    // Full strength from the fade-out size on, none within half of it: the
+    // lines give way as the guide nears the picture's edge.
+    const float fade = fTEXTURES_PERSPECTIVE_HELPER_LINES_FADE_OUT_SIZE;
+    if (distance >= fade)
+        return 1.0f;
+    return std::max(0.0f, distance - fade * 0.5f) / (fade * 0.5f);
 }
 
 void CSePa_Image::OnShowOnMaskControls()

@@ -18,6 +18,7 @@
 
 class CSelectivePainter;
 class CShortcutHelper;
+class QPainter;
 
 class CSePa_Image : public GUI::iCBaseLabel
 {
@@ -28,6 +29,8 @@ public:
     static constexpr float fZOOM_FACTOR_MIN = 1.0f;
     static constexpr float fZOOM_SIZE_MAX = 10.0f;
     static constexpr float fZOOM_SIZE_1TO1 = 1.0f;
+    static constexpr float fTEXTURES_PERSPECTIVE_HELPER_LINES_OPACITY = 0.5f;
+    static constexpr float fTEXTURES_PERSPECTIVE_HELPER_LINES_FADE_OUT_SIZE = 100.0f;
 
     explicit CSePa_Image(CSelectivePainter* painter);
     ~CSePa_Image() override;
@@ -47,6 +50,9 @@ public:
     bool Is1To1Zoom() const;
     float GetZoomStrengthRel() const;
     float CalcProjectionScale(const QSize& s) const;
+    // The helper lines' share of their opacity at a distance (pixels) between
+    // the guide and the picture's edge.
+    static float CalcHelperLineOpacityStrength(float distance);
 
     void SetZoomParam(const QPointF& centre, float factor);
     void SetZoom(const QPointF& centre, float size);
@@ -105,6 +111,15 @@ private:
     QRegion GetPartialRepaintRegion() const;
     void ClearPartialRepaint();
     void StartDrag(const QPoint& p, quint32 flags);
+    void DrawImage(QPainter& painter);
+    void DrawBrush(QPainter& painter);
+    void DrawPickPerspectiveMode(QPainter& painter);
+    void DrawPickPerspectiveModeHelper(QPainter& painter);
+    void DrawHelperLines(QPainter& painter, int mode, bool towardsStart);
+    // The place of an across coordinate (-1 .. 1) on the painting rectangle's
+    // width or height.
+    int HelperLineXPos(float across) const;
+    int HelperLineYPos(float across) const;
 
     CSelectivePainter* m_pSelectivePainter;
     bool m_bMouseHeld = false;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -68,15 +69,30 @@ int MP_FillEmptyApertureSlots(void)
     int filled = 0;
     const int ranges[2][2] = {{MP_APERTURE_BOKEH_FIRST, MP_APERTURE_BOKEH_LAST},
                               {MP_APERTURE_LIGHT_FIRST, MP_APERTURE_LIGHT_LAST}};
+    const size_t bytes = MP_ArrayBytes(MP_APERTURE_SIZE, MP_APERTURE_SIZE, 6);
+    // The fifty slots repeat seven shapes: each is drawn once (its 4 x 4
+    // samples per pixel are most of a start of the kernel runner) and
+    // copied into the other slots of its shape.
+    const unsigned short* drawn[MP_APERTURE_SHAPES] = {};
     for (const auto& range : ranges)
         for (int slot = range[0]; slot <= range[1]; ++slot)
         {
             if (MP_UI_GetTexturePointer(slot))
                 continue;
-            unsigned short* pixels = MP_MakeApertureTexture(slot - range[0], MP_APERTURE_SIZE);
+            const int shape = (slot - range[0]) % MP_APERTURE_SHAPES;
+            unsigned short* pixels = nullptr;
+            if (drawn[shape])
+            {
+                pixels = static_cast<unsigned short*>(MP_malloc(bytes));
+                if (pixels)
+                    std::memcpy(pixels, drawn[shape], bytes);
+            }
+            else
+                pixels = MP_MakeApertureTexture(shape, MP_APERTURE_SIZE);
             if (!pixels)
                 return filled;
             MP_UI_SetTextureData(slot, MP_APERTURE_SIZE, MP_APERTURE_SIZE, pixels, 6);
+            drawn[shape] = pixels;
             ++filled;
         }
     return filled;

@@ -30,16 +30,22 @@ typedef struct MP_HDR_DATA
     struct FIBITMAP* bitmap;        // float RGB output of the 32-bit fusions
     // The whole series for the detail weight operations, which compare the
     // exposures at every pixel: n (picture, weight map) pairs, n passed
-    // beside the record. The fusion reads only the slot above.
+    // beside the record.
     struct MP_HDR_EXPOSURE* exposures;
+    // The float fusions fuse the first `exposurecount` entries of that list
+    // (each with its manual weight map) when it is above 0, else the slot
+    // above.
+    int exposurecount;
 } MP_HDR_DATA;
 
 // One exposure of the series list: its RGB48 picture and its 16-bit weight
-// map, both of the record's size.
+// map, both of the record's size; the fusions also read its signed manual
+// weight map (the detail weights do not).
 typedef struct MP_HDR_EXPOSURE
 {
     unsigned short* image;
     unsigned short* weight;
+    short* mweight;
 } MP_HDR_EXPOSURE;
 
 #ifdef __cplusplus
@@ -82,6 +88,22 @@ int MP_calcPixelHDRDetailMultiMedian(MP_HDR_DATA* data, int p, int radius, int n
 // majority pass.
 int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA* data, int p, int radius, int n, int category, float compression,
                                    float progressStart, float progressSpan);
+// The parameter block of the RGB reveal stripe task: the record, whose
+// list holds the n exposures, the window radius and the tolerance p.
+typedef struct MP_HDR_DETAIL_TASKBLOCK
+{
+    MP_HDR_DATA* data;
+    int radius;
+    int n;
+    int p;
+} MP_HDR_DETAIL_TASKBLOCK;
+// RGB reveal, rows task.y_start..y_end-1, task.variables the block above: at
+// every pixel the exposures' plain window means of brightness and R, G, B
+// (rows clamped to the picture, columns cut at its edges) form the consensus
+// band; an exposure outside it gets a weight growing with the square of its
+// brightness distance, one inside keeps its map value. No driver queues it;
+// a stripe whose working memory cannot be had writes nothing.
+void MP_Task_calcPixelHDRDetailRevealRGB(TaskFuncParams task);
 // The compression curve into MP_itemp_table[0..65535]: strength 0 keeps the
 // level (some entries one lower), a positive strength pulls the levels
 // towards the middle.
@@ -100,9 +122,10 @@ int MP_UI_calcMotionMap(const MP_HDR_DATA* data, int firstRow, int endRow);
 // output, the depth output and a complete slot (else MP_ZEROPOINTER).
 int MP_UI_calcDepthMapFusion(MP_HDR_DATA* data, int firstRow, int endRow, int invert);
 
-// A slot is complete when its image and both weight maps are set; only a
-// complete slot is fused. Its weight at a pixel is the automatic weight plus
-// twice the manual-weight curve (MP_mwtemp_table) at the painted value.
+// A slot is complete when its image and both weight maps are set; only
+// complete slots are fused. A slot's weight at a pixel is the automatic
+// weight plus twice the manual-weight curve (MP_mwtemp_table) at the painted
+// value; each pixel is the weighted mean of the slots' samples.
 
 // Fuses rows firstRow..endRow-1 into the record's float RGB bitmap (bottom-up
 // rows, of the record's size), stretches them from their darkest to their

@@ -475,9 +475,107 @@ int runDetail(Member member, MP_HDR_DATA* data, int p, int radius, int n, int ca
     return MP_SUCCESS;
 }
 
+// The engine's quicksort of the RGB reveal: keys ascending, the four
+// companion arrays moved with them; the first key of a range is its pivot.
+int partitionRGB(int64_t* key, int64_t* a, int64_t* b, int64_t* c, int* d, int first, int last)
+{
+    const int64_t pivot = key[first];
+    int i = first, j = last;
+    auto swap = [&](int x, int y) {
+        std::swap(key[x], key[y]);
+        std::swap(a[x], a[y]);
+        std::swap(b[x], b[y]);
+        std::swap(c[x], c[y]);
+        std::swap(d[x], d[y]);
+    };
+    while (i < j) {
+        while (i < last && key[i] <= pivot)
+            ++i;
+        while (key[j] > pivot)
+            --j;
+        if (i < j)
+            swap(i, j);
+    }
+    swap(first, j);
+    return j;
+}
+
+void quickSortRGB(int64_t* key, int64_t* a, int64_t* b, int64_t* c, int* d, int first, int last)
+{
+    while (first < last) {
+        const int j = partitionRGB(key, a, b, c, d, first, last);
+        quickSortRGB(key, a, b, c, d, first, j - 1);
+        first = j + 1;
+    }
+}
+
 } // namespace
 
 extern "C" {
+
+void MP_Task_calcPixelHDRDetailRevealRGB(TaskFuncParams task)
+{
+    const auto* block = static_cast<const MP_HDR_DETAIL_TASKBLOCK*>(task.variables);
+    if (!block || !block->data || !block->data->exposures)
+        return;
+    const MP_HDR_DATA& d = *block->data;
+    const int w = d.width, h = d.height;
+    // The per-pixel lists hold at most four exposures.
+    const int n = clampi(block->n, 0, kMaxMeasures);
+    const int R = std::max(0, block->radius);
+    if (w <= 0 || h <= 0 || n < 1)
+        return;
+    for (int i = 0; i < n; ++i)
+        if (!d.exposures[i].image || !d.exposures[i].weight)
+            return;
+    // Means per exposure (brightness, R, G, B) as the key and companions,
+    // and the exposure indices; then the same sorted.
+    std::vector<int64_t> lists;
+    std::vector<int> index;
+    try {
+        lists.assign(static_cast<size_t>(8) * n, 0);
+        index.assign(static_cast<size_t>(n), 0);
+    } catch (...) {
+        return;
+    }
+    int64_t* means[4] = {lists.data(), lists.data() + n, lists.data() + 2 * n, lists.data() + 3 * n};
+    int64_t* sorted[4] = {lists.data() + 4 * n, lists.data() + 5 * n, lists.data() + 6 * n, lists.data() + 7 * n};
+    const int64_t side = 2 * static_cast<int64_t>(R) + 1;
+    const int first = std::max(0, task.y_start), end = std::min(h, task.y_end);
+    for (int y = first; y < end; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::max(0, x - R), x1 = std::min(w - 1, x + R);
+            const int64_t columns = x1 - x0 + 1;
+            for (int i = 0; i < n; ++i) {
+                int64_t sum[3] = {0, 0, 0};
+                for (int dy = -R; dy <= R; ++dy) {
+                    const unsigned short* row =
+                        d.exposures[i].image + static_cast<size_t>(clampi(y + dy, 0, h - 1)) * w * 3;
+                    for (int xx = x0; xx <= x1; ++xx)
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += row[static_cast<size_t>(xx) * 3 + c];
+                }
+                const int64_t count = columns * side;
+                means[0][i] = (sum[0] + sum[1] + sum[2]) / (3 * count);
+                for (int c = 0; c < 3; ++c)
+                    means[c + 1][i] = sum[c] / count;
+            }
+            for (int k = 0; k < 4; ++k)
+                std::copy(means[k], means[k] + n, sorted[k]);
+            std::iota(index.begin(), index.end(), 0);
+            quickSortRGB(sorted[0], sorted[1], sorted[2], sorted[3], index.data(), 0, n - 1);
+            const Band band = searchBand(sorted, 4, n, block->p);
+            const int64_t low = sorted[0][band.start], high = sorted[0][band.start + band.length - 1];
+            const size_t pixel = static_cast<size_t>(y) * w + x;
+            for (int i = 0; i < n; ++i) {
+                const int64_t v = means[0][i];
+                if (v >= low && v <= high)
+                    continue;
+                const int64_t q = (v < low ? low - v : v - high) / 16;
+                d.exposures[i].weight[pixel] = static_cast<unsigned short>(q * q / 256);
+            }
+        }
+}
 
 void MP_calcDetailCompressionTable(float strength)
 {

@@ -45,27 +45,44 @@ bool bitmapFits(FIBITMAP* bitmap, const MP_HDR_DATA* d)
            static_cast<int>(FreeImage_GetHeight(bitmap)) == d->height;
 }
 
-// The fused value of one pixel and channel for the single slot: its sample
-// times its normalised weight, 1 up to rounding.
-template <typename Real>
-void fuseRow(const MP_HDR_DATA* d, int64_t y, Real* out, bool doublePrecision)
+// The complete slots the float fusions read: the record's list when it has
+// entries, else its own slot.
+std::vector<MP_HDR_EXPOSURE> fusionSlots(const MP_HDR_DATA* d)
 {
-    const int64_t w = d->width;
-    for (int64_t x = 0; x < w; ++x) {
-        Real v[3] = {0, 0, 0};
-        if (slotComplete(d)) {
-            const int64_t i = y * w + x;
-            const int raw = rawWeight(d, i);
-            Real weight;
+    std::vector<MP_HDR_EXPOSURE> slots;
+    if (d->exposures && d->exposurecount > 0) {
+        for (int k = 0; k < d->exposurecount; ++k)
+            if (d->exposures[k].image && d->exposures[k].weight && d->exposures[k].mweight)
+                slots.push_back(d->exposures[k]);
+    } else if (slotComplete(d)) {
+        slots.push_back({d->image, d->aweight, d->mweight});
+    }
+    return slots;
+}
+
+// The fused value of one pixel and channel: the slots' samples, each times
+// its weight over the pixel's sum of weights (1 up to rounding for a single
+// slot). `weights` holds one entry per slot.
+template <typename Real>
+void fuseRow(const std::vector<MP_HDR_EXPOSURE>& slots, int64_t width, int64_t y, Real* out, Real* weights,
+             bool doublePrecision)
+{
+    for (int64_t x = 0; x < width; ++x) {
+        const int64_t i = y * width + x;
+        Real sum = 0;
+        for (size_t k = 0; k < slots.size(); ++k) {
+            const int raw = slots[k].weight[i] + 2 * MP_mwtemp_table[slots[k].mweight[i] + 32768];
             if (doublePrecision)
-                weight = raw < 1 ? Real(1) / Real(65535) : Real(raw) / Real(65535);
+                weights[k] = raw < 1 ? Real(1) / Real(65535) : Real(raw) / Real(65535);
             else
-                weight = static_cast<Real>(std::max(kFloorWeight, static_cast<float>(raw) / 65535.0f));
-            const Real sum = weight;
-            const Real inverse = sum > 0 ? Real(1) / sum : sum;
-            for (int c = 0; c < 3; ++c)
-                v[c] = static_cast<Real>(d->image[i * 3 + c]) / Real(65535) * (weight * inverse);
+                weights[k] = static_cast<Real>(std::max(kFloorWeight, static_cast<float>(raw) / 65535.0f));
+            sum += weights[k];
         }
+        const Real inverse = sum > 0 ? Real(1) / sum : sum;
+        Real v[3] = {0, 0, 0};
+        for (size_t k = 0; k < slots.size(); ++k)
+            for (int c = 0; c < 3; ++c)
+                v[c] += static_cast<Real>(slots[k].image[i * 3 + c]) / Real(65535) * (weights[k] * inverse);
         out[x * 3] = v[0];
         out[x * 3 + 1] = v[1];
         out[x * 3 + 2] = v[2];
@@ -204,11 +221,13 @@ int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDR_DATA* data, int firstRow, in
         &std::free);
     if (!line)
         return MP_OUTOFMEMORY;
+    const std::vector<MP_HDR_EXPOSURE> slots = fusionSlots(data);
+    std::vector<float> weights(slots.size());
     float minimum = 100000.0f, maximum = 0.0f;
     for (int y = first; rows && y < end; ++y) {
         if (y % 128 == 0)
             progress(category, 0.4f * static_cast<float>(y) / static_cast<float>(height));
-        fuseRow<float>(data, y, line.get(), false);
+        fuseRow<float>(slots, w, y, line.get(), weights.data(), false);
         float* scan = reinterpret_cast<float*>(FreeImage_GetScanLine(data->bitmap, height - 1 - y));
         for (int64_t x = 0; x < w * 3; x += 3) {
             const float* v = line.get() + x;
@@ -255,12 +274,14 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA* data, int firstRow, int endRow
     } catch (...) {
         return MP_OUTOFMEMORY;
     }
+    const std::vector<MP_HDR_EXPOSURE> slots = fusionSlots(data);
+    std::vector<double> weights(slots.size());
     double minimum = 1e300, maximum = -1e300;
     for (int y = first; y < end; ++y) {
         if (y % 128 == 0)
             progress(category, 0.4f * static_cast<float>(y) / static_cast<float>(height));
         double* row = copy.data() + static_cast<size_t>(y - first) * w * 3;
-        fuseRow<double>(data, y, row, true);
+        fuseRow<double>(slots, w, y, row, weights.data(), true);
         float* scan = reinterpret_cast<float*>(FreeImage_GetScanLine(data->bitmap, height - 1 - y));
         for (int64_t x = 0; x < w * 3; ++x) {
             scan[x] = static_cast<float>(row[x]);

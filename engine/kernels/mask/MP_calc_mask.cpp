@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -320,14 +321,25 @@ void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams task)
     v.slicemaxima[task.thread_index] = high;
 }
 
+namespace {
+int normalized(int value, int minimum, int range)
+{
+    return std::clamp(4 * ((value - minimum) * 16383 / range), 0, 65535);
+}
+} // namespace
+
 void MP_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
     const int range = v.maximum - v.minimum;
     unsigned short* m = v.mask + rowStart(task.y_start, v.width);
     unsigned short* end = v.mask + rowStart(task.y_end, v.width);
-    for (; m < end; ++m)
-        *m = static_cast<unsigned short>(std::clamp(4 * ((*m - v.minimum) * 16383 / range), 0, 65535));
+    if (v.lookup)
+        for (; m < end; ++m)
+            *m = v.lookup[*m];
+    else
+        for (; m < end; ++m)
+            *m = static_cast<unsigned short>(normalized(*m, v.minimum, range));
 }
 
 int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* params)
@@ -352,7 +364,15 @@ int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* pa
     block.minimum = *std::min_element(std::begin(minima), std::end(minima));
     block.maximum = *std::max_element(std::begin(maxima), std::end(maxima));
     if (block.minimum < block.maximum)
+    {
+        // A table of every stored value replaces a division per pixel.
+        std::vector<unsigned short> table(65536);
+        for (int i = 0; i < 65536; ++i)
+            table[static_cast<size_t>(i)] =
+                static_cast<unsigned short>(normalized(i, block.minimum, block.maximum - block.minimum));
+        block.lookup = table.data();
         runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, slices);
+    }
     return MP_SUCCESS;
 }
 

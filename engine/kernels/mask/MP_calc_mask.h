@@ -40,6 +40,7 @@ struct MP_MaskParamBlock
     int* slicemaxima;
     float detailfloor;                // E of the detail response
     int panorama;                     // the picture's left and right edges are neighbours
+    const unsigned short* lookup;     // result by stored value of a pass that reads nothing else, or null
 };
 
 // Largest number of slices of the minimum and maximum pass.

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -285,7 +286,19 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
             MP_cubicSplineTable(0, 65536, MP_temp_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
                                 c[7], c[9], c[11]);
         }
+        // The luminance selection reads the luminance alone: its value for
+        // each of the 65,536 luminances once, instead of a power per pixel.
+        std::vector<unsigned short> table;
+        if (sel == Selection::Luminance)
+        {
+            table.resize(65536);
+            for (int c = 0; c < 65536; ++c)
+                table[static_cast<size_t>(c)] = storeSelection(
+                    v, MP_Mask_SelectionResponse(static_cast<float>(c) * MP_INV65535, v.strength), c);
+            v.lookup = table.data();
+        }
         r = MP_FrameRunRowSlices(selectionTask(sel), record, H, MP_FrameSliceCount(), MP_FramePass::Cancellable);
+        v.lookup = nullptr;
     }
     if (r != MP_SUCCESS)
         return r;
@@ -342,6 +355,17 @@ int MP_Mask_SelectionResponse(float q, float strength)
 
 void MP_Mask_TaskPre_Luminance(TaskFuncParams task)
 {
+    const MP_MaskParamBlock& v = blockOf(task);
+    if (v.lookup)
+    {
+        const size_t w = static_cast<size_t>(v.width);
+        const unsigned short* lum = v.lummap + static_cast<size_t>(task.y_start) * w;
+        const unsigned short* end = v.lummap + static_cast<size_t>(task.y_end) * w;
+        unsigned short* out = v.mask + static_cast<size_t>(task.y_start) * w;
+        for (; lum < end; ++lum, ++out)
+            *out = v.lookup[*lum];
+        return;
+    }
     selectionRows<false>(task, [](int c, const unsigned short*) { return static_cast<float>(c) * MP_INV65535; });
 }
 

@@ -13,9 +13,12 @@
 #include "MP_spline.h"
 #include "MP_temptables.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -27,7 +30,10 @@ struct AverageBlock
     float amount;           // sub-pass: A
     float mix;              // sub-pass: B
     int fixedMix;           // sub-pass: P = trunc(B x 16384)
+    unsigned run;           // tells the runs apart for the threads' row caches
 };
+
+std::atomic<unsigned> s_runs{0};
 
 AverageBlock& blockOf(const TaskFuncParams& t)
 {
@@ -52,35 +58,104 @@ int luminance16383(const AverageBlock& v, const unsigned short* c)
     return static_cast<int>((int64_t{c[0]} * v.wr + int64_t{c[1]} * v.wg + int64_t{c[2]} * v.wb) >> 14);
 }
 
+// The three window rows of one picture row of the average denoise (repeated
+// at the top and bottom edges as the 3 x 3 window repeats them), summed per
+// column and channel, and their luminance: a pixel reads three column sums
+// and eight luminance values instead of weighing nine cells. Integer sums, so
+// the order of the additions does not matter. Each thread keeps the rows of
+// the picture row it works on.
+struct WindowRows
+{
+    unsigned run = 0;
+    int y = -1;
+    std::vector<int> sums; // channel ch of column x at [ch * width + x]
+    std::vector<int> lum;  // window row i of column x at [i * width + x]
+};
+
 // ------------------------------------------------------------ average denoise
 
-// The effect colour e (0..1) of pixel (x, y) with source s (0..1).
-void averagePixel(const AverageBlock& v, const MP_Params* params, int x, int y, const float* s, float* e)
+const WindowRows& averageRows(const AverageBlock& v, int y)
 {
-    const int Lc = static_cast<int>((params->lumr * s[0] + params->lumg * s[1] + params->lumb * s[2]) * 65535.0f);
-    size_t idx[9];
-    MP_NBWindow3x3(v.nb.walk, x, y, idx);
-    float weights = 0.0f;
-    int sum[3] = {0, 0, 0};
-    for (int i = 0; i < 9; ++i)
+    thread_local WindowRows r;
+    if (r.run == v.run && r.y == y)
+        return r;
+    const int w = v.nb.walk.width;
+    const int h = v.nb.walk.height;
+    const int rows[3] = {y > 0 ? y - 1 : 0, y, y < h - 1 ? y + 1 : h - 1};
+    r.run = v.run;
+    r.y = y;
+    r.sums.assign(static_cast<size_t>(w) * 3, 0);
+    r.lum.resize(static_cast<size_t>(w) * 3);
+    for (int i = 0; i < 3; ++i)
     {
-        const unsigned short* n = v.nb.frame.source + idx[i] * 3;
-        sum[0] += n[0];
-        sum[1] += n[1];
-        sum[2] += n[2];
-        // The centre cell is not weighed; its repeated copies at the edges
-        // are neighbours like any other.
-        if (i != 4)
-            weights += MP_temp_table[std::abs(Lc - luminance16383(v, n)) & 0xFFFF];
+        const unsigned short* n = v.nb.frame.source + pixelOf(w, 0, rows[i]) * 3;
+        int* l = r.lum.data() + static_cast<size_t>(i) * w;
+        for (int x = 0; x < w; ++x, n += 3)
+        {
+            r.sums[x] += n[0];
+            r.sums[w + x] += n[1];
+            r.sums[2 * w + x] += n[2];
+            l[x] = luminance16383(v, n);
+        }
     }
-    const float a = weights * 0.11111111f;
-    // 1 / (9 x 65535): the window mean on the 0..1 scale.
-    const float meanFactor = (1.0f - a) * 1.6954469e-6f;
-    const float t = MP_temp2_table[Lc < 0 ? 0 : (Lc > 65535 ? 65535 : Lc)];
-    for (int ch = 0; ch < 3; ++ch)
+    return r;
+}
+
+// The effect colours e (0..1, three a pixel) of the pixels x0 .. x0 + N - 1
+// of row y with sources s (0..1). The N sums of weights are kept apart, each
+// in its own order, so that their additions overlap instead of waiting on
+// each other.
+template <int N>
+void averagePixels(const AverageBlock& v, const MP_Params* params, int x0, int y, const float* s, float* e)
+{
+    const WindowRows& rows = averageRows(v, y);
+    const int w = v.nb.walk.width;
+    int Lc[N];
+    int cols[N][3];
+    float weights[N];
+    for (int k = 0; k < N; ++k)
     {
-        const float f = s[ch] * a + static_cast<float>(sum[ch]) * meanFactor;
-        e[ch] = s[ch] * (1.0f - t) + f * t;
+        const float* c = s + 3 * k;
+        Lc[k] = static_cast<int>((params->lumr * c[0] + params->lumg * c[1] + params->lumb * c[2]) * 65535.0f);
+        const int x = x0 + k;
+        int left = x - 1;
+        int right = x + 1;
+        if (v.nb.walk.panorama)
+        {
+            left = left < 0 ? w - 1 : left;
+            right = right >= w ? 0 : right;
+        }
+        else
+        {
+            left = left < 0 ? 0 : left;
+            right = right >= w ? w - 1 : right;
+        }
+        cols[k][0] = left;
+        cols[k][1] = x;
+        cols[k][2] = right;
+        weights[k] = 0.0f;
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            // The centre cell is not weighed; its repeated copies at the
+            // edges are neighbours like any other.
+            if (i != 1 || j != 1)
+                for (int k = 0; k < N; ++k)
+                    weights[k] +=
+                        MP_temp_table[std::abs(Lc[k] - rows.lum[static_cast<size_t>(i) * w + cols[k][j]]) & 0xFFFF];
+    for (int k = 0; k < N; ++k)
+    {
+        const float a = weights[k] * 0.11111111f;
+        // 1 / (9 x 65535): the window mean on the 0..1 scale.
+        const float meanFactor = (1.0f - a) * 1.6954469e-6f;
+        const float t = MP_temp2_table[Lc[k] < 0 ? 0 : (Lc[k] > 65535 ? 65535 : Lc[k])];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            const int* column = rows.sums.data() + static_cast<size_t>(ch) * w;
+            const int sum = column[cols[k][0]] + column[cols[k][1]] + column[cols[k][2]];
+            const float f = s[3 * k + ch] * a + static_cast<float>(sum) * meanFactor;
+            e[3 * k + ch] = s[3 * k + ch] * (1.0f - t) + f * t;
+        }
     }
 }
 
@@ -178,20 +253,37 @@ void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
     const AverageBlock& v = blockOf(t);
     MP_FrameFullRows(v.nb.frame, t.params, t.y_start, t.y_end,
                      [&](int x, int y, const unsigned short*, const float* s, float* e) {
-                         averagePixel(v, t.params, x, y, s, e);
+                         averagePixels<1>(v, t.params, x, y, s, e);
                      });
 }
 
 void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
 {
     const AverageBlock& v = blockOf(t);
-    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
-        const float s[3] = {c[0] * MP_INV65535, c[1] * MP_INV65535, c[2] * MP_INV65535};
-        float e[3];
-        averagePixel(v, t.params, x, y, s, e);
-        for (int ch = 0; ch < 3; ++ch)
-            d[ch] = MP_NBStore(e[ch]);
-    });
+    const MP_FrameBlock& f = v.nb.frame;
+    constexpr int kGroup = 4;
+    for (int y = t.y_start; y < t.y_end; ++y)
+    {
+        const unsigned short* c = f.source + pixelOf(f.width, 0, y) * 3;
+        unsigned short* d = f.destination + pixelOf(f.width, 0, y) * 3;
+        auto run = [&](auto group, int x) {
+            constexpr int n = decltype(group)::value;
+            float s[3 * n];
+            float e[3 * n];
+            for (int k = 0; k < n; ++k)
+                for (int ch = 0; ch < 3; ++ch)
+                    s[3 * k + ch] = c[3 * (x + k) + ch] * MP_INV65535;
+            averagePixels<n>(v, t.params, x, y, s, e);
+            for (int k = 0; k < n; ++k)
+                for (int ch = 0; ch < 3; ++ch)
+                    d[3 * (x + k) + ch] = MP_NBStore(e[3 * k + ch]);
+        };
+        int x = 0;
+        for (; x + kGroup <= f.width; x += kGroup)
+            run(std::integral_constant<int, kGroup>{}, x);
+        for (; x < f.width; ++x)
+            run(std::integral_constant<int, 1>{}, x);
+    }
 }
 
 int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -209,6 +301,7 @@ int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* 
     if (const int r = MP_calcPrepareGeometry(w, h, 3, params); r != MP_SUCCESS)
         return r;
     v.exponent = params->p[0][0] + 0.005f;
+    v.run = ++s_runs;
     v.wr = weight16383(params->lumr);
     v.wg = weight16383(params->lumg);
     v.wb = weight16383(params->lumb);

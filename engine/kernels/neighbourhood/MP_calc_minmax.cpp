@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,62 +69,224 @@ size_t pixelOf(int width, int x, int y)
 
 // ------------------------------------------------------- erosion, dilation
 
-// One pass over rows y_start..y_end - 1: the cells of the 3 x 3 window whose
-// plane value takes part by `takesPart(P, Ic)` pull the pixel towards their
-// weighted mean colour. The window cells outside the picture are left out
-// (columns wrap in panorama mode).
-template <class TakesPart>
-void morphRows(const TaskFuncParams& t, TakesPart&& takesPart)
+// One pixel of a pass: the cells of the 3 x 3 window whose plane value P
+// takes part (erosion: P < Ic, dilation: P > Ic, Ic the centre's) pull the pixel towards their weighted mean
+// colour. The window cells outside the picture are left out (columns wrap in
+// panorama mode).
+template <bool Erode, class T>
+auto takesPart(T P, T Ic)
+{
+    if constexpr (Erode)
+        return P < Ic;
+    else
+        return P > Ic;
+}
+
+template <bool Erode>
+void morphPixel(const MinMaxBlock& v, int x, int y)
+{
+    const int w = v.nb.walk.width;
+    const int h = v.nb.walk.height;
+    const unsigned short* c = v.work + pixelOf(w, x, y) * 3;
+    const float Lc = v.lumr * c[0] + v.lumg * c[1] + v.lumb * c[2];
+    const int Ic = static_cast<int>(Lc);
+    float W = 0.0f;
+    float S[3] = {0.0f, 0.0f, 0.0f};
+    for (int dy = -1; dy <= 1; ++dy)
+    {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= h)
+            continue;
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            int xx = x + dx;
+            if (xx < 0 || xx >= w)
+            {
+                if (!v.nb.walk.panorama)
+                    continue;
+                xx = ((xx % w) + w) % w;
+            }
+            const size_t cell = pixelOf(w, xx, yy);
+            if (!takesPart<Erode>(static_cast<int>(v.nb.lum[cell]), Ic))
+                continue;
+            const float weight = v.weight[dy + 1][dx + 1];
+            const unsigned short* n = v.work + cell * 3;
+            W += weight;
+            S[0] += weight * n[0];
+            S[1] += weight * n[1];
+            S[2] += weight * n[2];
+        }
+    }
+    unsigned short* out = v.result + pixelOf(w, x, y) * 3;
+    if (!(W > 0.0f))
+    {
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[2];
+        return;
+    }
+    // The curve is read at the centre's luminance, held to the table.
+    const float q = MP_temp2_table[Ic < 0 ? 0 : (Ic > 65535 ? 65535 : Ic)];
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = static_cast<unsigned short>(static_cast<int>(c[ch] * (1.0f - q) + S[ch] * (q / W)));
+}
+
+// Four pixels side by side: the same sums in the same order, a cell that
+// takes no part adding +0 instead of being skipped (which leaves every sum as
+// it was), so the result is the one pixel's to the bit.
+constexpr int kLanes = 4;
+using Lanes = float __attribute__((vector_size(4 * kLanes)));
+using LaneInts = int __attribute__((vector_size(4 * kLanes)));
+
+template <class T, class V>
+V lanesAt(const T* p)
+{
+    V r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+
+// One picture row split into its channels and its plane values, so that
+// neighbouring pixels lie side by side.
+struct MorphRow
+{
+    float* ch[3];
+    int* plane;
+};
+
+void fillMorphRow(const MinMaxBlock& v, int y, MorphRow& row)
+{
+    const int w = v.nb.walk.width;
+    const unsigned short* p = v.work + pixelOf(w, 0, y) * 3;
+    const unsigned short* l = v.nb.lum + pixelOf(w, 0, y);
+    for (int x = 0; x < w; ++x)
+    {
+        row.ch[0][x] = p[3 * x];
+        row.ch[1][x] = p[3 * x + 1];
+        row.ch[2][x] = p[3 * x + 2];
+        row.plane[x] = l[x];
+    }
+}
+
+// The pixels x .. x + kLanes - 1 of row y, none of them at a side edge:
+// `rows` are the window rows inside the picture in top-down order, `centre`
+// the row y among them.
+template <bool Erode>
+void morphLanes(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows, const int* dys, int count,
+                const MorphRow& centre)
+{
+    const Lanes cr = lanesAt<float, Lanes>(centre.ch[0] + x);
+    const Lanes cg = lanesAt<float, Lanes>(centre.ch[1] + x);
+    const Lanes cb = lanesAt<float, Lanes>(centre.ch[2] + x);
+    const Lanes Lc = v.lumr * cr + v.lumg * cg + v.lumb * cb;
+    const LaneInts Ic = __builtin_convertvector(Lc, LaneInts);
+    Lanes W = {};
+    Lanes S0 = {};
+    Lanes S1 = {};
+    Lanes S2 = {};
+    for (int k = 0; k < count; ++k)
+    {
+        const MorphRow& r = *rows[k];
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            const LaneInts P = lanesAt<int, LaneInts>(r.plane + x + dx);
+            LaneInts bits;
+            const float weight = v.weight[dys[k] + 1][dx + 1];
+            int wb;
+            std::memcpy(&wb, &weight, sizeof wb);
+            bits = takesPart<Erode>(P, Ic) & wb;
+            Lanes wt;
+            std::memcpy(&wt, &bits, sizeof wt);
+            W += wt;
+            S0 += wt * lanesAt<float, Lanes>(r.ch[0] + x + dx);
+            S1 += wt * lanesAt<float, Lanes>(r.ch[1] + x + dx);
+            S2 += wt * lanesAt<float, Lanes>(r.ch[2] + x + dx);
+        }
+    }
+    float q[kLanes];
+    for (int i = 0; i < kLanes; ++i)
+    {
+        const int I = Ic[i];
+        q[i] = MP_temp2_table[I < 0 ? 0 : (I > 65535 ? 65535 : I)];
+    }
+    const Lanes Q = lanesAt<float, Lanes>(q);
+    const Lanes keep = 1.0f - Q;
+    // A pixel that no cell pulls keeps its colour; dividing by 1 there keeps
+    // its unused lane finite.
+    const LaneInts any = W > 0.0f;
+    const Lanes one = Lanes{} + 1.0f;
+    const Lanes QW = Q / (any ? W : one);
+    const LaneInts o0 = __builtin_convertvector(cr * keep + S0 * QW, LaneInts);
+    const LaneInts o1 = __builtin_convertvector(cg * keep + S1 * QW, LaneInts);
+    const LaneInts o2 = __builtin_convertvector(cb * keep + S2 * QW, LaneInts);
+    unsigned short* out = v.result + pixelOf(v.nb.walk.width, x, y) * 3;
+    for (int i = 0; i < kLanes; ++i)
+    {
+        if (any[i])
+        {
+            out[3 * i] = static_cast<unsigned short>(o0[i]);
+            out[3 * i + 1] = static_cast<unsigned short>(o1[i]);
+            out[3 * i + 2] = static_cast<unsigned short>(o2[i]);
+        }
+        else
+        {
+            out[3 * i] = static_cast<unsigned short>(cr[i]);
+            out[3 * i + 1] = static_cast<unsigned short>(cg[i]);
+            out[3 * i + 2] = static_cast<unsigned short>(cb[i]);
+        }
+    }
+}
+
+// One pass over rows y_start..y_end - 1. Each picture row is split once into
+// a ring of three; the side columns and the last few pixels of a row take
+// the one-pixel path.
+template <bool Erode>
+void morphRows(const TaskFuncParams& t)
 {
     const MinMaxBlock& v = blockOf(t);
     const int w = v.nb.walk.width;
     const int h = v.nb.walk.height;
+    thread_local std::vector<float> channels;
+    thread_local std::vector<int> planes;
+    channels.resize(static_cast<size_t>(w) * 9);
+    planes.resize(static_cast<size_t>(w) * 3);
+    MorphRow ring[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        float* c = channels.data() + static_cast<size_t>(w) * (3 * i);
+        ring[i] = {{c, c + w, c + 2 * static_cast<size_t>(w)}, planes.data() + static_cast<size_t>(w) * i};
+    }
+    auto slot = [&](int yy) -> MorphRow& { return ring[yy % 3]; };
+    int filled = t.y_start - 2; // rows up to here are in the ring
     for (int y = t.y_start; y < t.y_end; ++y)
-        for (int x = 0; x < w; ++x)
+    {
+        const MorphRow* rows[3];
+        int dys[3];
+        int count = 0;
+        for (int dy = -1; dy <= 1; ++dy)
         {
-            const unsigned short* c = v.work + pixelOf(w, x, y) * 3;
-            const float Lc = v.lumr * c[0] + v.lumg * c[1] + v.lumb * c[2];
-            const int Ic = static_cast<int>(Lc);
-            float W = 0.0f;
-            float S[3] = {0.0f, 0.0f, 0.0f};
-            for (int dy = -1; dy <= 1; ++dy)
-            {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= h)
-                    continue;
-                for (int dx = -1; dx <= 1; ++dx)
-                {
-                    int xx = x + dx;
-                    if (xx < 0 || xx >= w)
-                    {
-                        if (!v.nb.walk.panorama)
-                            continue;
-                        xx = ((xx % w) + w) % w;
-                    }
-                    const size_t cell = pixelOf(w, xx, yy);
-                    if (!takesPart(static_cast<int>(v.nb.lum[cell]), Ic))
-                        continue;
-                    const float weight = v.weight[dy + 1][dx + 1];
-                    const unsigned short* n = v.work + cell * 3;
-                    W += weight;
-                    S[0] += weight * n[0];
-                    S[1] += weight * n[1];
-                    S[2] += weight * n[2];
-                }
-            }
-            unsigned short* out = v.result + pixelOf(w, x, y) * 3;
-            if (!(W > 0.0f))
-            {
-                out[0] = c[0];
-                out[1] = c[1];
-                out[2] = c[2];
+            const int yy = y + dy;
+            if (yy < 0 || yy >= h)
                 continue;
+            if (yy > filled)
+            {
+                fillMorphRow(v, yy, slot(yy));
+                filled = yy;
             }
-            // The curve is read at the centre's luminance, held to the table.
-            const float q = MP_temp2_table[Ic < 0 ? 0 : (Ic > 65535 ? 65535 : Ic)];
-            for (int ch = 0; ch < 3; ++ch)
-                out[ch] = static_cast<unsigned short>(static_cast<int>(c[ch] * (1.0f - q) + S[ch] * (q / W)));
+            rows[count] = &slot(yy);
+            dys[count] = dy;
+            ++count;
         }
+        int x = 0;
+        if (w > 2)
+        {
+            morphPixel<Erode>(v, 0, y);
+            for (x = 1; x + kLanes <= w - 1; x += kLanes)
+                morphLanes<Erode>(v, x, y, rows, dys, count, slot(y));
+        }
+        for (; x < w; ++x)
+            morphPixel<Erode>(v, x, y);
+    }
 }
 
 // The layer pass: the last pass result blended over the source by blend
@@ -165,8 +328,6 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
     if (!plane || !result || !work)
         return MP_OUTOFMEMORY;
     v.nb.lum = plane.get();
-    v.work = work.get();
-    v.result = result;
 
     if (const int r = MP_calcPrepareGeometry(w, h, 4, params); r != MP_SUCCESS)
         return r;
@@ -174,19 +335,24 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
     if (const int r = MP_FrameTablePass(tables, record); r != MP_SUCCESS)
         return r;
     const int passes = MP_FrameTruncControl(9.0f * params->p[0][0] + 1.01f, 1, kMaxPasses);
-    copyPicture(work.get(), source, w, h);
     // Four times the frame's bands: the passes are short.
     const float perBand = static_cast<float>(MP_FrameThreadCount()) * 16.0f;
     const int bands = static_cast<float>(h) / perBand < 1.0f ? 1 : static_cast<int>(static_cast<float>(h) / perBand);
+    // The first pass reads the source, which no pass writes; later passes
+    // read the one before, the two buffers taking turns.
+    const unsigned short* in = source;
+    unsigned short* out = result;
     for (int i = 1; i <= passes; ++i)
     {
-        int r = MP_NBLuminancePlane(work.get(), plane.get(), nullptr, w, h, params);
+        v.work = in;
+        v.result = out;
+        int r = MP_NBLuminancePlane(in, plane.get(), nullptr, w, h, params);
         if (r == MP_SUCCESS)
             r = MP_FrameRunSlices(pass, record, h, bands, MP_FrameSliceCount(), 0, MP_FramePass::Cancellable);
         if (r != MP_SUCCESS)
             return r;
-        if (i < passes)
-            copyPicture(work.get(), result, w, h);
+        in = out;
+        out = out == result ? work.get() : result;
         C_AddMessage(_category, static_cast<float>(i) / static_cast<float>(passes) * _progressdelta + _progressstart);
     }
     if (MP_FrameSetLayer(v.nb.frame, params, 3))
@@ -194,7 +360,7 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
     // The copy is the pass that writes the destination: all or nothing.
     if (MP_UI_GetIsCalculatingCancelRequest())
         return MP_CANCELLED;
-    return copyPicture(dest, result, w, h);
+    return copyPicture(dest, v.result, w, h);
 }
 
 // ------------------------------------------------------- min/max denoise
@@ -280,12 +446,12 @@ void MP_TaskPre1_calcPixelDilate(TaskFuncParams t)
 
 void MP_Task_calcPixelErodeReduced(TaskFuncParams t)
 {
-    morphRows(t, [](int P, int Ic) { return P < Ic; });
+    morphRows<true>(t);
 }
 
 void MP_Task_calcPixelDilateReduced(TaskFuncParams t)
 {
-    morphRows(t, [](int P, int Ic) { return P > Ic; });
+    morphRows<false>(t);
 }
 
 void MP_TaskLayer_calcPixelErode(TaskFuncParams t)

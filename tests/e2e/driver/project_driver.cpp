@@ -10,8 +10,9 @@
 //       opens the picture and saves it as <project> again and again,
 //       alternating the states 1, 0, 1, ...; prints "saved <state>" after
 //       each save that completed
-//   lumetra-project-driver open <project>
-//       opens the project; prints "opened <weight> <picture hash>"
+//   lumetra-project-driver open <project>...
+//       opens each project in turn; prints "opened <weight> <picture hash>"
+//       or "open-failed" for each
 //   lumetra-project-driver chain-save <picture> <project> <dump>
 //       opens the picture, chooses a preset and edits its chain, saves the
 //       project, writes the picture the preview shows to <dump> (PNG)
@@ -381,14 +382,21 @@ int Run(HDRMainWindow& w, const QStringList& args)
             std::cout << "saved " << state << std::endl;
         }
     }
-    if (mode == QLatin1String("open") && args.size() == 3) {
-        if (!w.openProject(args[2])) {
-            std::cout << "open-failed" << std::endl;
-            return 4;
+    if (mode == QLatin1String("open") && args.size() >= 3) {
+        // Several projects are opened one after the other, as a user opens
+        // one project after another; one line for each.
+        int result = 0;
+        for (qsizetype i = 2; i < args.size(); ++i) {
+            if (!w.openProject(args[i])) {
+                std::cout << "open-failed" << std::endl;
+                result = 4;
+                continue;
+            }
+            const CExposure* e = FirstPicture(w);
+            std::cout << "opened " << e->m_fGlobalWeight << " " << std::hex << PictureHash(e) << std::dec
+                      << std::endl;
         }
-        const CExposure* e = FirstPicture(w);
-        std::cout << "opened " << e->m_fGlobalWeight << " " << std::hex << PictureHash(e) << std::dec << std::endl;
-        return 0;
+        return result;
     }
     if (mode == QLatin1String("chain-save") && args.size() == 5) {
         if (!Load(w, args[2]))

@@ -160,6 +160,51 @@ TEST_F(HDRDetailTest, ConsensusBands)
     EXPECT_EQ(r.maps[2][0], d * d / 256);
 }
 
+// The RGB reveal stripe task: plain window means whose columns are cut at
+// the picture's edges; exposures outside the band get the squared distance,
+// those inside keep their map.
+TEST_F(HDRDetailTest, RGBRevealTaskWeighsOutsideTheBandOnly)
+{
+    const int w = 5, h = 3;
+    Series s(w, h, {1000, 1000, 9000});
+    for (int y = 0; y < h; ++y)
+        for (int c = 0; c < 3; ++c)
+            s.pictures[0][static_cast<size_t>(y) * w * 3 + c] = 4000;
+    MP_HDR_DETAIL_TASKBLOCK block{&s.data, 1, s.n(), 1};
+    TaskFuncParams task{};
+    task.y_start = 0;
+    task.y_end = h;
+    task.variables = &block;
+    MP_Task_calcPixelHDRDetailRevealRGB(task);
+    const auto weight = [](int distance) { return (distance / 16) * (distance / 16) / 256; };
+    for (int y = 0; y < h; ++y) {
+        SCOPED_TRACE(y);
+        // Column 0 sees columns 0 and 1: exposure 0 means 2500, the band is
+        // exposure 1 alone.
+        EXPECT_EQ(s.maps[0][static_cast<size_t>(y) * w], weight(1500));
+        EXPECT_EQ(s.maps[1][static_cast<size_t>(y) * w], 777);
+        EXPECT_EQ(s.maps[2][static_cast<size_t>(y) * w], weight(8000));
+        // From column 2 on exposures 0 and 1 agree and keep their maps.
+        for (int x = 2; x < w; ++x) {
+            EXPECT_EQ(s.maps[0][static_cast<size_t>(y) * w + x], 777) << x;
+            EXPECT_EQ(s.maps[1][static_cast<size_t>(y) * w + x], 777) << x;
+            EXPECT_EQ(s.maps[2][static_cast<size_t>(y) * w + x], weight(8000)) << x;
+        }
+    }
+    // Only the stripe's rows are written; radius 0 compares the pixels
+    // themselves, and the largest distance gives 65,504.
+    Series far(4, 4, {0, 65535});
+    MP_HDR_DETAIL_TASKBLOCK single{&far.data, 0, far.n(), 1};
+    task.y_start = 1;
+    task.y_end = 2;
+    task.variables = &single;
+    MP_Task_calcPixelHDRDetailRevealRGB(task);
+    EXPECT_EQ(far.maps[0][0], 777);
+    EXPECT_EQ(far.maps[1][4], 65504);
+    EXPECT_EQ(far.maps[0][4], 777);
+    EXPECT_EQ(far.maps[1][8], 777);
+}
+
 TEST_F(HDRDetailTest, NarrowTallAndRefusedRuns)
 {
     for (auto size : {std::pair{1, 9}, std::pair{3, 5}, std::pair{1, 100000}}) {
