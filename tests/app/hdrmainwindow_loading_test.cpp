@@ -373,5 +373,6 @@ TEST_F(LoadingTest, TheSaveDialogProposesThePicturesName)
     poll.start(20);
     window->saveResultImageAct->trigger();
     poll.stop();
-    EXPECT_EQ(QFileInfo(proposed).fileName(), "Strand am Abend");
+    // The dialog adds the chosen type's extension to the proposed name.
+    EXPECT_EQ(QFileInfo(proposed).completeBaseName(), "Strand am Abend") << proposed.toStdString();
 }
