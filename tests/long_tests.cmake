@@ -35,9 +35,23 @@ set(lumetra_long_tests
     lumetra_bench_colormodule 8
     EditingDocksTest.FilmTypeBrowserComparesEveryTypeOnThePhoto 8)
 
+# Tests that hold the program to wall-clock bounds a user notices (a stop
+# that takes effect within a second on a 24-megapixel run) run alone: with
+# every core busy with other tests their bounds measure the machine, not
+# the program.
+set(lumetra_timed_tests
+    ProgressWindowsTest.AStoppedRunOnA24MegapixelPhotoKeepsThePicture)
+
 # Sets the cost of every listed test whose name is in the list variable
-# KNOWN (tests that do not exist in that run are left out).
+# KNOWN (tests that do not exist in that run are left out), and lets the
+# timed tests run alone.
 function(lumetra_set_test_costs known)
+    foreach(test IN ITEMS ${lumetra_timed_tests})
+        list(FIND ${known} ${test} found)
+        if(found GREATER -1)
+            set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
+        endif()
+    endforeach()
     list(LENGTH lumetra_long_tests count)
     math(EXPR last "${count} - 1")
     foreach(index RANGE 0 ${last} 2)
