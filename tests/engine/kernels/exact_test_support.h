@@ -1,0 +1,101 @@
+// Shared by the tests that hold reshaped kernels to the bits of their
+// earlier loops: a hash of 16-bit samples, the small photo they run on, and
+// a runner that checks a table of cases at one thread and at all, in place
+// and into a second buffer.
+#pragma once
+
+#include "nb_test_support.h"
+#include "ppm_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <thread>
+
+namespace exact {
+
+struct ExactCase
+{
+    const char* name;
+    KernelDriver driver;
+    std::function<void(MP_Params&)> record;
+    bool panorama;
+    uint64_t hash;
+};
+
+inline uint64_t fnv1a(const unsigned short* data, size_t count, uint64_t h = 1469598103934665603ull)
+{
+    for (size_t i = 0; i < count; ++i)
+        for (int b = 0; b < 2; ++b)
+        {
+            h ^= static_cast<uint64_t>((data[i] >> (8 * b)) & 0xff);
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+inline uint64_t fnv1a(const Picture& pic)
+{
+    return fnv1a(pic.data(), pic.size());
+}
+
+inline int allThreads()
+{
+    return static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+}
+
+} // namespace exact
+
+class KernelsExactTest : public KernelTest
+{
+protected:
+    static Ppm photo()
+    {
+        Ppm ppm;
+        const QString path = QStringLiteral(LUMETRA_TEST_SOURCE_DIR "/engine/kernels/fixtures/photo_128x96.ppm");
+        EXPECT_TRUE(readPpm16(path, ppm));
+        return ppm;
+    }
+
+    // Runs each case at one thread and at all, in place and not, and
+    // compares the hash of what it leaves with the case's. A mask kernel's
+    // hash takes in the mask it leaves.
+    static void expectSameBits(std::span<const exact::ExactCase> cases)
+    {
+        const Ppm ppm = photo();
+        ASSERT_GT(ppm.width, 0);
+        const uint64_t unchanged = exact::fnv1a(ppm.samples);
+        for (const exact::ExactCase& c : cases)
+        {
+            MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+            for (int threads : {1, exact::allThreads()})
+                for (bool inPlace : {false, true})
+                {
+                    SCOPED_TRACE(testing::Message() << c.name << (c.panorama ? " panorama" : "") << ", " << threads
+                                                    << " threads" << (inPlace ? ", in place" : ""));
+                    MP_UI_SetIdealThreadCount(threads);
+                    MP_Params rec{};
+                    c.record(rec);
+                    Picture in = ppm.samples;
+                    Picture out(in.size(), 4321);
+                    unsigned short* dest = inPlace ? in.data() : out.data();
+                    // A mask kernel works on the running mask, which starts full.
+                    const bool mask = std::string(c.name).rfind("MP_calcPixelMask", 0) == 0;
+                    if (mask)
+                        MP_FXMaskBufferCreate(ppm.width, ppm.height);
+                    ASSERT_EQ(c.driver(ppm.width, ppm.height, in.data(), dest, 6, 6, &rec), MP_SUCCESS);
+                    uint64_t h = exact::fnv1a(inPlace ? in : out);
+                    if (mask)
+                        h = exact::fnv1a(MP_FXMaskBufferGetMask(), static_cast<size_t>(ppm.width) * ppm.height, h);
+                    MP_FXMaskBufferFree();
+                    EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
+                    EXPECT_NE(h, unchanged);
+                }
+        }
+        MP_UI_SetPanoramaMode(0);
+    }
+};
