@@ -5,6 +5,7 @@
 
 #include "MP_calc.h"
 #include "MP_interpol.h"
+#include "MP_interpol_taps.h"
 #include "MP_math.h"
 #include "MP_settings.h"
 #include "MP_tasks.h"
@@ -56,26 +57,193 @@ float channelFactor(float value)
 // ---------------------------------------------------------------------------
 // RAW geometry.
 
+// What all positions of one call share.
+struct GeometryFrame
+{
+    float W, H, J;
+    float halfW, halfH;
+    float lensFF; // f squared
+};
+
+GeometryFrame geometryFrame(const MP_LensParamBlock& v)
+{
+    const float W = static_cast<float>(v.fx.frame.width);
+    const float H = static_cast<float>(v.fx.frame.height);
+    return {W, H, MP_min(W, H), 0.5f * W, 0.5f * H, v.lensF * v.lensF};
+}
+
+// The lens step's terms of one column (or row): they depend on that
+// coordinate alone, so a block of rows computes each column's once.
+struct AxisTerm
+{
+    float at;
+    float squared;    // ((at - centre) / J)^2
+    float fromMiddle; // at - size / 2
+};
+
+AxisTerm axisTerm(int at, float centre, float J, float half)
+{
+    const float f = static_cast<float>(at);
+    const float a = (f - centre) / J;
+    return {f, a * a, f - half};
+}
+
+// ln of a perspective term. With the perspective at neutral the argument is
+// exactly 1 for every pixel, and ln 1 is +0: the call is left out, not the
+// value.
+float perspectiveLog(float argument)
+{
+    return argument == 1.0f ? 0.0f : MP_log(argument);
+}
+
+// The perspective term's argument; with a neutral control the numerator is
+// a signed zero (or NaN), which the division by H would leave as it is.
+float perspectiveArgument(float control, float offset, float size)
+{
+    const float n = control * offset;
+    return (control == 0.0f ? n : n / size) + 1.0f;
+}
+
+// Lens and perspective: the offsets from the centre that the rotation turns.
+template <bool Lens>
+void geometryOffsets(const MP_LensParamBlock& v, const GeometryFrame& g, const AxisTerm& col, const AxisTerm& row,
+                     float* outDx, float* outDy)
+{
+    const float W = g.W;
+    const float H = g.H;
+    float X = col.at;
+    float Y = row.at;
+    if constexpr (Lens)
+    {
+        const float d = MP_sqrt(col.squared + row.squared + g.lensFF);
+        const float s = (v.lensSign > 0.0f ? v.lensF / d : d / v.lensF) * v.lensQ;
+        X = col.fromMiddle * s + g.halfW;
+        Y = row.fromMiddle * s + g.halfH;
+    }
+    const float e1 = perspectiveLog(perspectiveArgument(v.pv, Y - v.cy, H));
+    X = X - (X - v.cx) * e1;
+    const float e2 = perspectiveLog(perspectiveArgument(v.ph, X - v.cx, W));
+    Y = Y - (Y - v.cy) * e1;
+    *outDy = Y - (Y - v.cy) * e2 - v.cy;
+    *outDx = X - (X - v.cx) * e2 - v.cx;
+}
+
+// A trapezoid of strength t along one axis: `a` runs along the axis of
+// size A, `b` across it (size B). The horizontal one bends rows, the
+// vertical one the same with the axes exchanged.
+void trapezoid(float t, float A, float B, float& a, float& b)
+{
+    if (t < 0.0f)
+    {
+        a = (2.0f / (2.0f - a / A) - 1.0f) * (-t) * A + (1.0f + t) * a;
+        const float S = -t * B / 4.0f * (1.0f - a / A);
+        b = S + b / B * (B - 2.0f * S);
+    }
+    else if (t > 0.0f)
+    {
+        a = (1.0f - (2.0f / (a / A + 1.0f) - 1.0f)) * t * A + (1.0f - t) * a;
+        const float S = a / A * B / 4.0f * t;
+        b = S + b / B * (B - 2.0f * S);
+    }
+}
+
+// Rotation and zoom of the offsets at angle phi, then the trapezoids,
+// stretches, aspect and shift.
+bool geometryPlace(const MP_LensParamBlock& v, const GeometryFrame& g, float dx, float dy, float phi, float* outX,
+                   float* outY)
+{
+    const float W = g.W;
+    const float H = g.H;
+    const float r = 0.9995f * MP_sqrt(dx * dx + dy * dy) / v.zoom;
+    float Q = r * MP_cos(phi + v.theta) + v.cy;
+    float P = v.cx - r * MP_sin(phi + v.theta);
+
+    trapezoid(v.t, H, W, Q, P);
+    trapezoid(v.u, W, H, P, Q);
+    if (v.vs < 0.0f)
+        Q = H - (H - Q) * (1.0f + 0.5f * v.vs);
+    if (v.hs < 0.0f)
+        P = W - (W - P) * (1.0f + 0.5f * v.hs);
+    if (v.hs > 0.0f)
+        P = P * (1.0f - 0.5f * v.hs);
+    if (v.vs > 0.0f)
+        Q = Q * (1.0f - 0.5f * v.vs);
+
+    const float sxp = (P - v.cx) / (1.0f + v.aspect) + v.cx - v.sx * W;
+    const float syp = (Q - v.cy) * (1.0f + v.aspect) + v.cy - v.sy * H;
+    *outX = sxp;
+    *outY = syp;
+    // The last column and row count as outside: the bilinear sample needs a
+    // right and a lower neighbour.
+    return sxp >= 0.0f && sxp < W - 1.0f && syp >= 0.0f && syp < H - 1.0f;
+}
+
+unsigned short rawSample(int value)
+{
+    return static_cast<unsigned short>(
+        static_cast<int>(MP_clamp(static_cast<float>(value) * MP_INV65535, 0.0f, 1.0f) * 65535.0f));
+}
+
+// Columns a block of rows resamples together: under a rotation an output
+// row runs across many source rows, and a narrow block keeps the source
+// rows it reads in cache for the next output row.
+constexpr int kRawBlock = 64;
+
+template <bool Lens>
+[[gnu::flatten]] void rawRowsOf(const MP_LensParamBlock& v, int yStart, int yEnd)
+{
+    using namespace mp_interpol;
+    const MP_FrameBlock& f = v.fx.frame;
+    const GeometryFrame g = geometryFrame(v);
+    for (int x0 = 0; x0 < f.width; x0 += kRawBlock)
+    {
+        const int n = std::min(kRawBlock, f.width - x0);
+        AxisTerm cols[kRawBlock];
+        for (int i = 0; i < n; ++i)
+            cols[i] = axisTerm(x0 + i, v.cx, g.J, g.halfW);
+        for (int y = yStart; y < yEnd; ++y)
+        {
+            const AxisTerm row = axisTerm(y, v.cy, g.J, g.halfH);
+            float sx[kRawBlock];
+            float sy[kRawBlock];
+            bool inside[kRawBlock];
+            // In steps over the whole block, so that the independent calls
+            // of neighbouring pixels overlap instead of waiting each for the
+            // chain before it.
+            for (int i = 0; i < n; ++i)
+                geometryOffsets<Lens>(v, g, cols[i], row, &sx[i], &sy[i]);
+            float phi[kRawBlock];
+            for (int i = 0; i < n; ++i)
+                phi[i] = std::atan2(sy[i], sx[i]);
+            for (int i = 0; i < n; ++i)
+                inside[i] = geometryPlace(v, g, sx[i], sy[i], phi[i], &sx[i], &sy[i]);
+            unsigned short* d = f.destination + (static_cast<size_t>(y) * f.width + x0) * 3;
+            for (int i = 0; i < n; ++i, d += 3)
+            {
+                if (!inside[i])
+                {
+                    d[0] = d[1] = d[2] = 0;
+                    continue;
+                }
+                // Inside, both taps lie in the picture and the fractions are
+                // not negative: the clamps of the general sampler never bite.
+                const Taps tx = clampTaps(sx[i], f.width);
+                const Taps ty = clampTaps(sy[i], f.height);
+                const Quad<int> q = quad<int>(f.width, tx, ty);
+                for (int ch = 0; ch < 3; ++ch)
+                    d[ch] = rawSample(blend16(f.source, q, tx.f, ty.f, ch));
+            }
+        }
+    }
+}
+
 void rawRows(const TaskFuncParams& task)
 {
     const MP_LensParamBlock& v = blockOf(task);
-    const MP_FrameBlock& f = v.fx.frame;
-    for (int y = task.y_start; y < task.y_end; ++y)
-        for (int x = 0; x < f.width; ++x)
-        {
-            unsigned short* d = f.destination + (static_cast<size_t>(y) * f.width + x) * 3;
-            float sx = 0.0f;
-            float sy = 0.0f;
-            if (!MP_RAWGeometryPosition(&v, x, y, &sx, &sy))
-            {
-                d[0] = d[1] = d[2] = 0;
-                continue;
-            }
-            float c[3];
-            MP_tex2D16intBilinear(f.width, f.height, f.source, sx, sy, &c[0], &c[1], &c[2]);
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = static_cast<unsigned short>(static_cast<int>(MP_clamp(c[ch], 0.0f, 1.0f) * 65535.0f));
-        }
+    if (v.lensSign != 0.0f)
+        rawRowsOf<true>(v, task.y_start, task.y_end);
+    else
+        rawRowsOf<false>(v, task.y_start, task.y_end);
 }
 
 // Rows in the RAW geometry's bands: at most 64 tasks a band, each with a
@@ -135,74 +303,15 @@ extern "C" {
 bool MP_RAWGeometryPosition(const MP_LensParamBlock* b, int x, int y, float* outX, float* outY)
 {
     const MP_LensParamBlock& v = *b;
-    const float W = static_cast<float>(v.fx.frame.width);
-    const float H = static_cast<float>(v.fx.frame.height);
-    const float J = MP_min(W, H);
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
-    float X = fx;
-    float Y = fy;
+    const GeometryFrame g = geometryFrame(v);
+    const AxisTerm col = axisTerm(x, v.cx, g.J, g.halfW);
+    const AxisTerm row = axisTerm(y, v.cy, g.J, g.halfH);
+    float dx, dy;
     if (v.lensSign != 0.0f)
-    {
-        const float ax = (fx - v.cx) / J;
-        const float ay = (fy - v.cy) / J;
-        const float d = MP_sqrt(ax * ax + ay * ay + v.lensF * v.lensF);
-        const float s = (v.lensSign > 0.0f ? v.lensF / d : d / v.lensF) * v.lensQ;
-        X = (fx - 0.5f * W) * s + 0.5f * W;
-        Y = (fy - 0.5f * H) * s + 0.5f * H;
-    }
-    const float e1 = MP_log(v.pv * (Y - v.cy) / H + 1.0f);
-    X = X - (X - v.cx) * e1;
-    const float e2 = MP_log(v.ph * (X - v.cx) / W + 1.0f);
-    Y = Y - (Y - v.cy) * e1;
-    const float dy = Y - (Y - v.cy) * e2 - v.cy;
-    const float dx = X - (X - v.cx) * e2 - v.cx;
-
-    const float phi = std::atan2(dy, dx);
-    const float r = 0.9995f * MP_sqrt(dx * dx + dy * dy) / v.zoom;
-    float Q = r * MP_cos(phi + v.theta) + v.cy;
-    float P = v.cx - r * MP_sin(phi + v.theta);
-
-    if (v.t < 0.0f)
-    {
-        Q = (2.0f / (2.0f - Q / H) - 1.0f) * (-v.t) * H + (1.0f + v.t) * Q;
-        const float S = -v.t * W / 4.0f * (1.0f - Q / H);
-        P = S + P / W * (W - 2.0f * S);
-    }
-    else if (v.t > 0.0f)
-    {
-        Q = (1.0f - (2.0f / (Q / H + 1.0f) - 1.0f)) * v.t * H + (1.0f - v.t) * Q;
-        const float S = Q / H * W / 4.0f * v.t;
-        P = S + P / W * (W - 2.0f * S);
-    }
-    if (v.u < 0.0f)
-    {
-        P = (2.0f / (2.0f - P / W) - 1.0f) * (-v.u) * W + (1.0f + v.u) * P;
-        const float S = -v.u * H / 4.0f * (1.0f - P / W);
-        Q = S + Q / H * (H - 2.0f * S);
-    }
-    else if (v.u > 0.0f)
-    {
-        P = (1.0f - (2.0f / (P / W + 1.0f) - 1.0f)) * v.u * W + (1.0f - v.u) * P;
-        const float S = P / W * H / 4.0f * v.u;
-        Q = S + Q / H * (H - 2.0f * S);
-    }
-    if (v.vs < 0.0f)
-        Q = H - (H - Q) * (1.0f + 0.5f * v.vs);
-    if (v.hs < 0.0f)
-        P = W - (W - P) * (1.0f + 0.5f * v.hs);
-    if (v.hs > 0.0f)
-        P = P * (1.0f - 0.5f * v.hs);
-    if (v.vs > 0.0f)
-        Q = Q * (1.0f - 0.5f * v.vs);
-
-    const float sxp = (P - v.cx) / (1.0f + v.aspect) + v.cx - v.sx * W;
-    const float syp = (Q - v.cy) * (1.0f + v.aspect) + v.cy - v.sy * H;
-    *outX = sxp;
-    *outY = syp;
-    // The last column and row count as outside: the bilinear sample needs a
-    // right and a lower neighbour.
-    return sxp >= 0.0f && sxp < W - 1.0f && syp >= 0.0f && syp < H - 1.0f;
+        geometryOffsets<true>(v, g, col, row, &dx, &dy);
+    else
+        geometryOffsets<false>(v, g, col, row, &dx, &dy);
+    return geometryPlace(v, g, dx, dy, std::atan2(dy, dx), outX, outY);
 }
 
 void MP_Task_calcPixelChromaticZoom(TaskFuncParams task)
