@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -88,6 +89,41 @@ AxisTerm axisTerm(int at, float centre, float J, float half)
     return {f, a * a, f - half};
 }
 
+// Four neighbouring pixels of a row go through the geometry side by side.
+// Every step is the one-pixel step lane by lane (same operations, same
+// order), so a position has the same bits on either path; only the library
+// calls (sqrt aside, none have a lane form of the same bits) go lane by lane.
+using Lanes = float __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
+template <typename F>
+Lanes eachLane(Lanes a, F&& f)
+{
+    Lanes r;
+    for (int k = 0; k < kLanes; ++k)
+        r[k] = f(a[k]);
+    return r;
+}
+
+template <typename T>
+T splat(float a)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return a;
+    else
+        return T{a, a, a, a};
+}
+
+float squareRoot(float a)
+{
+    return MP_sqrt(a);
+}
+
+Lanes squareRoot(Lanes a)
+{
+    return eachLane(a, [](float x) { return MP_sqrt(x); });
+}
+
 // ln of a perspective term. With the perspective at neutral the argument is
 // exactly 1 for every pixel, and ln 1 is +0: the call is left out, not the
 // value.
@@ -96,67 +132,93 @@ float perspectiveLog(float argument)
     return argument == 1.0f ? 0.0f : MP_log(argument);
 }
 
+Lanes perspectiveLog(Lanes argument)
+{
+    const auto one = argument == 1.0f;
+    if (one[0] && one[1] && one[2] && one[3])
+        return Lanes{};
+    return eachLane(argument, [](float x) { return perspectiveLog(x); });
+}
+
+void sineCosine(float a, float& s, float& c)
+{
+    s = MP_sin(a);
+    c = MP_cos(a);
+}
+
+void sineCosine(Lanes a, Lanes& s, Lanes& c)
+{
+    for (int k = 0; k < kLanes; ++k)
+        sineCosine(a[k], s[k], c[k]);
+}
+
 // The perspective term's argument; with a neutral control the numerator is
 // a signed zero (or NaN), which the division by H would leave as it is.
-float perspectiveArgument(float control, float offset, float size)
+template <typename T>
+T perspectiveArgument(float control, T offset, float size)
 {
-    const float n = control * offset;
+    const T n = control * offset;
     return (control == 0.0f ? n : n / size) + 1.0f;
 }
 
 // Lens and perspective: the offsets from the centre that the rotation turns.
-template <bool Lens>
-void geometryOffsets(const MP_LensParamBlock& v, const GeometryFrame& g, const AxisTerm& col, const AxisTerm& row,
-                     float* outDx, float* outDy)
+// colAt, colSquared and colMiddle are the column's AxisTerm.
+template <bool Lens, typename T>
+void geometryOffsets(const MP_LensParamBlock& v, const GeometryFrame& g, T colAt, T colSquared, T colMiddle,
+                     const AxisTerm& row, T& outDx, T& outDy)
 {
     const float W = g.W;
     const float H = g.H;
-    float X = col.at;
-    float Y = row.at;
+    T X = colAt;
+    T Y = splat<T>(row.at);
     if constexpr (Lens)
     {
-        const float d = MP_sqrt(col.squared + row.squared + g.lensFF);
-        const float s = (v.lensSign > 0.0f ? v.lensF / d : d / v.lensF) * v.lensQ;
-        X = col.fromMiddle * s + g.halfW;
+        const T d = squareRoot(colSquared + row.squared + g.lensFF);
+        const T s = (v.lensSign > 0.0f ? v.lensF / d : d / v.lensF) * v.lensQ;
+        X = colMiddle * s + g.halfW;
         Y = row.fromMiddle * s + g.halfH;
     }
-    const float e1 = perspectiveLog(perspectiveArgument(v.pv, Y - v.cy, H));
+    const T e1 = perspectiveLog(perspectiveArgument(v.pv, Y - v.cy, H));
     X = X - (X - v.cx) * e1;
-    const float e2 = perspectiveLog(perspectiveArgument(v.ph, X - v.cx, W));
+    const T e2 = perspectiveLog(perspectiveArgument(v.ph, X - v.cx, W));
     Y = Y - (Y - v.cy) * e1;
-    *outDy = Y - (Y - v.cy) * e2 - v.cy;
-    *outDx = X - (X - v.cx) * e2 - v.cx;
+    outDy = Y - (Y - v.cy) * e2 - v.cy;
+    outDx = X - (X - v.cx) * e2 - v.cx;
 }
 
 // A trapezoid of strength t along one axis: `a` runs along the axis of
 // size A, `b` across it (size B). The horizontal one bends rows, the
 // vertical one the same with the axes exchanged.
-void trapezoid(float t, float A, float B, float& a, float& b)
+template <typename T>
+void trapezoid(float t, float A, float B, T& a, T& b)
 {
     if (t < 0.0f)
     {
         a = (2.0f / (2.0f - a / A) - 1.0f) * (-t) * A + (1.0f + t) * a;
-        const float S = -t * B / 4.0f * (1.0f - a / A);
+        const T S = -t * B / 4.0f * (1.0f - a / A);
         b = S + b / B * (B - 2.0f * S);
     }
     else if (t > 0.0f)
     {
         a = (1.0f - (2.0f / (a / A + 1.0f) - 1.0f)) * t * A + (1.0f - t) * a;
-        const float S = a / A * B / 4.0f * t;
+        const T S = a / A * B / 4.0f * t;
         b = S + b / B * (B - 2.0f * S);
     }
 }
 
 // Rotation and zoom of the offsets at angle phi, then the trapezoids,
-// stretches, aspect and shift.
-bool geometryPlace(const MP_LensParamBlock& v, const GeometryFrame& g, float dx, float dy, float phi, float* outX,
-                   float* outY)
+// stretches, aspect and shift. Returns whether the position is inside (a
+// lane mask for Lanes).
+template <typename T>
+auto geometryPlace(const MP_LensParamBlock& v, const GeometryFrame& g, T dx, T dy, T phi, T& outX, T& outY)
 {
     const float W = g.W;
     const float H = g.H;
-    const float r = 0.9995f * MP_sqrt(dx * dx + dy * dy) / v.zoom;
-    float Q = r * MP_cos(phi + v.theta) + v.cy;
-    float P = v.cx - r * MP_sin(phi + v.theta);
+    const T r = 0.9995f * squareRoot(dx * dx + dy * dy) / v.zoom;
+    T sine, cosine;
+    sineCosine(phi + v.theta, sine, cosine);
+    T Q = r * cosine + v.cy;
+    T P = v.cx - r * sine;
 
     trapezoid(v.t, H, W, Q, P);
     trapezoid(v.u, W, H, P, Q);
@@ -169,10 +231,10 @@ bool geometryPlace(const MP_LensParamBlock& v, const GeometryFrame& g, float dx,
     if (v.vs > 0.0f)
         Q = Q * (1.0f - 0.5f * v.vs);
 
-    const float sxp = (P - v.cx) / (1.0f + v.aspect) + v.cx - v.sx * W;
-    const float syp = (Q - v.cy) * (1.0f + v.aspect) + v.cy - v.sy * H;
-    *outX = sxp;
-    *outY = syp;
+    const T sxp = (P - v.cx) / (1.0f + v.aspect) + v.cx - v.sx * W;
+    const T syp = (Q - v.cy) * (1.0f + v.aspect) + v.cy - v.sy * H;
+    outX = sxp;
+    outY = syp;
     // The last column and row count as outside: the bilinear sample needs a
     // right and a lower neighbour.
     return sxp >= 0.0f && sxp < W - 1.0f && syp >= 0.0f && syp < H - 1.0f;
@@ -189,6 +251,18 @@ unsigned short rawSample(int value)
 // rows it reads in cache for the next output row.
 constexpr int kRawBlock = 64;
 
+Lanes lanesAt(const float* p)
+{
+    Lanes l;
+    std::memcpy(&l, p, sizeof l);
+    return l;
+}
+
+void storeLanes(float* p, Lanes l)
+{
+    std::memcpy(p, &l, sizeof l);
+}
+
 template <bool Lens>
 [[gnu::flatten]] void rawRowsOf(const MP_LensParamBlock& v, int yStart, int yEnd)
 {
@@ -198,25 +272,48 @@ template <bool Lens>
     for (int x0 = 0; x0 < f.width; x0 += kRawBlock)
     {
         const int n = std::min(kRawBlock, f.width - x0);
-        AxisTerm cols[kRawBlock];
+        const int laned = n / kLanes * kLanes;
+        float colAt[kRawBlock], colSquared[kRawBlock], colMiddle[kRawBlock];
         for (int i = 0; i < n; ++i)
-            cols[i] = axisTerm(x0 + i, v.cx, g.J, g.halfW);
+        {
+            const AxisTerm c = axisTerm(x0 + i, v.cx, g.J, g.halfW);
+            colAt[i] = c.at;
+            colSquared[i] = c.squared;
+            colMiddle[i] = c.fromMiddle;
+        }
         for (int y = yStart; y < yEnd; ++y)
         {
             const AxisTerm row = axisTerm(y, v.cy, g.J, g.halfH);
             float sx[kRawBlock];
             float sy[kRawBlock];
+            float phi[kRawBlock];
             bool inside[kRawBlock];
             // In steps over the whole block, so that the independent calls
             // of neighbouring pixels overlap instead of waiting each for the
             // chain before it.
-            for (int i = 0; i < n; ++i)
-                geometryOffsets<Lens>(v, g, cols[i], row, &sx[i], &sy[i]);
-            float phi[kRawBlock];
+            for (int i = 0; i < laned; i += kLanes)
+            {
+                Lanes dx, dy;
+                geometryOffsets<Lens>(v, g, lanesAt(colAt + i), lanesAt(colSquared + i), lanesAt(colMiddle + i),
+                                      row, dx, dy);
+                storeLanes(sx + i, dx);
+                storeLanes(sy + i, dy);
+            }
+            for (int i = laned; i < n; ++i)
+                geometryOffsets<Lens>(v, g, colAt[i], colSquared[i], colMiddle[i], row, sx[i], sy[i]);
             for (int i = 0; i < n; ++i)
                 phi[i] = std::atan2(sy[i], sx[i]);
-            for (int i = 0; i < n; ++i)
-                inside[i] = geometryPlace(v, g, sx[i], sy[i], phi[i], &sx[i], &sy[i]);
+            for (int i = 0; i < laned; i += kLanes)
+            {
+                Lanes px, py;
+                const auto in = geometryPlace(v, g, lanesAt(sx + i), lanesAt(sy + i), lanesAt(phi + i), px, py);
+                storeLanes(sx + i, px);
+                storeLanes(sy + i, py);
+                for (int k = 0; k < kLanes; ++k)
+                    inside[i + k] = in[k] != 0;
+            }
+            for (int i = laned; i < n; ++i)
+                inside[i] = geometryPlace(v, g, sx[i], sy[i], phi[i], sx[i], sy[i]);
             unsigned short* d = f.destination + (static_cast<size_t>(y) * f.width + x0) * 3;
             for (int i = 0; i < n; ++i, d += 3)
             {
@@ -308,10 +405,10 @@ bool MP_RAWGeometryPosition(const MP_LensParamBlock* b, int x, int y, float* out
     const AxisTerm row = axisTerm(y, v.cy, g.J, g.halfH);
     float dx, dy;
     if (v.lensSign != 0.0f)
-        geometryOffsets<true>(v, g, col, row, &dx, &dy);
+        geometryOffsets<true>(v, g, col.at, col.squared, col.fromMiddle, row, dx, dy);
     else
-        geometryOffsets<false>(v, g, col, row, &dx, &dy);
-    return geometryPlace(v, g, dx, dy, std::atan2(dy, dx), outX, outY);
+        geometryOffsets<false>(v, g, col.at, col.squared, col.fromMiddle, row, dx, dy);
+    return geometryPlace(v, g, dx, dy, std::atan2(dy, dx), *outX, *outY);
 }
 
 void MP_Task_calcPixelChromaticZoom(TaskFuncParams task)
