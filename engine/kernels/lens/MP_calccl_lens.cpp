@@ -91,8 +91,9 @@ AxisTerm axisTerm(int at, float centre, float J, float half)
 
 // Four neighbouring pixels of a row go through the geometry side by side.
 // Every step is the one-pixel step lane by lane (same operations, same
-// order), so a position has the same bits on either path; only the library
-// calls (sqrt aside, none have a lane form of the same bits) go lane by lane.
+// order), so a position has the same bits on either path. The library calls
+// stay one lane at a time: their vector forms round differently, and the
+// vector extensions have no square root.
 using Lanes = float __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 
