@@ -73,4 +73,32 @@ TEST_F(KernelsExactLens, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
     expectSameBits(kCases);
 }
 
+// A width that is no multiple of the four pixels the geometry takes side by
+// side: the last pixels of each row take the one-pixel path.
+TEST_F(KernelsExactLens, SameBitsAsBeforeOnARaggedWidth)
+{
+    const Ppm ppm = photo();
+    ASSERT_GT(ppm.width, 0);
+    const int w = 125;
+    const int h = ppm.height;
+    Picture crop;
+    for (int y = 0; y < h; ++y)
+        crop.insert(crop.end(), ppm.samples.begin() + static_cast<size_t>(y) * ppm.width * 3,
+                    ppm.samples.begin() + (static_cast<size_t>(y) * ppm.width + w) * 3);
+    const uint64_t hashes[] = {0x0d53a35f1f1d9da0ull, 0xd1b9919301e3af11ull};
+    const exact::ExactCase* cases[] = {&kCases[0], &kCases[2]};
+    for (int i = 0; i < 2; ++i)
+        for (int threads : {1, exact::allThreads()})
+        {
+            SCOPED_TRACE(testing::Message() << "case " << i << ", " << threads << " threads");
+            MP_UI_SetIdealThreadCount(threads);
+            MP_Params rec{};
+            cases[i]->record(rec);
+            Picture pic = crop;
+            ASSERT_EQ(MP_calcPixelRAWGeometry(w, h, pic.data(), pic.data(), 6, 6, &rec), MP_SUCCESS);
+            const uint64_t got = exact::fnv1a(pic);
+            EXPECT_EQ(got, hashes[i]) << std::hex << "0x" << got;
+        }
+}
+
 } // namespace
