@@ -38,6 +38,15 @@ const exact::ExactCase kCases[] = {
        p.p[5][0] = 0.0f;
      },
      false, 0x4c649aca627bcbe2ull},
+    // The widest window over a lightly blurred luminance: its differences
+    // are too large for the rows' float sums to be exact integers.
+    {"radius 1, smoothing 0", MP_calcPixelGradientSharpen,
+     [](MP_Params& p) {
+         p = gradientRecord();
+         p.p[0][0] = 1.0f;
+         p.p[2][0] = 0.0f;
+     },
+     false, 0xf79333e1f2ca230cull},
     // The smallest window and blur: steep gradients, long sample lines that
     // leave the picture, full strength and colour kept.
     {"radius 0, smoothing 0, strength 1, colour 1", MP_calcPixelGradientSharpen,
