@@ -9,33 +9,34 @@ namespace {
 
 // The catalogue's defaults: radius 0.5, strength 0.5, smoothing 0.5,
 // artefacts 0.75, noise 0.75, colour 0.5, blend mode 0 at 100 %.
-MP_Params gradientRecord() {
-  MP_Params p = baseRecord(1);
-  const float defaults[6] = {0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f};
-  for (int b = 0; b < 6; ++b)
-    p.p[b][0] = defaults[b];
-  p.p[6][1] = 100.0f;
-  return p;
+MP_Params gradientRecord()
+{
+    MP_Params p = baseRecord(1);
+    const float defaults[6] = {0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f};
+    for (int b = 0; b < 6; ++b)
+        p.p[b][0] = defaults[b];
+    p.p[6][1] = 100.0f;
+    return p;
 }
 
 const exact::ExactCase kCases[] = {
-    {"defaults", MP_calcPixelGradientSharpen,
-     [](MP_Params &p) { p = gradientRecord(); }, false, 0x1dc811b2fa2eca73ull},
+    {"defaults", MP_calcPixelGradientSharpen, [](MP_Params& p) { p = gradientRecord(); }, false,
+     0x1dc811b2fa2eca73ull},
     // Opacity below 100 % takes the full task and the layer step.
     {"opacity 60", MP_calcPixelGradientSharpen,
-     [](MP_Params &p) {
-       p = gradientRecord();
-       p.p[6][1] = 60.0f;
+     [](MP_Params& p) {
+         p = gradientRecord();
+         p.p[6][1] = 60.0f;
      },
      false, 0x2a9e09927221a196ull},
     // The widest window (R 25, C 12) clipped on every side of the photo,
     // channels sharpened each on its own, no noise damping.
     {"radius 1, colour 0, noise 0", MP_calcPixelGradientSharpen,
-     [](MP_Params &p) {
-       p = gradientRecord();
-       p.p[0][0] = 1.0f;
-       p.p[4][0] = 0.0f;
-       p.p[5][0] = 0.0f;
+     [](MP_Params& p) {
+         p = gradientRecord();
+         p.p[0][0] = 1.0f;
+         p.p[4][0] = 0.0f;
+         p.p[5][0] = 0.0f;
      },
      false, 0x4c649aca627bcbe2ull},
     // The widest window over a lightly blurred luminance: its differences
@@ -50,20 +51,23 @@ const exact::ExactCase kCases[] = {
     // The smallest window and blur: steep gradients, long sample lines that
     // leave the picture, full strength and colour kept.
     {"radius 0, smoothing 0, strength 1, colour 1", MP_calcPixelGradientSharpen,
-     [](MP_Params &p) {
-       p = gradientRecord();
-       p.p[0][0] = 0.0f;
-       p.p[1][0] = 1.0f;
-       p.p[2][0] = 0.0f;
-       p.p[5][0] = 1.0f;
+     [](MP_Params& p) {
+         p = gradientRecord();
+         p.p[0][0] = 0.0f;
+         p.p[1][0] = 1.0f;
+         p.p[2][0] = 0.0f;
+         p.p[5][0] = 1.0f;
      },
      false, 0x3d81c1ddfe29e2d1ull},
 };
 
-class KernelsExactSharpen : public KernelsExactTest {};
+class KernelsExactSharpen : public KernelsExactTest
+{
+};
 
-TEST_F(KernelsExactSharpen, GradientSharpenKeepsItsBits) {
-  expectSameBits(kCases);
+TEST_F(KernelsExactSharpen, GradientSharpenKeepsItsBits)
+{
+    expectSameBits(kCases);
 }
 
 } // namespace
