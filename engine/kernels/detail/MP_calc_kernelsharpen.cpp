@@ -602,6 +602,13 @@ Lanes toLanes(LaneInts v)
     return __builtin_convertvector(v, Lanes);
 }
 
+using LaneShorts = unsigned short __attribute__((vector_size(2 * kLanes)));
+
+LaneInts widened(const unsigned short* p)
+{
+    return __builtin_convertvector(lanesAt<LaneShorts>(p), LaneInts);
+}
+
 Lanes laneSqrt(Lanes v)
 {
     for (int l = 0; l < kLanes; ++l)
@@ -653,8 +660,19 @@ public:
         noise(y);
         lines(y);
         walk(y);
-        finish(y);
+        finish(y, nullptr);
         return out_.data();
+    }
+
+    // Row y of the reduced task: each e stored as 0 below 0, 65535 above 1,
+    // else e x 65535 truncated.
+    void store(int y, unsigned short* d)
+    {
+        gradients(y);
+        noise(y);
+        lines(y);
+        walk(y);
+        finish(y, d);
     }
 
 private:
@@ -706,14 +724,23 @@ private:
         // sums, which come from column sums of the window's rows.
         std::fill(col_.begin(), col_.end(), 0);
         std::fill(diff_.begin(), diff_.end(), 0);
+        int* col = col_.data();
+        int* diff = diff_.data();
         for (int dy = dy0; dy <= dy1; ++dy)
         {
             const unsigned short* row = Bl + static_cast<size_t>(y + dy) * W;
             const int sign = sgn(dy);
-            for (int x = 0; x < W; ++x)
+            int x = 0;
+            for (; x + kLanes <= W; x += kLanes)
             {
-                col_[x] += row[x];
-                diff_[x] += sign * row[x];
+                const LaneInts b = widened(row + x);
+                storeLanes(col + x, lanesAt<LaneInts>(col + x) + b);
+                storeLanes(diff + x, lanesAt<LaneInts>(diff + x) + sign * b);
+            }
+            for (; x < W; ++x)
+            {
+                col[x] += row[x];
+                diff[x] += sign * row[x];
             }
         }
         pc_[0] = 0;
@@ -757,14 +784,24 @@ private:
             clipped(x);
         for (int x = inner1; x < W; ++x)
             clipped(x);
-        std::fill(D + inner0, D + inner1, 0);
-        for (int yy = y0; yy <= y1; ++yy)
+        int x = inner0;
+        for (; x + kLanes <= inner1; x += kLanes)
         {
-            const unsigned short* row = Y + static_cast<size_t>(yy) * W;
-            for (int i = -2; i <= 2; ++i)
-                for (int x = inner0; x < inner1; ++x)
-                    D[x] += std::abs(centre[x] - row[x + i]);
+            const LaneInts c = widened(centre + x);
+            LaneInts d = {0, 0, 0, 0};
+            for (int yy = y0; yy <= y1; ++yy)
+            {
+                const unsigned short* row = Y + static_cast<size_t>(yy) * W + x;
+                for (int i = -2; i <= 2; ++i)
+                {
+                    const LaneInts t = c - widened(row + i);
+                    d += t < 0 ? -t : t;
+                }
+            }
+            storeLanes(D + x, d);
         }
+        for (; x < inner1; ++x)
+            clipped(x);
     }
 
     // Steps 3 and 4: the two sample lines of every pixel of row y.
@@ -798,35 +835,38 @@ private:
         }
     }
 
-    // Step 5 per pixel (the lines' lengths differ), and the source pixel and
-    // luminance split into planar rows for the last stage.
+    // Step 5 for four pixels at a time: the lines' points advance in lanes
+    // and their taps are found in lanes; a lane whose line has ended takes no
+    // more samples. The blends stay per sample: their four pixels are apart.
     [[gnu::flatten]] void walk(int y)
     {
         const int W = W_;
-        const int H = H_;
-        const unsigned short* src = v_.frame.source;
-        const unsigned short* c16 = src + static_cast<size_t>(y) * W * 3;
+        const unsigned short* c16 = v_.frame.source + static_cast<size_t>(y) * W * 3;
         const unsigned short* Y = v_.plane + static_cast<size_t>(y) * W;
-        for (int x = 0; x < W; ++x)
+        for (int x = 0; x < padded_; x += kLanes)
         {
-            const int N = ints(kSteps)[x];
-            float ax = lane(kAx)[x], ay = lane(kAy)[x];
-            float bx = lane(kBx)[x], by = lane(kBy)[x];
-            const float sax = lane(kSax)[x], say = lane(kSay)[x];
-            const float sbx = lane(kSbx)[x], sby = lane(kSby)[x];
-            int sum[3] = {0, 0, 0};
-            for (int s = 0; s <= N; ++s)
+            const LaneInts N = lanesAt<LaneInts>(ints(kSteps) + x);
+            const int longest = std::max(std::max(N[0], N[1]), std::max(N[2], N[3]));
+            Lanes ax = lanesAt<Lanes>(lane(kAx) + x), ay = lanesAt<Lanes>(lane(kAy) + x);
+            Lanes bx = lanesAt<Lanes>(lane(kBx) + x), by = lanesAt<Lanes>(lane(kBy) + x);
+            const Lanes sax = lanesAt<Lanes>(lane(kSax) + x), say = lanesAt<Lanes>(lane(kSay) + x);
+            const Lanes sbx = lanesAt<Lanes>(lane(kSbx) + x), sby = lanesAt<Lanes>(lane(kSby) + x);
+            int sum[3][kLanes] = {};
+            for (int s = 0; s <= longest; ++s)
             {
-                addSample(W, H, src, ax, ay, sum);
-                addSample(W, H, src, bx, by, sum);
+                const LaneInts live = s <= N;
+                addSamples(ax, ay, live, sum);
+                addSamples(bx, by, live, sum);
                 ax += sax;
                 ay += say;
                 bx += sbx;
                 by += sby;
             }
-            ints(kSumR)[x] = sum[0];
-            ints(kSumG)[x] = sum[1];
-            ints(kSumB)[x] = sum[2];
+            for (int ch = 0; ch < 3; ++ch)
+                std::memcpy(ints(kSumR + ch) + x, sum[ch], sizeof sum[ch]);
+        }
+        for (int x = 0; x < W; ++x)
+        {
             lane(kR)[x] = c16[3 * x] * kC;
             lane(kG)[x] = c16[3 * x + 1] * kC;
             lane(kB)[x] = c16[3 * x + 2] * kC;
@@ -834,8 +874,56 @@ private:
         }
     }
 
-    // Steps 6 to 10 for every pixel of row y.
-    void finish(int y)
+    // The taps of mp_interpol::clampTaps in lanes.
+    struct LaneTaps
+    {
+        LaneInts i0, i1, f;
+    };
+    static LaneTaps laneTaps(Lanes v, int n)
+    {
+        const LaneInts i = __builtin_convertvector(v, LaneInts);
+        LaneTaps t;
+        t.i0 = i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
+        t.i1 = t.i0 + 1 < n ? t.i0 + 1 : n - 1;
+        t.f = __builtin_convertvector(16384.0f * (v - toLanes(i)), LaneInts);
+        return t;
+    }
+
+    // The bilinear RGB of the source at the lanes' points, clamped to the
+    // picture, added as MP_tex2D16intBilinearAddToInt adds it, in the live
+    // lanes.
+    void addSamples(Lanes px, Lanes py, LaneInts live, int (&sum)[3][kLanes]) const
+    {
+        const int W = W_;
+        const unsigned short* img = v_.frame.source;
+        const LaneTaps tx = laneTaps(px, W), ty = laneTaps(py, H_);
+        const LaneInts r0 = ty.i0 * W, r1 = ty.i1 * W;
+        const LaneInts p00 = 3 * (r0 + tx.i0), p10 = 3 * (r0 + tx.i1);
+        const LaneInts p01 = 3 * (r1 + tx.i0), p11 = 3 * (r1 + tx.i1);
+        for (int l = 0; l < kLanes; ++l)
+        {
+            if (!live[l])
+                continue;
+            const int fx = tx.f[l], fy = ty.f[l];
+            for (int ch = 0; ch < 3; ++ch)
+                sum[ch][l] += blend(img + ch, p00[l], p10[l], p01[l], p11[l], fx, fy);
+        }
+    }
+
+    // mp_interpol::blend16 with one product less per step: f x b + (16384 -
+    // f) x a is 16384 x a + f x (b - a), and the shift takes the 16384 x a
+    // out whole (a floor division either way), so the value is the same.
+    static int blend(const unsigned short* img, int p00, int p10, int p01, int p11, int fx, int fy)
+    {
+        const int a00 = img[p00], a10 = img[p10];
+        const int left = a00 + ((fy * (img[p01] - a00)) >> 14);
+        const int right = a10 + ((fy * (img[p11] - a10)) >> 14);
+        return static_cast<int>(left + ((static_cast<int64_t>(fx) * (right - left)) >> 14));
+    }
+
+    // Steps 6 to 10 for every pixel of row y, into out_ or, with d, as the
+    // reduced task stores them.
+    void finish(int y, unsigned short* d)
     {
         const int noiseRows = std::min(H_ - 1, y + 2) - std::max(0, y - 2) + 1;
         const float s = v_.strength;
@@ -873,24 +961,23 @@ private:
             lu = lu > 0.0f ? lu : 0.001f;
             const Lanes L2 = (lr * c2[0] + lg * c2[1] + lb * c2[2]) / lu * fc;
             float* e = &out_[3 * static_cast<size_t>(x)];
+            const int lanes = std::min(kLanes, W_ - x);
             for (int ch = 0; ch < 3; ++ch)
             {
                 const Lanes r = u[ch] * L2 + c2[ch] * (1.0f - fc);
-                for (int l = 0; l < kLanes; ++l)
-                    e[3 * l + ch] = r[l];
+                if (!d)
+                {
+                    for (int l = 0; l < kLanes; ++l)
+                        e[3 * l + ch] = r[l];
+                    continue;
+                }
+                // The conversion of an out-of-range lane is discarded below.
+                LaneInts v = __builtin_convertvector(r * 65535.0f, LaneInts);
+                v = r < 0.0f ? 0 : (r > 1.0f ? 65535 : v);
+                for (int l = 0; l < lanes; ++l)
+                    d[3 * (x + l) + ch] = static_cast<unsigned short>(v[l]);
             }
         }
-    }
-
-    // The bilinear RGB of the source at (x, y), clamped to the picture, as
-    // MP_tex2D16intBilinearAddToInt adds it; here it inlines into the walk.
-    static void addSample(int W, int H, const unsigned short* img, float x, float y, int* sum)
-    {
-        const mp_interpol::Taps tx = mp_interpol::clampTaps(x, W), ty = mp_interpol::clampTaps(y, H);
-        const mp_interpol::Quad<int> q = mp_interpol::quad<int>(W, tx, ty);
-        sum[0] += mp_interpol::blend16(img, q, tx.f, ty.f, 0);
-        sum[1] += mp_interpol::blend16(img, q, tx.f, ty.f, 1);
-        sum[2] += mp_interpol::blend16(img, q, tx.f, ty.f, 2);
     }
 
     const MP_KSParamBlock& v_;
@@ -1083,12 +1170,7 @@ void MP_Task_calcPixelGradientSharpenReduced(TaskFuncParams task)
     GradientRows rows(v, *task.params);
     const size_t W = static_cast<size_t>(v.frame.width);
     for (int y = task.y_start; y < task.y_end; ++y)
-    {
-        const float* e = rows.effect(y);
-        unsigned short* d = v.frame.destination + static_cast<size_t>(y) * W * 3;
-        for (size_t j = 0; j < 3 * W; ++j)
-            d[j] = e[j] < 0.0f ? 0 : (e[j] > 1.0f ? 65535 : static_cast<unsigned short>(e[j] * 65535.0f));
-    }
+        rows.store(y, v.frame.destination + static_cast<size_t>(y) * W * 3);
 }
 
 int MP_calcPixelKernelSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
