@@ -7,7 +7,6 @@
 #include "MP_defs.h"
 #include "MP_geometry.h"
 #include "MP_interpol.h"
-#include "MP_interpol_taps.h"
 #include "MP_settings.h"
 #include "MP_temptables.h"
 #include "MP_tmcolormap.h"
@@ -804,7 +803,8 @@ private:
             clipped(x);
     }
 
-    // Steps 3 and 4: the two sample lines of every pixel of row y.
+    // The two sample lines of every pixel of row y: start, step and
+    // number of steps, from the scaled gradient.
     void lines(int y)
     {
         const int C = C_;
@@ -835,7 +835,7 @@ private:
         }
     }
 
-    // Step 5 for four pixels at a time: the lines' points advance in lanes
+    // The walk along the lines, four pixels at a time: the points advance in lanes
     // and their taps are found in lanes; a lane whose line has ended takes no
     // more samples. The blends stay per sample: their four pixels are apart.
     [[gnu::flatten]] void walk(int y)
@@ -921,8 +921,9 @@ private:
         return static_cast<int>(left + ((static_cast<int64_t>(fx) * (right - left)) >> 14));
     }
 
-    // Steps 6 to 10 for every pixel of row y, into out_ or, with d, as the
-    // reduced task stores them.
+    // Mean, noise factor, sharpening, artefact damping and colour correction
+    // of every pixel of row y, into out_ or, with d, as the reduced task
+    // stores them.
     void finish(int y, unsigned short* d)
     {
         const int noiseRows = std::min(H_ - 1, y + 2) - std::max(0, y - 2) + 1;
