@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -575,131 +576,433 @@ int runDeblur(bool colour, unsigned width, unsigned height, unsigned short* sour
 // ---------------------------------------------------------------------------
 // Adaptive gradient sharpen.
 
+// Four pixels side by side in GCC vector lanes: every lane takes the one
+// pixel's operations in the one pixel's order, so its bits are that pixel's.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneInts = int __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
+template <class V, class T>
+V lanesAt(const T* p)
+{
+    V r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+
+template <class V, class T>
+void storeLanes(T* p, V v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+Lanes toLanes(LaneInts v)
+{
+    return __builtin_convertvector(v, Lanes);
+}
+
+using LaneShorts = unsigned short __attribute__((vector_size(2 * kLanes)));
+
+LaneInts widened(const unsigned short* p)
+{
+    return __builtin_convertvector(lanesAt<LaneShorts>(p), LaneInts);
+}
+
+Lanes laneSqrt(Lanes v)
+{
+    for (int l = 0; l < kLanes; ++l)
+        v[l] = sqrtf(v[l]);
+    return v;
+}
+
+Lanes laneAbs(Lanes v)
+{
+    LaneInts bits;
+    std::memcpy(&bits, &v, sizeof v);
+    bits &= 0x7fffffff;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
 inline int sgn(int v)
 {
     return (v > 0) - (v < 0);
 }
 
-// The sharpened pixel e (0..1, not clamped) of pixel (x, y).
-void gradientEffect(const MP_KSParamBlock& v, const MP_Params* params, int x, int y, const unsigned short* src,
-                    float* e)
+// One task's rows of the adaptive sharpen. Each stage runs over a whole row
+// in planar arrays: the gradient window and the 5 x 5 noise cells overlap
+// from one pixel to the next, so their sums are built once per row instead
+// of being gathered again for every pixel, and the float stages before and
+// after the line walk take four pixels at a time.
+class GradientRows
 {
-    const int W = v.frame.width;
-    const int H = v.frame.height;
-    const int R = v.radius;
-    const int C = std::max(1, R / 2);
-    const unsigned short* Y = v.plane;
-    const unsigned short* Bl = v.detailmask;
-    const size_t i = static_cast<size_t>(y) * W + x;
-    const int b0 = Bl[i];
-
-    // Gradient sums over the clipped window. A row's part is an exact int
-    // (from the row's prefix sums); the rows are added in float.
-    const int dx0 = std::max(-C, -x), dx1 = std::min(C, W - 1 - x);
-    const int dy0 = std::max(-C, -y), dy1 = std::min(C, H - 1 - y);
-    const int cols = dx1 - dx0 + 1;
-    float Sx = 0.0f, Sy = 0.0f;
-    for (int dy = dy0; dy <= dy1; ++dy)
+public:
+    GradientRows(const MP_KSParamBlock& v, const MP_Params& params)
+        : v_(v), p_(params), W_(v.frame.width), H_(v.frame.height), C_(std::max(1, v.radius / 2)),
+          padded_((W_ + kLanes - 1) / kLanes * kLanes), col_(W_), diff_(W_), pc_(W_ + 1), pd_(W_ + 1),
+          lanes_(kArrays * static_cast<size_t>(padded_)), ints_(kIntArrays * static_cast<size_t>(padded_)),
+          out_(3 * static_cast<size_t>(padded_))
     {
-        const uint32_t* pre = v.prefix + static_cast<size_t>(y + dy) * (W + 1);
-        // Sums of the row's values left of the pixel, right of it, and all.
-        const int left = static_cast<int>(pre[x] - pre[x + dx0]);
-        const int right = static_cast<int>(pre[x + dx1 + 1] - pre[x + 1]);
-        const int all = static_cast<int>(pre[x + dx1 + 1] - pre[x + dx0]);
-        const int rx = (right - dx1 * b0) - (left - (-dx0) * b0);
-        const int ry = sgn(dy) * (all - cols * b0);
-        Sx += static_cast<float>(rx);
-        Sy += static_cast<float>(ry);
-    }
-    const float n = static_cast<float>(cols * (dy1 - dy0 + 1));
-    const float k = (0.0030518044f / n) * (static_cast<float>(R) * v.strength);
-    const float gx = Sx * k;
-    const float gy = Sy * k;
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
-
-    const float dxA = (gx + fx) - (fx - gx);
-    const float dyA = (gy + fy) - (fy - gy);
-    int N = static_cast<int>(sqrtf(sqrtf(dxA * dxA + dyA * dyA)));
-    if (N < 1)
-        N = 1;
-    const float fN = static_cast<float>(N);
-    float ax = fx - gx, ay = fy - gy;
-    const float sax = dxA / fN, say = dyA / fN;
-    float bx = fx - gy, by = fy + gx;
-    const float sbx = ((fx + gy) - (fx - gy)) / fN, sby = ((fy - gx) - (fy + gx)) / fN;
-    int sum[3] = {0, 0, 0};
-    for (int s = 0; s <= N; ++s)
-    {
-        MP_tex2D16intBilinearAddToInt(W, H, src, ax, ay, &sum[0], &sum[1], &sum[2]);
-        MP_tex2D16intBilinearAddToInt(W, H, src, bx, by, &sum[0], &sum[1], &sum[2]);
-        ax += sax;
-        ay += say;
-        bx += sbx;
-        by += sby;
-    }
-    const float meanScale = kC / static_cast<float>(2 * N + 2);
-
-    // Noise factor from the 5 x 5 cells around the pixel.
-    const int Yc = Y[i];
-    int Dsum = 0;
-    int count = 0;
-    for (int yy = std::max(0, y - 2); yy <= std::min(H - 1, y + 2); ++yy)
-        for (int xx = std::max(0, x - 2); xx <= std::min(W - 1, x + 2); ++xx)
+        for (int x = 0; x < padded_; ++x)
         {
-            Dsum += std::abs(Yc - Y[static_cast<size_t>(yy) * W + xx]);
-            ++count;
+            lane(kX)[x] = static_cast<float>(x);
+            // Lanes past the row's end take a harmless window of one column.
+            ints(kCols)[x] = x < W_ ? std::min(C_, W_ - 1 - x) - std::max(-C_, -x) + 1 : 1;
+            ints(kNoiseCols)[x] = std::min(W_ - 1, x + 2) - std::max(0, x - 2) + 1;
         }
-    const float f = (sqrtf(static_cast<float>(Dsum) / static_cast<float>(count) * kC) - 1.0f) * v.noisereduction + 1.0f;
-
-    const unsigned short* c16 = src + i * 3;
-    const float c[3] = {c16[0] * kC, c16[1] * kC, c16[2] * kC};
-    float c1[3];
-    for (int ch = 0; ch < 3; ++ch)
-    {
-        const float m = static_cast<float>(sum[ch]) * meanScale;
-        c1[ch] = c[ch] * (1.0f - f) + (c[ch] - (m - c[ch]) * v.strength) * f;
     }
-    const float a = v.artefactreduction;
-    float K = 1.0f - std::fabs(params->lumr * c1[0] + params->lumg * c1[1] + params->lumb * c1[2] -
-                               static_cast<float>(Yc) * kC);
-    K = (1.0f - a) + K * K * K * a;
-    float c2[3];
-    for (int ch = 0; ch < 3; ++ch)
-        c2[ch] = c[ch] * (1.0f - K) + c1[ch] * K;
 
-    const float q = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
-    float u[3] = {0.57734996f, 0.57734996f, 0.57734996f};
-    if (q > 0.0f)
+    // The sharpened pixels e (0..1, not clamped) of row y, three per pixel.
+    const float* effect(int y)
     {
-        const float len = sqrtf(q);
-        for (int ch = 0; ch < 3; ++ch)
-            u[ch] = c[ch] / len;
+        gradients(y);
+        noise(y);
+        lines(y);
+        walk(y);
+        finish(y, nullptr);
+        return out_.data();
     }
-    float lu = params->lumr * u[0] + params->lumg * u[1] + params->lumb * u[2];
-    if (!(lu > 0.0f))
-        lu = 0.001f;
-    const float fc = v.colourcorrection;
-    const float L2 = (params->lumr * c2[0] + params->lumg * c2[1] + params->lumb * c2[2]) / lu * fc;
-    for (int ch = 0; ch < 3; ++ch)
-        e[ch] = u[ch] * L2 + c2[ch] * (1.0f - fc);
-}
 
-void MP_TaskPrefix_calcPixelGradientSharpen(TaskFuncParams task)
-{
-    const MP_KSParamBlock& v = blockOf(task);
-    const int W = v.frame.width;
-    auto* prefix = const_cast<uint32_t*>(v.prefix);
-    for (int y = task.y_start; y < task.y_end; ++y)
+    // Row y of the reduced task: each e stored as 0 below 0, 65535 above 1,
+    // else e x 65535 truncated.
+    void store(int y, unsigned short* d)
     {
-        const unsigned short* row = v.detailmask + static_cast<size_t>(y) * W;
-        uint32_t* pre = prefix + static_cast<size_t>(y) * (W + 1);
-        // Sums modulo 2^32: a difference of two of them is exact while the
-        // true sum between them (at most 25 values here) fits 32 bits.
-        pre[0] = 0;
+        gradients(y);
+        noise(y);
+        lines(y);
+        walk(y);
+        finish(y, d);
+    }
+
+private:
+    // Planar float rows, padded to whole lanes.
+    enum { kX, kSx, kSy, kAx, kAy, kSax, kSay, kBx, kBy, kSbx, kSby, kR, kG, kB, kY, kArrays };
+    enum { kCols, kNoiseCols, kNoise, kSteps, kSumR, kSumG, kSumB, kIntArrays };
+    float* lane(int a) { return lanes_.data() + static_cast<size_t>(a) * padded_; }
+    int* ints(int a) { return ints_.data() + static_cast<size_t>(a) * padded_; }
+
+    // Sx and Sy of every pixel of row y over its clipped window.
+    void gradients(int y)
+    {
+        const int W = W_;
+        const int C = C_;
+        const int dy0 = std::max(-C, -y), dy1 = std::min(C, H_ - 1 - y);
+        const unsigned short* Bl = v_.detailmask;
+        const unsigned short* centre = Bl + static_cast<size_t>(y) * W;
+        float* sx = lane(kSx);
+        float* sy = lane(kSy);
+        if (!v_.gradientexact)
+        {
+            // Each row's part is an exact int; the rows are added in float,
+            // top to bottom.
+            std::fill(sx, sx + W, 0.0f);
+            std::fill(sy, sy + W, 0.0f);
+            for (int dy = dy0; dy <= dy1; ++dy)
+            {
+                const unsigned short* row = Bl + static_cast<size_t>(y + dy) * W;
+                // Sums modulo 2^32: a difference of two of them is exact while
+                // the true sum between them (at most 25 values) fits 32 bits.
+                pc_[0] = 0;
+                for (int x = 0; x < W; ++x)
+                    pc_[x + 1] = pc_[x] + row[x];
+                for (int x = 0; x < W; ++x)
+                {
+                    const int b0 = centre[x];
+                    const int dx0 = std::max(-C, -x), dx1 = std::min(C, W - 1 - x);
+                    const int left = static_cast<int>(pc_[x] - pc_[x + dx0]);
+                    const int right = static_cast<int>(pc_[x + dx1 + 1] - pc_[x + 1]);
+                    const int all = static_cast<int>(pc_[x + dx1 + 1] - pc_[x + dx0]);
+                    sx[x] += static_cast<float>((right - dx1 * b0) - (left - (-dx0) * b0));
+                    sy[x] += static_cast<float>(sgn(dy) * (all - (dx1 - dx0 + 1) * b0));
+                }
+            }
+            return;
+        }
+        // Every partial float sum of the rows is an integer of at most 2^24
+        // (the driver checked), so the float sums equal the exact integer
+        // sums, which come from column sums of the window's rows.
+        std::fill(col_.begin(), col_.end(), 0);
+        std::fill(diff_.begin(), diff_.end(), 0);
+        int* col = col_.data();
+        int* diff = diff_.data();
+        for (int dy = dy0; dy <= dy1; ++dy)
+        {
+            const unsigned short* row = Bl + static_cast<size_t>(y + dy) * W;
+            const int sign = sgn(dy);
+            int x = 0;
+            for (; x + kLanes <= W; x += kLanes)
+            {
+                const LaneInts b = widened(row + x);
+                storeLanes(col + x, lanesAt<LaneInts>(col + x) + b);
+                storeLanes(diff + x, lanesAt<LaneInts>(diff + x) + sign * b);
+            }
+            for (; x < W; ++x)
+            {
+                col[x] += row[x];
+                diff[x] += sign * row[x];
+            }
+        }
+        pc_[0] = 0;
+        pd_[0] = 0;
         for (int x = 0; x < W; ++x)
-            pre[x + 1] = pre[x] + row[x];
+        {
+            pc_[x + 1] = pc_[x] + static_cast<uint32_t>(col_[x]);
+            pd_[x + 1] = pd_[x] + static_cast<uint32_t>(diff_[x]);
+        }
+        const int rows = dy1 - dy0 + 1;
+        for (int x = 0; x < W; ++x)
+        {
+            const int b0 = centre[x];
+            const int dx0 = std::max(-C, -x), dx1 = std::min(C, W - 1 - x);
+            const int right = static_cast<int>(pc_[x + dx1 + 1] - pc_[x + 1]);
+            const int left = static_cast<int>(pc_[x] - pc_[x + dx0]);
+            const int below = static_cast<int>(pd_[x + dx1 + 1] - pd_[x + dx0]);
+            sx[x] = static_cast<float>(right - left - rows * (dx1 + dx0) * b0);
+            sy[x] = static_cast<float>(below - (dy1 + dy0) * (dx1 - dx0 + 1) * b0);
+        }
     }
+
+    // D of every pixel of row y: the sum of |Y(x, y) - Y(cell)| over its
+    // 5 x 5 cells clipped to the picture.
+    void noise(int y)
+    {
+        const int W = W_;
+        const unsigned short* Y = v_.plane;
+        const unsigned short* centre = Y + static_cast<size_t>(y) * W;
+        int* D = ints(kNoise);
+        const int y0 = std::max(0, y - 2), y1 = std::min(H_ - 1, y + 2);
+        auto clipped = [&](int x) {
+            int d = 0;
+            for (int yy = y0; yy <= y1; ++yy)
+                for (int xx = std::max(0, x - 2); xx <= std::min(W - 1, x + 2); ++xx)
+                    d += std::abs(centre[x] - Y[static_cast<size_t>(yy) * W + xx]);
+            D[x] = d;
+        };
+        const int inner0 = std::min(2, W), inner1 = std::max(inner0, W - 2);
+        for (int x = 0; x < inner0; ++x)
+            clipped(x);
+        for (int x = inner1; x < W; ++x)
+            clipped(x);
+        int x = inner0;
+        for (; x + kLanes <= inner1; x += kLanes)
+        {
+            const LaneInts c = widened(centre + x);
+            LaneInts d = {0, 0, 0, 0};
+            for (int yy = y0; yy <= y1; ++yy)
+            {
+                const unsigned short* row = Y + static_cast<size_t>(yy) * W + x;
+                for (int i = -2; i <= 2; ++i)
+                {
+                    const LaneInts t = c - widened(row + i);
+                    d += t < 0 ? -t : t;
+                }
+            }
+            storeLanes(D + x, d);
+        }
+        for (; x < inner1; ++x)
+            clipped(x);
+    }
+
+    // The two sample lines of every pixel of row y: start, step and
+    // number of steps, from the scaled gradient.
+    void lines(int y)
+    {
+        const int C = C_;
+        const int rows = std::min(C, H_ - 1 - y) - std::max(-C, -y) + 1;
+        const float Rs = static_cast<float>(v_.radius) * v_.strength;
+        const float fy = static_cast<float>(y);
+        for (int x = 0; x < padded_; x += kLanes)
+        {
+            const Lanes n = toLanes(lanesAt<LaneInts>(ints(kCols) + x) * rows);
+            const Lanes k = (0.0030518044f / n) * Rs;
+            const Lanes gx = lanesAt<Lanes>(lane(kSx) + x) * k;
+            const Lanes gy = lanesAt<Lanes>(lane(kSy) + x) * k;
+            const Lanes fx = lanesAt<Lanes>(lane(kX) + x);
+            const Lanes dxA = (gx + fx) - (fx - gx);
+            const Lanes dyA = (gy + fy) - (fy - gy);
+            LaneInts N = __builtin_convertvector(laneSqrt(laneSqrt(dxA * dxA + dyA * dyA)), LaneInts);
+            N = N < 1 ? 1 : N;
+            const Lanes fN = toLanes(N);
+            storeLanes(ints(kSteps) + x, N);
+            storeLanes(lane(kAx) + x, fx - gx);
+            storeLanes(lane(kAy) + x, fy - gy);
+            storeLanes(lane(kSax) + x, dxA / fN);
+            storeLanes(lane(kSay) + x, dyA / fN);
+            storeLanes(lane(kBx) + x, fx - gy);
+            storeLanes(lane(kBy) + x, fy + gx);
+            storeLanes(lane(kSbx) + x, ((fx + gy) - (fx - gy)) / fN);
+            storeLanes(lane(kSby) + x, ((fy - gx) - (fy + gx)) / fN);
+        }
+    }
+
+    // The walk along the lines, four pixels at a time: the points advance in lanes
+    // and their taps are found in lanes; a lane whose line has ended takes no
+    // more samples. The blends stay per sample: their four pixels are apart.
+    [[gnu::flatten]] void walk(int y)
+    {
+        const int W = W_;
+        const unsigned short* c16 = v_.frame.source + static_cast<size_t>(y) * W * 3;
+        const unsigned short* Y = v_.plane + static_cast<size_t>(y) * W;
+        for (int x = 0; x < padded_; x += kLanes)
+        {
+            const LaneInts N = lanesAt<LaneInts>(ints(kSteps) + x);
+            const int longest = std::max(std::max(N[0], N[1]), std::max(N[2], N[3]));
+            Lanes ax = lanesAt<Lanes>(lane(kAx) + x), ay = lanesAt<Lanes>(lane(kAy) + x);
+            Lanes bx = lanesAt<Lanes>(lane(kBx) + x), by = lanesAt<Lanes>(lane(kBy) + x);
+            const Lanes sax = lanesAt<Lanes>(lane(kSax) + x), say = lanesAt<Lanes>(lane(kSay) + x);
+            const Lanes sbx = lanesAt<Lanes>(lane(kSbx) + x), sby = lanesAt<Lanes>(lane(kSby) + x);
+            int sum[3][kLanes] = {};
+            for (int s = 0; s <= longest; ++s)
+            {
+                const LaneInts live = s <= N;
+                addSamples(ax, ay, live, sum);
+                addSamples(bx, by, live, sum);
+                ax += sax;
+                ay += say;
+                bx += sbx;
+                by += sby;
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                std::memcpy(ints(kSumR + ch) + x, sum[ch], sizeof sum[ch]);
+        }
+        for (int x = 0; x < W; ++x)
+        {
+            lane(kR)[x] = c16[3 * x] * kC;
+            lane(kG)[x] = c16[3 * x + 1] * kC;
+            lane(kB)[x] = c16[3 * x + 2] * kC;
+            lane(kY)[x] = static_cast<float>(Y[x]) * kC;
+        }
+    }
+
+    // The taps of mp_interpol::clampTaps in lanes.
+    struct LaneTaps
+    {
+        LaneInts i0, i1, f;
+    };
+    static LaneTaps laneTaps(Lanes v, int n)
+    {
+        const LaneInts i = __builtin_convertvector(v, LaneInts);
+        LaneTaps t;
+        t.i0 = i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
+        t.i1 = t.i0 + 1 < n ? t.i0 + 1 : n - 1;
+        t.f = __builtin_convertvector(16384.0f * (v - toLanes(i)), LaneInts);
+        return t;
+    }
+
+    // The bilinear RGB of the source at the lanes' points, clamped to the
+    // picture, added as MP_tex2D16intBilinearAddToInt adds it, in the live
+    // lanes.
+    void addSamples(Lanes px, Lanes py, LaneInts live, int (&sum)[3][kLanes]) const
+    {
+        const int W = W_;
+        const unsigned short* img = v_.frame.source;
+        const LaneTaps tx = laneTaps(px, W), ty = laneTaps(py, H_);
+        const LaneInts r0 = ty.i0 * W, r1 = ty.i1 * W;
+        const LaneInts p00 = 3 * (r0 + tx.i0), p10 = 3 * (r0 + tx.i1);
+        const LaneInts p01 = 3 * (r1 + tx.i0), p11 = 3 * (r1 + tx.i1);
+        for (int l = 0; l < kLanes; ++l)
+        {
+            if (!live[l])
+                continue;
+            const int fx = tx.f[l], fy = ty.f[l];
+            for (int ch = 0; ch < 3; ++ch)
+                sum[ch][l] += blend(img + ch, p00[l], p10[l], p01[l], p11[l], fx, fy);
+        }
+    }
+
+    // mp_interpol::blend16 with one product less per step: f x b + (16384 -
+    // f) x a is 16384 x a + f x (b - a), and the shift takes the 16384 x a
+    // out whole (a floor division either way), so the value is the same.
+    static int blend(const unsigned short* img, int p00, int p10, int p01, int p11, int fx, int fy)
+    {
+        const int a00 = img[p00], a10 = img[p10];
+        const int left = a00 + ((fy * (img[p01] - a00)) >> 14);
+        const int right = a10 + ((fy * (img[p11] - a10)) >> 14);
+        return static_cast<int>(left + ((static_cast<int64_t>(fx) * (right - left)) >> 14));
+    }
+
+    // Mean, noise factor, sharpening, artefact damping and colour correction
+    // of every pixel of row y, into out_ or, with d, as the reduced task
+    // stores them.
+    void finish(int y, unsigned short* d)
+    {
+        const int noiseRows = std::min(H_ - 1, y + 2) - std::max(0, y - 2) + 1;
+        const float s = v_.strength;
+        const float nr = v_.noisereduction;
+        const float a = v_.artefactreduction;
+        const float fc = v_.colourcorrection;
+        const float lr = p_.lumr, lg = p_.lumg, lb = p_.lumb;
+        const Lanes grey = {0.57734996f, 0.57734996f, 0.57734996f, 0.57734996f};
+        for (int x = 0; x < padded_; x += kLanes)
+        {
+            const Lanes meanScale = kC / toLanes(lanesAt<LaneInts>(ints(kSteps) + x) * 2 + 2);
+            const Lanes count = toLanes(lanesAt<LaneInts>(ints(kNoiseCols) + x) * noiseRows);
+            const Lanes f =
+                (laneSqrt(toLanes(lanesAt<LaneInts>(ints(kNoise) + x)) / count * kC) - 1.0f) * nr + 1.0f;
+            const Lanes c[3] = {lanesAt<Lanes>(lane(kR) + x), lanesAt<Lanes>(lane(kG) + x),
+                                lanesAt<Lanes>(lane(kB) + x)};
+            Lanes c1[3];
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const Lanes m = toLanes(lanesAt<LaneInts>(ints(kSumR + ch) + x)) * meanScale;
+                c1[ch] = c[ch] * (1.0f - f) + (c[ch] - (m - c[ch]) * s) * f;
+            }
+            Lanes K = 1.0f - laneAbs(lr * c1[0] + lg * c1[1] + lb * c1[2] - lanesAt<Lanes>(lane(kY) + x));
+            K = (1.0f - a) + K * K * K * a;
+            Lanes c2[3];
+            for (int ch = 0; ch < 3; ++ch)
+                c2[ch] = c[ch] * (1.0f - K) + c1[ch] * K;
+
+            const Lanes q = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+            const Lanes len = laneSqrt(q);
+            Lanes u[3];
+            for (int ch = 0; ch < 3; ++ch)
+                u[ch] = q > 0.0f ? c[ch] / len : grey;
+            Lanes lu = lr * u[0] + lg * u[1] + lb * u[2];
+            lu = lu > 0.0f ? lu : 0.001f;
+            const Lanes L2 = (lr * c2[0] + lg * c2[1] + lb * c2[2]) / lu * fc;
+            float* e = &out_[3 * static_cast<size_t>(x)];
+            const int lanes = std::min(kLanes, W_ - x);
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const Lanes r = u[ch] * L2 + c2[ch] * (1.0f - fc);
+                if (!d)
+                {
+                    for (int l = 0; l < kLanes; ++l)
+                        e[3 * l + ch] = r[l];
+                    continue;
+                }
+                // The conversion of an out-of-range lane is discarded below.
+                LaneInts v = __builtin_convertvector(r * 65535.0f, LaneInts);
+                v = r < 0.0f ? 0 : (r > 1.0f ? 65535 : v);
+                for (int l = 0; l < lanes; ++l)
+                    d[3 * (x + l) + ch] = static_cast<unsigned short>(v[l]);
+            }
+        }
+    }
+
+    const MP_KSParamBlock& v_;
+    const MP_Params& p_;
+    const int W_, H_, C_;
+    const int padded_;
+    std::vector<int> col_, diff_;   // column sums of the window's rows, and below less above
+    std::vector<uint32_t> pc_, pd_; // their running sums along the row, modulo 2^32
+    std::vector<float> lanes_;
+    std::vector<int> ints_;
+    std::vector<float> out_;
+};
+
+// Whether every partial float sum of the gradient rows is an integer of at
+// most 2^24 in magnitude, so that adding the rows in float is exact: a row's
+// part is at most 2C cells (Sx) or 2C + 1 cells (Sy) times the largest
+// difference of two blurred values, over at most 2C + 1 rows.
+bool gradientSumsExact(const unsigned short* blurred, size_t count, int C)
+{
+    const int64_t cells = 2 * static_cast<int64_t>(C) * (2 * C + 1);
+    if (cells * 65535 <= (int64_t{1} << 24))
+        return true;
+    const auto [lo, hi] = std::minmax_element(blurred, blurred + count);
+    return count == 0 || cells * (*hi - *lo) <= (int64_t{1} << 24);
 }
 
 } // namespace
@@ -850,23 +1153,25 @@ void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams task)
 void MP_Task_calcPixelGradientSharpen(TaskFuncParams task)
 {
     const MP_KSParamBlock& v = blockOf(task);
-    MP_FrameFullRows(v.frame, task.params, task.y_start, task.y_end,
-                     [&](int x, int y, const unsigned short*, const float*, float* e) {
-                         gradientEffect(v, task.params, x, y, v.frame.source, e);
-                         for (int ch = 0; ch < 3; ++ch)
-                             e[ch] = std::clamp(e[ch], 0.0f, 1.0f);
-                     });
+    GradientRows rows(v, *task.params);
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const float* row = rows.effect(y);
+        MP_FrameFullSpan(v.frame, task.params, y, 0, v.frame.width,
+                         [&](int x, int, const unsigned short*, const float*, float* e) {
+                             for (int ch = 0; ch < 3; ++ch)
+                                 e[ch] = std::clamp(row[3 * static_cast<size_t>(x) + ch], 0.0f, 1.0f);
+                         });
+    }
 }
 
 void MP_Task_calcPixelGradientSharpenReduced(TaskFuncParams task)
 {
     const MP_KSParamBlock& v = blockOf(task);
-    MP_FrameReducedRows(v.frame, task.y_start, task.y_end, [&](int x, int y, const unsigned short*, unsigned short* d) {
-        float e[3];
-        gradientEffect(v, task.params, x, y, v.frame.source, e);
-        for (int ch = 0; ch < 3; ++ch)
-            d[ch] = e[ch] < 0.0f ? 0 : (e[ch] > 1.0f ? 65535 : static_cast<unsigned short>(e[ch] * 65535.0f));
-    });
+    GradientRows rows(v, *task.params);
+    const size_t W = static_cast<size_t>(v.frame.width);
+    for (int y = task.y_start; y < task.y_end; ++y)
+        rows.store(y, v.frame.destination + static_cast<size_t>(y) * W * 3);
 }
 
 int MP_calcPixelKernelSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -897,9 +1202,8 @@ int MP_calcPixelGradientSharpen(unsigned width, unsigned height, unsigned short*
 
     auto lum = take<unsigned short>(width, height, 2);
     auto blurred = take<unsigned short>(width, height, 2);
-    auto prefix = take<uint32_t>(static_cast<size_t>(width) + 1, height, sizeof(uint32_t));
     auto* result = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(width, height, 6)));
-    if (!lum || !blurred || !prefix || !result)
+    if (!lum || !blurred || !result)
         return MP_OUTOFMEMORY;
     if (const int r = MP_calcPrepareGeometry(W, H, 7, params); r != MP_SUCCESS)
         return r;
@@ -918,7 +1222,6 @@ int MP_calcPixelGradientSharpen(unsigned width, unsigned height, unsigned short*
     v.colourcorrection = params->p[5][0];
     v.plane = lum.get();
     v.detailmask = blurred.get();
-    v.prefix = prefix.get();
     TaskFuncParams record{};
     record.params = params;
     record.variables = &v;
@@ -930,8 +1233,7 @@ int MP_calcPixelGradientSharpen(unsigned width, unsigned height, unsigned short*
     if (const int r = MP_MT_BlurUnsignedShortBufferKernelSize(blurRadius, 3, W, H, blurred.get(), blurred.get(), 2, 2);
         r != MP_SUCCESS)
         return r;
-    if (const int r = threadSlices(MP_TaskPrefix_calcPixelGradientSharpen, record, H); r != MP_SUCCESS)
-        return r;
+    v.gradientexact = gradientSumsExact(blurred.get(), static_cast<size_t>(width) * height, std::max(1, R / 2));
 
     const bool full = MP_FrameSetLayer(v.frame, params, 6);
     if (const int r = MP_FrameMainPass(full ? MP_Task_calcPixelGradientSharpen : MP_Task_calcPixelGradientSharpenReduced,

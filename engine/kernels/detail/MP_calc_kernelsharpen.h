@@ -50,7 +50,7 @@ struct MP_KSParamBlock
     unsigned short* plane;     // plane of the pass / luminance
     unsigned short* detailmask; // detail mask of the plane / blurred luminance
     const unsigned short* colmap; // colour map of the adaptive luminance, or null
-    const uint32_t* prefix;    // adaptive sharpen: row prefix sums of the blurred luminance
+    bool gradientexact;        // adaptive sharpen: the gradient rows add up exactly in float
     float* fkernel;            // (2D + 1)^2 float cells
     int* ikernel;              // (2D + 1)^2 integer cells, 0..255
     int* rowstart;             // 2D + 1 per kernel row

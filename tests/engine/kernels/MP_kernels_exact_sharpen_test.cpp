@@ -1,0 +1,73 @@
+// The adaptive gradient sharpen keeps the bits of its earlier per-pixel
+// loop: the hashes are that loop's output on the small photo.
+#include "MP_calc_kernelsharpen.h"
+#include "exact_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The catalogue's defaults: radius 0.5, strength 0.5, smoothing 0.5,
+// artefacts 0.75, noise 0.75, colour 0.5, blend mode 0 at 100 %.
+MP_Params gradientRecord()
+{
+    MP_Params p = baseRecord(1);
+    const float defaults[6] = {0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f};
+    for (int b = 0; b < 6; ++b)
+        p.p[b][0] = defaults[b];
+    p.p[6][1] = 100.0f;
+    return p;
+}
+
+const exact::ExactCase kCases[] = {
+    {"defaults", MP_calcPixelGradientSharpen, [](MP_Params& p) { p = gradientRecord(); }, false,
+     0x1dc811b2fa2eca73ull},
+    // Opacity below 100 % takes the full task and the layer step.
+    {"opacity 60", MP_calcPixelGradientSharpen,
+     [](MP_Params& p) {
+         p = gradientRecord();
+         p.p[6][1] = 60.0f;
+     },
+     false, 0x2a9e09927221a196ull},
+    // The widest window (R 25, C 12) clipped on every side of the photo,
+    // channels sharpened each on its own, no noise damping.
+    {"radius 1, colour 0, noise 0", MP_calcPixelGradientSharpen,
+     [](MP_Params& p) {
+         p = gradientRecord();
+         p.p[0][0] = 1.0f;
+         p.p[4][0] = 0.0f;
+         p.p[5][0] = 0.0f;
+     },
+     false, 0x4c649aca627bcbe2ull},
+    // The widest window over a lightly blurred luminance: its differences
+    // are too large for the rows' float sums to be exact integers.
+    {"radius 1, smoothing 0", MP_calcPixelGradientSharpen,
+     [](MP_Params& p) {
+         p = gradientRecord();
+         p.p[0][0] = 1.0f;
+         p.p[2][0] = 0.0f;
+     },
+     false, 0xf79333e1f2ca230cull},
+    // The smallest window and blur: steep gradients, long sample lines that
+    // leave the picture, full strength and colour kept.
+    {"radius 0, smoothing 0, strength 1, colour 1", MP_calcPixelGradientSharpen,
+     [](MP_Params& p) {
+         p = gradientRecord();
+         p.p[0][0] = 0.0f;
+         p.p[1][0] = 1.0f;
+         p.p[2][0] = 0.0f;
+         p.p[5][0] = 1.0f;
+     },
+     false, 0x3d81c1ddfe29e2d1ull},
+};
+
+class KernelsExactSharpen : public KernelsExactTest
+{
+};
+
+TEST_F(KernelsExactSharpen, GradientSharpenKeepsItsBits)
+{
+    expectSameBits(kCases);
+}
+
+} // namespace
