@@ -1,7 +1,9 @@
 // The painter's flood fill grows front by front, and its log line reports
 // how many fronts it took and the largest one. A faster growth must fill the
 // same pixels through the same fronts, so both the mask it leaves and the
-// two figures are held to those of the earlier growth.
+// two figures are held to those of the earlier growth. The erosion and
+// dilation of masks beyond the cases of the common table: one pass, and more
+// passes than one sweep over the rows does, on a width that leaves a tail.
 #include "MP_calc_sp_mask.h"
 #include "MP_settings.h"
 #include "exact_test_support.h"
@@ -96,6 +98,33 @@ TEST_F(KernelsExactPainter, FloodFillKeepsItsFrontsAndPixels)
             EXPECT_EQ(f.hash, c.expected.hash) << std::hex << "0x" << f.hash;
             EXPECT_EQ(f.fronts, c.expected.fronts);
             EXPECT_EQ(f.largest, c.expected.largest);
+        }
+}
+
+TEST_F(KernelsExactPainter, MaskMorphologyKeepsItsBitsAcrossSweeps)
+{
+    const int width = 77, height = 59;
+    const Picture maze = walls(width, height);
+    struct Case
+    {
+        int (*morph)(int, int, int, unsigned short*);
+        int passes;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {MP_MT_CalcSPGrey16Erode, 1, 0x00c6505f0d6904faull},
+        {MP_MT_CalcSPGrey16Erode, 11, 0xca71e70b678b67ecull},
+        {MP_MT_CalcSPGrey16Dilate, 8, 0xe988149cc768f93eull},
+        {MP_MT_CalcSPGrey16Dilate, 17, 0xe5ea24a0a75fff5aull},
+    };
+    for (const Case& c : cases)
+        for (int threads : {1, exact::allThreads()}) {
+            SCOPED_TRACE(testing::Message() << c.passes << " passes, " << threads << " threads");
+            MP_UI_SetIdealThreadCount(threads);
+            Picture mask = maze;
+            ASSERT_EQ(c.morph(c.passes, width, height, mask.data()), MP_SUCCESS);
+            const uint64_t h = exact::fnv1a(mask);
+            EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
         }
 }
 
