@@ -31,9 +31,9 @@ namespace {
 
 // Every step of these operations must run whole once the mask is being
 // written; the painter's operations are short and not cancelled.
-int runRows(TaskFunc body, void* args, int rows)
+int runRows(TaskFunc body, void* args, int rows, int stripes = MP_LightStripeCount())
 {
-    return MP_RunStripes(body, args, 0, rows, MP_LightStripeCount(), MP_STRIPES_COMPLETE);
+    return MP_RunStripes(body, args, 0, rows, stripes, MP_STRIPES_COMPLETE);
 }
 
 inline size_t pixelCount(int width, int height)
@@ -583,10 +583,18 @@ namespace {
 
 struct SMorph
 {
-    const unsigned short* src;
-    unsigned short* dst;
+    unsigned short* before; // the mask as it was before the sweep, whole
+    unsigned short* mask;   // written by the sweep's last pass
     int width, height;
+    int passes;
+    unsigned short* rings; // per stripe, three rows of each pass in between
+    size_t ringSamples;    // samples per stripe
 };
+
+// Passes done in one sweep over the rows: each stripe keeps three rows of
+// every pass in between, so the mask is read and written once per sweep
+// instead of once per pass.
+constexpr int kSweepPasses = 8;
 
 // Moves pixel x of a row towards its darker (Erode) or brighter neighbours:
 // the edge neighbours weigh 16, the corners 8, the pixel itself 1.
@@ -612,6 +620,21 @@ unsigned short morphPixel(const unsigned short* up, const unsigned short* mid, c
     take(down[xl], 8);
     take(down[xr], 8);
     return static_cast<unsigned short>(sum / weight);
+}
+
+// The eight neighbours of the lanes from x on, each with the shift of its
+// weight (16 for an edge, 8 for a corner).
+template <typename Take>
+void takeNeighbours(const unsigned short* up, const unsigned short* mid, const unsigned short* down, int x, Take take)
+{
+    take(up + x, 4);
+    take(mid + x - 1, 4);
+    take(mid + x + 1, 4);
+    take(down + x, 4);
+    take(up + x - 1, 3);
+    take(up + x + 1, 3);
+    take(down + x - 1, 3);
+    take(down + x + 1, 3);
 }
 
 // Four pixels side by side, none at a side edge. The sums are integers, so
@@ -644,47 +667,146 @@ void morphLanes(const unsigned short* up, const unsigned short* mid, const unsig
         sum += (v << shift) & in;
         weight += (MorphLanes{} + (1 << shift)) & in;
     };
-    take(up + x, 4);
-    take(mid + x - 1, 4);
-    take(mid + x + 1, 4);
-    take(down + x, 4);
-    take(up + x - 1, 3);
-    take(up + x + 1, 3);
-    take(down + x - 1, 3);
-    take(down + x + 1, 3);
+    takeNeighbours(up, mid, down, x, take);
     const MorphFloats q = __builtin_convertvector(sum, MorphFloats) / __builtin_convertvector(weight, MorphFloats);
     const MorphLanes r = __builtin_convertvector(q, MorphLanes);
     for (int i = 0; i < 4; ++i)
         out[x + i] = static_cast<unsigned short>(r[i]);
 }
 
-template <bool Erode>
-void morphRows(const SMorph& a, int y0, int y1)
+// Eight pixels: the compares and the counts in 16-bit lanes (a compare of
+// samples moved by 32,768 into signed lanes orders them as unsigned ones),
+// the sums of the values taken in two halves of 32-bit lanes, the
+// quotients as above.
+using MorphSamples = unsigned short __attribute__((vector_size(16)));
+using MorphSigned = short __attribute__((vector_size(16)));
+
+MorphLanes lowLanes(MorphSamples v)
 {
-    const int W = a.width;
-    for (int y = y0; y < y1; ++y) {
-        const unsigned short* up = a.src + static_cast<int64_t>(std::max(y - 1, 0)) * W;
-        const unsigned short* mid = a.src + static_cast<int64_t>(y) * W;
-        const unsigned short* down = a.src + static_cast<int64_t>(std::min(y + 1, a.height - 1)) * W;
-        unsigned short* out = a.dst + static_cast<int64_t>(y) * W;
-        int x = 0;
-        if (W > 2) {
-            out[0] = morphPixel<Erode>(up, mid, down, 0, W);
-            for (x = 1; x + 4 <= W - 1; x += 4)
-                morphLanes<Erode>(up, mid, down, x, out);
+    if constexpr (std::endian::native == std::endian::little)
+        return reinterpret_cast<MorphLanes>(__builtin_shufflevector(v, MorphSamples{}, 0, 8, 1, 9, 2, 10, 3, 11));
+    else
+        return __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), MorphLanes);
+}
+MorphLanes highLanes(MorphSamples v)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return reinterpret_cast<MorphLanes>(__builtin_shufflevector(v, MorphSamples{}, 4, 12, 5, 13, 6, 14, 7, 15));
+    else
+        return __builtin_convertvector(__builtin_shufflevector(v, v, 4, 5, 6, 7), MorphLanes);
+}
+
+MorphLanes quotient(MorphLanes sum, MorphLanes weight)
+{
+    return __builtin_convertvector(__builtin_convertvector(sum, MorphFloats) / __builtin_convertvector(weight, MorphFloats),
+                                   MorphLanes);
+}
+
+// The low halves of quotients of at most 65,535.
+MorphSamples samplesOf(MorphLanes low, MorphLanes high)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return __builtin_shufflevector(reinterpret_cast<MorphSamples>(low), reinterpret_cast<MorphSamples>(high), 0, 2,
+                                       4, 6, 8, 10, 12, 14);
+    else
+        return __builtin_convertvector(__builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7), MorphSamples);
+}
+
+template <bool Erode>
+void morphEight(const unsigned short* up, const unsigned short* mid, const unsigned short* down, int x,
+                unsigned short* out)
+{
+    const MorphSamples bias = MorphSamples{} + static_cast<unsigned short>(0x8000);
+    MorphSamples u;
+    std::memcpy(&u, mid + x, sizeof u);
+    const MorphSigned su = reinterpret_cast<MorphSigned>(u ^ bias);
+    // The values taken and, as minus their count, the neighbours taken, for
+    // the edges and the corners apart; their weights are applied once.
+    MorphLanes edgeLow{}, edgeHigh{}, cornerLow{}, cornerHigh{};
+    MorphSigned edges{}, corners{};
+    auto take = [&](const unsigned short* p, int shift) {
+        MorphSamples v;
+        std::memcpy(&v, p, sizeof v);
+        const MorphSigned sv = reinterpret_cast<MorphSigned>(v ^ bias);
+        const MorphSigned in = Erode ? sv < su : sv > su;
+        const MorphSamples taken = v & reinterpret_cast<MorphSamples>(in);
+        if (shift == 4) {
+            edgeLow += lowLanes(taken);
+            edgeHigh += highLanes(taken);
+            edges += in;
+        } else {
+            cornerLow += lowLanes(taken);
+            cornerHigh += highLanes(taken);
+            corners += in;
         }
-        for (; x < W; ++x)
-            out[x] = morphPixel<Erode>(up, mid, down, x, W);
+    };
+    takeNeighbours(up, mid, down, x, take);
+    const MorphSamples weight = reinterpret_cast<MorphSamples>(1 + ((-edges) << 4) + ((-corners) << 3));
+    const MorphLanes low = lowLanes(u) + (edgeLow << 4) + (cornerLow << 3);
+    const MorphLanes high = highLanes(u) + (edgeHigh << 4) + (cornerHigh << 3);
+    const MorphSamples r = samplesOf(quotient(low, lowLanes(weight)), quotient(high, highLanes(weight)));
+    std::memcpy(out + x, &r, sizeof r);
+}
+
+template <bool Erode>
+void morphRow(const unsigned short* up, const unsigned short* mid, const unsigned short* down, unsigned short* out,
+              int W)
+{
+    int x = 0;
+    if (W > 2) {
+        out[0] = morphPixel<Erode>(up, mid, down, 0, W);
+        for (x = 1; x + 8 <= W - 1; x += 8)
+            morphEight<Erode>(up, mid, down, x, out);
+        for (; x + 4 <= W - 1; x += 4)
+            morphLanes<Erode>(up, mid, down, x, out);
     }
+    for (; x < W; ++x)
+        out[x] = morphPixel<Erode>(up, mid, down, x, W);
+}
+
+// The passes of one sweep for the rows y0..y1 of the stripe. Pass p is
+// needed for the rows of the stripe widened by passes - p on each side
+// (within the mask); step s computes row s - (p - 1) of pass p, after pass
+// p - 1 has computed the row below it in the same step.
+template <bool Erode>
+void morphRows(const SMorph& a, int stripe, int y0, int y1)
+{
+    const int W = a.width, H = a.height, P = a.passes;
+    unsigned short* rings = a.rings + static_cast<size_t>(stripe) * a.ringSamples;
+    // Row r of pass p (0 the mask before the sweep).
+    auto row = [&](int p, int r) -> unsigned short* {
+        r = std::clamp(r, 0, H - 1);
+        if (p == 0)
+            return a.before + static_cast<int64_t>(r) * W;
+        if (p == P)
+            return a.mask + static_cast<int64_t>(r) * W;
+        return rings + (static_cast<size_t>(p - 1) * 3 + static_cast<size_t>(r % 3)) * W;
+    };
+    const int firstStep = std::max(0, y0 - (P - 1));
+    const int lastStep = y1 - 1 + (P - 1);
+    for (int s = firstStep; s <= lastStep; ++s)
+        for (int p = 1; p <= P; ++p) {
+            const int r = s - (p - 1);
+            if (r < std::max(0, y0 - (P - p)) || r >= std::min(H, y1 + (P - p)))
+                continue;
+            morphRow<Erode>(row(p - 1, r - 1), row(p - 1, r), row(p - 1, r + 1), row(p, r), W);
+        }
 }
 
 void MP_task_CalcSPGrey16Erode(TaskFuncParams p)
 {
-    morphRows<true>(*static_cast<const SMorph*>(p.variables), p.y_start, p.y_end);
+    morphRows<true>(*static_cast<const SMorph*>(p.variables), p.thread_index, p.y_start, p.y_end);
 }
 void MP_task_CalcSPGrey16Dilate(TaskFuncParams p)
 {
-    morphRows<false>(*static_cast<const SMorph*>(p.variables), p.y_start, p.y_end);
+    morphRows<false>(*static_cast<const SMorph*>(p.variables), p.thread_index, p.y_start, p.y_end);
+}
+
+void copyMaskRows(TaskFuncParams p)
+{
+    const SMorph& a = *static_cast<const SMorph*>(p.variables);
+    const size_t first = static_cast<size_t>(p.y_start) * a.width;
+    std::memcpy(a.before + first, a.mask + first, pixelCount(a.width, p.y_end - p.y_start) * 2);
 }
 
 int morph(TaskFunc body, const char* line, int passes, int width, int height, unsigned short* mask)
@@ -700,17 +822,23 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
         if (!scratch) {
             result = MP_OUTOFMEMORY;
         } else {
-            // Each pass reads one buffer and writes the other, so no pass
-            // sees its own results and no copy is needed between passes.
-            unsigned short* from = mask;
-            unsigned short* to = scratch;
-            for (int pass = 0; pass < passes; ++pass) {
-                SMorph a{from, to, width, height};
-                runRows(body, &a, height);
-                std::swap(from, to);
+            // A sweep reads the mask as it was from the scratch copy (the
+            // stripes read rows of their neighbours) and writes its last
+            // pass into the mask.
+            const int stripes = std::max(1, MP_LightStripeCount());
+            const size_t ringSamples =
+                static_cast<size_t>(std::clamp(passes, 1, kSweepPasses) - 1) * 3 * static_cast<size_t>(width);
+            std::vector<unsigned short> rings;
+            try {
+                rings.resize(ringSamples * static_cast<size_t>(stripes));
+            } catch (const std::bad_alloc&) {
+                result = MP_OUTOFMEMORY;
             }
-            if (passes > 0 && passes % 2 == 1)
-                std::memcpy(mask, scratch, pixelCount(width, height) * 2);
+            for (int done = 0; result == MP_SUCCESS && done < passes; done += kSweepPasses) {
+                SMorph a{scratch, mask, width, height, std::min(kSweepPasses, passes - done), rings.data(), ringSamples};
+                runRows(copyMaskRows, &a, height);
+                runRows(body, &a, height, stripes);
+            }
         }
     }
     if (MP_UI_GetShowExecuteKernelOutput())
