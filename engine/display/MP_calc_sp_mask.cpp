@@ -11,11 +11,15 @@
 #include "MP_temptables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 using MP_display::clampf;
@@ -27,9 +31,9 @@ namespace {
 
 // Every step of these operations must run whole once the mask is being
 // written; the painter's operations are short and not cancelled.
-int runRows(TaskFunc body, void* args, int rows)
+int runRows(TaskFunc body, void* args, int rows, int stripes = MP_LightStripeCount())
 {
-    return MP_RunStripes(body, args, 0, rows, MP_LightStripeCount(), MP_STRIPES_COMPLETE);
+    return MP_RunStripes(body, args, 0, rows, stripes, MP_STRIPES_COMPLETE);
 }
 
 inline size_t pixelCount(int width, int height)
@@ -63,13 +67,26 @@ inline int64_t stateIndex(int width, int x, int y)
     return static_cast<int64_t>(y + 1) * (width + 2) + x + 1;
 }
 
+// Eight pixels at a time: the mask's samples and the state's bytes as lanes.
+using FillShorts = unsigned short __attribute__((vector_size(16)));
+using FillBytes = unsigned char __attribute__((vector_size(8)));
+
 void MP_Task_PrepareFillBuffer(TaskFuncParams p)
 {
     const SFill& f = *static_cast<const SFill*>(p.variables);
+    const FillShorts value = FillShorts{} + f.value;
     for (int y = p.y_start; y < p.y_end; ++y) {
         const unsigned short* m = f.mask + static_cast<int64_t>(y) * f.width;
         unsigned char* s = f.state + stateIndex(f.width, 0, y);
-        for (int x = 0; x < f.width; ++x)
+        int x = 0;
+        for (; x + 8 <= f.width; x += 8) {
+            FillShorts v;
+            std::memcpy(&v, m + x, sizeof v);
+            // A lane compare gives all ones (-1) or 0; blocked is 1.
+            const FillBytes blocked = __builtin_convertvector(-(v >= value), FillBytes);
+            std::memcpy(s + x, &blocked, sizeof blocked);
+        }
+        for (; x < f.width; ++x)
             s[x] = m[x] >= f.value ? kBlocked : kFree;
     }
 }
@@ -77,39 +94,229 @@ void MP_Task_PrepareFillBuffer(TaskFuncParams p)
 void MP_Task_FinalizeFillBuffer(TaskFuncParams p)
 {
     const SFill& f = *static_cast<const SFill*>(p.variables);
+    const FillShorts value = FillShorts{} + f.value;
+    const FillShorts filled = FillShorts{} + static_cast<unsigned short>(kFilled);
     for (int y = p.y_start; y < p.y_end; ++y) {
         unsigned short* m = f.mask + static_cast<int64_t>(y) * f.width;
         const unsigned char* s = f.state + stateIndex(f.width, 0, y);
-        for (int x = 0; x < f.width; ++x)
+        int x = 0;
+        for (; x + 8 <= f.width; x += 8) {
+            FillBytes b;
+            std::memcpy(&b, s + x, sizeof b);
+            const FillShorts take = __builtin_convertvector(b, FillShorts) == filled;
+            FillShorts v;
+            std::memcpy(&v, m + x, sizeof v);
+            v = (v & ~take) | (value & take);
+            std::memcpy(m + x, &v, sizeof v);
+        }
+        for (; x < f.width; ++x)
             if (s[x] == kFilled)
                 m[x] = f.value;
     }
 }
 
-struct SPos
+// A front holds positions as offsets into the fill state: the pixels above
+// and below are one state row away and the frame stops every run, so the
+// growth tests no bounds. A run taken to the left or right is kept as one
+// record of two slots (its first offset marked by the top bit, then its
+// length, marked when it goes left) instead of one slot per pixel. The lists
+// start with room for a front as long as the mask's outline and grow when a
+// front needs more.
+template <typename Index>
+constexpr Index kRunMark = Index(1) << (8 * sizeof(Index) - 1);
+
+template <typename Index>
+class FrontList
 {
-    int x, y;
+public:
+    explicit FrontList(size_t room) : m_data(new Index[room]), m_room(room) {}
+
+    const Index* data() const { return m_data.get(); }
+    size_t slots() const { return m_slots; }
+    // Positions, a run counting each of its pixels.
+    size_t positions() const { return m_positions; }
+    void clear() { m_slots = m_positions = 0; }
+    void setEnd(const Index* end, size_t positions)
+    {
+        m_slots = static_cast<size_t>(end - m_data.get());
+        m_positions += positions;
+    }
+    void swap(FrontList& other)
+    {
+        m_data.swap(other.m_data);
+        std::swap(m_room, other.m_room);
+        std::swap(m_slots, other.m_slots);
+        std::swap(m_positions, other.m_positions);
+    }
+
+    // Room for `more` slots after the current ones.
+    Index* end(size_t more)
+    {
+        if (m_slots + more > m_room) {
+            const size_t room = std::max(2 * m_room, m_slots + more);
+            std::unique_ptr<Index[]> grown(new Index[room]);
+            std::copy_n(m_data.get(), m_slots, grown.get());
+            m_data.swap(grown);
+            m_room = room;
+        }
+        return m_data.get() + m_slots;
+    }
+
+private:
+    std::unique_ptr<Index[]> m_data;
+    size_t m_room = 0;
+    size_t m_slots = 0;
+    size_t m_positions = 0;
 };
 
-} // namespace
-
-extern "C" void MP_UI_FillMaskAtPos(int x, int y, int width, int height, unsigned short* mask, unsigned short opacity)
+// Takes the pixel at i when it is free. The slot is written either way; it
+// counts only when the pixel was taken.
+template <typename Index>
+inline Index* takePixel(unsigned char* state, Index i, Index* out)
 {
-    const bool log = MP_UI_GetShowExecuteKernelOutput() != 0;
-    if (log)
-        printf("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, opacity=%d) \r\n", x, y, width, height,
-               opacity);
-    if (!mask || width <= 0 || height <= 0 || x < 0 || y < 0 || x >= width || y >= height)
-        return;
+    const unsigned char s = state[i];
+    const bool take = s == kFree;
+    state[i] = take ? static_cast<unsigned char>(kFilled) : s;
+    *out = i;
+    return out + take;
+}
+
+// Lengths of the runs of free pixels from j to the right and to the left,
+// eight state bytes at a time (free is 0, so a word of free pixels is 0).
+// The frame ends every run; the word reads stay inside the state's bytes.
+inline size_t freeRunRight(const unsigned char* state, size_t j, size_t bytes)
+{
+    size_t n = j;
+    if constexpr (std::endian::native == std::endian::little)
+        for (; n + 8 <= bytes; n += 8) {
+            uint64_t w;
+            std::memcpy(&w, state + n, 8);
+            if (w)
+                return n - j + static_cast<size_t>(std::countr_zero(w) / 8);
+        }
+    while (state[n] == kFree)
+        ++n;
+    return n - j;
+}
+
+inline size_t freeRunLeft(const unsigned char* state, size_t j)
+{
+    size_t n = j;
+    if constexpr (std::endian::native == std::endian::little)
+        for (; n >= 7; n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, state + n - 7, 8);
+            if (w)
+                return j - n + static_cast<size_t>(std::countl_zero(w) / 8);
+        }
+    while (state[n] == kFree)
+        --n;
+    return j - n;
+}
+
+// True when none of the eight state bytes at p is free.
+inline bool noneFree(const unsigned char* p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) == 0;
+}
+
+struct SGrowth
+{
+    int64_t fronts = 0;
+    size_t largest = 0;
+};
+
+// For each position of the front in order: the pixel above, the one below,
+// then the runs of free pixels to the left and to the right; what it takes
+// forms the next front in that order.
+//
+// A pixel of a run had, when it was taken, filled or blocked pixels on both
+// sides (its neighbours in the run, the pixel the run started from, the
+// pixel that ended it), and a pixel never becomes free again: so for the
+// pixels of a run only the pixels above and below can be taken, and eight of
+// them whose rows above and below hold no free pixel take nothing.
+template <typename Index>
+void grow(unsigned char* state, size_t bytes, Index seed, int width, int height, FrontList<Index>& front,
+          FrontList<Index>& next, SGrowth& g)
+{
+    constexpr Index mark = kRunMark<Index>;
+    const Index stride = static_cast<Index>(width) + 2;
+    Index* out = front.end(1);
+    *out = seed;
+    front.setEnd(out + 1, 1);
+    const int64_t limit = static_cast<int64_t>(width) * height;
+    while (front.positions() != 0 && g.fronts < limit) {
+        next.clear();
+        const Index* f = front.data();
+        const size_t slots = front.slots();
+        for (size_t k = 0; k < slots;) {
+            if (!(f[k] & mark)) {
+                const Index i = f[k++];
+                Index* start = next.end(6);
+                out = takePixel(state, static_cast<Index>(i - stride), start);
+                out = takePixel(state, static_cast<Index>(i + stride), out);
+                size_t taken = static_cast<size_t>(out - start);
+                if (state[i - 1] == kFree) {
+                    const size_t run = freeRunLeft(state, i - 1);
+                    std::memset(state + (i - run), kFilled, run);
+                    out[0] = static_cast<Index>(i - 1) | mark;
+                    out[1] = static_cast<Index>(run) | mark;
+                    out += 2;
+                    taken += run;
+                }
+                if (state[i + 1] == kFree) {
+                    const size_t run = freeRunRight(state, i + 1, bytes);
+                    std::memset(state + i + 1, kFilled, run);
+                    out[0] = static_cast<Index>(i + 1) | mark;
+                    out[1] = static_cast<Index>(run);
+                    out += 2;
+                    taken += run;
+                }
+                next.setEnd(out, taken);
+                continue;
+            }
+            const Index first = f[k] & ~mark;
+            const bool left = (f[k + 1] & mark) != 0;
+            const size_t length = f[k + 1] & ~mark;
+            k += 2;
+            for (size_t c = 0; c < length; c += 8) {
+                const size_t n = std::min<size_t>(8, length - c);
+                const Index low = left ? static_cast<Index>(first - c - (n - 1)) : static_cast<Index>(first + c);
+                if (n == 8 && noneFree(state + (low - stride)) && noneFree(state + (low + stride)))
+                    continue;
+                Index* start = next.end(2 * n);
+                out = start;
+                for (size_t r = 0; r < n; ++r) {
+                    const Index m = left ? static_cast<Index>(first - c - r) : static_cast<Index>(first + c + r);
+                    out = takePixel(state, static_cast<Index>(m - stride), out);
+                    out = takePixel(state, static_cast<Index>(m + stride), out);
+                }
+                next.setEnd(out, static_cast<size_t>(out - start));
+            }
+        }
+        ++g.fronts;
+        g.largest = std::max(g.largest, next.positions());
+        front.swap(next);
+    }
+}
+
+// Offsets into the fill state and run lengths fit 31 bits, leaving the top
+// bit for the run mark, on any picture of up to two thousand million pixels;
+// larger ones take 64.
+template <typename Index>
+void fillMask(int x, int y, int width, int height, unsigned short* mask, unsigned short opacity, bool log)
+{
     const size_t stateBytes = pixelCount(width + 2, height + 2);
     auto* state = static_cast<unsigned char*>(MP_UpdateBuffer(stateBytes));
     if (!state)
         return;
-    std::vector<SPos> front, next;
+    std::optional<FrontList<Index>> front, next;
     try {
         const size_t room = 4 * (static_cast<size_t>(width) + static_cast<size_t>(height) + 1);
-        front.reserve(room);
-        next.reserve(room);
+        front.emplace(room);
+        next.emplace(room);
     } catch (const std::bad_alloc&) {
         return;
     }
@@ -129,41 +336,18 @@ extern "C" void MP_UI_FillMaskAtPos(int x, int y, int width, int height, unsigne
     // The mask is written only by the finalising pass, so a growth that runs
     // out of memory leaves it untouched.
     t = MP_UI_GetActualTime();
-    state[stateIndex(width, x, y)] = kFilled;
-    int64_t iterations = 0;
-    size_t largest = 0;
+    const int64_t seed = stateIndex(width, x, y);
+    state[seed] = kFilled;
+    SGrowth g;
     bool complete = true;
     try {
-        front.push_back({x, y});
-        const int64_t limit = static_cast<int64_t>(width) * height;
-        while (!front.empty() && iterations < limit) {
-            next.clear();
-            auto take = [&](int px, int py) {
-                unsigned char& s = state[stateIndex(width, px, py)];
-                if (s != kFree)
-                    return false;
-                s = kFilled;
-                next.push_back({px, py});
-                return true;
-            };
-            for (const SPos& p : front) {
-                take(p.x, p.y - 1);
-                take(p.x, p.y + 1);
-                for (int px = p.x - 1; take(px, p.y); --px) {
-                }
-                for (int px = p.x + 1; take(px, p.y); ++px) {
-                }
-            }
-            ++iterations;
-            largest = std::max(largest, next.size());
-            front.swap(next);
-        }
+        grow<Index>(state, stateBytes, static_cast<Index>(seed), width, height, *front, *next, g);
     } catch (const std::bad_alloc&) {
         complete = false;
     }
     if (log)
         printf("Flood fill...... %10.4f ms - Iterations: %lld  MaxAm: %lld\r\n", MP_UI_CalcTimeDifference(t),
-               static_cast<long long>(iterations), static_cast<long long>(largest));
+               static_cast<long long>(g.fronts), static_cast<long long>(g.largest));
     if (complete) {
         t = MP_UI_GetActualTime();
         runRows(MP_Task_FinalizeFillBuffer, &f, height);
@@ -171,10 +355,26 @@ extern "C" void MP_UI_FillMaskAtPos(int x, int y, int width, int height, unsigne
             printf("Finalize Buffer. %10.4f ms \r\n", MP_UI_CalcTimeDifference(t));
     }
     t = MP_UI_GetActualTime();
-    std::vector<SPos>().swap(front);
-    std::vector<SPos>().swap(next);
+    front.reset();
+    next.reset();
     if (log)
         printf("Free Memory..... %10.4f ms \r\n", MP_UI_CalcTimeDifference(t));
+}
+
+} // namespace
+
+extern "C" void MP_UI_FillMaskAtPos(int x, int y, int width, int height, unsigned short* mask, unsigned short opacity)
+{
+    const bool log = MP_UI_GetShowExecuteKernelOutput() != 0;
+    if (log)
+        printf("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, opacity=%d) \r\n", x, y, width, height,
+               opacity);
+    if (!mask || width <= 0 || height <= 0 || x < 0 || y < 0 || x >= width || y >= height)
+        return;
+    if (pixelCount(width + 2, height + 2) <= std::numeric_limits<int32_t>::max())
+        fillMask<uint32_t>(x, y, width, height, mask, opacity, log);
+    else
+        fillMask<size_t>(x, y, width, height, mask, opacity, log);
 }
 
 // --- Pick ----------------------------------------------------------------------
@@ -383,10 +583,18 @@ namespace {
 
 struct SMorph
 {
-    const unsigned short* src;
-    unsigned short* dst;
+    unsigned short* before; // the mask as it was before the sweep, whole
+    unsigned short* mask;   // written by the sweep's last pass
     int width, height;
+    int passes;
+    unsigned short* rings; // per stripe, three rows of each pass in between
+    size_t ringSamples;    // samples per stripe
 };
+
+// Passes done in one sweep over the rows: each stripe keeps three rows of
+// every pass in between, so the mask is read and written once per sweep
+// instead of once per pass.
+constexpr int kSweepPasses = 8;
 
 // Moves pixel x of a row towards its darker (Erode) or brighter neighbours:
 // the edge neighbours weigh 16, the corners 8, the pixel itself 1.
@@ -412,6 +620,21 @@ unsigned short morphPixel(const unsigned short* up, const unsigned short* mid, c
     take(down[xl], 8);
     take(down[xr], 8);
     return static_cast<unsigned short>(sum / weight);
+}
+
+// The eight neighbours of the lanes from x on, each with the shift of its
+// weight (16 for an edge, 8 for a corner).
+template <typename Take>
+void takeNeighbours(const unsigned short* up, const unsigned short* mid, const unsigned short* down, int x, Take take)
+{
+    take(up + x, 4);
+    take(mid + x - 1, 4);
+    take(mid + x + 1, 4);
+    take(down + x, 4);
+    take(up + x - 1, 3);
+    take(up + x + 1, 3);
+    take(down + x - 1, 3);
+    take(down + x + 1, 3);
 }
 
 // Four pixels side by side, none at a side edge. The sums are integers, so
@@ -444,47 +667,146 @@ void morphLanes(const unsigned short* up, const unsigned short* mid, const unsig
         sum += (v << shift) & in;
         weight += (MorphLanes{} + (1 << shift)) & in;
     };
-    take(up + x, 4);
-    take(mid + x - 1, 4);
-    take(mid + x + 1, 4);
-    take(down + x, 4);
-    take(up + x - 1, 3);
-    take(up + x + 1, 3);
-    take(down + x - 1, 3);
-    take(down + x + 1, 3);
+    takeNeighbours(up, mid, down, x, take);
     const MorphFloats q = __builtin_convertvector(sum, MorphFloats) / __builtin_convertvector(weight, MorphFloats);
     const MorphLanes r = __builtin_convertvector(q, MorphLanes);
     for (int i = 0; i < 4; ++i)
         out[x + i] = static_cast<unsigned short>(r[i]);
 }
 
-template <bool Erode>
-void morphRows(const SMorph& a, int y0, int y1)
+// Eight pixels: the compares and the counts in 16-bit lanes (a compare of
+// samples moved by 32,768 into signed lanes orders them as unsigned ones),
+// the sums of the values taken in two halves of 32-bit lanes, the
+// quotients as above.
+using MorphSamples = unsigned short __attribute__((vector_size(16)));
+using MorphSigned = short __attribute__((vector_size(16)));
+
+MorphLanes lowLanes(MorphSamples v)
 {
-    const int W = a.width;
-    for (int y = y0; y < y1; ++y) {
-        const unsigned short* up = a.src + static_cast<int64_t>(std::max(y - 1, 0)) * W;
-        const unsigned short* mid = a.src + static_cast<int64_t>(y) * W;
-        const unsigned short* down = a.src + static_cast<int64_t>(std::min(y + 1, a.height - 1)) * W;
-        unsigned short* out = a.dst + static_cast<int64_t>(y) * W;
-        int x = 0;
-        if (W > 2) {
-            out[0] = morphPixel<Erode>(up, mid, down, 0, W);
-            for (x = 1; x + 4 <= W - 1; x += 4)
-                morphLanes<Erode>(up, mid, down, x, out);
+    if constexpr (std::endian::native == std::endian::little)
+        return reinterpret_cast<MorphLanes>(__builtin_shufflevector(v, MorphSamples{}, 0, 8, 1, 9, 2, 10, 3, 11));
+    else
+        return __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), MorphLanes);
+}
+MorphLanes highLanes(MorphSamples v)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return reinterpret_cast<MorphLanes>(__builtin_shufflevector(v, MorphSamples{}, 4, 12, 5, 13, 6, 14, 7, 15));
+    else
+        return __builtin_convertvector(__builtin_shufflevector(v, v, 4, 5, 6, 7), MorphLanes);
+}
+
+MorphLanes quotient(MorphLanes sum, MorphLanes weight)
+{
+    return __builtin_convertvector(__builtin_convertvector(sum, MorphFloats) / __builtin_convertvector(weight, MorphFloats),
+                                   MorphLanes);
+}
+
+// The low halves of quotients of at most 65,535.
+MorphSamples samplesOf(MorphLanes low, MorphLanes high)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return __builtin_shufflevector(reinterpret_cast<MorphSamples>(low), reinterpret_cast<MorphSamples>(high), 0, 2,
+                                       4, 6, 8, 10, 12, 14);
+    else
+        return __builtin_convertvector(__builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7), MorphSamples);
+}
+
+template <bool Erode>
+void morphEight(const unsigned short* up, const unsigned short* mid, const unsigned short* down, int x,
+                unsigned short* out)
+{
+    const MorphSamples bias = MorphSamples{} + static_cast<unsigned short>(0x8000);
+    MorphSamples u;
+    std::memcpy(&u, mid + x, sizeof u);
+    const MorphSigned su = reinterpret_cast<MorphSigned>(u ^ bias);
+    // The values taken and, as minus their count, the neighbours taken, for
+    // the edges and the corners apart; their weights are applied once.
+    MorphLanes edgeLow{}, edgeHigh{}, cornerLow{}, cornerHigh{};
+    MorphSigned edges{}, corners{};
+    auto take = [&](const unsigned short* p, int shift) {
+        MorphSamples v;
+        std::memcpy(&v, p, sizeof v);
+        const MorphSigned sv = reinterpret_cast<MorphSigned>(v ^ bias);
+        const MorphSigned in = Erode ? sv < su : sv > su;
+        const MorphSamples taken = v & reinterpret_cast<MorphSamples>(in);
+        if (shift == 4) {
+            edgeLow += lowLanes(taken);
+            edgeHigh += highLanes(taken);
+            edges += in;
+        } else {
+            cornerLow += lowLanes(taken);
+            cornerHigh += highLanes(taken);
+            corners += in;
         }
-        for (; x < W; ++x)
-            out[x] = morphPixel<Erode>(up, mid, down, x, W);
+    };
+    takeNeighbours(up, mid, down, x, take);
+    const MorphSamples weight = reinterpret_cast<MorphSamples>(1 + ((-edges) << 4) + ((-corners) << 3));
+    const MorphLanes low = lowLanes(u) + (edgeLow << 4) + (cornerLow << 3);
+    const MorphLanes high = highLanes(u) + (edgeHigh << 4) + (cornerHigh << 3);
+    const MorphSamples r = samplesOf(quotient(low, lowLanes(weight)), quotient(high, highLanes(weight)));
+    std::memcpy(out + x, &r, sizeof r);
+}
+
+template <bool Erode>
+void morphRow(const unsigned short* up, const unsigned short* mid, const unsigned short* down, unsigned short* out,
+              int W)
+{
+    int x = 0;
+    if (W > 2) {
+        out[0] = morphPixel<Erode>(up, mid, down, 0, W);
+        for (x = 1; x + 8 <= W - 1; x += 8)
+            morphEight<Erode>(up, mid, down, x, out);
+        for (; x + 4 <= W - 1; x += 4)
+            morphLanes<Erode>(up, mid, down, x, out);
     }
+    for (; x < W; ++x)
+        out[x] = morphPixel<Erode>(up, mid, down, x, W);
+}
+
+// The passes of one sweep for the rows y0..y1 of the stripe. Pass p is
+// needed for the rows of the stripe widened by passes - p on each side
+// (within the mask); step s computes row s - (p - 1) of pass p, after pass
+// p - 1 has computed the row below it in the same step.
+template <bool Erode>
+void morphRows(const SMorph& a, int stripe, int y0, int y1)
+{
+    const int W = a.width, H = a.height, P = a.passes;
+    unsigned short* rings = a.rings + static_cast<size_t>(stripe) * a.ringSamples;
+    // Row r of pass p (0 the mask before the sweep).
+    auto row = [&](int p, int r) -> unsigned short* {
+        r = std::clamp(r, 0, H - 1);
+        if (p == 0)
+            return a.before + static_cast<int64_t>(r) * W;
+        if (p == P)
+            return a.mask + static_cast<int64_t>(r) * W;
+        return rings + (static_cast<size_t>(p - 1) * 3 + static_cast<size_t>(r % 3)) * W;
+    };
+    const int firstStep = std::max(0, y0 - (P - 1));
+    const int lastStep = y1 - 1 + (P - 1);
+    for (int s = firstStep; s <= lastStep; ++s)
+        for (int p = 1; p <= P; ++p) {
+            const int r = s - (p - 1);
+            if (r < std::max(0, y0 - (P - p)) || r >= std::min(H, y1 + (P - p)))
+                continue;
+            morphRow<Erode>(row(p - 1, r - 1), row(p - 1, r), row(p - 1, r + 1), row(p, r), W);
+        }
 }
 
 void MP_task_CalcSPGrey16Erode(TaskFuncParams p)
 {
-    morphRows<true>(*static_cast<const SMorph*>(p.variables), p.y_start, p.y_end);
+    morphRows<true>(*static_cast<const SMorph*>(p.variables), p.thread_index, p.y_start, p.y_end);
 }
 void MP_task_CalcSPGrey16Dilate(TaskFuncParams p)
 {
-    morphRows<false>(*static_cast<const SMorph*>(p.variables), p.y_start, p.y_end);
+    morphRows<false>(*static_cast<const SMorph*>(p.variables), p.thread_index, p.y_start, p.y_end);
+}
+
+void copyMaskRows(TaskFuncParams p)
+{
+    const SMorph& a = *static_cast<const SMorph*>(p.variables);
+    const size_t first = static_cast<size_t>(p.y_start) * a.width;
+    std::memcpy(a.before + first, a.mask + first, pixelCount(a.width, p.y_end - p.y_start) * 2);
 }
 
 int morph(TaskFunc body, const char* line, int passes, int width, int height, unsigned short* mask)
@@ -500,17 +822,23 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
         if (!scratch) {
             result = MP_OUTOFMEMORY;
         } else {
-            // Each pass reads one buffer and writes the other, so no pass
-            // sees its own results and no copy is needed between passes.
-            unsigned short* from = mask;
-            unsigned short* to = scratch;
-            for (int pass = 0; pass < passes; ++pass) {
-                SMorph a{from, to, width, height};
-                runRows(body, &a, height);
-                std::swap(from, to);
+            // A sweep reads the mask as it was from the scratch copy (the
+            // stripes read rows of their neighbours) and writes its last
+            // pass into the mask.
+            const int stripes = std::max(1, MP_LightStripeCount());
+            const size_t ringSamples =
+                static_cast<size_t>(std::clamp(passes, 1, kSweepPasses) - 1) * 3 * static_cast<size_t>(width);
+            std::vector<unsigned short> rings;
+            try {
+                rings.resize(ringSamples * static_cast<size_t>(stripes));
+            } catch (const std::bad_alloc&) {
+                result = MP_OUTOFMEMORY;
             }
-            if (passes > 0 && passes % 2 == 1)
-                std::memcpy(mask, scratch, pixelCount(width, height) * 2);
+            for (int done = 0; result == MP_SUCCESS && done < passes; done += kSweepPasses) {
+                SMorph a{scratch, mask, width, height, std::min(kSweepPasses, passes - done), rings.data(), ringSamples};
+                runRows(copyMaskRows, &a, height);
+                runRows(body, &a, height, stripes);
+            }
         }
     }
     if (MP_UI_GetShowExecuteKernelOutput())
