@@ -99,25 +99,34 @@ void streakEffect(const MP_BlurParamBlock& v, const MP_Params* params, const flo
 // Four samples in SSE lanes; each lane takes the scalar code's operations.
 typedef float F4 __attribute__((vector_size(16)));
 typedef int I4 __attribute__((vector_size(16)));
-typedef unsigned short U4 __attribute__((vector_size(8)));
+typedef unsigned short U8 __attribute__((vector_size(16)));
 
-
-F4 toFloat4(const unsigned short* p)
+// Eight 16-bit samples as two vectors of floats.
+void toFloat8(const unsigned short* p, F4& lo, F4& hi)
 {
-    U4 v;
+    U8 v;
     std::memcpy(&v, p, sizeof v);
-    return __builtin_convertvector(__builtin_convertvector(v, I4), F4);
+    const U8 zero{};
+    lo = __builtin_convertvector(reinterpret_cast<I4>(__builtin_shufflevector(v, zero, 0, 8, 1, 9, 2, 10, 3, 11)), F4);
+    hi = __builtin_convertvector(reinterpret_cast<I4>(__builtin_shufflevector(v, zero, 4, 12, 5, 13, 6, 14, 7, 15)),
+                                 F4);
 }
 
-// storeClamped of four values: clamped to 0..1 (a NaN passes both bounds, as
-// in MP_clamp), truncated to int and kept modulo 65,536.
-void store4(unsigned short* p, F4 v)
+// storeClamped of eight values: clamped to 0..1 (a NaN passes both bounds,
+// as in MP_clamp), truncated to int and kept modulo 65,536.
+I4 writeBack4(F4 v)
 {
     const F4 zero{};
     const F4 one = zero + 1.0f;
     const F4 below = v > one ? one : v;
     const F4 c = v < zero ? zero : below;
-    const U4 u = __builtin_convertvector(__builtin_convertvector(c * 65535.0f, I4), U4);
+    return __builtin_convertvector(c * 65535.0f, I4);
+}
+
+void store8(unsigned short* p, F4 lo, F4 hi)
+{
+    const U8 u = __builtin_shufflevector(reinterpret_cast<U8>(writeBack4(lo)), reinterpret_cast<U8>(writeBack4(hi)), 0,
+                                         2, 4, 6, 8, 10, 12, 14);
     std::memcpy(p, &u, sizeof u);
 }
 
@@ -154,27 +163,42 @@ void streakMixRun(const MP_BlurParamBlock& v, const MP_Params* params, const uns
     const float lumb = params->lumb;
     const float glow = v.glow;
     const float keep = 1.0f - glow;
-    int x = 0;
-    for (; x + 4 <= n; x += 4)
-    {
-        const size_t at = pixelOffset(x, 0, n);
-        const F4 s0 = toFloat4(c + at) * MP_INV65535;
-        const F4 s1 = toFloat4(c + at + 4) * MP_INV65535;
-        const F4 s2 = toFloat4(c + at + 8) * MP_INV65535;
-        const F4 red{s0[0], s0[3], s1[2], s2[1]};
-        const F4 green{s0[1], s1[0], s1[3], s2[2]};
-        const F4 blue{s0[2], s1[1], s2[0], s2[3]};
+    // Four pixels of three samples in three vectors: red, green and blue
+    // lanes gathered, and the pixels' curve values spread, over the samples.
+    auto mix4 = [&](const F4* s, const F4* a, F4* e) {
+        const F4 red{s[0][0], s[0][3], s[1][2], s[2][1]};
+        const F4 green{s[0][1], s[1][0], s[1][3], s[2][2]};
+        const F4 blue{s[0][2], s[1][1], s[2][0], s[2][3]};
         const I4 k = wrappedIndex4(lumr * red + lumg * green + lumb * blue);
         const float m0 = MP_temp_table[k[0]];
         const float m1 = MP_temp_table[k[1]];
         const float m2 = MP_temp_table[k[2]];
         const float m3 = MP_temp_table[k[3]];
-        const F4 e0 = streakEffect4<Glow>(glow, keep, s0, toFloat4(b + at) * MP_INV65535, F4{m0, m0, m0, m1});
-        const F4 e1 = streakEffect4<Glow>(glow, keep, s1, toFloat4(b + at + 4) * MP_INV65535, F4{m1, m1, m2, m2});
-        const F4 e2 = streakEffect4<Glow>(glow, keep, s2, toFloat4(b + at + 8) * MP_INV65535, F4{m2, m3, m3, m3});
-        store4(d + at, e0);
-        store4(d + at + 4, e1);
-        store4(d + at + 8, e2);
+        e[0] = streakEffect4<Glow>(glow, keep, s[0], a[0], F4{m0, m0, m0, m1});
+        e[1] = streakEffect4<Glow>(glow, keep, s[1], a[1], F4{m1, m1, m2, m2});
+        e[2] = streakEffect4<Glow>(glow, keep, s[2], a[2], F4{m2, m3, m3, m3});
+    };
+    int x = 0;
+    for (; x + 8 <= n; x += 8)
+    {
+        const size_t at = pixelOffset(x, 0, n);
+        F4 sv[6];
+        F4 av[6];
+        for (int k = 0; k < 3; ++k)
+        {
+            toFloat8(c + at + 8 * k, sv[2 * k], sv[2 * k + 1]);
+            toFloat8(b + at + 8 * k, av[2 * k], av[2 * k + 1]);
+        }
+        for (int k = 0; k < 6; ++k)
+        {
+            sv[k] *= MP_INV65535;
+            av[k] *= MP_INV65535;
+        }
+        F4 e[6];
+        mix4(sv, av, e);
+        mix4(sv + 3, av + 3, e + 3);
+        for (int k = 0; k < 3; ++k)
+            store8(d + at + 8 * k, e[2 * k], e[2 * k + 1]);
     }
     for (; x < n; ++x)
     {
