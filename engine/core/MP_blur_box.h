@@ -36,9 +36,9 @@ struct MP_BoxStepVars
     void* scratch = nullptr;
     size_t bandBytes = 0;
     bool inPlace = false;
-    // Banded unsigned 16-bit blurs: a 65,536-entry table that every sample
-    // written goes through (the last pass only), or none.
-    const unsigned short* outMap = nullptr;
+    // Banded unsigned 16-bit blurs: every sample written goes through
+    // rowWriteBack (the last pass only).
+    bool writeBack = false;
 };
 
 namespace mp_box {
@@ -452,9 +452,8 @@ void bandPass(TaskFuncParams tp)
         }
         if constexpr (std::is_same_v<T, unsigned short>) {
             // Still in the cache: no pass of its own over the picture.
-            if (v.outMap)
-                for (size_t i = 0; i < n; ++i)
-                    out[i] = v.outMap[out[i]];
+            if (v.writeBack)
+                rowWriteBack(out, n);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "MP_blur_rows.h"
 
+#include "MP_defs.h"
+
 // The sums are exact integers kept modulo 2^32 (the true window sums fit), so
 // the vector and the scalar builds agree bit for bit.
 // A clone is picked by a resolver the loader runs before ThreadSanitizer's
@@ -84,6 +86,12 @@ MP_ROW_CLONES void rowMeanSlide(uint32_t* acc, int16_t* out, const int16_t* fres
                                 size_t n, uint32_t g)
 {
     meanSlide(acc, out, fresh, old, n, static_cast<int32_t>(g));
+}
+
+MP_ROW_CLONES void rowWriteBack(uint16_t* row, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        row[i] = static_cast<uint16_t>(static_cast<int>(static_cast<float>(row[i]) * MP_INV65535 * 65535.0f));
 }
 
 MP_ROW_CLONES void rowAccumulate(uint32_t* acc, const uint16_t* row, size_t n)

@@ -687,8 +687,8 @@ int MP_calcPixelGaussSmooth(unsigned width, unsigned height, unsigned short* sou
         // each row; only the blur's two-step fallback leaves it to the pass
         // below, which then maps the destination in place.
         bool mapped = false;
-        if (const int r = MP_MT_BlurUnsignedShort3BufferKernelSizeMapped(radius, 4, w, h, source, dest, work,
-                                                                         writeBackTable(), &mapped);
+        if (const int r = MP_MT_BlurUnsignedShort3BufferKernelSizeWriteBack(radius, 4, w, h, source, dest, work,
+                                                                            &mapped);
             r != MP_SUCCESS)
             return r;
         if (mapped)
