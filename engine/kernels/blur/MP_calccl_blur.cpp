@@ -278,6 +278,13 @@ void horBlurMixRows(TaskFuncParams task)
     for (int y = task.y_start; y < task.y_end; ++y)
     {
         const size_t at = pixelOffset(0, y, f.width);
+        // The next row comes from memory while this one is worked on.
+        if (y + 1 < task.y_end)
+        {
+            mp_box::prefetchRow(f.source + at + n, n, false);
+            if (f.destination != f.source)
+                mp_box::prefetchRow(f.destination + at + n, n, true);
+        }
         mp_box::bandHorizontal<mp_box::Rgb48>(f.source + at, row, sums, box);
         streakMixRow(v, task.params, f.source + at, row, f.destination + at, f.width);
     }
