@@ -123,10 +123,14 @@ I4 writeBack4(F4 v)
     return __builtin_convertvector(c * 65535.0f, I4);
 }
 
+// Eight values written back, clamped first unless they are known to lie in
+// 0..1 + a few ulp, which truncate to the same samples either way.
+template <bool Clamped>
 void store8(unsigned short* p, F4 lo, F4 hi)
 {
-    const U8 u = __builtin_shufflevector(reinterpret_cast<U8>(writeBack4(lo)), reinterpret_cast<U8>(writeBack4(hi)), 0,
-                                         2, 4, 6, 8, 10, 12, 14);
+    const I4 a = Clamped ? writeBack4(lo) : __builtin_convertvector(lo * 65535.0f, I4);
+    const I4 b = Clamped ? writeBack4(hi) : __builtin_convertvector(hi * 65535.0f, I4);
+    const U8 u = __builtin_shufflevector(reinterpret_cast<U8>(a), reinterpret_cast<U8>(b), 0, 2, 4, 6, 8, 10, 12, 14);
     std::memcpy(p, &u, sizeof u);
 }
 
@@ -140,7 +144,8 @@ I4 wrappedIndex4(F4 l)
 
 // streakEffect of four samples with their curve values m. Without glow the
 // glow term is left out: samples and q lie in 0..1, so a x 1 + q x 0 is a
-// itself and the result has the same bits.
+// itself and the result has the same bits. The result, s x (1 - m) + a x m
+// with the curve's m in 0..1, then lies in 0..1 but for rounding.
 template <bool Glow>
 F4 streakEffect4(float glow, float keep, F4 s, F4 a, F4 m)
 {
@@ -198,7 +203,7 @@ void streakMixRun(const MP_BlurParamBlock& v, const MP_Params* params, const uns
         mix4(sv, av, e);
         mix4(sv + 3, av + 3, e + 3);
         for (int k = 0; k < 3; ++k)
-            store8(d + at + 8 * k, e[2 * k], e[2 * k + 1]);
+            store8<Glow>(d + at + 8 * k, e[2 * k], e[2 * k + 1]);
     }
     for (; x < n; ++x)
     {
