@@ -80,7 +80,7 @@ size_t bandedBytes(const Blur& blur, const PassPlan& plan, int width, int bands,
 // only round that yields to a cancel request then); out of place the first
 // pass yields before it starts. From the first write on, the blur finishes.
 int runBanded(const Blur& blur, const PassPlan& plan, int width, int height, const void* src, void* dst,
-              void* scratch, size_t bandBytes, int bands, const unsigned short* lastMap)
+              void* scratch, size_t bandBytes, int bands, bool lastWriteBack)
 {
     MP_BoxStepVars& v = TaskParamsV;
     const void* in = src;
@@ -92,7 +92,7 @@ int runBanded(const Blur& blur, const PassPlan& plan, int width, int height, con
             v.scratch = scratch;
             v.bandBytes = bandBytes;
             v.inPlace = in == dst;
-            v.outMap = k == plan.runs - 1 && i == plan.run[k].passes - 1 ? lastMap : nullptr;
+            v.writeBack = lastWriteBack && k == plan.runs - 1 && i == plan.run[k].passes - 1;
             if (v.inPlace) {
                 const int rc = MP_RunStripes(blur.haloBody, &v, 0, height, bands,
                                              first ? MP_STRIPES_STOP : MP_STRIPES_COMPLETE);
@@ -119,11 +119,11 @@ int runBanded(const Blur& blur, const PassPlan& plan, int width, int height, con
 // the two separate steps, whose work buffer does not grow with the radius.
 // Both give the same result.
 //
-// lastMap (banded unsigned 16-bit blurs only): a table the last pass writes
-// every sample through; *mapped says whether it did (not for an empty plan
-// or the two-step fallback).
+// lastWriteBack (banded unsigned 16-bit blurs only): the last pass writes
+// every sample through the 0..1 round trip of rowWriteBack; *mapped says
+// whether it did (not for an empty plan or the two-step fallback).
 int blurWith(const Blur& blur, const PassPlan& plan, int width, int height, const void* src, void* dst,
-             size_t pixelBytes, void* callerWork, bool copyWhenEmpty, const unsigned short* lastMap = nullptr,
+             size_t pixelBytes, void* callerWork, bool copyWhenEmpty, bool lastWriteBack = false,
              bool* mapped = nullptr)
 {
     if (mapped)
@@ -153,9 +153,10 @@ int blurWith(const Blur& blur, const PassPlan& plan, int width, int height, cons
             void* scratch = fitsCaller ? callerWork : MP_malloc(banded);
             if (!scratch)
                 return MP_OUTOFMEMORY;
-            const int rc = runBanded(blur, plan, width, height, src, dst, scratch, banded / bands, bands, lastMap);
+            const int rc =
+                runBanded(blur, plan, width, height, src, dst, scratch, banded / bands, bands, lastWriteBack);
             if (mapped)
-                *mapped = lastMap != nullptr;
+                *mapped = lastWriteBack;
             if (!fitsCaller)
                 std::free(scratch);
             return rc;
@@ -361,9 +362,9 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int radius, int passes, int 
     return blurWith(kRgb48, equalSplit(radius, passes, width), width, height, src, dst, 6, work, true);
 }
 
-int MP_MT_BlurUnsignedShort3BufferKernelSizeMapped(int radius, int passes, int width, int height,
-                                                   const unsigned short* src, unsigned short* dst,
-                                                   unsigned short* work, const unsigned short* map, bool* mapped)
+int MP_MT_BlurUnsignedShort3BufferKernelSizeWriteBack(int radius, int passes, int width, int height,
+                                                      const unsigned short* src, unsigned short* dst,
+                                                      unsigned short* work, bool* mapped)
 {
     if (mapped)
         *mapped = false;
@@ -371,7 +372,7 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeMapped(int radius, int passes, int w
         return MP_BADSIZE;
     if (!work)
         return MP_OUTOFMEMORY;
-    return blurWith(kRgb48, equalSplit(radius, passes, width), width, height, src, dst, 6, work, true, map, mapped);
+    return blurWith(kRgb48, equalSplit(radius, passes, width), width, height, src, dst, 6, work, true, true, mapped);
 }
 
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int radius, int passes, int width, int height,

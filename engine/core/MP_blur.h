@@ -45,12 +45,13 @@ int MP_MT_BlurUnsignedShort3BufferKernelSize(int radius, int passes, int width, 
 int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int radius, int passes, int width, int height,
                                                     const unsigned short* src, unsigned short* dst,
                                                     int srcBytesPerPixel, int dstBytesPerPixel, unsigned short* work);
-// As NoAlloc, and the last pass writes every sample through the 65,536-entry
-// table `map` where it can: *mapped then says true, else the caller still
-// has to map the destination.
-int MP_MT_BlurUnsignedShort3BufferKernelSizeMapped(int radius, int passes, int width, int height,
-                                                   const unsigned short* src, unsigned short* dst,
-                                                   unsigned short* work, const unsigned short* map, bool* mapped);
+// As NoAlloc, and the last pass writes every sample v as
+// trunc((v x 1.5259022e-05) x 65535) in single precision (the frames' write-back
+// of a value in 0..1) where it can: *mapped then says true, else the caller
+// still has to write the destination back.
+int MP_MT_BlurUnsignedShort3BufferKernelSizeWriteBack(int radius, int passes, int width, int height,
+                                                      const unsigned short* src, unsigned short* dst,
+                                                      unsigned short* work, bool* mapped);
 // RGB48 red and blue only; green of the destination is never written.
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int radius, int passes, int width, int height,
                                                const unsigned short* src, unsigned short* dst, int srcBytesPerPixel,

@@ -36,9 +36,9 @@ struct MP_BoxStepVars
     void* scratch = nullptr;
     size_t bandBytes = 0;
     bool inPlace = false;
-    // Banded unsigned 16-bit blurs: a 65,536-entry table that every sample
-    // written goes through (the last pass only), or none.
-    const unsigned short* outMap = nullptr;
+    // Banded unsigned 16-bit blurs: every sample written goes through
+    // rowWriteBack (the last pass only).
+    bool writeBack = false;
 };
 
 namespace mp_box {
@@ -254,8 +254,8 @@ void verticalStep(TaskFuncParams tp)
 // overwritten by their own band; a first round copies them into the band's
 // halo before any band writes.
 
-// Work area of one band, in this order: column sums, row sums, ring, newest
-// row, halo.
+// Work area of one band, in this order: column sums, row sums, a ring of
+// 2r + 2 rows (the window's rows and the one entering it), halo.
 template <typename L>
 struct BandArea
 {
@@ -263,7 +263,6 @@ struct BandArea
     uint32_t* acc;
     uint32_t* sums;
     T* ring;
-    T* row;
     T* halo;
 
     static size_t rowSamples(int w) { return static_cast<size_t>(w) * L::stride; }
@@ -285,8 +284,7 @@ struct BandArea
         acc = reinterpret_cast<uint32_t*>(base);
         sums = acc + n;
         ring = reinterpret_cast<T*>(sums + n);
-        row = ring + n * static_cast<size_t>(2 * v.radius + 1);
-        halo = row + n;
+        halo = ring + n * static_cast<size_t>(2 * v.radius + 2);
     }
 };
 
@@ -379,6 +377,19 @@ void bandHalo(TaskFuncParams tp)
         std::memcpy(area.halo + n * static_cast<size_t>(r + j - y1), src + n * static_cast<size_t>(j), n * sizeof(T));
 }
 
+// Asks for the cache lines of a row of n samples ahead of their use.
+template <typename T>
+inline void prefetchRow(const T* row, size_t n, bool forWriting)
+{
+    constexpr size_t perLine = 64 / sizeof(T);
+    for (size_t i = 0; i < n; i += perLine) {
+        if (forWriting)
+            __builtin_prefetch(row + i, 1);
+        else
+            __builtin_prefetch(row + i, 0);
+    }
+}
+
 // Both steps of a pass for the output rows y_start .. y_end - 1.
 template <typename L>
 void bandPass(TaskFuncParams tp)
@@ -399,44 +410,51 @@ void bandPass(TaskFuncParams tp)
     };
     auto clampRow = [h](int j) { return j < 0 ? 0 : (j >= h ? h - 1 : j); };
 
-    // The window of row y0: rows y0 - r .. y0 + r, edges repeated; the ring
-    // slot of row j is (j - (y0 - r)) mod (2r + 1).
+    // The window of row y0: rows y0 - r .. y0 + r, edges repeated. The ring
+    // and the row behind it are 2r + 2 slots: the k-th row to enter (k = 0
+    // for row y0 - r) takes slot k mod (2r + 2), so a row enters while the
+    // one that leaves is still in its slot.
+    const int slots = ringRows + 1;
+    auto slot = [&](int k) { return area.ring + n * static_cast<size_t>(k % slots); };
     int last = -1;
     const T* lastRow = nullptr;
-    for (int k = 0; k < ringRows; ++k) {
-        T* slot = area.ring + n * static_cast<size_t>(k);
-        const int j = clampRow(y0 - r + k);
+    auto enter = [&](int k, int j) {
+        T* fresh = slot(k);
         if (j == last)
-            std::memcpy(slot, lastRow, n * sizeof(T));
+            std::memcpy(fresh, lastRow, n * sizeof(T));
         else
-            bandHorizontal<L>(sourceRow(j), slot, area.sums, v);
+            bandHorizontal<L>(sourceRow(j), fresh, area.sums, v);
         last = j;
-        lastRow = slot;
-    }
-    std::memcpy(area.row, lastRow, n * sizeof(T));
+        lastRow = fresh;
+    };
+    for (int k = 0; k < ringRows; ++k)
+        enter(k, clampRow(y0 - r + k));
     std::memset(area.acc, 0, n * sizeof(uint32_t));
     for (int k = 0; k < ringRows; ++k)
-        rowAccumulate(area.acc, area.ring + n * static_cast<size_t>(k), n);
+        rowAccumulate(area.acc, slot(k), n);
     for (int y = y0; y < y1; ++y) {
-        const bool advance = y + 1 < y1;
-        if (advance) {
-            // Row y + r + 1 enters before row y is written, which in place
-            // is still the source.
-            const int j = clampRow(y + r + 1);
-            if (j != last)
-                bandHorizontal<L>(sourceRow(j), area.row, area.sums, v);
-            last = j;
-        }
+        const int k = y - y0;
         T* out = dst + n * static_cast<size_t>(y);
-        rowMean(area.acc, out, n, static_cast<uint32_t>(v.g));
+        if (y + 1 < y1) {
+            // Row y + r + 1 enters before row y is written, which in place
+            // is still the source. The row after it and the next output row
+            // are asked for ahead, so that they come from memory while this
+            // one is worked on.
+            const int j = clampRow(y + r + 1);
+            if (j != last && y + 2 < y1) {
+                prefetchRow(sourceRow(clampRow(y + r + 2)), n, false);
+                prefetchRow(out + n, n, true);
+            }
+            enter(k + ringRows, j);
+            rowMeanSlide(area.acc, out, lastRow, slot(k), n, static_cast<uint32_t>(v.g));
+        } else {
+            rowMean(area.acc, out, n, static_cast<uint32_t>(v.g));
+        }
         if constexpr (std::is_same_v<T, unsigned short>) {
             // Still in the cache: no pass of its own over the picture.
-            if (v.outMap)
-                for (size_t i = 0; i < n; ++i)
-                    out[i] = v.outMap[out[i]];
+            if (v.writeBack)
+                rowWriteBack(out, n);
         }
-        if (advance)
-            rowSlide(area.acc, area.row, area.ring + n * static_cast<size_t>((y - y0) % ringRows), n);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "MP_blur_rows.h"
 
+#include "MP_defs.h"
+
 // The sums are exact integers kept modulo 2^32 (the true window sums fit), so
 // the vector and the scalar builds agree bit for bit.
 // A clone is picked by a resolver the loader runs before ThreadSanitizer's
@@ -22,12 +24,23 @@ inline void difference(const T* __restrict add, const T* __restrict sub, uint32_
         d[i] = static_cast<uint32_t>(static_cast<int32_t>(add[i]) - static_cast<int32_t>(sub[i]));
 }
 
-template <typename T>
-inline void slide(uint32_t* __restrict acc, const T* __restrict fresh, T* __restrict old, size_t n)
+inline uint16_t meanOf(uint32_t sum, uint32_t g)
+{
+    return static_cast<uint16_t>((g * (sum >> 8)) >> 8);
+}
+
+inline int16_t meanOf(uint32_t sum, int32_t g)
+{
+    return static_cast<int16_t>((g * (static_cast<int32_t>(sum) >> 8)) >> 8);
+}
+
+template <typename T, typename G>
+inline void meanSlide(uint32_t* __restrict acc, T* __restrict out, const T* __restrict fresh,
+                      const T* __restrict old, size_t n, G g)
 {
     for (size_t i = 0; i < n; ++i) {
+        out[i] = meanOf(acc[i], g);
         acc[i] += static_cast<uint32_t>(static_cast<int32_t>(fresh[i]) - static_cast<int32_t>(old[i]));
-        old[i] = fresh[i];
     }
 }
 
@@ -53,24 +66,32 @@ MP_ROW_CLONES void rowDifference(const int16_t* add, const int16_t* sub, uint32_
 MP_ROW_CLONES void rowMean(const uint32_t* __restrict sums, uint16_t* __restrict out, size_t n, uint32_t g)
 {
     for (size_t i = 0; i < n; ++i)
-        out[i] = static_cast<uint16_t>((g * (sums[i] >> 8)) >> 8);
+        out[i] = meanOf(sums[i], g);
 }
 
 MP_ROW_CLONES void rowMean(const uint32_t* __restrict sums, int16_t* __restrict out, size_t n, uint32_t g)
 {
     const int32_t gs = static_cast<int32_t>(g);
     for (size_t i = 0; i < n; ++i)
-        out[i] = static_cast<int16_t>((gs * (static_cast<int32_t>(sums[i]) >> 8)) >> 8);
+        out[i] = meanOf(sums[i], gs);
 }
 
-MP_ROW_CLONES void rowSlide(uint32_t* acc, const uint16_t* fresh, uint16_t* old, size_t n)
+MP_ROW_CLONES void rowMeanSlide(uint32_t* acc, uint16_t* out, const uint16_t* fresh, const uint16_t* old,
+                                size_t n, uint32_t g)
 {
-    slide(acc, fresh, old, n);
+    meanSlide(acc, out, fresh, old, n, g);
 }
 
-MP_ROW_CLONES void rowSlide(uint32_t* acc, const int16_t* fresh, int16_t* old, size_t n)
+MP_ROW_CLONES void rowMeanSlide(uint32_t* acc, int16_t* out, const int16_t* fresh, const int16_t* old,
+                                size_t n, uint32_t g)
 {
-    slide(acc, fresh, old, n);
+    meanSlide(acc, out, fresh, old, n, static_cast<int32_t>(g));
+}
+
+MP_ROW_CLONES void rowWriteBack(uint16_t* row, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        row[i] = static_cast<uint16_t>(static_cast<int>(static_cast<float>(row[i]) * MP_INV65535 * 65535.0f));
 }
 
 MP_ROW_CLONES void rowAccumulate(uint32_t* acc, const uint16_t* row, size_t n)

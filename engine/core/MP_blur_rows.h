@@ -17,10 +17,15 @@ void rowDifference(const int16_t* add, const int16_t* sub, uint32_t* d, size_t n
 void rowMean(const uint32_t* sums, uint16_t* out, size_t n, uint32_t g);
 void rowMean(const uint32_t* sums, int16_t* out, size_t n, uint32_t g);
 
-// Adds `fresh` to and takes `old` from the column sums, then stores `fresh`
-// over `old`.
-void rowSlide(uint32_t* acc, const uint16_t* fresh, uint16_t* old, size_t n);
-void rowSlide(uint32_t* acc, const int16_t* fresh, int16_t* old, size_t n);
+// The fixed-point mean of acc into out as rowMean; then adds `fresh` to and
+// takes `old` from the column sums acc.
+void rowMeanSlide(uint32_t* acc, uint16_t* out, const uint16_t* fresh, const uint16_t* old, size_t n, uint32_t g);
+void rowMeanSlide(uint32_t* acc, int16_t* out, const int16_t* fresh, const int16_t* old, size_t n, uint32_t g);
+
+// Each sample v as trunc((v x 1.5259022e-05) x 65535) in single precision:
+// the round trip of a value through 0..1 that loses one on 512 of the
+// 65,536 values.
+void rowWriteBack(uint16_t* row, size_t n);
 
 // acc[i] += row[i].
 void rowAccumulate(uint32_t* acc, const uint16_t* row, size_t n);

@@ -7,6 +7,7 @@
 
 #include "MP_alloc.h"
 #include "MP_blur.h"
+#include "MP_blur_box.h"
 #include "MP_calc.h"
 #include "MP_geometry.h"
 #include "MP_math.h"
@@ -95,6 +96,136 @@ void streakEffect(const MP_BlurParamBlock& v, const MP_Params* params, const flo
     }
 }
 
+// Four samples in SSE lanes; each lane takes the scalar code's operations.
+typedef float F4 __attribute__((vector_size(16)));
+typedef int I4 __attribute__((vector_size(16)));
+typedef unsigned short U8 __attribute__((vector_size(16)));
+
+// Eight 16-bit samples as two vectors of floats.
+void toFloat8(const unsigned short* p, F4& lo, F4& hi)
+{
+    U8 v;
+    std::memcpy(&v, p, sizeof v);
+    const U8 zero{};
+    lo = __builtin_convertvector(reinterpret_cast<I4>(__builtin_shufflevector(v, zero, 0, 8, 1, 9, 2, 10, 3, 11)), F4);
+    hi = __builtin_convertvector(reinterpret_cast<I4>(__builtin_shufflevector(v, zero, 4, 12, 5, 13, 6, 14, 7, 15)),
+                                 F4);
+}
+
+// storeClamped of eight values: clamped to 0..1 (a NaN passes both bounds,
+// as in MP_clamp), truncated to int and kept modulo 65,536.
+I4 writeBack4(F4 v)
+{
+    const F4 zero{};
+    const F4 one = zero + 1.0f;
+    const F4 below = v > one ? one : v;
+    const F4 c = v < zero ? zero : below;
+    return __builtin_convertvector(c * 65535.0f, I4);
+}
+
+// Eight values written back, clamped first unless they are known to lie in
+// 0..1 + a few ulp, which truncate to the same samples either way.
+template <bool Clamped>
+void store8(unsigned short* p, F4 lo, F4 hi)
+{
+    const I4 a = Clamped ? writeBack4(lo) : __builtin_convertvector(lo * 65535.0f, I4);
+    const I4 b = Clamped ? writeBack4(hi) : __builtin_convertvector(hi * 65535.0f, I4);
+    const U8 u = __builtin_shufflevector(reinterpret_cast<U8>(a), reinterpret_cast<U8>(b), 0, 2, 4, 6, 8, 10, 12, 14);
+    std::memcpy(p, &u, sizeof u);
+}
+
+// The curve-table indices of four luminances, as wrappedIndex.
+I4 wrappedIndex4(F4 l)
+{
+    const F4 s = l * 65535.0f;
+    const I4 inside = (s > -1.0e9f) & (s < 1.0e9f);
+    return __builtin_convertvector(s, I4) & 0xFFFF & inside;
+}
+
+// streakEffect of four samples with their curve values m. Without glow the
+// glow term is left out: samples and q lie in 0..1, so a x 1 + q x 0 is a
+// itself and the result has the same bits. The result, s x (1 - m) + a x m
+// with the curve's m in 0..1, then lies in 0..1 but for rounding.
+template <bool Glow>
+F4 streakEffect4(float glow, float keep, F4 s, F4 a, F4 m)
+{
+    if constexpr (!Glow)
+        return s * (1.0f - m) + a * m;
+    const F4 t = (s * s + a * a) * 0.707f;
+    const F4 q = 1.0f <= t ? F4{} + 1.0f : t;
+    return s * (1.0f - m) + (a * keep + q * glow) * m;
+}
+
+// The reduced streak mix of n pixels: source c, blurred b, into d (which may
+// be c). Four pixels at a time, their twelve samples in three vectors; per
+// sample the operations of streakEffect and storeClamped in their order.
+template <bool Glow>
+void streakMixRun(const MP_BlurParamBlock& v, const MP_Params* params, const unsigned short* c,
+                  const unsigned short* b, unsigned short* d, int n)
+{
+    const float lumr = params->lumr;
+    const float lumg = params->lumg;
+    const float lumb = params->lumb;
+    const float glow = v.glow;
+    const float keep = 1.0f - glow;
+    // Four pixels of three samples in three vectors: red, green and blue
+    // lanes gathered, and the pixels' curve values spread, over the samples.
+    auto mix4 = [&](const F4* s, const F4* a, F4* e) {
+        const F4 red{s[0][0], s[0][3], s[1][2], s[2][1]};
+        const F4 green{s[0][1], s[1][0], s[1][3], s[2][2]};
+        const F4 blue{s[0][2], s[1][1], s[2][0], s[2][3]};
+        const I4 k = wrappedIndex4(lumr * red + lumg * green + lumb * blue);
+        const float m0 = MP_temp_table[k[0]];
+        const float m1 = MP_temp_table[k[1]];
+        const float m2 = MP_temp_table[k[2]];
+        const float m3 = MP_temp_table[k[3]];
+        e[0] = streakEffect4<Glow>(glow, keep, s[0], a[0], F4{m0, m0, m0, m1});
+        e[1] = streakEffect4<Glow>(glow, keep, s[1], a[1], F4{m1, m1, m2, m2});
+        e[2] = streakEffect4<Glow>(glow, keep, s[2], a[2], F4{m2, m3, m3, m3});
+    };
+    int x = 0;
+    for (; x + 8 <= n; x += 8)
+    {
+        const size_t at = pixelOffset(x, 0, n);
+        F4 sv[6];
+        F4 av[6];
+        for (int k = 0; k < 3; ++k)
+        {
+            toFloat8(c + at + 8 * k, sv[2 * k], sv[2 * k + 1]);
+            toFloat8(b + at + 8 * k, av[2 * k], av[2 * k + 1]);
+        }
+        for (int k = 0; k < 6; ++k)
+        {
+            sv[k] *= MP_INV65535;
+            av[k] *= MP_INV65535;
+        }
+        F4 e[6];
+        mix4(sv, av, e);
+        mix4(sv + 3, av + 3, e + 3);
+        for (int k = 0; k < 3; ++k)
+            store8<Glow>(d + at + 8 * k, e[2 * k], e[2 * k + 1]);
+    }
+    for (; x < n; ++x)
+    {
+        const size_t at = pixelOffset(x, 0, n);
+        const float s[3] = {c[at] * MP_INV65535, c[at + 1] * MP_INV65535, c[at + 2] * MP_INV65535};
+        const float a[3] = {b[at] * MP_INV65535, b[at + 1] * MP_INV65535, b[at + 2] * MP_INV65535};
+        float e[3];
+        streakEffect(v, params, s, a, e);
+        for (int ch = 0; ch < 3; ++ch)
+            d[at + ch] = storeClamped(e[ch]);
+    }
+}
+
+void streakMixRow(const MP_BlurParamBlock& v, const MP_Params* params, const unsigned short* c,
+                  const unsigned short* b, unsigned short* d, int n)
+{
+    if (v.glow == 0.0f)
+        streakMixRun<false>(v, params, c, b, d, n);
+    else
+        streakMixRun<true>(v, params, c, b, d, n);
+}
+
 void curveTableRows(const TaskFuncParams& task)
 {
     const float* c = task.params->p[blockOf(task).curveblock];
@@ -130,15 +261,38 @@ void blurredRows(const TaskFuncParams& task, bool full, bool streak)
             f.destination[i] = table[v.blurred[i]];
         return;
     }
-    MP_FrameReducedRows(f, task.y_start, task.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
-        const unsigned short* b = v.blurred + pixelOffset(x, y, f.width);
-        const float s[3] = {c[0] * MP_INV65535, c[1] * MP_INV65535, c[2] * MP_INV65535};
-        const float a[3] = {b[0] * MP_INV65535, b[1] * MP_INV65535, b[2] * MP_INV65535};
-        float e[3];
-        streakEffect(v, task.params, s, a, e);
-        for (int ch = 0; ch < 3; ++ch)
-            d[ch] = storeClamped(e[ch]);
-    });
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const size_t row = pixelOffset(0, y, f.width);
+        streakMixRow(v, task.params, f.source + row, v.blurred + row, f.destination + row, f.width);
+    }
+}
+
+// The reduced horizontal blur a row at a time: each row's box step into the
+// slice's row, then the mix, while both rows are still in the cache. A row's
+// step reads only its own source row, so in place the row is read before it
+// is written.
+void horBlurMixRows(TaskFuncParams task)
+{
+    const MP_BlurParamBlock& v = blockOf(task);
+    const MP_FrameBlock& f = v.fx.frame;
+    const size_t n = pixelOffset(f.width, 0, f.width);
+    unsigned short* row = v.rowblur + n * static_cast<size_t>(task.thread_index);
+    uint32_t* sums = v.rowsums + n * static_cast<size_t>(task.thread_index);
+    MP_BoxStepVars box{f.width, f.height, v.radius, nullptr, nullptr, nullptr, 65536 / (2 * v.radius + 1), 1.0f};
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const size_t at = pixelOffset(0, y, f.width);
+        // The next row comes from memory while this one is worked on.
+        if (y + 1 < task.y_end)
+        {
+            mp_box::prefetchRow(f.source + at + n, n, false);
+            if (f.destination != f.source)
+                mp_box::prefetchRow(f.destination + at + n, n, true);
+        }
+        mp_box::bandHorizontal<mp_box::Rgb48>(f.source + at, row, sums, box);
+        streakMixRow(v, task.params, f.source + at, row, f.destination + at, f.width);
+    }
 }
 
 void setFrame(MP_BlurParamBlock& v, int width, int height, const unsigned short* source, unsigned short* dest,
@@ -184,6 +338,23 @@ int streakBlur(bool horizontal, unsigned width, unsigned height, unsigned short*
     const float side = static_cast<float>(horizontal ? w : h);
     const float along = horizontal ? side * line[2] - line[0] * side : side * line[3] - line[1] * side;
     const int radius = MP_FrameTruncControl(MP_fabs(along) * 0.125f, 0, horizontal ? w - 1 : h - 1);
+    v.glow = params->p[0][0];
+    const bool full = MP_FrameSetLayer(v.fx.frame, params, 3);
+
+    // The reduced horizontal blur needs no blurred picture: each slice blurs
+    // and mixes one row at a time in rows of its own, laid out in the scratch
+    // buffer (running sums first, then the rows). The row step sums in 32
+    // bits, which holds windows of up to 65,535 samples.
+    const int slices = MP_FrameSliceCount();
+    const size_t rowSamples = pixelOffset(w, 0, w);
+    if (horizontal && !full && radius >= 1 && radius <= 32767 && 3LL * slices <= h)
+    {
+        v.radius = radius;
+        v.rowsums = reinterpret_cast<uint32_t*>(blurred);
+        v.rowblur = reinterpret_cast<unsigned short*>(v.rowsums + rowSamples * static_cast<size_t>(slices));
+        return MP_FrameMainPass(horBlurMixRows, record, h, 1, MP_FramePass::Committed);
+    }
+
     int blur = MP_SUCCESS;
     if (radius < 1)
         std::memcpy(blurred, source, bytes);
@@ -194,8 +365,6 @@ int streakBlur(bool horizontal, unsigned width, unsigned height, unsigned short*
     if (blur != MP_SUCCESS)
         return blur;
 
-    v.glow = params->p[0][0];
-    const bool full = MP_FrameSetLayer(v.fx.frame, params, 3);
     TaskFunc task = horizontal ? (full ? MP_Task_calcPixelHorBlur : MP_Task_calcPixelHorBlur_reduced)
                                : (full ? MP_Task_calcPixelVerBlur : MP_Task_calcPixelVerBlur_reduced);
     return MP_FrameMainPass(task, record, h, 1, MP_FramePass::Committed);
@@ -530,8 +699,8 @@ int MP_calcPixelGaussSmooth(unsigned width, unsigned height, unsigned short* sou
         // each row; only the blur's two-step fallback leaves it to the pass
         // below, which then maps the destination in place.
         bool mapped = false;
-        if (const int r = MP_MT_BlurUnsignedShort3BufferKernelSizeMapped(radius, 4, w, h, source, dest, work,
-                                                                         writeBackTable(), &mapped);
+        if (const int r = MP_MT_BlurUnsignedShort3BufferKernelSizeWriteBack(radius, 4, w, h, source, dest, work,
+                                                                            &mapped);
             r != MP_SUCCESS)
             return r;
         if (mapped)

@@ -36,6 +36,11 @@ struct MP_BlurParamBlock
 {
     MP_FxBlock fx;                  // frame; destination = where the main pass writes
     const unsigned short* blurred;  // Gaussian, horizontal, vertical: the box-blurred picture
+    // horizontal blur a row at a time: the radius and each slice's blurred
+    // row and running sums (3 x width samples each)
+    int radius;
+    unsigned short* rowblur;
+    unsigned int* rowsums;
     float glow;                     // "Leuchten"
     int curveblock;                 // "Maskierung" curve
     // directional blur: sample offsets relative to the pixel
