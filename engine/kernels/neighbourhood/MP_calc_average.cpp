@@ -7,6 +7,8 @@
 // the destination at the end, so they may run in place.
 #include "MP_calc_nb.h"
 
+#include "MP_calc_lanes.h"
+
 #include "MP_calc.h"
 #include "MP_calc_nbframe.h"
 #include "MP_geometry.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +33,7 @@ struct AverageBlock
     float amount;           // sub-pass: A
     float mix;              // sub-pass: B
     int fixedMix;           // sub-pass: P = trunc(B x 16384)
+    bool rowsFit;           // sub-pass: whole rows at a time (subRowsFit)
     unsigned run;           // tells the runs apart for the threads' row caches
 };
 
@@ -230,6 +234,228 @@ void subAveragePixel(const AverageBlock& v, int x, int y, const unsigned short* 
         value[ch] = static_cast<float>(S[ch]) * k + static_cast<float>(c[ch]) * n;
 }
 
+
+// Whole rows of the sub-pass average: per source row its channels and the
+// high (>> 14) and low 14 bits of each pixel's weighted channel sum Q; per
+// picture row the sums of these over its window rows, column by column. The
+// weighted sum of a window is the sum of its pixels' Q, so its value >> 14
+// is the sum of the high parts plus the sum of the low parts >> 14: every
+// integer stays inside 32 bits and the window sums need only additions,
+// whose order does not matter. The float steps follow the one-pixel code
+// operation by operation, four pixels in one vector.
+//
+// Holds while Q and the blend of step BL stay inside 32 bits: weights not
+// below 0 summing to at most 16384 (so that luminances stay below 65536) and
+// a fixed mix not below -16384. Other records take the one-pixel code.
+bool subRowsFit(const AverageBlock& v)
+{
+    return v.wr >= 0 && v.wg >= 0 && v.wb >= 0 && int64_t{v.wr} + v.wg + v.wb <= 16384 && v.fixedMix >= -16384;
+}
+
+// Planes of a split source row, and of the window sums of a picture row.
+enum SubPlane
+{
+    kRed,
+    kGreen,
+    kBlue,
+    kHigh,
+    kLow,
+    kSubPlanes
+};
+
+void splitSubRow(const AverageBlock& v, int y, int* planes)
+{
+    const int w = v.nb.walk.width;
+    const unsigned short* p = v.nb.frame.source + pixelOf(w, 0, y) * 3;
+    int* r = planes + kRed * w;
+    int* g = planes + kGreen * w;
+    int* b = planes + kBlue * w;
+    int* hi = planes + kHigh * w;
+    int* lo = planes + kLow * w;
+    for (int x = 0; x < w; ++x)
+    {
+        r[x] = p[3 * x];
+        g[x] = p[3 * x + 1];
+        b[x] = p[3 * x + 2];
+    }
+    for (int x = 0; x < w; ++x)
+    {
+        const int q = r[x] * v.wr + g[x] * v.wg + b[x] * v.wb;
+        hi[x] = q >> 14;
+        lo[x] = q & 16383;
+    }
+}
+
+// New 16-bit values (unclamped) of pixels with window sums S, window
+// luminance sum >> 14 `high`, centre luminance E and centre channels c, for
+// J samples: one pixel (int, float) or four (lanes).
+template <int J, class I, class F>
+void subAverageValues(const AverageBlock& v, const I (&S)[3], I high, I E, const F (&c)[3], F (&value)[3])
+{
+    using nblanes::toFloat;
+    const I Ml = high / J;
+    const I BL = (Ml * v.fixedMix + E * (16384 - v.fixedMix)) >> 14;
+    const I D = E - BL / J;
+    constexpr float invJ = 1.0f / static_cast<float>(J);
+    const F L = toFloat(D < 0 ? -D : D) * invJ * MP_INV65535;
+    const float A = v.amount;
+    const float B = v.mix;
+    const F k = invJ * B * (1.0f - L) * A;
+    const F n = ((1.0f - B) * (1.0f - L) + L) * A + (1.0f - A);
+    for (int ch = 0; ch < 3; ++ch)
+        value[ch] = toFloat(S[ch]) * k + c[ch] * n;
+}
+
+// Pixels x0 .. x1 - 1 of a row with J samples each: `sums` holds the window
+// sums of column x at x + 1 of each plane of `stride` entries (its columns
+// -1 and width are 0 or, in panorama mode, wrapped), `centre` the split
+// row itself; the values go to three planes of `out`.
+template <int J>
+void subAverageSpan(const AverageBlock& v, const int* sums, int stride, const int* centre, int x0, int x1,
+                    float* out)
+{
+    using namespace nblanes;
+    const int w = v.nb.walk.width;
+    auto window = [&](auto lanes, int plane, int x) {
+        using I = decltype(lanes);
+        const int* s = sums + plane * stride + x;
+        return lanesAt<int, I>(s) + lanesAt<int, I>(s + 1) + lanesAt<int, I>(s + 2);
+    };
+    auto run = [&](auto lanes, auto floats, int x) {
+        using I = decltype(lanes);
+        using F = decltype(floats);
+        const I S[3] = {window(lanes, kRed, x), window(lanes, kGreen, x), window(lanes, kBlue, x)};
+        const I high = window(lanes, kHigh, x) + (window(lanes, kLow, x) >> 14);
+        const F c[3] = {toFloat(lanesAt<int, I>(centre + kRed * w + x)),
+                        toFloat(lanesAt<int, I>(centre + kGreen * w + x)),
+                        toFloat(lanesAt<int, I>(centre + kBlue * w + x))};
+        F value[3];
+        subAverageValues<J>(v, S, high, lanesAt<int, I>(centre + kHigh * w + x), c, value);
+        for (int ch = 0; ch < 3; ++ch)
+            storeLanes(out + ch * w + x, value[ch]);
+    };
+    int x = x0;
+    for (; x + kLanes <= x1; x += kLanes)
+        run(LaneInts{}, Lanes{}, x);
+    for (; x < x1; ++x)
+        run(int{}, float{}, x);
+}
+
+// The rows of one task: a ring of three split source rows (row r in slot
+// r % 3) and the values of the last picture row asked for, in buffers each
+// thread keeps from task to task.
+class SubAverageRows
+{
+  public:
+    explicit SubAverageRows(const AverageBlock& v) : m_v(v), m_w(v.nb.walk.width)
+    {
+        thread_local std::vector<int> split;
+        thread_local std::vector<int> sums;
+        thread_local std::vector<float> values;
+        split.resize(static_cast<size_t>(m_w) * kSubPlanes * 3);
+        sums.resize(static_cast<size_t>(m_w + 2) * kSubPlanes);
+        values.resize(static_cast<size_t>(m_w) * 3);
+        m_split = split.data();
+        m_sums = sums.data();
+        m_values = values.data();
+    }
+
+    // The three value planes (width entries each) of row y.
+    const float* values(int y)
+    {
+        if (y == m_y)
+            return m_values;
+        m_y = y;
+        const MP_NBWalk& walk = m_v.nb.walk;
+        int rows[3];
+        int count = 0;
+        // As in the one-pixel code: outside panorama mode the rows repeat
+        // at the top and bottom and the side columns are left out; in
+        // panorama mode the rows beyond the picture are left out and the
+        // columns wrap.
+        if (walk.panorama)
+        {
+            for (int dy = -1; dy <= 1; ++dy)
+                if (y + dy >= 0 && y + dy < walk.height)
+                    rows[count++] = y + dy;
+        }
+        else
+        {
+            rows[0] = y > 0 ? y - 1 : 0;
+            rows[1] = y;
+            rows[2] = y < walk.height - 1 ? y + 1 : walk.height - 1;
+            count = 3;
+        }
+        const int* split[3];
+        for (int i = 0; i < count; ++i)
+            split[i] = splitRow(rows[i]);
+        const int stride = m_w + 2;
+        for (int p = 0; p < kSubPlanes; ++p)
+        {
+            int* s = m_sums + p * stride;
+            const size_t at = static_cast<size_t>(p) * m_w;
+            auto add = [&](auto lanes, int x) {
+                using I = decltype(lanes);
+                I sum = nblanes::lanesAt<int, I>(split[0] + at + x);
+                for (int i = 1; i < count; ++i)
+                    sum += nblanes::lanesAt<int, I>(split[i] + at + x);
+                nblanes::storeLanes(s + x + 1, sum);
+            };
+            int x = 0;
+            for (; x + nblanes::kLanes <= m_w; x += nblanes::kLanes)
+                add(nblanes::LaneInts{}, x);
+            for (; x < m_w; ++x)
+                add(int{}, x);
+            s[0] = walk.panorama ? s[m_w] : 0;
+            s[m_w + 1] = walk.panorama ? s[1] : 0;
+        }
+        const int* centre = splitRow(y);
+        if (walk.panorama)
+            span(3 * count, centre, 0, m_w);
+        else if (m_w == 1)
+            span(3, centre, 0, 1);
+        else
+        {
+            span(6, centre, 0, 1);
+            span(9, centre, 1, m_w - 1);
+            span(6, centre, m_w - 1, m_w);
+        }
+        return m_values;
+    }
+
+  private:
+    const int* splitRow(int r)
+    {
+        const int slot = r % 3;
+        int* planes = m_split + static_cast<size_t>(slot) * kSubPlanes * m_w;
+        if (m_rowIn[slot] != r)
+        {
+            splitSubRow(m_v, r, planes);
+            m_rowIn[slot] = r;
+        }
+        return planes;
+    }
+
+    void span(int J, const int* centre, int x0, int x1)
+    {
+        const int stride = m_w + 2;
+        if (J == 9)
+            subAverageSpan<9>(m_v, m_sums, stride, centre, x0, x1, m_values);
+        else if (J == 6)
+            subAverageSpan<6>(m_v, m_sums, stride, centre, x0, x1, m_values);
+        else
+            subAverageSpan<3>(m_v, m_sums, stride, centre, x0, x1, m_values);
+    }
+
+    const AverageBlock& m_v;
+    int m_w;
+    int* m_split;
+    int* m_sums;
+    float* m_values;
+    int m_rowIn[3] = {-1, -1, -1};
+    int m_y = -1;
+};
+
 } // namespace
 
 extern "C" {
@@ -321,15 +547,29 @@ int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* 
 void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
 {
     const AverageBlock& v = blockOf(t);
-    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
-        float value[3];
-        subAveragePixel(v, x, y, c, value);
-        // A mix above 1 (the chain's last passes of a long series) overshoots
-        // the window mean; the values are held to the 16-bit range instead
-        // of wrapping.
+    const MP_FrameBlock& f = v.nb.frame;
+    // A mix above 1 (the chain's last passes of a long series) overshoots
+    // the window mean; the values are held to the 16-bit range instead of
+    // wrapping.
+    if (!v.rowsFit)
+    {
+        MP_FrameReducedRows(f, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+            float value[3];
+            subAveragePixel(v, x, y, c, value);
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = MP_NBClamp16(value[ch]);
+        });
+        return;
+    }
+    SubAverageRows rows(v);
+    for (int y = t.y_start; y < t.y_end; ++y)
+    {
+        const float* value = rows.values(y);
+        unsigned short* d = f.destination + pixelOf(f.width, 0, y) * 3;
         for (int ch = 0; ch < 3; ++ch)
-            d[ch] = MP_NBClamp16(value[ch]);
-    });
+            for (int x = 0; x < f.width; ++x)
+                d[3 * x + ch] = MP_NBClamp16(value[static_cast<size_t>(ch) * f.width + x]);
+    }
 }
 
 // The full path has no blend mode: only the geometry weight, on the 16-bit
@@ -337,8 +577,23 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
 void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
 {
     const AverageBlock& v = blockOf(t);
+    // Whole rows even where the geometry keeps some pixels: the row's values
+    // come at its first pixel that needs one.
+    std::optional<SubAverageRows> rows;
+    if (v.rowsFit)
+        rows.emplace(v);
+    const int w = v.nb.frame.width;
     MP_NBGeometryRows16(v.nb.frame, t.params, t.y_start, t.y_end,
-                        [&](int x, int y, const unsigned short* c, float* value) { subAveragePixel(v, x, y, c, value); });
+                        [&](int x, int y, const unsigned short* c, float* value) {
+                            if (!rows)
+                            {
+                                subAveragePixel(v, x, y, c, value);
+                                return;
+                            }
+                            const float* row = rows->values(y);
+                            for (int ch = 0; ch < 3; ++ch)
+                                value[ch] = row[static_cast<size_t>(ch) * w + x];
+                        });
 }
 
 int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -362,6 +617,7 @@ int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned shor
     v.wr = weight16383(params->lumr);
     v.wg = weight16383(params->lumg);
     v.wb = weight16383(params->lumb);
+    v.rowsFit = subRowsFit(v);
     v.nb.frame.destination = out;
     const TaskFuncParams record = MP_NBRecord(&v, params);
     const int r = MP_FrameMainPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
