@@ -286,59 +286,99 @@ void splitSubRow(const AverageBlock& v, int y, int* planes)
     }
 }
 
-// New 16-bit values (unclamped) of pixels with window sums S, window
-// luminance sum >> 14 `high`, centre luminance E and centre channels c, for
-// J samples: one pixel (int, float) or four (lanes).
-template <int J, class I, class F>
-void subAverageValues(const AverageBlock& v, const I (&S)[3], I high, I E, const F (&c)[3], F (&value)[3])
+// The new 16-bit values (unclamped) r, g, b of pixels with window sums
+// S0, S1, S2, window luminance sum >> 14 `high`, centre luminance E and
+// centre channels c0, c1, c2, for J samples: one pixel (int, float) or four
+// (lanes).
+template <int J>
+struct SubAverageTerms
 {
-    using nblanes::toFloat;
-    const I Ml = high / J;
-    const I BL = (Ml * v.fixedMix + E * (16384 - v.fixedMix)) >> 14;
-    const I D = E - BL / J;
-    constexpr float invJ = 1.0f / static_cast<float>(J);
-    const F L = toFloat(D < 0 ? -D : D) * invJ * MP_INV65535;
-    const float A = v.amount;
-    const float B = v.mix;
-    const F k = invJ * B * (1.0f - L) * A;
-    const F n = ((1.0f - B) * (1.0f - L) + L) * A + (1.0f - A);
-    for (int ch = 0; ch < 3; ++ch)
-        value[ch] = toFloat(S[ch]) * k + c[ch] * n;
-}
+    static constexpr float invJ = 1.0f / static_cast<float>(J);
+
+    // The controls' terms that do not change from pixel to pixel, each
+    // computed as the one-pixel code computes it.
+    int P;
+    float A;
+    float kFactor; // 1 / J x B
+    float keep;    // 1 - B
+    float rest;    // 1 - A
+
+    explicit SubAverageTerms(const AverageBlock& v)
+        : P(v.fixedMix), A(v.amount), kFactor(invJ * v.mix), keep(1.0f - v.mix), rest(1.0f - v.amount)
+    {
+    }
+
+    template <class I, class F>
+    void values(I S0, I S1, I S2, I high, I E, F c0, F c1, F c2, F& r, F& g, F& b) const
+    {
+        using nblanes::toFloat;
+        const I Ml = nblanes::divideNonNegative<J>(high);
+        // Ml x P + E x (16384 - P), one product fewer; the sum and its terms
+        // stay inside 32 bits (subRowsFit).
+        const I BL = ((Ml - E) * P + (E << 14)) >> 14;
+        const I D = E - BL / J;
+        const F L = toFloat(D < 0 ? -D : D) * invJ * MP_INV65535;
+        const F k = kFactor * (1.0f - L) * A;
+        const F n = (keep * (1.0f - L) + L) * A + rest;
+        r = toFloat(S0) * k + c0 * n;
+        g = toFloat(S1) * k + c1 * n;
+        b = toFloat(S2) * k + c2 * n;
+    }
+};
 
 // Pixels x0 .. x1 - 1 of a row with J samples each: `sums` holds the window
 // sums of column x at x + 1 of each plane of `stride` entries (its columns
 // -1 and width are 0 or, in panorama mode, wrapped), `centre` the split
-// row itself; the values go to three planes of `out`.
+// row itself; the values go to `out`, three a pixel.
 template <int J>
 void subAverageSpan(const AverageBlock& v, const int* sums, int stride, const int* centre, int x0, int x1,
                     float* out)
 {
     using namespace nblanes;
     const int w = v.nb.walk.width;
-    auto window = [&](auto lanes, int plane, int x) {
+    const int* sr = sums + kRed * stride;
+    const int* sg = sums + kGreen * stride;
+    const int* sb = sums + kBlue * stride;
+    const int* sh = sums + kHigh * stride;
+    const int* sl = sums + kLow * stride;
+    const int* cr = centre + kRed * w;
+    const int* cg = centre + kGreen * w;
+    const int* cb = centre + kBlue * w;
+    const int* ch = centre + kHigh * w;
+    const SubAverageTerms<J> terms(v);
+    auto run = [&](auto lanes, int x) {
         using I = decltype(lanes);
-        const int* s = sums + plane * stride + x;
-        return lanesAt<int, I>(s) + lanesAt<int, I>(s + 1) + lanesAt<int, I>(s + 2);
-    };
-    auto run = [&](auto lanes, auto floats, int x) {
-        using I = decltype(lanes);
-        using F = decltype(floats);
-        const I S[3] = {window(lanes, kRed, x), window(lanes, kGreen, x), window(lanes, kBlue, x)};
-        const I high = window(lanes, kHigh, x) + (window(lanes, kLow, x) >> 14);
-        const F c[3] = {toFloat(lanesAt<int, I>(centre + kRed * w + x)),
-                        toFloat(lanesAt<int, I>(centre + kGreen * w + x)),
-                        toFloat(lanesAt<int, I>(centre + kBlue * w + x))};
-        F value[3];
-        subAverageValues<J>(v, S, high, lanesAt<int, I>(centre + kHigh * w + x), c, value);
-        for (int ch = 0; ch < 3; ++ch)
-            storeLanes(out + ch * w + x, value[ch]);
+        auto window = [x](const int* s) {
+            return lanesAt<int, I>(s + x) + lanesAt<int, I>(s + x + 1) + lanesAt<int, I>(s + x + 2);
+        };
+        auto at = [x](const int* s) { return lanesAt<int, I>(s + x); };
+        using F = decltype(toFloat(at(cr)));
+        F r, g, b;
+        terms.values(window(sr), window(sg), window(sb), window(sh) + (window(sl) >> 14), at(ch), toFloat(at(cr)),
+                     toFloat(at(cg)), toFloat(at(cb)), r, g, b);
+        float* d = out + 3 * static_cast<size_t>(x);
+        if constexpr (std::is_same_v<F, float>)
+        {
+            d[0] = r;
+            d[1] = g;
+            d[2] = b;
+        }
+        else
+        {
+            // Four pixels' channels side by side into their order in the row.
+            const Lanes rg = __builtin_shuffle(r, g, LaneInts{0, 4, 1, 5});
+            const Lanes gb = __builtin_shuffle(g, b, LaneInts{2, 6, 3, 7});
+            storeLanes(d, __builtin_shuffle(rg, b, LaneInts{0, 1, 4, 2}));
+            const Lanes gr = __builtin_shuffle(r, g, LaneInts{5, 2, 6, 3});
+            storeLanes(d + 4, __builtin_shuffle(gr, b, LaneInts{0, 5, 1, 2}));
+            storeLanes(d + 8, __builtin_shuffle(gb, r, LaneInts{1, 7, 2, 3}));
+        }
     };
     int x = x0;
     for (; x + kLanes <= x1; x += kLanes)
-        run(LaneInts{}, Lanes{}, x);
+        run(LaneInts{}, x);
     for (; x < x1; ++x)
-        run(int{}, float{}, x);
+        run(int{}, x);
 }
 
 // The rows of one task: a ring of three split source rows (row r in slot
@@ -360,7 +400,7 @@ class SubAverageRows
         m_values = values.data();
     }
 
-    // The three value planes (width entries each) of row y.
+    // The values of row y, three a pixel.
     const float* values(int y)
     {
         if (y == m_y)
@@ -392,22 +432,22 @@ class SubAverageRows
         const int stride = m_w + 2;
         for (int p = 0; p < kSubPlanes; ++p)
         {
-            int* s = m_sums + p * stride;
+            int* s = m_sums + p * stride + 1;
             const size_t at = static_cast<size_t>(p) * m_w;
             auto add = [&](auto lanes, int x) {
                 using I = decltype(lanes);
                 I sum = nblanes::lanesAt<int, I>(split[0] + at + x);
                 for (int i = 1; i < count; ++i)
                     sum += nblanes::lanesAt<int, I>(split[i] + at + x);
-                nblanes::storeLanes(s + x + 1, sum);
+                nblanes::storeLanes(s + x, sum);
             };
             int x = 0;
             for (; x + nblanes::kLanes <= m_w; x += nblanes::kLanes)
                 add(nblanes::LaneInts{}, x);
             for (; x < m_w; ++x)
                 add(int{}, x);
-            s[0] = walk.panorama ? s[m_w] : 0;
-            s[m_w + 1] = walk.panorama ? s[1] : 0;
+            s[-1] = walk.panorama ? s[m_w - 1] : 0;
+            s[m_w] = walk.panorama ? s[0] : 0;
         }
         const int* centre = splitRow(y);
         if (walk.panorama)
@@ -566,9 +606,8 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
     {
         const float* value = rows.values(y);
         unsigned short* d = f.destination + pixelOf(f.width, 0, y) * 3;
-        for (int ch = 0; ch < 3; ++ch)
-            for (int x = 0; x < f.width; ++x)
-                d[3 * x + ch] = MP_NBClamp16(value[static_cast<size_t>(ch) * f.width + x]);
+        for (size_t i = 0; i < static_cast<size_t>(f.width) * 3; ++i)
+            d[i] = MP_NBClamp16(value[i]);
     }
 }
 
@@ -582,7 +621,6 @@ void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
     std::optional<SubAverageRows> rows;
     if (v.rowsFit)
         rows.emplace(v);
-    const int w = v.nb.frame.width;
     MP_NBGeometryRows16(v.nb.frame, t.params, t.y_start, t.y_end,
                         [&](int x, int y, const unsigned short* c, float* value) {
                             if (!rows)
@@ -592,7 +630,7 @@ void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
                             }
                             const float* row = rows->values(y);
                             for (int ch = 0; ch < 3; ++ch)
-                                value[ch] = row[static_cast<size_t>(ch) * w + x];
+                                value[ch] = row[3 * static_cast<size_t>(x) + ch];
                         });
 }
 

@@ -39,4 +39,19 @@ inline Lanes toFloat(LaneInts i)
     return __builtin_convertvector(i, Lanes);
 }
 
+// v / J of values not below 0: unsigned, which divides by a constant in
+// fewer steps than signed.
+template <int J>
+inline int divideNonNegative(int v)
+{
+    return static_cast<int>(static_cast<unsigned>(v) / J);
+}
+
+template <int J>
+inline LaneInts divideNonNegative(LaneInts v)
+{
+    using LaneUnsigned = unsigned __attribute__((vector_size(4 * kLanes)));
+    return reinterpret_cast<LaneInts>(reinterpret_cast<LaneUnsigned>(v) / static_cast<unsigned>(J));
+}
+
 } // namespace nblanes
