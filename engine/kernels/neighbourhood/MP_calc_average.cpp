@@ -364,15 +364,7 @@ void subAverageSpan(const AverageBlock& v, const int* sums, int stride, const in
             d[2] = b;
         }
         else
-        {
-            // Four pixels' channels side by side into their order in the row.
-            const Lanes rg = __builtin_shuffle(r, g, LaneInts{0, 4, 1, 5});
-            const Lanes gb = __builtin_shuffle(g, b, LaneInts{2, 6, 3, 7});
-            storeLanes(d, __builtin_shuffle(rg, b, LaneInts{0, 1, 4, 2}));
-            const Lanes gr = __builtin_shuffle(r, g, LaneInts{5, 2, 6, 3});
-            storeLanes(d + 4, __builtin_shuffle(gr, b, LaneInts{0, 5, 1, 2}));
-            storeLanes(d + 8, __builtin_shuffle(gb, r, LaneInts{1, 7, 2, 3}));
-        }
+            storeInterleaved(d, r, g, b);
     };
     int x = x0;
     for (; x + kLanes <= x1; x += kLanes)
@@ -602,11 +594,16 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
         return;
     }
     SubAverageRows rows(v);
+    const size_t n = static_cast<size_t>(f.width) * 3;
     for (int y = t.y_start; y < t.y_end; ++y)
     {
         const float* value = rows.values(y);
         unsigned short* d = f.destination + pixelOf(f.width, 0, y) * 3;
-        for (size_t i = 0; i < static_cast<size_t>(f.width) * 3; ++i)
+        size_t i = 0;
+        for (; i + 2 * nblanes::kLanes <= n; i += 2 * nblanes::kLanes)
+            nblanes::storeSamples(d + i, nblanes::clampSample(nblanes::lanesAt<float, nblanes::Lanes>(value + i)),
+                                  nblanes::clampSample(nblanes::lanesAt<float, nblanes::Lanes>(value + i + 4)));
+        for (; i < n; ++i)
             d[i] = MP_NBClamp16(value[i]);
     }
 }

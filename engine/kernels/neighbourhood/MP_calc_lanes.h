@@ -27,6 +27,45 @@ inline void storeLanes(T* p, const V& v)
     std::memcpy(p, &v, sizeof v);
 }
 
+// The channels r, g, b of four pixels in their order in a row: o[0..2].
+template <class V>
+inline void interleave(V r, V g, V b, V (&o)[3])
+{
+    const V rg = __builtin_shufflevector(r, g, 0, 4, 1, 5);
+    const V gr = __builtin_shufflevector(r, g, 5, 2, 6, 3);
+    const V gb = __builtin_shufflevector(g, b, 2, 6, 3, 7);
+    o[0] = __builtin_shufflevector(rg, b, 0, 1, 4, 2);
+    o[1] = __builtin_shufflevector(gr, b, 0, 5, 1, 2);
+    o[2] = __builtin_shufflevector(gb, r, 1, 7, 2, 3);
+}
+
+template <class T, class V>
+inline void storeInterleaved(T* d, V r, V g, V b)
+{
+    V o[3];
+    interleave(r, g, b, o);
+    for (int i = 0; i < 3; ++i)
+        storeLanes(d + kLanes * i, o[i]);
+}
+
+// Lanes of 16-bit values as ints, held as the one-pixel store holds them: 0
+// below 0 (and for not a number), 65535 above, else truncated.
+inline LaneInts clampSample(Lanes v)
+{
+    const Lanes low = v > 0.0f ? v : 0.0f;
+    return __builtin_convertvector(low < 65535.0f ? low : 65535.0f, LaneInts);
+}
+
+// Samples 0..65535 of two lanes into eight 16-bit samples at d. Offset by
+// 32768 they pack as signed 16-bit values.
+inline void storeSamples(unsigned short* d, LaneInts a, LaneInts b)
+{
+    using Shorts8 = short __attribute__((vector_size(8 * sizeof(short))));
+    const Shorts8 s = __builtin_convertvector(__builtin_shufflevector(a - 32768, b - 32768, 0, 1, 2, 3, 4, 5, 6, 7),
+                                              Shorts8);
+    storeLanes(d, s ^ static_cast<short>(-32768));
+}
+
 // int to float for one value and for lanes, so that a formula written once
 // serves both.
 inline float toFloat(int i)
