@@ -7,9 +7,8 @@
 // the destination at the end, so they may run in place.
 #include "MP_calc_nb.h"
 
-#include "MP_calc_lanes.h"
-
 #include "MP_calc.h"
+#include "MP_calc_lanes.h"
 #include "MP_calc_nbframe.h"
 #include "MP_geometry.h"
 #include "MP_spline.h"
@@ -234,7 +233,6 @@ void subAveragePixel(const AverageBlock& v, int x, int y, const unsigned short* 
         value[ch] = static_cast<float>(S[ch]) * k + static_cast<float>(c[ch]) * n;
 }
 
-
 // Whole rows of the sub-pass average: per source row its channels and the
 // high (>> 14) and low 14 bits of each pixel's weighted channel sum Q; per
 // picture row the sums of these over its window rows, column by column. The
@@ -286,10 +284,10 @@ void splitSubRow(const AverageBlock& v, int y, int* planes)
     }
 }
 
-// The new 16-bit values (unclamped) r, g, b of pixels with window sums
-// S0, S1, S2, window luminance sum >> 14 `high`, centre luminance E and
-// centre channels c0, c1, c2, for J samples: one pixel (int, float) or four
-// (lanes).
+// The pixel formula for windows of J samples. values() gives the new 16-bit
+// values (unclamped) r, g, b of pixels with window sums S0, S1, S2, window
+// luminance sum >> 14 `high`, centre luminance E and centre channels c0, c1,
+// c2: of one pixel (int, float) or of four (lanes).
 template <int J>
 struct SubAverageTerms
 {
