@@ -162,6 +162,55 @@ void averagePixels(const AverageBlock& v, const MP_Params* params, int x0, int y
     }
 }
 
+// The pixels x .. x + 3 of row y, none on a side column (so their window
+// columns are x - 1 .. x + 1 in either mode), from the row's samples c into
+// the row's samples d: the steps of averagePixels in vectors, each lane's in
+// the one-pixel order; the two table reads stay one per lane.
+void averageLanes(const AverageBlock& v, const MP_Params* params, int x, int y, const unsigned short* c,
+                  unsigned short* d)
+{
+    using namespace nblanes;
+    const WindowRows& rows = averageRows(v, y);
+    const int w = v.nb.walk.width;
+    Lanes in[3];
+    for (int i = 0; i < 3; ++i)
+        in[i] = toFloat(samplesAt(c + 3 * x + kLanes * i)) * MP_INV65535;
+    Lanes s[3];
+    deinterleave(in, s);
+    const LaneInts Lc =
+        __builtin_convertvector((params->lumr * s[0] + params->lumg * s[1] + params->lumb * s[2]) * 65535.0f, LaneInts);
+    Lanes weights{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (i != 1 || j != 1)
+            {
+                const LaneInts n = lanesAt<int, LaneInts>(rows.lum.data() + static_cast<size_t>(i) * w + x - 1 + j);
+                const LaneInts diff = Lc - n;
+                const LaneInts at = (diff < 0 ? -diff : diff) & 0xFFFF;
+                weights += Lanes{MP_temp_table[at[0]], MP_temp_table[at[1]], MP_temp_table[at[2]], MP_temp_table[at[3]]};
+            }
+    const Lanes a = weights * 0.11111111f;
+    const Lanes meanFactor = (1.0f - a) * 1.6954469e-6f;
+    const LaneInts held = Lc < 0 ? 0 : (Lc > 65535 ? 65535 : Lc);
+    const Lanes t = {MP_temp2_table[held[0]], MP_temp2_table[held[1]], MP_temp2_table[held[2]], MP_temp2_table[held[3]]};
+    Lanes q[3];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        const int* column = rows.sums.data() + static_cast<size_t>(ch) * w + x;
+        const LaneInts sum =
+            lanesAt<int, LaneInts>(column - 1) + lanesAt<int, LaneInts>(column) + lanesAt<int, LaneInts>(column + 1);
+        const Lanes f = s[ch] * a + toFloat(sum) * meanFactor;
+        const Lanes e = s[ch] * (1.0f - t) + f * t;
+        // MP_NBStore: 0 unless above 0, 65535 above 1, else trunc(e x 65535).
+        q[ch] = e > 0.0f ? (e > 1.0f ? 65535.0f : e * 65535.0f) : 0.0f;
+    }
+    Lanes o[3];
+    interleave(q[0], q[1], q[2], o);
+    unsigned short* out = d + 3 * x;
+    storeSamples(out, __builtin_convertvector(o[0], LaneInts), __builtin_convertvector(o[1], LaneInts));
+    storeSamples(out + 2 * kLanes, __builtin_convertvector(o[2], LaneInts));
+}
+
 // ------------------------------------------------------------ sub-pass average
 
 // v / J, truncated towards zero, for the sample counts 3, 6 and 9: divisions
@@ -517,7 +566,6 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
 {
     const AverageBlock& v = blockOf(t);
     const MP_FrameBlock& f = v.nb.frame;
-    constexpr int kGroup = 4;
     for (int y = t.y_start; y < t.y_end; ++y)
     {
         const unsigned short* c = f.source + pixelOf(f.width, 0, y) * 3;
@@ -535,8 +583,12 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
                     d[3 * (x + k) + ch] = MP_NBStore(e[3 * k + ch]);
         };
         int x = 0;
-        for (; x + kGroup <= f.width; x += kGroup)
-            run(std::integral_constant<int, kGroup>{}, x);
+        if (f.width > 2)
+        {
+            run(std::integral_constant<int, 1>{}, 0);
+            for (x = 1; x + nblanes::kLanes <= f.width - 1; x += nblanes::kLanes)
+                averageLanes(v, t.params, x, y, c, d);
+        }
         for (; x < f.width; ++x)
             run(std::integral_constant<int, 1>{}, x);
     }

@@ -39,6 +39,17 @@ inline void interleave(V r, V g, V b, V (&o)[3])
     o[2] = __builtin_shufflevector(gb, r, 1, 7, 2, 3);
 }
 
+// The inverse: three lanes of a row's pixel-ordered channels into r, g, b.
+inline void deinterleave(const Lanes (&in)[3], Lanes (&o)[3])
+{
+    const Lanes r = __builtin_shufflevector(in[0], in[1], 0, 3, 6, 6);
+    const Lanes g = __builtin_shufflevector(in[0], in[1], 1, 4, 7, 7);
+    const Lanes b = __builtin_shufflevector(in[0], in[1], 2, 5, 5, 5);
+    o[0] = __builtin_shufflevector(r, in[2], 0, 1, 2, 5);
+    o[1] = __builtin_shufflevector(g, in[2], 0, 1, 2, 6);
+    o[2] = __builtin_shufflevector(b, in[2], 0, 1, 4, 7);
+}
+
 template <class T, class V>
 inline void storeInterleaved(T* d, V r, V g, V b)
 {
@@ -56,14 +67,28 @@ inline LaneInts clampSample(Lanes v)
     return __builtin_convertvector(low < 65535.0f ? low : 65535.0f, LaneInts);
 }
 
-// Samples 0..65535 of two lanes into eight 16-bit samples at d. Offset by
-// 32768 they pack as signed 16-bit values.
+// Samples 0..65535 of two lanes (or one) into eight (four) 16-bit samples
+// at d. Offset by 32768 they pack as signed 16-bit values.
 inline void storeSamples(unsigned short* d, LaneInts a, LaneInts b)
 {
     using Shorts8 = short __attribute__((vector_size(8 * sizeof(short))));
     const Shorts8 s = __builtin_convertvector(__builtin_shufflevector(a - 32768, b - 32768, 0, 1, 2, 3, 4, 5, 6, 7),
                                               Shorts8);
     storeLanes(d, s ^ static_cast<short>(-32768));
+}
+
+inline void storeSamples(unsigned short* d, LaneInts a)
+{
+    using Shorts4 = short __attribute__((vector_size(4 * sizeof(short))));
+    const Shorts4 s = __builtin_convertvector(a - 32768, Shorts4);
+    storeLanes(d, s ^ static_cast<short>(-32768));
+}
+
+// Four 16-bit samples from p on as ints.
+inline LaneInts samplesAt(const unsigned short* p)
+{
+    using Shorts4 = unsigned short __attribute__((vector_size(4 * sizeof(short))));
+    return __builtin_convertvector(lanesAt<unsigned short, Shorts4>(p), LaneInts);
 }
 
 // int to float for one value and for lanes, so that a formula written once
