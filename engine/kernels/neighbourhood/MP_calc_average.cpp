@@ -8,6 +8,7 @@
 #include "MP_calc_nb.h"
 
 #include "MP_calc.h"
+#include "MP_calc_lanes.h"
 #include "MP_calc_nbframe.h"
 #include "MP_geometry.h"
 #include "MP_spline.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +32,7 @@ struct AverageBlock
     float amount;           // sub-pass: A
     float mix;              // sub-pass: B
     int fixedMix;           // sub-pass: P = trunc(B x 16384)
+    bool rowsFit;           // sub-pass: whole rows at a time (subRowsFit)
     unsigned run;           // tells the runs apart for the threads' row caches
 };
 
@@ -159,6 +162,55 @@ void averagePixels(const AverageBlock& v, const MP_Params* params, int x0, int y
     }
 }
 
+// The pixels x .. x + 3 of row y, none on a side column (so their window
+// columns are x - 1 .. x + 1 in either mode), from the row's samples c into
+// the row's samples d: the steps of averagePixels in vectors, each lane's in
+// the one-pixel order; the two table reads stay one per lane.
+void averageLanes(const AverageBlock& v, const MP_Params* params, int x, int y, const unsigned short* c,
+                  unsigned short* d)
+{
+    using namespace nblanes;
+    const WindowRows& rows = averageRows(v, y);
+    const int w = v.nb.walk.width;
+    Lanes in[3];
+    for (int i = 0; i < 3; ++i)
+        in[i] = toFloat(samplesAt(c + 3 * x + kLanes * i)) * MP_INV65535;
+    Lanes s[3];
+    deinterleave(in, s);
+    const LaneInts Lc =
+        __builtin_convertvector((params->lumr * s[0] + params->lumg * s[1] + params->lumb * s[2]) * 65535.0f, LaneInts);
+    Lanes weights{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (i != 1 || j != 1)
+            {
+                const LaneInts n = lanesAt<int, LaneInts>(rows.lum.data() + static_cast<size_t>(i) * w + x - 1 + j);
+                const LaneInts diff = Lc - n;
+                const LaneInts at = (diff < 0 ? -diff : diff) & 0xFFFF;
+                weights += Lanes{MP_temp_table[at[0]], MP_temp_table[at[1]], MP_temp_table[at[2]], MP_temp_table[at[3]]};
+            }
+    const Lanes a = weights * 0.11111111f;
+    const Lanes meanFactor = (1.0f - a) * 1.6954469e-6f;
+    const LaneInts held = Lc < 0 ? 0 : (Lc > 65535 ? 65535 : Lc);
+    const Lanes t = {MP_temp2_table[held[0]], MP_temp2_table[held[1]], MP_temp2_table[held[2]], MP_temp2_table[held[3]]};
+    Lanes q[3];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        const int* column = rows.sums.data() + static_cast<size_t>(ch) * w + x;
+        const LaneInts sum =
+            lanesAt<int, LaneInts>(column - 1) + lanesAt<int, LaneInts>(column) + lanesAt<int, LaneInts>(column + 1);
+        const Lanes f = s[ch] * a + toFloat(sum) * meanFactor;
+        const Lanes e = s[ch] * (1.0f - t) + f * t;
+        // MP_NBStore: 0 unless above 0, 65535 above 1, else trunc(e x 65535).
+        q[ch] = e > 0.0f ? (e > 1.0f ? 65535.0f : e * 65535.0f) : 0.0f;
+    }
+    Lanes o[3];
+    interleave(q[0], q[1], q[2], o);
+    unsigned short* out = d + 3 * x;
+    storeSamples(out, __builtin_convertvector(o[0], LaneInts), __builtin_convertvector(o[1], LaneInts));
+    storeSamples(out + 2 * kLanes, __builtin_convertvector(o[2], LaneInts));
+}
+
 // ------------------------------------------------------------ sub-pass average
 
 // v / J, truncated towards zero, for the sample counts 3, 6 and 9: divisions
@@ -230,6 +282,259 @@ void subAveragePixel(const AverageBlock& v, int x, int y, const unsigned short* 
         value[ch] = static_cast<float>(S[ch]) * k + static_cast<float>(c[ch]) * n;
 }
 
+// Whole rows of the sub-pass average: per source row its channels and the
+// high (>> 14) and low 14 bits of each pixel's weighted channel sum Q; per
+// picture row the sums of these over its window rows, column by column. The
+// weighted sum of a window is the sum of its pixels' Q, so its value >> 14
+// is the sum of the high parts plus the sum of the low parts >> 14: every
+// integer stays inside 32 bits and the window sums need only additions,
+// whose order does not matter. The float steps follow the one-pixel code
+// operation by operation, four pixels in one vector.
+//
+// Holds while Q and the blend of step BL stay inside 32 bits: weights not
+// below 0 summing to at most 16384 (so that luminances stay below 65536) and
+// a fixed mix not below -16384. Other records take the one-pixel code.
+bool subRowsFit(const AverageBlock& v)
+{
+    return v.wr >= 0 && v.wg >= 0 && v.wb >= 0 && int64_t{v.wr} + v.wg + v.wb <= 16384 && v.fixedMix >= -16384;
+}
+
+// Planes of a split source row, and of the window sums of a picture row.
+enum SubPlane
+{
+    kRed,
+    kGreen,
+    kBlue,
+    kHigh,
+    kLow,
+    kSubPlanes
+};
+
+void splitSubRow(const AverageBlock& v, int y, int* planes)
+{
+    const int w = v.nb.walk.width;
+    const unsigned short* p = v.nb.frame.source + pixelOf(w, 0, y) * 3;
+    int* r = planes + kRed * w;
+    int* g = planes + kGreen * w;
+    int* b = planes + kBlue * w;
+    int* hi = planes + kHigh * w;
+    int* lo = planes + kLow * w;
+    for (int x = 0; x < w; ++x)
+    {
+        r[x] = p[3 * x];
+        g[x] = p[3 * x + 1];
+        b[x] = p[3 * x + 2];
+    }
+    for (int x = 0; x < w; ++x)
+    {
+        const int q = r[x] * v.wr + g[x] * v.wg + b[x] * v.wb;
+        hi[x] = q >> 14;
+        lo[x] = q & 16383;
+    }
+}
+
+// The pixel formula for windows of J samples. values() gives the new 16-bit
+// values (unclamped) r, g, b of pixels with window sums S0, S1, S2, window
+// luminance sum >> 14 `high`, centre luminance E and centre channels c0, c1,
+// c2: of one pixel (int, float) or of four (lanes).
+template <int J>
+struct SubAverageTerms
+{
+    static constexpr float invJ = 1.0f / static_cast<float>(J);
+
+    // The controls' terms that do not change from pixel to pixel, each
+    // computed as the one-pixel code computes it.
+    int P;
+    float A;
+    float kFactor; // 1 / J x B
+    float keep;    // 1 - B
+    float rest;    // 1 - A
+
+    explicit SubAverageTerms(const AverageBlock& v)
+        : P(v.fixedMix), A(v.amount), kFactor(invJ * v.mix), keep(1.0f - v.mix), rest(1.0f - v.amount)
+    {
+    }
+
+    template <class I, class F>
+    void values(I S0, I S1, I S2, I high, I E, F c0, F c1, F c2, F& r, F& g, F& b) const
+    {
+        using nblanes::toFloat;
+        const I Ml = nblanes::divideNonNegative<J>(high);
+        // Ml x P + E x (16384 - P), one product fewer; the sum and its terms
+        // stay inside 32 bits (subRowsFit).
+        const I BL = ((Ml - E) * P + (E << 14)) >> 14;
+        const I D = E - BL / J;
+        const F L = toFloat(D < 0 ? -D : D) * invJ * MP_INV65535;
+        const F k = kFactor * (1.0f - L) * A;
+        const F n = (keep * (1.0f - L) + L) * A + rest;
+        r = toFloat(S0) * k + c0 * n;
+        g = toFloat(S1) * k + c1 * n;
+        b = toFloat(S2) * k + c2 * n;
+    }
+};
+
+// Pixels x0 .. x1 - 1 of a row with J samples each: `sums` holds the window
+// sums of column x at x + 1 of each plane of `stride` entries (its columns
+// -1 and width are 0 or, in panorama mode, wrapped), `centre` the split
+// row itself; the values go to `out`, three a pixel.
+template <int J>
+void subAverageSpan(const AverageBlock& v, const int* sums, int stride, const int* centre, int x0, int x1,
+                    float* out)
+{
+    using namespace nblanes;
+    const int w = v.nb.walk.width;
+    const int* sr = sums + kRed * stride;
+    const int* sg = sums + kGreen * stride;
+    const int* sb = sums + kBlue * stride;
+    const int* sh = sums + kHigh * stride;
+    const int* sl = sums + kLow * stride;
+    const int* cr = centre + kRed * w;
+    const int* cg = centre + kGreen * w;
+    const int* cb = centre + kBlue * w;
+    const int* ch = centre + kHigh * w;
+    const SubAverageTerms<J> terms(v);
+    auto run = [&](auto lanes, int x) {
+        using I = decltype(lanes);
+        auto window = [x](const int* s) {
+            return lanesAt<int, I>(s + x) + lanesAt<int, I>(s + x + 1) + lanesAt<int, I>(s + x + 2);
+        };
+        auto at = [x](const int* s) { return lanesAt<int, I>(s + x); };
+        using F = decltype(toFloat(at(cr)));
+        F r, g, b;
+        terms.values(window(sr), window(sg), window(sb), window(sh) + (window(sl) >> 14), at(ch), toFloat(at(cr)),
+                     toFloat(at(cg)), toFloat(at(cb)), r, g, b);
+        float* d = out + 3 * static_cast<size_t>(x);
+        if constexpr (std::is_same_v<F, float>)
+        {
+            d[0] = r;
+            d[1] = g;
+            d[2] = b;
+        }
+        else
+            storeInterleaved(d, r, g, b);
+    };
+    int x = x0;
+    for (; x + kLanes <= x1; x += kLanes)
+        run(LaneInts{}, x);
+    for (; x < x1; ++x)
+        run(int{}, x);
+}
+
+// The rows of one task: a ring of three split source rows (row r in slot
+// r % 3) and the values of the last picture row asked for, in buffers each
+// thread keeps from task to task.
+class SubAverageRows
+{
+  public:
+    explicit SubAverageRows(const AverageBlock& v) : m_v(v), m_w(v.nb.walk.width)
+    {
+        thread_local std::vector<int> split;
+        thread_local std::vector<int> sums;
+        thread_local std::vector<float> values;
+        split.resize(static_cast<size_t>(m_w) * kSubPlanes * 3);
+        sums.resize(static_cast<size_t>(m_w + 2) * kSubPlanes);
+        values.resize(static_cast<size_t>(m_w) * 3);
+        m_split = split.data();
+        m_sums = sums.data();
+        m_values = values.data();
+    }
+
+    // The values of row y, three a pixel.
+    const float* values(int y)
+    {
+        if (y == m_y)
+            return m_values;
+        m_y = y;
+        const MP_NBWalk& walk = m_v.nb.walk;
+        int rows[3];
+        int count = 0;
+        // As in the one-pixel code: outside panorama mode the rows repeat
+        // at the top and bottom and the side columns are left out; in
+        // panorama mode the rows beyond the picture are left out and the
+        // columns wrap.
+        if (walk.panorama)
+        {
+            for (int dy = -1; dy <= 1; ++dy)
+                if (y + dy >= 0 && y + dy < walk.height)
+                    rows[count++] = y + dy;
+        }
+        else
+        {
+            rows[0] = y > 0 ? y - 1 : 0;
+            rows[1] = y;
+            rows[2] = y < walk.height - 1 ? y + 1 : walk.height - 1;
+            count = 3;
+        }
+        const int* split[3];
+        for (int i = 0; i < count; ++i)
+            split[i] = splitRow(rows[i]);
+        const int stride = m_w + 2;
+        for (int p = 0; p < kSubPlanes; ++p)
+        {
+            int* s = m_sums + p * stride + 1;
+            const size_t at = static_cast<size_t>(p) * m_w;
+            auto add = [&](auto lanes, int x) {
+                using I = decltype(lanes);
+                I sum = nblanes::lanesAt<int, I>(split[0] + at + x);
+                for (int i = 1; i < count; ++i)
+                    sum += nblanes::lanesAt<int, I>(split[i] + at + x);
+                nblanes::storeLanes(s + x, sum);
+            };
+            int x = 0;
+            for (; x + nblanes::kLanes <= m_w; x += nblanes::kLanes)
+                add(nblanes::LaneInts{}, x);
+            for (; x < m_w; ++x)
+                add(int{}, x);
+            s[-1] = walk.panorama ? s[m_w - 1] : 0;
+            s[m_w] = walk.panorama ? s[0] : 0;
+        }
+        const int* centre = splitRow(y);
+        if (walk.panorama)
+            span(3 * count, centre, 0, m_w);
+        else if (m_w == 1)
+            span(3, centre, 0, 1);
+        else
+        {
+            span(6, centre, 0, 1);
+            span(9, centre, 1, m_w - 1);
+            span(6, centre, m_w - 1, m_w);
+        }
+        return m_values;
+    }
+
+  private:
+    const int* splitRow(int r)
+    {
+        const int slot = r % 3;
+        int* planes = m_split + static_cast<size_t>(slot) * kSubPlanes * m_w;
+        if (m_rowIn[slot] != r)
+        {
+            splitSubRow(m_v, r, planes);
+            m_rowIn[slot] = r;
+        }
+        return planes;
+    }
+
+    void span(int J, const int* centre, int x0, int x1)
+    {
+        const int stride = m_w + 2;
+        if (J == 9)
+            subAverageSpan<9>(m_v, m_sums, stride, centre, x0, x1, m_values);
+        else if (J == 6)
+            subAverageSpan<6>(m_v, m_sums, stride, centre, x0, x1, m_values);
+        else
+            subAverageSpan<3>(m_v, m_sums, stride, centre, x0, x1, m_values);
+    }
+
+    const AverageBlock& m_v;
+    int m_w;
+    int* m_split;
+    int* m_sums;
+    float* m_values;
+    int m_rowIn[3] = {-1, -1, -1};
+    int m_y = -1;
+};
+
 } // namespace
 
 extern "C" {
@@ -261,7 +566,6 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
 {
     const AverageBlock& v = blockOf(t);
     const MP_FrameBlock& f = v.nb.frame;
-    constexpr int kGroup = 4;
     for (int y = t.y_start; y < t.y_end; ++y)
     {
         const unsigned short* c = f.source + pixelOf(f.width, 0, y) * 3;
@@ -279,8 +583,12 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
                     d[3 * (x + k) + ch] = MP_NBStore(e[3 * k + ch]);
         };
         int x = 0;
-        for (; x + kGroup <= f.width; x += kGroup)
-            run(std::integral_constant<int, kGroup>{}, x);
+        if (f.width > 2)
+        {
+            run(std::integral_constant<int, 1>{}, 0);
+            for (x = 1; x + nblanes::kLanes <= f.width - 1; x += nblanes::kLanes)
+                averageLanes(v, t.params, x, y, c, d);
+        }
         for (; x < f.width; ++x)
             run(std::integral_constant<int, 1>{}, x);
     }
@@ -321,15 +629,33 @@ int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* 
 void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
 {
     const AverageBlock& v = blockOf(t);
-    MP_FrameReducedRows(v.nb.frame, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
-        float value[3];
-        subAveragePixel(v, x, y, c, value);
-        // A mix above 1 (the chain's last passes of a long series) overshoots
-        // the window mean; the values are held to the 16-bit range instead
-        // of wrapping.
-        for (int ch = 0; ch < 3; ++ch)
-            d[ch] = MP_NBClamp16(value[ch]);
-    });
+    const MP_FrameBlock& f = v.nb.frame;
+    // A mix above 1 (the chain's last passes of a long series) overshoots
+    // the window mean; the values are held to the 16-bit range instead of
+    // wrapping.
+    if (!v.rowsFit)
+    {
+        MP_FrameReducedRows(f, t.y_start, t.y_end, [&](int x, int y, const unsigned short* c, unsigned short* d) {
+            float value[3];
+            subAveragePixel(v, x, y, c, value);
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = MP_NBClamp16(value[ch]);
+        });
+        return;
+    }
+    SubAverageRows rows(v);
+    const size_t n = static_cast<size_t>(f.width) * 3;
+    for (int y = t.y_start; y < t.y_end; ++y)
+    {
+        const float* value = rows.values(y);
+        unsigned short* d = f.destination + pixelOf(f.width, 0, y) * 3;
+        size_t i = 0;
+        for (; i + 2 * nblanes::kLanes <= n; i += 2 * nblanes::kLanes)
+            nblanes::storeSamples(d + i, nblanes::clampSample(nblanes::lanesAt<float, nblanes::Lanes>(value + i)),
+                                  nblanes::clampSample(nblanes::lanesAt<float, nblanes::Lanes>(value + i + 4)));
+        for (; i < n; ++i)
+            d[i] = MP_NBClamp16(value[i]);
+    }
 }
 
 // The full path has no blend mode: only the geometry weight, on the 16-bit
@@ -337,8 +663,22 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
 void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
 {
     const AverageBlock& v = blockOf(t);
+    // Whole rows even where the geometry keeps some pixels: the row's values
+    // come at its first pixel that needs one.
+    std::optional<SubAverageRows> rows;
+    if (v.rowsFit)
+        rows.emplace(v);
     MP_NBGeometryRows16(v.nb.frame, t.params, t.y_start, t.y_end,
-                        [&](int x, int y, const unsigned short* c, float* value) { subAveragePixel(v, x, y, c, value); });
+                        [&](int x, int y, const unsigned short* c, float* value) {
+                            if (!rows)
+                            {
+                                subAveragePixel(v, x, y, c, value);
+                                return;
+                            }
+                            const float* row = rows->values(y);
+                            for (int ch = 0; ch < 3; ++ch)
+                                value[ch] = row[3 * static_cast<size_t>(x) + ch];
+                        });
 }
 
 int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
@@ -362,6 +702,7 @@ int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned shor
     v.wr = weight16383(params->lumr);
     v.wg = weight16383(params->lumg);
     v.wb = weight16383(params->lumb);
+    v.rowsFit = subRowsFit(v);
     v.nb.frame.destination = out;
     const TaskFuncParams record = MP_NBRecord(&v, params);
     const int r = MP_FrameMainPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,6 +61,28 @@ const exact::ExactCase kCases[] = {
          p.p[2][1] = 60.0f;
      },
      false, 0x6bee653bd7ed9f55ull},
+    // The sub-pass average plain and wrapped, overshooting the window mean
+    // (mix above 1, held to the 16-bit range), and through a soft geometry
+    // set (the full path, weights between 0 and 1).
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage,
+     [](MP_Params& p) { p = nbRecord(nbKernel("MP_calcPixelSubDeNoiseAverage")); }, false, 0xb886d14156051920ull},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage,
+     [](MP_Params& p) { p = nbRecord(nbKernel("MP_calcPixelSubDeNoiseAverage")); }, true, 0x21c22b60814bbfdbull},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage,
+     [](MP_Params& p) {
+         p = nbRecord(nbKernel("MP_calcPixelSubDeNoiseAverage"));
+         p.p[0][0] = 1.0f;
+         p.p[1][0] = 1.6f;
+     },
+     false, 0x6215d795b06f6803ull},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage,
+     [](MP_Params& p) {
+         p = nbRecord(nbKernel("MP_calcPixelSubDeNoiseAverage"));
+         // An added ellipse: kind, radii, hardness, shape, opacity, centre.
+         const float set[8] = {1.0f, 0.3f, 0.4f, 0.3f, 0.5f, 1.0f, 0.5f, 0.5f};
+         std::copy(set, set + 8, p.p[2]);
+     },
+     true, 0x39db9a8f00fdc26aull},
     // The hashes of the mask kernels take in the mask they leave.
     {"MP_calcPixelMaskLuminance", MP_calcPixelMaskLuminance, [](MP_Params& p) { p = maskRecord(); }, false,
      0x8ee6bd53d0bcdb73ull},
