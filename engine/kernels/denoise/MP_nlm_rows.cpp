@@ -181,12 +181,37 @@ MP_NLM_INLINE void windowPixel(const MP_NLMWindowSums& w, long p, long c, long a
     w.eb[a] = eb;
 }
 
-MP_NLM_INLINE void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+// pixel(w, p, c, a) for every pixel of the rows.
+template <class Pixel>
+MP_NLM_INLINE void windowRows(const MP_NLMWindowSums& w, int rows, int n, Pixel pixel)
 {
     for (int row = 0; row < rows; ++row)
         for (int i = 0; i < n; ++i)
-            windowPixel(w, static_cast<long>(row) * w.weightStride + i, static_cast<long>(row) * w.rgbStride + i,
-                        static_cast<long>(row) * w.accStride + i);
+            pixel(w, static_cast<long>(row) * w.weightStride + i, static_cast<long>(row) * w.rgbStride + i,
+                  static_cast<long>(row) * w.accStride + i);
+}
+
+MP_NLM_INLINE void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    windowRows(w, rows, n, windowPixel);
+}
+
+MP_NLM_INLINE void channelPixel(const MP_NLMWindowSums& w, long p, long c, long a)
+{
+    float sum = 0.0f, acc = 0.0f;
+    for (int k = 0; k < w.count; ++k)
+    {
+        const float weight = w.weight[k][p];
+        sum += weight;
+        acc += weight * w.r[c + w.colour[k]];
+    }
+    w.sum[a] = sum;
+    w.er[a] = acc;
+}
+
+MP_NLM_INLINE void channelWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    windowRows(w, rows, n, channelPixel);
 }
 
 MP_NLM_INLINE void luminanceRow(const float* __restrict work, int n, float* __restrict lum)
@@ -195,14 +220,16 @@ MP_NLM_INLINE void luminanceRow(const float* __restrict work, int n, float* __re
         lum[i] = work[4 * i + 3];
 }
 
+// R, G and B of n work pixels of Stride floats each.
+template <int Stride>
 MP_NLM_INLINE void colourRow(const float* __restrict work, int n, float* __restrict r, float* __restrict g,
                              float* __restrict b)
 {
     for (int i = 0; i < n; ++i)
     {
-        r[i] = work[4 * i];
-        g[i] = work[4 * i + 1];
-        b[i] = work[4 * i + 2];
+        r[i] = work[Stride * i];
+        g[i] = work[Stride * i + 1];
+        b[i] = work[Stride * i + 2];
     }
 }
 
@@ -381,7 +408,7 @@ MP_AVX2 void colourRow(const float* __restrict work, int n, float* __restrict r,
         _mm256_storeu_ps(g + i, vg);
         _mm256_storeu_ps(b + i, vb);
     }
-    plain::colourRow(work + 4L * i, n - i, r + i, g + i, b + i);
+    plain::colourRow<4>(work + 4L * i, n - i, r + i, g + i, b + i);
 }
 
 template <int Mode>
@@ -427,13 +454,25 @@ MP_AVX2 void weightsOf(const MP_NLMOffsetTile& tile, int rows, int n, float* out
         weightRow<K>(tile, row, n, out + static_cast<long>(row) * outStride);
 }
 
-// Sums of eight pixels, kept in registers over the whole window.
+// Sums of eight pixels, kept in registers over the whole window: of the
+// weights and the weighted R, G and B, or (one channel) of the channel's
+// weights and its weighted values. add() takes in position k, store() writes
+// them out, pixel() is the plain form for one pixel.
 struct Sums8
 {
     __m256 sum, er, eg, eb;
+
+    static void pixel(const MP_NLMWindowSums& w, long p, long c, long a) { plain::windowPixel(w, p, c, a); }
 };
 
-MP_AVX2 inline void addPosition(Sums8& a, const MP_NLMWindowSums& w, int k, long p, long c)
+struct ChannelSums8
+{
+    __m256 sum, acc;
+
+    static void pixel(const MP_NLMWindowSums& w, long p, long c, long a) { plain::channelPixel(w, p, c, a); }
+};
+
+MP_AVX2 inline void add(Sums8& a, const MP_NLMWindowSums& w, int k, long p, long c)
 {
     const __m256 weight = _mm256_loadu_ps(w.weight[k] + p);
     const long q = c + w.colour[k];
@@ -443,7 +482,7 @@ MP_AVX2 inline void addPosition(Sums8& a, const MP_NLMWindowSums& w, int k, long
     a.eb = _mm256_add_ps(a.eb, _mm256_mul_ps(weight, _mm256_loadu_ps(w.b + q)));
 }
 
-MP_AVX2 inline void storeSums(const Sums8& a, const MP_NLMWindowSums& w, long at)
+MP_AVX2 inline void store(const Sums8& a, const MP_NLMWindowSums& w, long at)
 {
     _mm256_storeu_ps(w.sum + at, a.sum);
     _mm256_storeu_ps(w.er + at, a.er);
@@ -451,37 +490,60 @@ MP_AVX2 inline void storeSums(const Sums8& a, const MP_NLMWindowSums& w, long at
     _mm256_storeu_ps(w.eb + at, a.eb);
 }
 
-MP_AVX2 void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+MP_AVX2 inline void add(ChannelSums8& a, const MP_NLMWindowSums& w, int k, long p, long c)
 {
-    const __m256 z = _mm256_setzero_ps();
+    const __m256 weight = _mm256_loadu_ps(w.weight[k] + p);
+    a.sum = _mm256_add_ps(a.sum, weight);
+    a.acc = _mm256_add_ps(a.acc, _mm256_mul_ps(weight, _mm256_loadu_ps(w.r + c + w.colour[k])));
+}
+
+MP_AVX2 inline void store(const ChannelSums8& a, const MP_NLMWindowSums& w, long at)
+{
+    _mm256_storeu_ps(w.sum + at, a.sum);
+    _mm256_storeu_ps(w.er + at, a.acc);
+}
+
+// Each row's pixels Chains x 8 at a time, each eight with its own chain of
+// sums (enough chains to hide the additions' latency), then eight at a time,
+// then one by one. The sums start at +0.
+template <class Sums, int Chains>
+MP_AVX2 inline void windowRows(const MP_NLMWindowSums& w, int rows, int n)
+{
     for (int row = 0; row < rows; ++row)
     {
         const long c0 = static_cast<long>(row) * w.rgbStride;
         const long p0 = static_cast<long>(row) * w.weightStride;
         const long a0 = static_cast<long>(row) * w.accStride;
         int i = 0;
-        // Sixteen pixels at a time: two independent chains of sums.
-        for (; i + 16 <= n; i += 16)
+        for (; i + 8 * Chains <= n; i += 8 * Chains)
         {
-            Sums8 a{z, z, z, z}, b{z, z, z, z};
+            Sums a[Chains] = {};
             for (int k = 0; k < w.count; ++k)
-            {
-                addPosition(a, w, k, p0 + i, c0 + i);
-                addPosition(b, w, k, p0 + i + 8, c0 + i + 8);
-            }
-            storeSums(a, w, a0 + i);
-            storeSums(b, w, a0 + i + 8);
+                for (int j = 0; j < Chains; ++j)
+                    add(a[j], w, k, p0 + i + 8 * j, c0 + i + 8 * j);
+            for (int j = 0; j < Chains; ++j)
+                store(a[j], w, a0 + i + 8 * j);
         }
         for (; i + 8 <= n; i += 8)
         {
-            Sums8 a{z, z, z, z};
+            Sums a = {};
             for (int k = 0; k < w.count; ++k)
-                addPosition(a, w, k, p0 + i, c0 + i);
-            storeSums(a, w, a0 + i);
+                add(a, w, k, p0 + i, c0 + i);
+            store(a, w, a0 + i);
         }
         for (; i < n; ++i)
-            plain::windowPixel(w, p0 + i, c0 + i, a0 + i);
+            Sums::pixel(w, p0 + i, c0 + i, a0 + i);
     }
+}
+
+MP_AVX2 void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    windowRows<Sums8, 2>(w, rows, n);
+}
+
+MP_AVX2 void channelWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    windowRows<ChannelSums8, 4>(w, rows, n);
 }
 
 } // namespace vec
@@ -516,6 +578,29 @@ void MP_NLMAccumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
         plain::accumulateWindow(w, rows, n);
 }
 
+void MP_NLMChannelWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    if (vector())
+        vec::channelWindow(w, rows, n);
+    else
+        plain::channelWindow(w, rows, n);
+}
+
+void MP_NLMAddChannelWeights(const float* __restrict weight, const float* __restrict value, float* __restrict sum,
+                             float* __restrict acc, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        sum[i] += weight[i];
+        acc[i] += weight[i] * value[i];
+    }
+}
+
+void MP_NLMChannelRows(const float* work, int n, float* r, float* g, float* b)
+{
+    plain::colourRow<3>(work, n, r, g, b);
+}
+
 void MP_NLMLuminanceRow(const float* work, int n, float* lum)
 {
     if (vector())
@@ -529,7 +614,7 @@ void MP_NLMColourRow(const float* work, int n, float* r, float* g, float* b)
     if (vector())
         vec::colourRow(work, n, r, g, b);
     else
-        plain::colourRow(work, n, r, g, b);
+        plain::colourRow<4>(work, n, r, g, b);
 }
 
 void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const float* eb, const float* work,

@@ -104,10 +104,21 @@ struct MP_NLMWindowSums
 
 void MP_NLMAccumulateWindow(const MP_NLMWindowSums& w, int rows, int n);
 
+// The same for one colour channel compared on its own: the weights of the
+// channel's plane, its values in r, its sums in sum and er (g, b, eg and eb
+// are not read).
+void MP_NLMChannelWindow(const MP_NLMWindowSums& w, int rows, int n);
+
+// One search offset's weights of one channel (from MP_NLMOffsetWeightsK1 or
+// K2) added to n pixels' sums: sum += weight, acc += weight x value.
+void MP_NLMAddChannelWeights(const float* weight, const float* value, float* sum, float* acc, int n);
+
 // Planar copies of n work pixels (four floats each: R, G, B, luminance) from
 // `work` on: their luminance, or their R, G and B.
 void MP_NLMLuminanceRow(const float* work, int n, float* lum);
 void MP_NLMColourRow(const float* work, int n, float* r, float* g, float* b);
+// The same for work pixels of three floats (R, G, B).
+void MP_NLMChannelRows(const float* work, int n, float* r, float* g, float* b);
 
 // The finished pixels of one tile row without geometry: per pixel the
 // weighted mean e = (er, eg, eb) / sum, moved towards the target of `mode`
