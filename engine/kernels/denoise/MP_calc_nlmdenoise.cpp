@@ -761,17 +761,30 @@ void channelTile(const MP_NLMParamBlock& v, const MP_Params* params, const Patch
     }
 
     const float* const sums = scratch + lay.acc;
+    if constexpr (!Full)
+    {
+        // No geometry: whole rows at a time.
+        for (int row = 0; row < rows; ++row)
+        {
+            const size_t a = static_cast<size_t>(row) * kRun;
+            const size_t c = static_cast<size_t>(M + row) * stride + M;
+            const MP_NLMChannelFinish finish{{sums + a, sums + 2 * accPlane + a, sums + 4 * accPlane + a},
+                                             {sums + accPlane + a, sums + 3 * accPlane + a, sums + 5 * accPlane + a},
+                                             {channel[0] + c, channel[1] + c, channel[2] + c},
+                                             {params->lumr, params->lumg, params->lumb},
+                                             MP_temp2_table,
+                                             v.completion};
+            MP_NLMFinishChannelRow(finish, v.frame.destination + (static_cast<int64_t>(y0 + row) * W + x0) * 3, n);
+        }
+        return;
+    }
     for (int row = 0; row < rows; ++row)
         for (int i = 0; i < n; ++i)
         {
-            float g = 1.0f;
-            if constexpr (Full)
-            {
-                // Outside every mask: written back already.
-                g = geometry[static_cast<size_t>(row) * geometryStride + i];
-                if (!(g > 0.0f))
-                    continue;
-            }
+            // Outside every mask: written back already.
+            const float g = geometry[static_cast<size_t>(row) * geometryStride + i];
+            if (!(g > 0.0f))
+                continue;
             const int64_t p = static_cast<int64_t>(y0 + row) * W + x0 + i;
             const float* c = v.work + p * kRgbChannels;
             const size_t a = static_cast<size_t>(row) * kRun + i;

@@ -127,6 +127,55 @@ MP_NLM_INLINE void storeWeights(const MP_NLMOffsetTile& t, int rows, int n, floa
                      [&](int row) { lookUp(t.table, t.index, out + static_cast<long>(row) * outStride, n); });
 }
 
+// Pixel i of a chunk from its values c, its estimate e and its luminance:
+// the share the table gives for the luminance, each channel moved that far
+// towards the target of Mode, clamped unless denoised, as 16 bits.
+template <int Mode, int Chunk>
+MP_NLM_INLINE void finishPixel(const float* c, const float* e, float lum, const float* __restrict shareTable,
+                               int (&out)[3][Chunk], int i)
+{
+    const float share = shareTable[MP_NLMTableIndex(65535.0f * lum)];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        float r = MP_NLMCompleted<Mode>(c[ch], e[ch], share);
+        if constexpr (Mode != 0)
+            r = r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
+        out[ch][i] = static_cast<int>(r * 65535.0f);
+    }
+}
+
+// Chunks of up to kFinishChunk pixels' 16-bit values are interleaved into
+// the destination at once.
+constexpr int kFinishChunk = 64;
+
+MP_NLM_INLINE void storeChunk(const int (&out)[3][kFinishChunk], unsigned short* __restrict row, int m)
+{
+    for (int i = 0; i < m; ++i)
+        for (int ch = 0; ch < 3; ++ch)
+            row[3 * i + ch] = static_cast<unsigned short>(out[ch][i]);
+}
+
+// The per-channel filter's row: per channel its own mean; the luminance
+// from the pixel's values.
+template <int Mode>
+MP_NLM_INLINE void finishChannelRow(const MP_NLMChannelFinish& f, unsigned short* __restrict d, int n)
+{
+    int out[3][kFinishChunk];
+    for (int first = 0; first < n; first += kFinishChunk)
+    {
+        const int m = n - first < kFinishChunk ? n - first : kFinishChunk;
+        for (int i = 0; i < m; ++i)
+        {
+            const int p = first + i;
+            const float c[3] = {f.value[0][p], f.value[1][p], f.value[2][p]};
+            const float e[3] = {f.acc[0][p] / f.sum[0][p], f.acc[1][p] / f.sum[1][p], f.acc[2][p] / f.sum[2][p]};
+            const float lum = f.lum[0] * c[0] + f.lum[1] * c[1] + f.lum[2] * c[2];
+            finishPixel<Mode>(c, e, lum, f.shareTable, out, i);
+        }
+        storeChunk(out, d + 3L * first, m);
+    }
+}
+
 // The values of a row are worked out side by side into planar scratch (the
 // part that vectorises), then interleaved into the destination. Each value
 // takes the per-pixel completion's operations in its order.
@@ -135,29 +184,18 @@ MP_NLM_INLINE void finishRow(const float* __restrict sum, const float* __restric
                              const float* __restrict eb, const float* __restrict work,
                              const float* __restrict shareTable, unsigned short* __restrict d, int n)
 {
-    constexpr int kChunk = 64;
-    int out[3][kChunk];
-    for (int first = 0; first < n; first += kChunk)
+    int out[3][kFinishChunk];
+    for (int first = 0; first < n; first += kFinishChunk)
     {
-        const int m = n - first < kChunk ? n - first : kChunk;
+        const int m = n - first < kFinishChunk ? n - first : kFinishChunk;
         const float* __restrict c = work + 4L * first;
         for (int i = 0; i < m; ++i)
         {
             const float s = sum[first + i];
             const float e[3] = {er[first + i] / s, eg[first + i] / s, eb[first + i] / s};
-            const float share = shareTable[MP_NLMTableIndex(65535.0f * c[4 * i + 3])];
-            for (int ch = 0; ch < 3; ++ch)
-            {
-                float r = MP_NLMCompleted<Mode>(c[4 * i + ch], e[ch], share);
-                if constexpr (Mode != 0)
-                    r = r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
-                out[ch][i] = static_cast<int>(r * 65535.0f);
-            }
+            finishPixel<Mode>(c + 4 * i, e, c[4 * i + 3], shareTable, out, i);
         }
-        unsigned short* __restrict row = d + 3L * first;
-        for (int i = 0; i < m; ++i)
-            for (int ch = 0; ch < 3; ++ch)
-                row[3 * i + ch] = static_cast<unsigned short>(out[ch][i]);
+        storeChunk(out, d + 3L * first, m);
     }
 }
 
@@ -302,10 +340,15 @@ MP_AVX2 inline void weightRow(const MP_NLMOffsetTile& t, int row, int n, float* 
             value = _mm256_add_ps(value, _mm256_mul_ps(v2, r2));
             value = _mm256_add_ps(value, _mm256_mul_ps(v3, r3));
         }
-        _mm256_storeu_ps(weight + i, _mm256_i32gather_ps(t.table, tableIndex(value), 4));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t.index + i), tableIndex(value));
     }
+    // The table is read by single loads once the row's indices are known:
+    // on some processors a gather instruction takes longer than its eight
+    // loads, and reading an index right after its vector store stalls.
+    const int looked = i;
     for (; i < n; ++i)
         weight[i] = t.table[MP_NLMTableIndex(d.distance(t.coef, i))];
+    plain::lookUp(t.table, t.index, weight, looked);
 }
 
 MP_AVX2 inline void accumulate(const float* __restrict weight, const float* __restrict r, const float* __restrict g,
@@ -411,12 +454,25 @@ MP_AVX2 void colourRow(const float* __restrict work, int n, float* __restrict r,
     plain::colourRow<4>(work + 4L * i, n - i, r + i, g + i, b + i);
 }
 
+// Eight pixels from their values c, estimates e and luminance: the vector
+// form of plain::finishPixel, stored as RGB48.
+template <int Mode>
+MP_AVX2 inline void finishEight(const __m256* c, const __m256* e, __m256 lum, const float* __restrict shareTable,
+                                unsigned short* __restrict d)
+{
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    const __m256 share = _mm256_i32gather_ps(shareTable, tableIndex(_mm256_mul_ps(scale, lum)), 4);
+    __m256i out[3];
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = _mm256_cvttps_epi32(_mm256_mul_ps(completed<Mode>(c[ch], e[ch], share), scale));
+    MP_RGB48Store8(d, out);
+}
+
 template <int Mode>
 MP_AVX2 inline void finishRow(const float* __restrict sum, const float* __restrict er, const float* __restrict eg,
                               const float* __restrict eb, const float* __restrict work,
                               const float* __restrict shareTable, unsigned short* __restrict d, int n)
 {
-    const __m256 scale = _mm256_set1_ps(65535.0f);
     int i = 0;
     for (; i + 8 <= n; i += 8)
     {
@@ -425,14 +481,49 @@ MP_AVX2 inline void finishRow(const float* __restrict sum, const float* __restri
         const __m256 s = _mm256_loadu_ps(sum + i);
         const __m256 e[3] = {_mm256_div_ps(_mm256_loadu_ps(er + i), s), _mm256_div_ps(_mm256_loadu_ps(eg + i), s),
                              _mm256_div_ps(_mm256_loadu_ps(eb + i), s)};
-        const __m256 share = _mm256_i32gather_ps(shareTable, tableIndex(_mm256_mul_ps(scale, lum)), 4);
-        __m256i out[3];
-        for (int ch = 0; ch < 3; ++ch)
-            out[ch] = _mm256_cvttps_epi32(_mm256_mul_ps(completed<Mode>(c[ch], e[ch], share), scale));
-        MP_RGB48Store8(d + 3L * i, out);
+        finishEight<Mode>(c, e, lum, shareTable, d + 3L * i);
     }
     if (i < n)
         plain::finishRow<Mode>(sum + i, er + i, eg + i, eb + i, work + 4L * i, shareTable, d + 3L * i, n - i);
+}
+
+template <int Mode>
+MP_AVX2 inline void finishChannelRow(const MP_NLMChannelFinish& f, unsigned short* __restrict d, int n)
+{
+    const __m256 lr = _mm256_set1_ps(f.lum[0]), lg = _mm256_set1_ps(f.lum[1]), lb = _mm256_set1_ps(f.lum[2]);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m256 c[3], e[3];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            c[ch] = _mm256_loadu_ps(f.value[ch] + i);
+            e[ch] = _mm256_div_ps(_mm256_loadu_ps(f.acc[ch] + i), _mm256_loadu_ps(f.sum[ch] + i));
+        }
+        const __m256 lum =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[0]), _mm256_mul_ps(lg, c[1])), _mm256_mul_ps(lb, c[2]));
+        finishEight<Mode>(c, e, lum, f.shareTable, d + 3L * i);
+    }
+    if (i < n)
+    {
+        const MP_NLMChannelFinish rest{{f.sum[0] + i, f.sum[1] + i, f.sum[2] + i},
+                                       {f.acc[0] + i, f.acc[1] + i, f.acc[2] + i},
+                                       {f.value[0] + i, f.value[1] + i, f.value[2] + i},
+                                       {f.lum[0], f.lum[1], f.lum[2]},
+                                       f.shareTable,
+                                       Mode};
+        plain::finishChannelRow<Mode>(rest, d + 3L * i, n - i);
+    }
+}
+
+MP_AVX2 void finishChannelRowOf(const MP_NLMChannelFinish& f, int mode, unsigned short* d, int n)
+{
+    if (mode == 1)
+        finishChannelRow<1>(f, d, n);
+    else if (mode == 2)
+        finishChannelRow<2>(f, d, n);
+    else
+        finishChannelRow<0>(f, d, n);
 }
 
 MP_AVX2 void finishRowOf(const float* sum, const float* er, const float* eg, const float* eb, const float* work,
@@ -628,6 +719,18 @@ void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const f
         plain::finishRow<2>(sum, er, eg, eb, work, shareTable, d, n);
     else
         plain::finishRow<0>(sum, er, eg, eb, work, shareTable, d, n);
+}
+
+void MP_NLMFinishChannelRow(const MP_NLMChannelFinish& f, unsigned short* d, int n)
+{
+    if (vector())
+        vec::finishChannelRowOf(f, f.mode, d, n);
+    else if (f.mode == 1)
+        plain::finishChannelRow<1>(f, d, n);
+    else if (f.mode == 2)
+        plain::finishChannelRow<2>(f, d, n);
+    else
+        plain::finishChannelRow<0>(f, d, n);
 }
 
 void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n)

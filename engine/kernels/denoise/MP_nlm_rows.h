@@ -128,3 +128,18 @@ void MP_NLMChannelRows(const float* work, int n, float* r, float* g, float* b);
 // luminance), `d` three 16-bit values a pixel.
 void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const float* eb, const float* work,
                      const float* shareTable, int mode, unsigned short* d, int n);
+
+// The same for a row of the per-channel filter: per channel c the mean
+// acc[c] / sum[c], and the share for the luminance lum[0] R + lum[1] G +
+// lum[2] B of the pixel's own values, value[c] (planar).
+struct MP_NLMChannelFinish
+{
+    const float* sum[3];
+    const float* acc[3];
+    const float* value[3];
+    float lum[3];
+    const float* shareTable;
+    int mode;
+};
+
+void MP_NLMFinishChannelRow(const MP_NLMChannelFinish& f, unsigned short* d, int n);
