@@ -608,10 +608,13 @@ MP_AVX2 inline void windowRows(const MP_NLMWindowSums& w, int rows, int n)
         int i = 0;
         for (; i + 8 * Chains <= n; i += 8 * Chains)
         {
+            // Unrolled, so that the chains stay in registers.
             Sums a[Chains] = {};
             for (int k = 0; k < w.count; ++k)
+#pragma GCC unroll 8
                 for (int j = 0; j < Chains; ++j)
                     add(a[j], w, k, p0 + i + 8 * j, c0 + i + 8 * j);
+#pragma GCC unroll 8
             for (int j = 0; j < Chains; ++j)
                 store(a[j], w, a0 + i + 8 * j);
         }
