@@ -318,32 +318,45 @@ constexpr int kPixelsPerLine = 4;
 // keeps a weight plane per pair, L (L + 1) + 1 of them.
 constexpr int kPairedL = 4;
 
+// The scratch of one offset from `distance` on, in floats: the squared
+// differences of the tile's rows and patch margin (and the reach of a paired
+// tile's weights), then a row of weights and a row of table indices.
+// Returns where it ends.
+size_t offsetScratch(size_t distance, int K, size_t reach, size_t& weight, size_t& index)
+{
+    weight = distance + (kRunRows + reach + 2 * K) * (kRun + reach + 2 * K);
+    index = weight + kRun + reach;
+    return index + kRun + reach;
+}
+
 // Where a tile's scratch keeps what, in floats from its start: the luminance
 // rows of the tile and its margin of L + K, the R, G and B rows of the tile
 // and its margin of L, the squared differences, weights and table indices of
 // one offset, four accumulators per pixel, and a paired tile's weight planes
 // (the tile and its margin of L above and on both sides).
-struct TileLayout
+struct TileReach
 {
+    size_t M;     // margin of the compared plane: L + K
     bool paired;
+    size_t reach; // a paired tile's weights reach L rows above it and L columns across
+
+    TileReach(int L, int K) : M(static_cast<size_t>(L + K)), paired(L <= kPairedL), reach(paired ? L : 0) {}
+};
+
+struct TileLayout : TileReach
+{
     int lumStride, rgbStride, rgbPlane, planeStride;
     size_t rgb, distance, weight, index, acc, planes, planeSize, total;
 
-    TileLayout(int L, int K)
+    TileLayout(int L, int K) : TileReach(L, K)
     {
-        const size_t M = static_cast<size_t>(L + K);
-        paired = L <= kPairedL;
-        // A paired tile's weights reach L rows above it and L columns across.
-        const size_t reach = paired ? static_cast<size_t>(L) : 0;
         lumStride = kRun + 2 * (L + K);
         rgbStride = kRun + 2 * L;
         rgbPlane = (kRunRows + 2 * L) * rgbStride;
         planeStride = kRun + 2 * L;
         rgb = (kRunRows + 2 * M) * static_cast<size_t>(lumStride);
         distance = rgb + 3 * static_cast<size_t>(rgbPlane);
-        weight = distance + (kRunRows + reach + 2 * K) * (kRun + reach + 2 * K);
-        index = weight + kRun + reach;
-        acc = index + kRun + reach;
+        acc = offsetScratch(distance, K, reach, weight, index);
         planes = acc + 4 * static_cast<size_t>(kRunRows) * kRun;
         planeSize = paired ? (kRunRows + reach) * static_cast<size_t>(planeStride) : 0;
         total = planes + (paired ? static_cast<size_t>(L * (L + 1) + 1) * planeSize : 0);
@@ -370,6 +383,51 @@ void offsetWeights(const MP_NLMOffsetTile& tile, int rows, int n, float* out, in
         MP_NLMOffsetWeightsK1(tile, rows, n, out, outStride);
     else
         MP_NLMOffsetWeightsK2(tile, rows, n, out, outStride);
+}
+
+constexpr int kPairedSide = 2 * kPairedL + 1;
+
+// Paired tiles: the weight plane of the centre and of every offset h =
+// (hx, hy) with hy > 0, or hy = 0 and hx > 0, over the tile and the tile
+// moved by -h, from the plane the tile compares (`origin`: its value at
+// (x0 - K, y0 - K)); planes of planeStride floats a row, planeSize apart.
+// at[] then holds, for each offset of the window, where its weight of the
+// tile's first pixel lies (h: at the pixel, -h: at the pixel - h).
+template <int K>
+void pairedWeights(MP_NLMOffsetTile& tile, const float* origin, int L, int rows, int n, float* plane,
+                   size_t planeSize, int planeStride, const float** at)
+{
+    const int ps = planeStride;
+    for (int hy = 0; hy <= L; ++hy)
+        for (int hx = hy == 0 ? 0 : -(L - hy); hx <= L - hy; ++hx, plane += planeSize)
+        {
+            const int left = std::max(0, hx);
+            tile.pixel = origin - static_cast<ptrdiff_t>(hy) * tile.lumStride - left;
+            tile.position = tile.pixel + static_cast<ptrdiff_t>(hy) * tile.lumStride + hx;
+            offsetWeights<K>(tile, rows + hy, n + std::abs(hx), plane + static_cast<size_t>(L - hy) * ps + (L - left),
+                             ps);
+            at[(L + hy) * kPairedSide + (L + hx)] = plane + static_cast<size_t>(L) * ps + L;
+            at[(L - hy) * kPairedSide + (L - hx)] = plane + static_cast<size_t>(L - hy) * ps + (L - hx);
+        }
+    tile.pixel = origin;
+}
+
+// The positions of a paired window in window order: where each one's weight
+// of the tile's first pixel lies, and the offset of its colour in colour
+// planes of `stride` floats a row. Returns their count.
+int windowPositions(const float* const* at, int L, int stride, const float** weight, long* colour)
+{
+    int count = 0;
+    for (int oy = -L; oy <= L; ++oy)
+    {
+        const int line = L - std::abs(oy);
+        for (int ox = -line; ox <= line; ++ox, ++count)
+        {
+            weight[count] = at[(L + oy) * kPairedSide + (L + ox)];
+            colour[count] = static_cast<long>(oy) * stride + ox;
+        }
+    }
+    return count;
 }
 
 // Pixels x0 .. x0 + n - 1 of rows y0 .. y0 + rows - 1, every one of them
@@ -434,45 +492,15 @@ void interiorTile(const MP_NLMParamBlock& v, const Patch& patch, float* scratch,
     float* const origin = lum + static_cast<size_t>(M - K) * lumStride + (M - K);
     tile.pixel = origin;
 
-    // Paired: the weight plane of the centre and of every offset h = (hx, hy)
-    // with hy > 0, or hy = 0 and hx > 0, over the tile and the tile moved by
-    // -h; at[] then holds, for each offset of the window, where its weight of
-    // the tile's first pixel lies (h: at the pixel, -h: at the pixel - h).
-    constexpr int kSide = 2 * kPairedL + 1;
-    const float* at[kSide * kSide] = {};
     if (lay.paired)
     {
-        const int ps = lay.planeStride;
-        float* plane = scratch + lay.planes;
-        for (int hy = 0; hy <= L; ++hy)
-            for (int hx = hy == 0 ? 0 : -(L - hy); hx <= L - hy; ++hx, plane += lay.planeSize)
-            {
-                const int left = std::max(0, hx);
-                tile.pixel = origin - static_cast<ptrdiff_t>(hy) * lumStride - left;
-                tile.position = tile.pixel + static_cast<ptrdiff_t>(hy) * lumStride + hx;
-                offsetWeights<K>(tile, rows + hy, n + std::abs(hx),
-                                 plane + static_cast<size_t>(L - hy) * ps + (L - left), ps);
-                at[(L + hy) * kSide + (L + hx)] = plane + static_cast<size_t>(L) * ps + L;
-                at[(L - hy) * kSide + (L - hx)] = plane + static_cast<size_t>(L - hy) * ps + (L - hx);
-            }
-        tile.pixel = origin;
-    }
-    if (lay.paired)
-    {
+        const float* at[kPairedSide * kPairedSide] = {};
+        pairedWeights<K>(tile, origin, L, rows, n, scratch + lay.planes, lay.planeSize, lay.planeStride, at);
         // Every weight is known: each pixel's sums over the whole window at
         // once, in window order.
-        const float* weight[kSide * kSide];
-        long colour[kSide * kSide];
-        int count = 0;
-        for (int oy = -L; oy <= L; ++oy)
-        {
-            const int line = L - std::abs(oy);
-            for (int ox = -line; ox <= line; ++ox, ++count)
-            {
-                weight[count] = at[(L + oy) * kSide + (L + ox)];
-                colour[count] = static_cast<long>(oy) * rgbStride + ox;
-            }
-        }
+        const float* weight[kPairedSide * kPairedSide];
+        long colour[kPairedSide * kPairedSide];
+        const int count = windowPositions(at, L, rgbStride, weight, colour);
         const float* first = rgb + static_cast<size_t>(L) * rgbStride + L;
         const MP_NLMWindowSums window{count,    weight,   lay.planeStride, colour,   first, first + rgbPlane,
                                       first + 2 * static_cast<size_t>(rgbPlane), rgbStride,       sum,
@@ -523,6 +551,58 @@ void interiorTile(const MP_NLMParamBlock& v, const Patch& patch, float* scratch,
         }
 }
 
+// The rows of a task: interior columns M .. W - M - 1 of the interior rows
+// (M = L + K) go by tiles to tile(y0, rows, x0, n, geometry,
+// geometryStride), the border pixels one by one to pixel(px). A tile shrinks
+// to the rows and columns that hold pixels inside a geometry mask, the
+// others are written back here: a small mask costs only about the pixels it
+// holds. `geometry` (rows geometryStride apart) holds each tile pixel's mask
+// weight, 0 for one written back.
+template <bool Full, class Pixel, class Tile>
+void interiorTiles(const MP_NLMParamBlock& v, const TaskFuncParams& task, PixelWalk& walk, int M, int channels,
+                   Pixel&& pixel, Tile&& tile)
+{
+    const int W = v.frame.width;
+    const int H = v.frame.height;
+    const bool tiles = W - M > M;
+    const int yInFirst = std::max(task.y_start, M);
+    const int yInEnd = std::min(task.y_end, H - M);
+    for (int y = task.y_start; y < task.y_end; ++y)
+    {
+        const bool inside = tiles && y >= yInFirst && y < yInEnd;
+        walk.template columns<Full>(v, task, y, 0, inside ? M : W, pixel);
+        if (inside)
+            walk.template columns<Full>(v, task, y, W - M, W, pixel);
+    }
+    float geometry[kRunRows * kRun];
+    for (int y0 = yInFirst; tiles && y0 < yInEnd; y0 += kRunRows)
+        for (int x0 = M; x0 < W - M; x0 += kRun)
+        {
+            const int rows = std::min(kRunRows, yInEnd - y0);
+            const int n = std::min(kRun, W - M - x0);
+            int rowFirst = rows, rowEnd = 0, first = n, end = 0;
+            for (int row = 0; row < rows; ++row)
+                for (int i = 0; i < n; ++i)
+                {
+                    const int64_t p = static_cast<int64_t>(y0 + row) * W + x0 + i;
+                    float& g = geometry[row * kRun + i];
+                    if (geometrySkips<Full>(v, task.params, x0 + i, y0 + row, v.work + p * channels, g,
+                                            v.frame.destination + p * 3))
+                    {
+                        g = 0.0f;
+                        continue;
+                    }
+                    rowFirst = std::min(rowFirst, row);
+                    rowEnd = row + 1;
+                    first = std::min(first, i);
+                    end = std::max(end, i + 1);
+                }
+            if (rowFirst < rowEnd)
+                tile(y0 + rowFirst, rowEnd - rowFirst, x0 + first, end - first, geometry + rowFirst * kRun + first,
+                     kRun);
+        }
+}
+
 template <int KC, bool Full>
 void luminanceRows(const TaskFuncParams& task)
 {
@@ -530,7 +610,6 @@ void luminanceRows(const TaskFuncParams& task)
     const MP_NLMParamBlock& v = blockOf(task);
     const int L = std::clamp(v.L, 0, MP_NLM_LUM_MAX_L);
     const int W = v.frame.width;
-    const int H = v.frame.height;
     const int side = 2 * L + 1;
     unsigned char* slot = v.taskscratch + static_cast<size_t>(task.thread_index) * v.slotbytes;
     float* distance = reinterpret_cast<float*>(slot);
@@ -577,53 +656,149 @@ void luminanceRows(const TaskFuncParams& task)
         complete<Full>(v, px.c, e, px.c[3], px.weight, px.d);
     };
 
-    // Interior columns M .. W - M - 1 of the interior rows go by tiles, the
-    // border pixels one by one.
-    const int M = L + KC;
-    const bool tiles = W - M > M;
-    const int yInFirst = std::max(task.y_start, M);
-    const int yInEnd = std::min(task.y_end, H - M);
-    for (int y = task.y_start; y < task.y_end; ++y)
-    {
-        const bool inside = tiles && y >= yInFirst && y < yInEnd;
-        walk->template columns<Full>(v, task, y, 0, inside ? M : W, pixel);
-        if (inside)
-            walk->template columns<Full>(v, task, y, W - M, W, pixel);
-    }
-    // A tile shrinks to the rows and columns that hold pixels inside a
-    // geometry mask, the others are written back here: a small mask costs
-    // only about the pixels it holds.
-    float geometry[kRunRows * kRun];
-    for (int y0 = yInFirst; tiles && y0 < yInEnd; y0 += kRunRows)
-        for (int x0 = M; x0 < W - M; x0 += kRun)
-        {
-            const int rows = std::min(kRunRows, yInEnd - y0);
-            const int n = std::min(kRun, W - M - x0);
-            int rowFirst = rows, rowEnd = 0, first = n, end = 0;
-            for (int row = 0; row < rows; ++row)
-                for (int i = 0; i < n; ++i)
-                {
-                    const int64_t p = static_cast<int64_t>(y0 + row) * W + x0 + i;
-                    float& g = geometry[row * kRun + i];
-                    if (geometrySkips<Full>(v, task.params, x0 + i, y0 + row, work + p * kLumChannels, g,
-                                            v.frame.destination + p * 3))
-                    {
-                        g = 0.0f;
-                        continue;
-                    }
-                    rowFirst = std::min(rowFirst, row);
-                    rowEnd = row + 1;
-                    first = std::min(first, i);
-                    end = std::max(end, i + 1);
-                }
-            if (rowFirst < rowEnd)
-                interiorTile<KC, Full>(v, walk->patch, runScratch, L, y0 + rowFirst, rowEnd - rowFirst, x0 + first,
-                                       end - first, geometry + rowFirst * kRun + first, kRun);
-        }
+    interiorTiles<Full>(v, task, *walk, L + KC, kLumChannels, pixel,
+                        [&](int y0, int rows, int x0, int n, const float* geometry, int geometryStride) {
+                            interiorTile<KC, Full>(v, walk->patch, runScratch, L, y0, rows, x0, n, geometry,
+                                                   geometryStride);
+                        });
 }
 
 // ---------------------------------------------------------------------------
 // Per-channel worker: three distances per position, one per channel.
+
+// The channels are independent, so a tile is filtered one channel after the
+// other, each the way a luminance tile is on the luminance: planar copies of
+// the tile's rows and their margin of L + K, one offset (or one offset pair)
+// at a time for the whole tile, then each pixel's sums of the channel.
+// Where a tile's scratch keeps what, in floats from its start: the R, G and
+// B planes, the squared differences, weights and table indices of one offset,
+// two accumulators per channel and pixel, and the weight planes of a paired
+// tile (or the weights of one offset).
+struct ChannelTileLayout : TileReach
+{
+    int stride, planeStride;
+    size_t channelPlane, distance, weight, index, acc, planes, planeSize, total;
+
+    ChannelTileLayout(int L, int K) : TileReach(L, K)
+    {
+        stride = kRun + 2 * (L + K);
+        planeStride = paired ? kRun + 2 * L : kRun;
+        channelPlane = (kRunRows + 2 * M) * static_cast<size_t>(stride);
+        distance = 3 * channelPlane;
+        acc = offsetScratch(distance, K, reach, weight, index);
+        planes = acc + 6 * static_cast<size_t>(kRunRows) * kRun;
+        planeSize = (kRunRows + reach) * static_cast<size_t>(planeStride);
+        total = planes + (paired ? static_cast<size_t>(L * (L + 1) + 1) : 1) * planeSize;
+    }
+};
+
+// Interior pixels x0 .. x0 + n - 1 of rows y0 .. y0 + rows - 1: per channel
+// the same weights and sums, in the same order, as the per-pixel path.
+template <int KC, bool Full>
+void channelTile(const MP_NLMParamBlock& v, const MP_Params* params, const Patch& patch, float* scratch, int L,
+                 int y0, int rows, int x0, int n, const float* geometry, int geometryStride)
+{
+    constexpr int K = KC;
+    const int W = v.frame.width;
+    const int M = L + K;
+    const ChannelTileLayout lay(L, K);
+    const int stride = lay.stride;
+    const size_t accPlane = static_cast<size_t>(kRunRows) * kRun;
+    float* const channel[3] = {scratch, scratch + lay.channelPlane, scratch + 2 * lay.channelPlane};
+    for (int j = 0; j < rows + 2 * M; ++j)
+    {
+        const float* src = v.work + (static_cast<int64_t>(y0 - M + j) * W + (x0 - M)) * kRgbChannels;
+        const size_t at = static_cast<size_t>(j) * stride;
+        MP_NLMChannelRows(src, n + 2 * M, channel[0] + at, channel[1] + at, channel[2] + at);
+    }
+
+    MP_NLMOffsetTile tile{};
+    for (int r = 0; r < patch.rings && r < 4; ++r)
+        tile.coef[r] = patch.ringCoef[r];
+    tile.lumStride = stride;
+    tile.table = MP_temp_table;
+    tile.distance = scratch + lay.distance;
+    tile.index = reinterpret_cast<int*>(scratch + lay.index);
+    tile.weight = scratch + lay.weight;
+    float* const planes = scratch + lay.planes;
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        float* const sum = scratch + lay.acc + 2 * ch * accPlane;
+        float* const acc = sum + accPlane;
+        // The channel at (x0 - K, y0 - K) and at (x0, y0).
+        const float* origin = channel[ch] + static_cast<size_t>(M - K) * stride + (M - K);
+        const float* first = channel[ch] + static_cast<size_t>(M) * stride + M;
+        tile.pixel = origin;
+        if (lay.paired)
+        {
+            const float* at[kPairedSide * kPairedSide] = {};
+            pairedWeights<K>(tile, origin, L, rows, n, planes, lay.planeSize, lay.planeStride, at);
+            const float* weight[kPairedSide * kPairedSide];
+            long colour[kPairedSide * kPairedSide];
+            const int count = windowPositions(at, L, stride, weight, colour);
+            const MP_NLMWindowSums window{count,   weight, lay.planeStride, colour, first, nullptr, nullptr,
+                                          stride,  sum,    acc,             nullptr, nullptr, kRun};
+            MP_NLMChannelWindow(window, rows, n);
+            continue;
+        }
+        std::fill(sum, sum + 2 * accPlane, 0.0f);
+        for (int oy = -L; oy <= L; ++oy)
+        {
+            const int line = L - std::abs(oy);
+            for (int ox = -line; ox <= line; ++ox)
+            {
+                tile.position = origin + static_cast<ptrdiff_t>(oy) * stride + ox;
+                offsetWeights<K>(tile, rows, n, planes, kRun);
+                const float* value = first + static_cast<ptrdiff_t>(oy) * stride + ox;
+                for (int row = 0; row < rows; ++row)
+                {
+                    const size_t a = static_cast<size_t>(row) * kRun;
+                    MP_NLMAddChannelWeights(planes + a, value + static_cast<size_t>(row) * stride, sum + a, acc + a,
+                                            n);
+                }
+            }
+        }
+    }
+
+    const float* const sums = scratch + lay.acc;
+    if constexpr (!Full)
+    {
+        // No geometry: whole rows at a time.
+        for (int row = 0; row < rows; ++row)
+        {
+            const size_t a = static_cast<size_t>(row) * kRun;
+            const size_t c = static_cast<size_t>(M + row) * stride + M;
+            const MP_NLMChannelFinish finish{{sums + a, sums + 2 * accPlane + a, sums + 4 * accPlane + a},
+                                             {sums + accPlane + a, sums + 3 * accPlane + a, sums + 5 * accPlane + a},
+                                             {channel[0] + c, channel[1] + c, channel[2] + c},
+                                             {params->lumr, params->lumg, params->lumb},
+                                             MP_temp2_table,
+                                             v.completion};
+            MP_NLMFinishChannelRow(finish, v.frame.destination + (static_cast<int64_t>(y0 + row) * W + x0) * 3, n);
+        }
+        return;
+    }
+    for (int row = 0; row < rows; ++row)
+        for (int i = 0; i < n; ++i)
+        {
+            // Outside every mask: written back already.
+            const float g = geometry[static_cast<size_t>(row) * geometryStride + i];
+            if (!(g > 0.0f))
+                continue;
+            const int64_t p = static_cast<int64_t>(y0 + row) * W + x0 + i;
+            const float* c = v.work + p * kRgbChannels;
+            const size_t a = static_cast<size_t>(row) * kRun + i;
+            const float e[3] = {sums[accPlane + a] / sums[a], sums[3 * accPlane + a] / sums[2 * accPlane + a],
+                                sums[5 * accPlane + a] / sums[4 * accPlane + a]};
+            const float lum = params->lumr * c[0] + params->lumg * c[1] + params->lumb * c[2];
+            complete<Full>(v, c, e, lum, g, v.frame.destination + p * 3);
+        }
+}
+
+size_t channelTaskBytes(int L, int K)
+{
+    return ChannelTileLayout(L, K).total * sizeof(float);
+}
 
 template <int KC, bool Full>
 void channelRows(const TaskFuncParams& task)
@@ -637,7 +812,7 @@ void channelRows(const TaskFuncParams& task)
 
     auto walk = std::make_unique<PixelWalk>(v, K, L, kRgbChannels);
     auto pv = std::make_unique<float[]>(3 * Patch::kMaxOffsets);
-    walk->template run<Full>(v, task, [&](const PixelWalk::Pixel& px) {
+    auto pixel = [&](const PixelWalk::Pixel& px) {
         for (int ch = 0; ch < 3; ++ch)
             for (int k = 0; k < px.count; ++k)
                 pv[ch * Patch::kMaxOffsets + k] = work[px.p + ch + px.offset[k]];
@@ -663,7 +838,22 @@ void channelRows(const TaskFuncParams& task)
         const float e[3] = {acc[0] / sum[0], acc[1] / sum[1], acc[2] / sum[2]};
         const float lum = params->lumr * px.c[0] + params->lumg * px.c[1] + params->lumb * px.c[2];
         complete<Full>(v, px.c, e, lum, px.weight, px.d);
-    });
+    };
+    // Any other patch radius (not one the drivers give) goes pixel by pixel.
+    if constexpr (KC == 0)
+    {
+        walk->template run<Full>(v, task, pixel);
+    }
+    else
+    {
+        float* runScratch =
+            reinterpret_cast<float*>(v.taskscratch + static_cast<size_t>(task.thread_index) * v.slotbytes);
+        interiorTiles<Full>(v, task, *walk, L + KC, kRgbChannels, pixel,
+                            [&](int y0, int rows, int x0, int n, const float* geometry, int geometryStride) {
+                                channelTile<KC, Full>(v, params, walk->patch, runScratch, L, y0, rows, x0, n,
+                                                      geometry, geometryStride);
+                            });
+    }
 }
 
 // The drivers give K = 1 or 2, for which the patch loops unroll.
@@ -738,6 +928,36 @@ struct FreeDeleter
     void operator()(void* p) const { free(p); }
 };
 
+// One scratch slot of `bytes` bytes per task thread, from `first` on.
+struct TaskSlots
+{
+    std::unique_ptr<unsigned char, FreeDeleter> memory;
+    unsigned char* first = nullptr;
+    size_t bytes = 0;
+};
+
+// Slots of at least `perTask` bytes, taken before anything runs so that no
+// task can fail half-way; no memory when they cannot be had.
+TaskSlots takeTaskSlots(size_t perTask)
+{
+    // Each slot starts on a line of its own and fills whole lines: slots that
+    // shared a line had the tasks of a band write into one line at every
+    // search position. 128 bytes also keeps the neighbouring line, which a
+    // core fetches in pairs, out of another task's slot.
+    constexpr size_t kSlotAlign = 128;
+    TaskSlots slots;
+    slots.bytes = (perTask + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
+    const size_t slotsBytes = MP_FrameBufferBytes(static_cast<size_t>(MP_FrameThreadCount()), slots.bytes, 1);
+    slots.memory.reset(
+        static_cast<unsigned char*>(MP_malloc(slotsBytes > SIZE_MAX - kSlotAlign ? SIZE_MAX : slotsBytes + kSlotAlign)));
+    if (slots.memory)
+    {
+        const uintptr_t base = reinterpret_cast<uintptr_t>(slots.memory.get());
+        slots.first = slots.memory.get() + ((kSlotAlign - base % kSlotAlign) % kSlotAlign);
+    }
+    return slots;
+}
+
 // The luminance main pass: bands of about 64 rows per thread (more for the
 // wide windows), the cores sharing each band's rows a tile's height at a
 // time; progress after every band, also an empty one. A cancel request stops
@@ -770,24 +990,14 @@ int filterLuminance(unsigned width, unsigned height, const unsigned short* sourc
     const int H = static_cast<int>(height);
     const int K = std::clamp(op.K, 1, 2);
     const int L = std::clamp(op.L, 0, MP_NLM_LUM_MAX_L);
-    const int n = MP_FrameThreadCount();
 
     // Every buffer before anything runs: the scratch buffer and each task's
-    // distance scratch, so that no task can fail half-way.
+    // distance scratch.
     auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(scratchBytes(width, height, kLumChannels)));
     if (!scratch)
         return MP_OUTOFMEMORY;
-    // Each slot starts on a line of its own and fills whole lines: slots that
-    // shared a line had the tasks of a band write into one line at every
-    // search position. 128 bytes also keeps the neighbouring line, which a
-    // core fetches in pairs, out of another task's slot.
-    constexpr size_t kSlotAlign = 128;
-    const size_t perTask = luminanceTaskBytes(L, K);
-    const size_t slotBytes = (perTask + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
-    const size_t slotsBytes = MP_FrameBufferBytes(static_cast<size_t>(n), slotBytes, 1);
-    std::unique_ptr<unsigned char, FreeDeleter> taskScratch(
-        static_cast<unsigned char*>(MP_malloc(slotsBytes > SIZE_MAX - kSlotAlign ? SIZE_MAX : slotsBytes + kSlotAlign)));
-    if (!taskScratch)
+    const TaskSlots slots = takeTaskSlots(luminanceTaskBytes(L, K));
+    if (!slots.memory)
         return MP_OUTOFMEMORY;
 
     if (const int r = MP_calcPrepareGeometry(W, H, op.geometryBlock, params); r != MP_SUCCESS)
@@ -795,9 +1005,8 @@ int filterLuminance(unsigned width, unsigned height, const unsigned short* sourc
 
     MP_NLMParamBlock& v = startBlock(scratch, width, height, source, params, kLumChannels, op.geometryBlock,
                                      op.curveBlock, 0.09f, K, L, op.completion);
-    const uintptr_t base = reinterpret_cast<uintptr_t>(taskScratch.get());
-    v.taskscratch = taskScratch.get() + ((kSlotAlign - base % kSlotAlign) % kSlotAlign);
-    v.slotbytes = slotBytes;
+    v.taskscratch = slots.first;
+    v.slotbytes = slots.bytes;
 
     const TaskFuncParams record = recordOf(params);
     if (const int r = prePasses(MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD, record, H);
@@ -1031,11 +1240,17 @@ int runChannels(unsigned width, unsigned height, const unsigned short* source, u
     auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(scratchBytes(width, height, kRgbChannels)));
     if (!scratch)
         return MP_OUTOFMEMORY;
+    // The drivers' radii are in range of the workers' clamps.
+    const TaskSlots slots = takeTaskSlots(channelTaskBytes(qsearchtab[i], qkerneltab[i]));
+    if (!slots.memory)
+        return MP_OUTOFMEMORY;
     if (const int r = MP_calcPrepareGeometry(W, H, kGeometry, params); r != MP_SUCCESS)
         return r;
 
     MP_NLMParamBlock& v = startBlock(scratch, width, height, source, params, kRgbChannels, kGeometry, kCurve, 0.27f,
                                      qkerneltab[i], qsearchtab[i], completion);
+    v.taskscratch = slots.first;
+    v.slotbytes = slots.bytes;
 
     const TaskFuncParams record = recordOf(params);
     if (const int r = prePasses(MP_TaskPre2_calcPixelDeNoiseHD, MP_TaskPre1_calcPixelDeNoiseHD, record, H);
@@ -1044,10 +1259,11 @@ int runChannels(unsigned width, unsigned height, const unsigned short* source, u
 
     const bool full = MP_FrameSetLayer(v.frame, params, kCombo);
     // 16 rows per thread and band, not 64: the per-channel estimate is slow.
+    // The cores take a tile's height of rows at a time.
     const float perThread = static_cast<float>(H) / static_cast<float>(MP_FrameThreadCount() * 16);
     const int bands = perThread < 1.0f ? 1 : static_cast<int>(perThread);
     if (const int r = MP_FrameRunSharedRows(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced,
-                                            record, H, bands, i > 4 ? 1 : 4, MP_FramePass::Cancellable);
+                                            record, H, bands, i > 4 ? 1 : 4, MP_FramePass::Cancellable, kRunRows);
         r != MP_SUCCESS)
         return r;
 

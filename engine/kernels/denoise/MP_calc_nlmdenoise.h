@@ -28,7 +28,7 @@
 //
 // Results: MP_SUCCESS; MP_ZEROPOINTER for a missing buffer or record;
 // MP_BADSIZE for an empty picture; MP_OUTOFMEMORY when the scratch buffer or
-// the tasks' distance scratch cannot be had; MP_CANCELLED when a cancel
+// the tasks' scratch cannot be had; MP_CANCELLED when a cancel
 // request stopped the run. Every result but MP_SUCCESS leaves the destination
 // untouched.
 #pragma once
@@ -63,9 +63,10 @@ struct MP_NLMParamBlock
     int K;                     // patch radius
     int L;                     // search radius
     float* work;               // 4 (luminance) or 3 (per-channel) floats per pixel
-    unsigned char* taskscratch; // luminance tasks: slot thread_index of `slotbytes` bytes
-    size_t slotbytes;           // (2L + 1)^2 distance floats, 2 x (2L + 1) row bounds, then
-                                // the rows of an interior tile (MP_nlm_rows.h)
+    unsigned char* taskscratch; // slot thread_index of `slotbytes` bytes per task: luminance
+    size_t slotbytes;           // tasks (2L + 1)^2 distance floats, 2 x (2L + 1) row bounds,
+                                // then the rows of an interior tile (MP_nlm_rows.h);
+                                // per-channel tasks the rows of an interior tile
     int completion;             // MP_NLMCompletion
 };
 

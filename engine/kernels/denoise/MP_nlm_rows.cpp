@@ -127,6 +127,55 @@ MP_NLM_INLINE void storeWeights(const MP_NLMOffsetTile& t, int rows, int n, floa
                      [&](int row) { lookUp(t.table, t.index, out + static_cast<long>(row) * outStride, n); });
 }
 
+// Pixel i of a chunk from its values c, its estimate e and its luminance:
+// the share the table gives for the luminance, each channel moved that far
+// towards the target of Mode, clamped unless denoised, as 16 bits.
+template <int Mode, int Chunk>
+MP_NLM_INLINE void finishPixel(const float* c, const float* e, float lum, const float* __restrict shareTable,
+                               int (&out)[3][Chunk], int i)
+{
+    const float share = shareTable[MP_NLMTableIndex(65535.0f * lum)];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        float r = MP_NLMCompleted<Mode>(c[ch], e[ch], share);
+        if constexpr (Mode != 0)
+            r = r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
+        out[ch][i] = static_cast<int>(r * 65535.0f);
+    }
+}
+
+// Chunks of up to kFinishChunk pixels' 16-bit values are interleaved into
+// the destination at once.
+constexpr int kFinishChunk = 64;
+
+MP_NLM_INLINE void storeChunk(const int (&out)[3][kFinishChunk], unsigned short* __restrict row, int m)
+{
+    for (int i = 0; i < m; ++i)
+        for (int ch = 0; ch < 3; ++ch)
+            row[3 * i + ch] = static_cast<unsigned short>(out[ch][i]);
+}
+
+// The per-channel filter's row: per channel its own mean; the luminance
+// from the pixel's values.
+template <int Mode>
+MP_NLM_INLINE void finishChannelRow(const MP_NLMChannelFinish& f, unsigned short* __restrict d, int n)
+{
+    int out[3][kFinishChunk];
+    for (int first = 0; first < n; first += kFinishChunk)
+    {
+        const int m = n - first < kFinishChunk ? n - first : kFinishChunk;
+        for (int i = 0; i < m; ++i)
+        {
+            const int p = first + i;
+            const float c[3] = {f.value[0][p], f.value[1][p], f.value[2][p]};
+            const float e[3] = {f.acc[0][p] / f.sum[0][p], f.acc[1][p] / f.sum[1][p], f.acc[2][p] / f.sum[2][p]};
+            const float lum = f.lum[0] * c[0] + f.lum[1] * c[1] + f.lum[2] * c[2];
+            finishPixel<Mode>(c, e, lum, f.shareTable, out, i);
+        }
+        storeChunk(out, d + 3L * first, m);
+    }
+}
+
 // The values of a row are worked out side by side into planar scratch (the
 // part that vectorises), then interleaved into the destination. Each value
 // takes the per-pixel completion's operations in its order.
@@ -135,29 +184,18 @@ MP_NLM_INLINE void finishRow(const float* __restrict sum, const float* __restric
                              const float* __restrict eb, const float* __restrict work,
                              const float* __restrict shareTable, unsigned short* __restrict d, int n)
 {
-    constexpr int kChunk = 64;
-    int out[3][kChunk];
-    for (int first = 0; first < n; first += kChunk)
+    int out[3][kFinishChunk];
+    for (int first = 0; first < n; first += kFinishChunk)
     {
-        const int m = n - first < kChunk ? n - first : kChunk;
+        const int m = n - first < kFinishChunk ? n - first : kFinishChunk;
         const float* __restrict c = work + 4L * first;
         for (int i = 0; i < m; ++i)
         {
             const float s = sum[first + i];
             const float e[3] = {er[first + i] / s, eg[first + i] / s, eb[first + i] / s};
-            const float share = shareTable[MP_NLMTableIndex(65535.0f * c[4 * i + 3])];
-            for (int ch = 0; ch < 3; ++ch)
-            {
-                float r = MP_NLMCompleted<Mode>(c[4 * i + ch], e[ch], share);
-                if constexpr (Mode != 0)
-                    r = r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
-                out[ch][i] = static_cast<int>(r * 65535.0f);
-            }
+            finishPixel<Mode>(c + 4 * i, e, c[4 * i + 3], shareTable, out, i);
         }
-        unsigned short* __restrict row = d + 3L * first;
-        for (int i = 0; i < m; ++i)
-            for (int ch = 0; ch < 3; ++ch)
-                row[3 * i + ch] = static_cast<unsigned short>(out[ch][i]);
+        storeChunk(out, d + 3L * first, m);
     }
 }
 
@@ -181,12 +219,37 @@ MP_NLM_INLINE void windowPixel(const MP_NLMWindowSums& w, long p, long c, long a
     w.eb[a] = eb;
 }
 
-MP_NLM_INLINE void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+// pixel(w, p, c, a) for every pixel of the rows.
+template <class Pixel>
+MP_NLM_INLINE void windowRows(const MP_NLMWindowSums& w, int rows, int n, Pixel pixel)
 {
     for (int row = 0; row < rows; ++row)
         for (int i = 0; i < n; ++i)
-            windowPixel(w, static_cast<long>(row) * w.weightStride + i, static_cast<long>(row) * w.rgbStride + i,
-                        static_cast<long>(row) * w.accStride + i);
+            pixel(w, static_cast<long>(row) * w.weightStride + i, static_cast<long>(row) * w.rgbStride + i,
+                  static_cast<long>(row) * w.accStride + i);
+}
+
+MP_NLM_INLINE void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    windowRows(w, rows, n, windowPixel);
+}
+
+MP_NLM_INLINE void channelPixel(const MP_NLMWindowSums& w, long p, long c, long a)
+{
+    float sum = 0.0f, acc = 0.0f;
+    for (int k = 0; k < w.count; ++k)
+    {
+        const float weight = w.weight[k][p];
+        sum += weight;
+        acc += weight * w.r[c + w.colour[k]];
+    }
+    w.sum[a] = sum;
+    w.er[a] = acc;
+}
+
+MP_NLM_INLINE void channelWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    windowRows(w, rows, n, channelPixel);
 }
 
 MP_NLM_INLINE void luminanceRow(const float* __restrict work, int n, float* __restrict lum)
@@ -195,14 +258,16 @@ MP_NLM_INLINE void luminanceRow(const float* __restrict work, int n, float* __re
         lum[i] = work[4 * i + 3];
 }
 
+// R, G and B of n work pixels of Stride floats each.
+template <int Stride>
 MP_NLM_INLINE void colourRow(const float* __restrict work, int n, float* __restrict r, float* __restrict g,
                              float* __restrict b)
 {
     for (int i = 0; i < n; ++i)
     {
-        r[i] = work[4 * i];
-        g[i] = work[4 * i + 1];
-        b[i] = work[4 * i + 2];
+        r[i] = work[Stride * i];
+        g[i] = work[Stride * i + 1];
+        b[i] = work[Stride * i + 2];
     }
 }
 
@@ -275,10 +340,15 @@ MP_AVX2 inline void weightRow(const MP_NLMOffsetTile& t, int row, int n, float* 
             value = _mm256_add_ps(value, _mm256_mul_ps(v2, r2));
             value = _mm256_add_ps(value, _mm256_mul_ps(v3, r3));
         }
-        _mm256_storeu_ps(weight + i, _mm256_i32gather_ps(t.table, tableIndex(value), 4));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t.index + i), tableIndex(value));
     }
+    // The table is read by single loads once the row's indices are known:
+    // on some processors a gather instruction takes longer than its eight
+    // loads, and reading an index right after its vector store stalls.
+    const int looked = i;
     for (; i < n; ++i)
         weight[i] = t.table[MP_NLMTableIndex(d.distance(t.coef, i))];
+    plain::lookUp(t.table, t.index, weight, looked);
 }
 
 MP_AVX2 inline void accumulate(const float* __restrict weight, const float* __restrict r, const float* __restrict g,
@@ -381,7 +451,21 @@ MP_AVX2 void colourRow(const float* __restrict work, int n, float* __restrict r,
         _mm256_storeu_ps(g + i, vg);
         _mm256_storeu_ps(b + i, vb);
     }
-    plain::colourRow(work + 4L * i, n - i, r + i, g + i, b + i);
+    plain::colourRow<4>(work + 4L * i, n - i, r + i, g + i, b + i);
+}
+
+// Eight pixels from their values c, estimates e and luminance: the vector
+// form of plain::finishPixel, stored as RGB48.
+template <int Mode>
+MP_AVX2 inline void finishEight(const __m256* c, const __m256* e, __m256 lum, const float* __restrict shareTable,
+                                unsigned short* __restrict d)
+{
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    const __m256 share = _mm256_i32gather_ps(shareTable, tableIndex(_mm256_mul_ps(scale, lum)), 4);
+    __m256i out[3];
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = _mm256_cvttps_epi32(_mm256_mul_ps(completed<Mode>(c[ch], e[ch], share), scale));
+    MP_RGB48Store8(d, out);
 }
 
 template <int Mode>
@@ -389,7 +473,6 @@ MP_AVX2 inline void finishRow(const float* __restrict sum, const float* __restri
                               const float* __restrict eb, const float* __restrict work,
                               const float* __restrict shareTable, unsigned short* __restrict d, int n)
 {
-    const __m256 scale = _mm256_set1_ps(65535.0f);
     int i = 0;
     for (; i + 8 <= n; i += 8)
     {
@@ -398,14 +481,49 @@ MP_AVX2 inline void finishRow(const float* __restrict sum, const float* __restri
         const __m256 s = _mm256_loadu_ps(sum + i);
         const __m256 e[3] = {_mm256_div_ps(_mm256_loadu_ps(er + i), s), _mm256_div_ps(_mm256_loadu_ps(eg + i), s),
                              _mm256_div_ps(_mm256_loadu_ps(eb + i), s)};
-        const __m256 share = _mm256_i32gather_ps(shareTable, tableIndex(_mm256_mul_ps(scale, lum)), 4);
-        __m256i out[3];
-        for (int ch = 0; ch < 3; ++ch)
-            out[ch] = _mm256_cvttps_epi32(_mm256_mul_ps(completed<Mode>(c[ch], e[ch], share), scale));
-        MP_RGB48Store8(d + 3L * i, out);
+        finishEight<Mode>(c, e, lum, shareTable, d + 3L * i);
     }
     if (i < n)
         plain::finishRow<Mode>(sum + i, er + i, eg + i, eb + i, work + 4L * i, shareTable, d + 3L * i, n - i);
+}
+
+template <int Mode>
+MP_AVX2 inline void finishChannelRow(const MP_NLMChannelFinish& f, unsigned short* __restrict d, int n)
+{
+    const __m256 lr = _mm256_set1_ps(f.lum[0]), lg = _mm256_set1_ps(f.lum[1]), lb = _mm256_set1_ps(f.lum[2]);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m256 c[3], e[3];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            c[ch] = _mm256_loadu_ps(f.value[ch] + i);
+            e[ch] = _mm256_div_ps(_mm256_loadu_ps(f.acc[ch] + i), _mm256_loadu_ps(f.sum[ch] + i));
+        }
+        const __m256 lum =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[0]), _mm256_mul_ps(lg, c[1])), _mm256_mul_ps(lb, c[2]));
+        finishEight<Mode>(c, e, lum, f.shareTable, d + 3L * i);
+    }
+    if (i < n)
+    {
+        const MP_NLMChannelFinish rest{{f.sum[0] + i, f.sum[1] + i, f.sum[2] + i},
+                                       {f.acc[0] + i, f.acc[1] + i, f.acc[2] + i},
+                                       {f.value[0] + i, f.value[1] + i, f.value[2] + i},
+                                       {f.lum[0], f.lum[1], f.lum[2]},
+                                       f.shareTable,
+                                       Mode};
+        plain::finishChannelRow<Mode>(rest, d + 3L * i, n - i);
+    }
+}
+
+MP_AVX2 void finishChannelRowOf(const MP_NLMChannelFinish& f, int mode, unsigned short* d, int n)
+{
+    if (mode == 1)
+        finishChannelRow<1>(f, d, n);
+    else if (mode == 2)
+        finishChannelRow<2>(f, d, n);
+    else
+        finishChannelRow<0>(f, d, n);
 }
 
 MP_AVX2 void finishRowOf(const float* sum, const float* er, const float* eg, const float* eb, const float* work,
@@ -427,13 +545,25 @@ MP_AVX2 void weightsOf(const MP_NLMOffsetTile& tile, int rows, int n, float* out
         weightRow<K>(tile, row, n, out + static_cast<long>(row) * outStride);
 }
 
-// Sums of eight pixels, kept in registers over the whole window.
+// Sums of eight pixels, kept in registers over the whole window: of the
+// weights and the weighted R, G and B, or (one channel) of the channel's
+// weights and its weighted values. add() takes in position k, store() writes
+// them out, pixel() is the plain form for one pixel.
 struct Sums8
 {
     __m256 sum, er, eg, eb;
+
+    static void pixel(const MP_NLMWindowSums& w, long p, long c, long a) { plain::windowPixel(w, p, c, a); }
 };
 
-MP_AVX2 inline void addPosition(Sums8& a, const MP_NLMWindowSums& w, int k, long p, long c)
+struct ChannelSums8
+{
+    __m256 sum, acc;
+
+    static void pixel(const MP_NLMWindowSums& w, long p, long c, long a) { plain::channelPixel(w, p, c, a); }
+};
+
+MP_AVX2 inline void add(Sums8& a, const MP_NLMWindowSums& w, int k, long p, long c)
 {
     const __m256 weight = _mm256_loadu_ps(w.weight[k] + p);
     const long q = c + w.colour[k];
@@ -443,7 +573,7 @@ MP_AVX2 inline void addPosition(Sums8& a, const MP_NLMWindowSums& w, int k, long
     a.eb = _mm256_add_ps(a.eb, _mm256_mul_ps(weight, _mm256_loadu_ps(w.b + q)));
 }
 
-MP_AVX2 inline void storeSums(const Sums8& a, const MP_NLMWindowSums& w, long at)
+MP_AVX2 inline void store(const Sums8& a, const MP_NLMWindowSums& w, long at)
 {
     _mm256_storeu_ps(w.sum + at, a.sum);
     _mm256_storeu_ps(w.er + at, a.er);
@@ -451,37 +581,63 @@ MP_AVX2 inline void storeSums(const Sums8& a, const MP_NLMWindowSums& w, long at
     _mm256_storeu_ps(w.eb + at, a.eb);
 }
 
-MP_AVX2 void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+MP_AVX2 inline void add(ChannelSums8& a, const MP_NLMWindowSums& w, int k, long p, long c)
 {
-    const __m256 z = _mm256_setzero_ps();
+    const __m256 weight = _mm256_loadu_ps(w.weight[k] + p);
+    a.sum = _mm256_add_ps(a.sum, weight);
+    a.acc = _mm256_add_ps(a.acc, _mm256_mul_ps(weight, _mm256_loadu_ps(w.r + c + w.colour[k])));
+}
+
+MP_AVX2 inline void store(const ChannelSums8& a, const MP_NLMWindowSums& w, long at)
+{
+    _mm256_storeu_ps(w.sum + at, a.sum);
+    _mm256_storeu_ps(w.er + at, a.acc);
+}
+
+// Each row's pixels Chains x 8 at a time, each eight with its own chain of
+// sums (enough chains to hide the additions' latency), then eight at a time,
+// then one by one. The sums start at +0.
+template <class Sums, int Chains>
+MP_AVX2 inline void windowRows(const MP_NLMWindowSums& w, int rows, int n)
+{
     for (int row = 0; row < rows; ++row)
     {
         const long c0 = static_cast<long>(row) * w.rgbStride;
         const long p0 = static_cast<long>(row) * w.weightStride;
         const long a0 = static_cast<long>(row) * w.accStride;
         int i = 0;
-        // Sixteen pixels at a time: two independent chains of sums.
-        for (; i + 16 <= n; i += 16)
+        for (; i + 8 * Chains <= n; i += 8 * Chains)
         {
-            Sums8 a{z, z, z, z}, b{z, z, z, z};
+            // Unrolled, so that the chains stay in registers.
+            Sums a[Chains] = {};
             for (int k = 0; k < w.count; ++k)
-            {
-                addPosition(a, w, k, p0 + i, c0 + i);
-                addPosition(b, w, k, p0 + i + 8, c0 + i + 8);
-            }
-            storeSums(a, w, a0 + i);
-            storeSums(b, w, a0 + i + 8);
+#pragma GCC unroll 8
+                for (int j = 0; j < Chains; ++j)
+                    add(a[j], w, k, p0 + i + 8 * j, c0 + i + 8 * j);
+#pragma GCC unroll 8
+            for (int j = 0; j < Chains; ++j)
+                store(a[j], w, a0 + i + 8 * j);
         }
         for (; i + 8 <= n; i += 8)
         {
-            Sums8 a{z, z, z, z};
+            Sums a = {};
             for (int k = 0; k < w.count; ++k)
-                addPosition(a, w, k, p0 + i, c0 + i);
-            storeSums(a, w, a0 + i);
+                add(a, w, k, p0 + i, c0 + i);
+            store(a, w, a0 + i);
         }
         for (; i < n; ++i)
-            plain::windowPixel(w, p0 + i, c0 + i, a0 + i);
+            Sums::pixel(w, p0 + i, c0 + i, a0 + i);
     }
+}
+
+MP_AVX2 void accumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    windowRows<Sums8, 2>(w, rows, n);
+}
+
+MP_AVX2 void channelWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    windowRows<ChannelSums8, 4>(w, rows, n);
 }
 
 } // namespace vec
@@ -516,6 +672,29 @@ void MP_NLMAccumulateWindow(const MP_NLMWindowSums& w, int rows, int n)
         plain::accumulateWindow(w, rows, n);
 }
 
+void MP_NLMChannelWindow(const MP_NLMWindowSums& w, int rows, int n)
+{
+    if (vector())
+        vec::channelWindow(w, rows, n);
+    else
+        plain::channelWindow(w, rows, n);
+}
+
+void MP_NLMAddChannelWeights(const float* __restrict weight, const float* __restrict value, float* __restrict sum,
+                             float* __restrict acc, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        sum[i] += weight[i];
+        acc[i] += weight[i] * value[i];
+    }
+}
+
+void MP_NLMChannelRows(const float* work, int n, float* r, float* g, float* b)
+{
+    plain::colourRow<3>(work, n, r, g, b);
+}
+
 void MP_NLMLuminanceRow(const float* work, int n, float* lum)
 {
     if (vector())
@@ -529,7 +708,7 @@ void MP_NLMColourRow(const float* work, int n, float* r, float* g, float* b)
     if (vector())
         vec::colourRow(work, n, r, g, b);
     else
-        plain::colourRow(work, n, r, g, b);
+        plain::colourRow<4>(work, n, r, g, b);
 }
 
 void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const float* eb, const float* work,
@@ -543,6 +722,18 @@ void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const f
         plain::finishRow<2>(sum, er, eg, eb, work, shareTable, d, n);
     else
         plain::finishRow<0>(sum, er, eg, eb, work, shareTable, d, n);
+}
+
+void MP_NLMFinishChannelRow(const MP_NLMChannelFinish& f, unsigned short* d, int n)
+{
+    if (vector())
+        vec::finishChannelRowOf(f, f.mode, d, n);
+    else if (f.mode == 1)
+        plain::finishChannelRow<1>(f, d, n);
+    else if (f.mode == 2)
+        plain::finishChannelRow<2>(f, d, n);
+    else
+        plain::finishChannelRow<0>(f, d, n);
 }
 
 void MP_NLMAccumulateOffsetK1(const MP_NLMOffsetTile& tile, int rows, int n)

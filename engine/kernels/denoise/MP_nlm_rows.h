@@ -104,10 +104,21 @@ struct MP_NLMWindowSums
 
 void MP_NLMAccumulateWindow(const MP_NLMWindowSums& w, int rows, int n);
 
+// The same for one colour channel compared on its own: the weights of the
+// channel's plane, its values in r, its sums in sum and er (g, b, eg and eb
+// are not read).
+void MP_NLMChannelWindow(const MP_NLMWindowSums& w, int rows, int n);
+
+// One search offset's weights of one channel (from MP_NLMOffsetWeightsK1 or
+// K2) added to n pixels' sums: sum += weight, acc += weight x value.
+void MP_NLMAddChannelWeights(const float* weight, const float* value, float* sum, float* acc, int n);
+
 // Planar copies of n work pixels (four floats each: R, G, B, luminance) from
 // `work` on: their luminance, or their R, G and B.
 void MP_NLMLuminanceRow(const float* work, int n, float* lum);
 void MP_NLMColourRow(const float* work, int n, float* r, float* g, float* b);
+// The same for work pixels of three floats (R, G, B).
+void MP_NLMChannelRows(const float* work, int n, float* r, float* g, float* b);
 
 // The finished pixels of one tile row without geometry: per pixel the
 // weighted mean e = (er, eg, eb) / sum, moved towards the target of `mode`
@@ -117,3 +128,18 @@ void MP_NLMColourRow(const float* work, int n, float* r, float* g, float* b);
 // luminance), `d` three 16-bit values a pixel.
 void MP_NLMFinishRow(const float* sum, const float* er, const float* eg, const float* eb, const float* work,
                      const float* shareTable, int mode, unsigned short* d, int n);
+
+// The same for a row of the per-channel filter: per channel c the mean
+// acc[c] / sum[c], and the share for the luminance lum[0] R + lum[1] G +
+// lum[2] B of the pixel's own values, value[c] (planar).
+struct MP_NLMChannelFinish
+{
+    const float* sum[3];
+    const float* acc[3];
+    const float* value[3];
+    float lum[3];
+    const float* shareTable;
+    int mode;
+};
+
+void MP_NLMFinishChannelRow(const MP_NLMChannelFinish& f, unsigned short* d, int n);
