@@ -8,6 +8,7 @@
 #include "MP_tmcolormap.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -71,15 +72,94 @@ void reducedTask(TaskFuncParams t)
     });
 }
 
-// The reduced task with the record's fixed weights: the same arithmetic as
-// reducedTask, with the weights and tables held in registers for the row.
-void reducedFixedTask(TaskFuncParams t)
+// Four single-precision or 32-bit integer lanes, and eight 16-bit samples (a
+// third of eight RGB48 pixels). The row loops below run on SSE2 as it is.
+using Floats = float __attribute__((vector_size(16)));
+using Ints = int __attribute__((vector_size(16)));
+using Shorts = unsigned short __attribute__((vector_size(16)));
+
+// The eight 16-bit samples at `in` as two lanes of exact floats.
+inline void loadSamples(const unsigned short* in, Floats& lo, Floats& hi)
 {
-    const GradationVars& v = *static_cast<const GradationVars*>(t.variables);
-    const float lr = t.params->lumr, lg = t.params->lumg, lb = t.params->lumb;
-    const float* g0 = v.gain[0];
-    const float* g1 = v.gain[1];
-    const float* g2 = v.gain[2];
+    Shorts a;
+    std::memcpy(&a, in, sizeof a);
+    const Shorts z = {};
+    lo = __builtin_convertvector((Ints)__builtin_shufflevector(a, z, 0, 8, 1, 9, 2, 10, 3, 11), Floats);
+    hi = __builtin_convertvector((Ints)__builtin_shufflevector(a, z, 4, 12, 5, 13, 6, 14, 7, 15), Floats);
+}
+
+// Red, green and blue of four pixels from their samples a = r0 g0 b0 r1,
+// b = g1 b1 r2 g2, c = b2 r3 g3 b3; each shuffle takes two lanes of one
+// operand and two of the other, one shufps on SSE2.
+inline void planes(Floats a, Floats b, Floats c, Floats& r, Floats& g, Floats& bl)
+{
+    r = __builtin_shufflevector(a, __builtin_shufflevector(b, c, 2, 2, 5, 5), 0, 3, 4, 6);
+    g = __builtin_shufflevector(__builtin_shufflevector(a, b, 1, 1, 4, 4), __builtin_shufflevector(b, c, 3, 3, 6, 6),
+                                0, 2, 4, 6);
+    bl = __builtin_shufflevector(__builtin_shufflevector(a, b, 2, 2, 5, 5), __builtin_shufflevector(c, c, 0, 0, 3, 3),
+                                 0, 2, 4, 6);
+}
+
+// The stored sample min(65535, trunc(x)) in the low 16 bits of a lane: a lane
+// at or above full scale has all bits set, which is 65535 there. Other lanes
+// keep the low 16 bits of the truncation, as the scalar store's cast does.
+inline Ints storedLanes(Floats x)
+{
+    return __builtin_convertvector(x, Ints) | (Ints)(x >= 65535.0f);
+}
+
+// The low 16 bits of the lanes of a and b, in lane order.
+inline Shorts packLow(Ints a, Ints b)
+{
+    return __builtin_shufflevector((Shorts)a, (Shorts)b, 0, 2, 4, 6, 8, 10, 12, 14);
+}
+
+// The weights and tables of a reduced pass with fixed weights.
+struct FixedWeights
+{
+    float lr, lg, lb;
+    const float* g0;
+    const float* g1;
+    const float* g2;
+};
+
+// The stored samples of four pixels from their samples a, b, c (as
+// planes() takes them): the luminance index of each pixel, its gains from
+// the tables and the products, each lane as storedLanes gives it.
+template <bool OneCurve>
+inline void fourPixels(const FixedWeights& f, Floats a, Floats b, Floats c, Ints& oa, Ints& ob, Ints& oc)
+{
+    Floats r, g, bl;
+    planes(a, b, c, r, g, bl);
+    const Floats L = f.lr * r + f.lg * g + f.lb * bl;
+    // Lane k's index in the low 16 bits of n[k]; 0 where L is not above 0
+    // (NaN included).
+    const Ints n = __builtin_convertvector(L, Ints) & (Ints)(L > 0.0f);
+    alignas(16) unsigned short low[8];
+    std::memcpy(low, &n, sizeof low);
+    const unsigned i0 = low[0], i1 = low[2], i2 = low[4], i3 = low[6];
+    Floats G0, G1, G2;
+    if constexpr (OneCurve) {
+        const Floats G = {f.g0[i0], f.g0[i1], f.g0[i2], f.g0[i3]};
+        G0 = __builtin_shufflevector(G, G, 0, 0, 0, 1);
+        G1 = __builtin_shufflevector(G, G, 1, 1, 2, 2);
+        G2 = __builtin_shufflevector(G, G, 2, 3, 3, 3);
+    } else {
+        G0 = Floats{f.g0[i0], f.g1[i0], f.g2[i0], f.g0[i1]};
+        G1 = Floats{f.g1[i1], f.g2[i1], f.g0[i2], f.g1[i2]};
+        G2 = Floats{f.g2[i2], f.g0[i3], f.g1[i3], f.g2[i3]};
+    }
+    oa = storedLanes(a * G0);
+    ob = storedLanes(b * G1);
+    oc = storedLanes(c * G2);
+}
+
+// Rows [first, end): eight pixels at a time in vector lanes, the rest of a
+// row pixel by pixel, each with the scalar task's arithmetic.
+template <bool OneCurve>
+void fixedRows(const MP_FrameBlock& frame, const FixedWeights& f, int first, int end, int laneEnd)
+{
+    const float lr = f.lr, lg = f.lg, lb = f.lb;
     auto store = [](float x) -> unsigned short {
         return x >= 65535.0f ? 65535 : static_cast<unsigned short>(static_cast<int>(x));
     };
@@ -87,24 +167,49 @@ void reducedFixedTask(TaskFuncParams t)
         const float s = lr * r + lg * g + lb * b;
         return !(s > 0.0f) ? 0u : static_cast<unsigned short>(static_cast<unsigned>(s));
     };
-    if (g0 == g1 && g0 == g2) {
-        // One curve: one gain per pixel.
-        MP_FrameReducedRows(v.frame, t.y_start, t.y_end, [&](int, int, const unsigned short* in, unsigned short* out) {
+    const int w = frame.width;
+    for (int y = first; y < end; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(w) * 3;
+        const unsigned short* in = frame.source + row;
+        unsigned short* out = frame.destination + row;
+        for (int x = 0; x < laneEnd; x += 8, in += 24, out += 24) {
+            Floats s0, s1, s2, s3, s4, s5;
+            loadSamples(in, s0, s1);
+            loadSamples(in + 8, s2, s3);
+            loadSamples(in + 16, s4, s5);
+            Ints o0, o1, o2, o3, o4, o5;
+            fourPixels<OneCurve>(f, s0, s1, s2, o0, o1, o2);
+            fourPixels<OneCurve>(f, s3, s4, s5, o3, o4, o5);
+            const Shorts p0 = packLow(o0, o1), p1 = packLow(o2, o3), p2 = packLow(o4, o5);
+            std::memcpy(out, &p0, sizeof p0);
+            std::memcpy(out + 8, &p1, sizeof p1);
+            std::memcpy(out + 16, &p2, sizeof p2);
+        }
+        for (int x = laneEnd; x < w; ++x, in += 3, out += 3) {
             const float r = in[0], g = in[1], b = in[2];
-            const float G = g0[index(r, g, b)];
-            out[0] = store(r * G);
-            out[1] = store(g * G);
-            out[2] = store(b * G);
-        });
-        return;
+            const unsigned n = index(r, g, b);
+            out[0] = store(r * f.g0[n]);
+            out[1] = store(g * f.g1[n]);
+            out[2] = store(b * f.g2[n]);
+        }
     }
-    MP_FrameReducedRows(v.frame, t.y_start, t.y_end, [&](int, int, const unsigned short* in, unsigned short* out) {
-        const float r = in[0], g = in[1], b = in[2];
-        const unsigned n = index(r, g, b);
-        out[0] = store(r * g0[n]);
-        out[1] = store(g * g1[n]);
-        out[2] = store(b * g2[n]);
-    });
+}
+
+// The reduced task with the record's fixed weights: the same arithmetic as
+// reducedTask, one gain per pixel when the three tables are one.
+void reducedFixedTask(TaskFuncParams t)
+{
+    const GradationVars& v = *static_cast<const GradationVars*>(t.variables);
+    const FixedWeights f{t.params->lumr, t.params->lumg, t.params->lumb, v.gain[0], v.gain[1], v.gain[2]};
+    // The lanes truncate the luminance to a signed 32-bit integer, which is
+    // its unsigned truncation while it stays below 2^31: weights of at most
+    // 8192 keep three channels' sum of products below 1.7 x 10^9.
+    const bool lanes = MP_fabs(f.lr) <= 8192.0f && MP_fabs(f.lg) <= 8192.0f && MP_fabs(f.lb) <= 8192.0f;
+    const int laneEnd = lanes ? v.frame.width - v.frame.width % 8 : 0;
+    if (f.g0 == f.g1 && f.g0 == f.g2)
+        fixedRows<true>(v.frame, f, t.y_start, t.y_end, laneEnd);
+    else
+        fixedRows<false>(v.frame, f, t.y_start, t.y_end, laneEnd);
 }
 
 // The tonal adjustment's reduced task: on the plainly read values.
