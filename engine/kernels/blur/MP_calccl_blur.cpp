@@ -352,7 +352,13 @@ int streakBlur(bool horizontal, unsigned width, unsigned height, unsigned short*
         v.radius = radius;
         v.rowsums = reinterpret_cast<uint32_t*>(blurred);
         v.rowblur = reinterpret_cast<unsigned short*>(v.rowsums + rowSamples * static_cast<size_t>(slices));
-        return MP_FrameMainPass(horBlurMixRows, record, h, 1, MP_FramePass::Committed);
+        // Rows are taken a few at a time as cores come free: with fixed
+        // slices a band waited for its slowest core, and the cores stood
+        // idle about half the time. Each core keeps its own rows (thread
+        // indices lie below the slice count).
+        constexpr int kRowsPerTake = 8;
+        return MP_FrameRunSharedRows(horBlurMixRows, record, h, MP_FrameBandCount(h), 1, MP_FramePass::Committed,
+                                     kRowsPerTake);
     }
 
     int blur = MP_SUCCESS;
