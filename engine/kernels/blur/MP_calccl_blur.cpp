@@ -142,26 +142,28 @@ I4 wrappedIndex4(F4 l)
     return __builtin_convertvector(s, I4) & 0xFFFF & inside;
 }
 
-// streakEffect of four samples with their curve values m. Without glow the
-// glow term is left out: samples and q lie in 0..1, so a x 1 + q x 0 is a
-// itself and the result has the same bits. The result, s x (1 - m) + a x m
-// with the curve's m in 0..1, then lies in 0..1 but for rounding.
+// streakEffect of four samples with their curve values m and l = 1 - m.
+// Without glow the glow term is left out: samples and q lie in 0..1, so
+// a x 1 + q x 0 is a itself and the result has the same bits. The result,
+// s x (1 - m) + a x m with the curve's m in 0..1, then lies in 0..1 but for
+// rounding.
 template <bool Glow>
-F4 streakEffect4(float glow, float keep, F4 s, F4 a, F4 m)
+F4 streakEffect4(float glow, float keep, F4 s, F4 a, F4 m, F4 l)
 {
     if constexpr (!Glow)
-        return s * (1.0f - m) + a * m;
+        return s * l + a * m;
     const F4 t = (s * s + a * a) * 0.707f;
     const F4 q = 1.0f <= t ? F4{} + 1.0f : t;
-    return s * (1.0f - m) + (a * keep + q * glow) * m;
+    return s * l + (a * keep + q * glow) * m;
 }
 
 // The reduced streak mix of n pixels: source c, blurred b, into d (which may
 // be c). Four pixels at a time, their twelve samples in three vectors; per
 // sample the operations of streakEffect and storeClamped in their order.
 template <bool Glow>
-void streakMixRun(const MP_BlurParamBlock& v, const MP_Params* params, const unsigned short* c,
-                  const unsigned short* b, unsigned short* d, int n)
+[[gnu::always_inline]] inline void streakMixRun(const MP_BlurParamBlock& v, const MP_Params* params,
+                                                const unsigned short* c, const unsigned short* b, unsigned short* d,
+                                                int n)
 {
     const float lumr = params->lumr;
     const float lumg = params->lumg;
@@ -169,39 +171,39 @@ void streakMixRun(const MP_BlurParamBlock& v, const MP_Params* params, const uns
     const float glow = v.glow;
     const float keep = 1.0f - glow;
     // Four pixels of three samples in three vectors: red, green and blue
-    // lanes gathered, and the pixels' curve values spread, over the samples.
-    auto mix4 = [&](const F4* s, const F4* a, F4* e) {
-        const F4 red{s[0][0], s[0][3], s[1][2], s[2][1]};
-        const F4 green{s[0][1], s[1][0], s[1][3], s[2][2]};
-        const F4 blue{s[0][2], s[1][1], s[2][0], s[2][3]};
+    // lanes gathered, and the pixels' curve values (and 1 - m) spread, over
+    // the samples.
+    auto mix4 = [&](F4 s0, F4 s1, F4 s2, F4 a0, F4 a1, F4 a2, F4* e) {
+        const F4 red = __builtin_shufflevector(__builtin_shufflevector(s0, s1, 0, 3, 6, 6), s2, 0, 1, 2, 5);
+        const F4 green = __builtin_shufflevector(__builtin_shufflevector(s0, s1, 1, 4, 7, 7), s2, 0, 1, 2, 6);
+        const F4 blue = __builtin_shufflevector(__builtin_shufflevector(s0, s1, 2, 5, 2, 5), s2, 0, 1, 4, 7);
         const I4 k = wrappedIndex4(lumr * red + lumg * green + lumb * blue);
-        const float m0 = MP_temp_table[k[0]];
-        const float m1 = MP_temp_table[k[1]];
-        const float m2 = MP_temp_table[k[2]];
-        const float m3 = MP_temp_table[k[3]];
-        e[0] = streakEffect4<Glow>(glow, keep, s[0], a[0], F4{m0, m0, m0, m1});
-        e[1] = streakEffect4<Glow>(glow, keep, s[1], a[1], F4{m1, m1, m2, m2});
-        e[2] = streakEffect4<Glow>(glow, keep, s[2], a[2], F4{m2, m3, m3, m3});
+        const F4 m{MP_temp_table[k[0]], MP_temp_table[k[1]], MP_temp_table[k[2]], MP_temp_table[k[3]]};
+        const F4 l = 1.0f - m;
+        e[0] = streakEffect4<Glow>(glow, keep, s0, a0, __builtin_shufflevector(m, m, 0, 0, 0, 1),
+                                   __builtin_shufflevector(l, l, 0, 0, 0, 1));
+        e[1] = streakEffect4<Glow>(glow, keep, s1, a1, __builtin_shufflevector(m, m, 1, 1, 2, 2),
+                                   __builtin_shufflevector(l, l, 1, 1, 2, 2));
+        e[2] = streakEffect4<Glow>(glow, keep, s2, a2, __builtin_shufflevector(m, m, 2, 3, 3, 3),
+                                   __builtin_shufflevector(l, l, 2, 3, 3, 3));
     };
     int x = 0;
     for (; x + 8 <= n; x += 8)
     {
         const size_t at = pixelOffset(x, 0, n);
-        F4 sv[6];
-        F4 av[6];
-        for (int k = 0; k < 3; ++k)
-        {
-            toFloat8(c + at + 8 * k, sv[2 * k], sv[2 * k + 1]);
-            toFloat8(b + at + 8 * k, av[2 * k], av[2 * k + 1]);
-        }
-        for (int k = 0; k < 6; ++k)
-        {
-            sv[k] *= MP_INV65535;
-            av[k] *= MP_INV65535;
-        }
+        F4 s0, s1, s2, s3, s4, s5;
+        F4 a0, a1, a2, a3, a4, a5;
+        toFloat8(c + at, s0, s1);
+        toFloat8(c + at + 8, s2, s3);
+        toFloat8(c + at + 16, s4, s5);
+        toFloat8(b + at, a0, a1);
+        toFloat8(b + at + 8, a2, a3);
+        toFloat8(b + at + 16, a4, a5);
         F4 e[6];
-        mix4(sv, av, e);
-        mix4(sv + 3, av + 3, e + 3);
+        mix4(s0 * MP_INV65535, s1 * MP_INV65535, s2 * MP_INV65535, a0 * MP_INV65535, a1 * MP_INV65535,
+             a2 * MP_INV65535, e);
+        mix4(s3 * MP_INV65535, s4 * MP_INV65535, s5 * MP_INV65535, a3 * MP_INV65535, a4 * MP_INV65535,
+             a5 * MP_INV65535, e + 3);
         for (int k = 0; k < 3; ++k)
             store8<Glow>(d + at + 8 * k, e[2 * k], e[2 * k + 1]);
     }
@@ -217,8 +219,19 @@ void streakMixRun(const MP_BlurParamBlock& v, const MP_Params* params, const uns
     }
 }
 
-void streakMixRow(const MP_BlurParamBlock& v, const MP_Params* params, const unsigned short* c,
-                  const unsigned short* b, unsigned short* d, int n)
+// The mix in a second form for processors with AVX2, picked when the program
+// is loaded: the same four-lane arithmetic, each operation rounding as in the
+// baseline form (no fused multiply-add), with three-operand instructions that
+// spare the register copies. ThreadSanitizer's runtime is not set up when the
+// loader runs the picker, so that build keeps the baseline form alone.
+#if defined(__SANITIZE_THREAD__) || !defined(__x86_64__)
+#define MP_MIX_CLONES
+#else
+#define MP_MIX_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
+MP_MIX_CLONES void streakMixRow(const MP_BlurParamBlock& v, const MP_Params* params, const unsigned short* c,
+                                const unsigned short* b, unsigned short* d, int n)
 {
     if (v.glow == 0.0f)
         streakMixRun<false>(v, params, c, b, d, n);
@@ -352,7 +365,13 @@ int streakBlur(bool horizontal, unsigned width, unsigned height, unsigned short*
         v.radius = radius;
         v.rowsums = reinterpret_cast<uint32_t*>(blurred);
         v.rowblur = reinterpret_cast<unsigned short*>(v.rowsums + rowSamples * static_cast<size_t>(slices));
-        return MP_FrameMainPass(horBlurMixRows, record, h, 1, MP_FramePass::Committed);
+        // Rows are taken a few at a time as cores come free: with fixed
+        // slices a band waited for its slowest core, and the cores stood
+        // idle about half the time. Each core keeps its own rows (thread
+        // indices lie below the slice count).
+        constexpr int kRowsPerTake = 8;
+        return MP_FrameRunSharedRows(horBlurMixRows, record, h, MP_FrameBandCount(h), 1, MP_FramePass::Committed,
+                                     kRowsPerTake);
     }
 
     int blur = MP_SUCCESS;
