@@ -1228,9 +1228,13 @@ int MP_calcPixelGradientSharpen(unsigned width, unsigned height, unsigned short*
 
     if (const int r = threadSlices(MP_TaskPre2_calcPixelGradientSharpen, record, H); r != MP_SUCCESS)
         return r;
-    std::memcpy(blurred.get(), lum.get(), MP_FrameBufferBytes(width, height, 2));
-    // A blur that fails would leave the gradients of the unblurred luminance.
-    if (const int r = MP_MT_BlurUnsignedShortBufferKernelSize(blurRadius, 3, W, H, blurred.get(), blurred.get(), 2, 2);
+    // The blur reads the luminance and writes the blurred plane, which spares
+    // a copy of the luminance; a picture one column wide has no box to blur
+    // across, and the blur leaves its destination as it is then.
+    if (W == 1)
+        std::memcpy(blurred.get(), lum.get(), MP_FrameBufferBytes(width, height, 2));
+    // A blur that fails leaves the blurred plane unwritten.
+    if (const int r = MP_MT_BlurUnsignedShortBufferKernelSize(blurRadius, 3, W, H, lum.get(), blurred.get(), 2, 2);
         r != MP_SUCCESS)
         return r;
     v.gradientexact = gradientSumsExact(blurred.get(), static_cast<size_t>(width) * height, std::max(1, R / 2));
