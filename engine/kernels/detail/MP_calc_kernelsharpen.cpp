@@ -992,6 +992,10 @@ private:
     std::vector<float> out_;
 };
 
+// Rows a core takes at a time in the main pass: enough to spread the cost of
+// a task's row buffers, few enough to keep the band's end even.
+constexpr int kSharedRows = 4;
+
 // Whether every partial float sum of the gradient rows is an integer of at
 // most 2^24 in magnitude, so that adding the rows in float is exact: a row's
 // part is at most 2C cells (Sx) or 2C + 1 cells (Sy) times the largest
@@ -1240,8 +1244,12 @@ int MP_calcPixelGradientSharpen(unsigned width, unsigned height, unsigned short*
     v.gradientexact = gradientSumsExact(blurred.get(), static_cast<size_t>(width) * height, std::max(1, R / 2));
 
     const bool full = MP_FrameSetLayer(v.frame, params, 6);
-    if (const int r = MP_FrameMainPass(full ? MP_Task_calcPixelGradientSharpen : MP_Task_calcPixelGradientSharpenReduced,
-                                       record, H, 1, MP_FramePass::Cancellable);
+    // A row costs with the length of its lines, which follows the picture's
+    // edges: fixed slices would leave the cores of flat slices waiting for the
+    // busiest one at every band's end, so the cores share each band's rows.
+    if (const int r = MP_FrameRunSharedRows(full ? MP_Task_calcPixelGradientSharpen
+                                                 : MP_Task_calcPixelGradientSharpenReduced,
+                                            record, H, MP_FrameBandCount(H), 1, MP_FramePass::Cancellable, kSharedRows);
         r != MP_SUCCESS)
         return r;
     return MP_FrameCopyResult(dest, result, W, H);
