@@ -992,6 +992,23 @@ private:
     std::vector<float> out_;
 };
 
+// Rows a core takes at a time in the main pass: few, to keep the band's end
+// even.
+constexpr int kSharedRows = 4;
+
+// Each core's row buffers in the main pass, by its task's thread index: the
+// cores take many small runs of rows, and the buffers are built once per core
+// and call instead of once per run.
+std::vector<std::unique_ptr<GradientRows>> CoreRowsV;
+
+GradientRows& coreRows(const TaskFuncParams& task)
+{
+    std::unique_ptr<GradientRows>& rows = CoreRowsV[static_cast<size_t>(task.thread_index)];
+    if (!rows)
+        rows = std::make_unique<GradientRows>(blockOf(task), *task.params);
+    return *rows;
+}
+
 // Whether every partial float sum of the gradient rows is an integer of at
 // most 2^24 in magnitude, so that adding the rows in float is exact: a row's
 // part is at most 2C cells (Sx) or 2C + 1 cells (Sy) times the largest
@@ -1153,7 +1170,7 @@ void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams task)
 void MP_Task_calcPixelGradientSharpen(TaskFuncParams task)
 {
     const MP_KSParamBlock& v = blockOf(task);
-    GradientRows rows(v, *task.params);
+    GradientRows& rows = coreRows(task);
     for (int y = task.y_start; y < task.y_end; ++y)
     {
         const float* row = rows.effect(y);
@@ -1168,7 +1185,7 @@ void MP_Task_calcPixelGradientSharpen(TaskFuncParams task)
 void MP_Task_calcPixelGradientSharpenReduced(TaskFuncParams task)
 {
     const MP_KSParamBlock& v = blockOf(task);
-    GradientRows rows(v, *task.params);
+    GradientRows& rows = coreRows(task);
     const size_t W = static_cast<size_t>(v.frame.width);
     for (int y = task.y_start; y < task.y_end; ++y)
         rows.store(y, v.frame.destination + static_cast<size_t>(y) * W * 3);
@@ -1228,18 +1245,28 @@ int MP_calcPixelGradientSharpen(unsigned width, unsigned height, unsigned short*
 
     if (const int r = threadSlices(MP_TaskPre2_calcPixelGradientSharpen, record, H); r != MP_SUCCESS)
         return r;
-    std::memcpy(blurred.get(), lum.get(), MP_FrameBufferBytes(width, height, 2));
-    // A blur that fails would leave the gradients of the unblurred luminance.
-    if (const int r = MP_MT_BlurUnsignedShortBufferKernelSize(blurRadius, 3, W, H, blurred.get(), blurred.get(), 2, 2);
+    // The blur reads the luminance and writes the blurred plane, which spares
+    // a copy of the luminance; a picture one column wide has no box to blur
+    // across, and the blur leaves its destination as it is then.
+    if (W == 1)
+        std::memcpy(blurred.get(), lum.get(), MP_FrameBufferBytes(width, height, 2));
+    // A blur that fails leaves the blurred plane unwritten.
+    if (const int r = MP_MT_BlurUnsignedShortBufferKernelSize(blurRadius, 3, W, H, lum.get(), blurred.get(), 2, 2);
         r != MP_SUCCESS)
         return r;
     v.gradientexact = gradientSumsExact(blurred.get(), static_cast<size_t>(width) * height, std::max(1, R / 2));
 
     const bool full = MP_FrameSetLayer(v.frame, params, 6);
-    if (const int r = MP_FrameMainPass(full ? MP_Task_calcPixelGradientSharpen : MP_Task_calcPixelGradientSharpenReduced,
-                                       record, H, 1, MP_FramePass::Cancellable);
-        r != MP_SUCCESS)
-        return r;
+    // A row costs with the length of its lines, which follows the picture's
+    // edges: fixed slices would leave the cores of flat slices waiting for the
+    // busiest one at every band's end, so the cores share each band's rows.
+    CoreRowsV.clear();
+    CoreRowsV.resize(static_cast<size_t>(MP_FrameThreadCount()));
+    const int pass = MP_FrameRunSharedRows(full ? MP_Task_calcPixelGradientSharpen : MP_Task_calcPixelGradientSharpenReduced,
+                                           record, H, MP_FrameBandCount(H), 1, MP_FramePass::Cancellable, kSharedRows);
+    CoreRowsV.clear();
+    if (pass != MP_SUCCESS)
+        return pass;
     return MP_FrameCopyResult(dest, result, W, H);
 }
 
