@@ -621,8 +621,10 @@ int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* 
         return r;
     const bool full = MP_FrameSetLayer(v.nb.frame, params, 2);
     v.nb.frame.destination = out;
-    r = MP_FrameMainPass(full ? MP_Task_calcPixelDeNoiseAverage : MP_Task_calcPixelDeNoiseAverageReduced, record, h,
-                         4, MP_FramePass::Cancellable);
+    // Runs of 32 rows taken as the tasks come free: a band waits for no slow
+    // slice, and a run's two extra window rows cost little.
+    r = MP_FrameRunSharedRows(full ? MP_Task_calcPixelDeNoiseAverage : MP_Task_calcPixelDeNoiseAverageReduced, record,
+                              h, MP_FrameBandCount(h), 4, MP_FramePass::Cancellable, 32);
     return MP_NBCommit(r, v.nb.frame, dest, out);
 }
 
