@@ -8,6 +8,7 @@
 
 #include "MP_alloc.h"
 #include "MP_calc.h"
+#include "MP_calc_lanes.h"
 #include "MP_calc_nbframe.h"
 #include "MP_geometry.h"
 #include "MP_settings.h"
@@ -117,13 +118,13 @@ size_t ringFloats(int width)
 // itself so that no pass over the whole picture writes it first. In 32 bits
 // where the weights allow, which gives the same integers.
 template <class I>
-void fillMorphRowAs(const MinMaxBlock& v, const unsigned short* p, MorphRow& row)
+void fillMorphRowAs(const MinMaxBlock& v, const unsigned short* p, MorphRow& row, int from)
 {
     const int w = v.nb.walk.width;
     const I wr = v.lumw[0];
     const I wg = v.lumw[1];
     const I wb = v.lumw[2];
-    for (int x = 0; x < w; ++x)
+    for (int x = from; x < w; ++x)
     {
         const unsigned short r = p[3 * x];
         const unsigned short g = p[3 * x + 1];
@@ -136,13 +137,38 @@ void fillMorphRowAs(const MinMaxBlock& v, const unsigned short* p, MorphRow& row
     }
 }
 
+// The 32-bit rule four pixels at a time, the rest of the row one by one.
+void fillMorphRowLanes(const MinMaxBlock& v, const unsigned short* p, MorphRow& row)
+{
+    const int w = v.nb.walk.width;
+    int x = 0;
+    for (; x + kLanes <= w; x += kLanes)
+    {
+        const unsigned short* q = p + 3 * x;
+        const Lanes in[3] = {nblanes::toFloat(nblanes::samplesAt(q)), nblanes::toFloat(nblanes::samplesAt(q + 4)),
+                             nblanes::toFloat(nblanes::samplesAt(q + 8))};
+        Lanes c[3];
+        nblanes::deinterleave(in, c);
+        for (int ch = 0; ch < 3; ++ch)
+            nblanes::storeLanes(row.ch[ch] + x, c[ch]);
+        const LaneInts l = (v.lumw[0] * __builtin_convertvector(c[0], LaneInts) +
+                            v.lumw[1] * __builtin_convertvector(c[1], LaneInts) +
+                            v.lumw[2] * __builtin_convertvector(c[2], LaneInts)) >>
+                           14;
+        const LaneInts zero = {};
+        const LaneInts top = zero + 65535;
+        nblanes::storeLanes(row.plane + x, l < zero ? zero : (l > top ? top : l));
+    }
+    fillMorphRowAs<int>(v, p, row, x);
+}
+
 void fillMorphRow(const MinMaxBlock& v, int y, MorphRow& row)
 {
     const unsigned short* p = v.work + pixelOf(v.nb.walk.width, 0, y) * 3;
     if (v.narrowLum)
-        fillMorphRowAs<int>(v, p, row);
+        fillMorphRowLanes(v, p, row);
     else
-        fillMorphRowAs<long long>(v, p, row);
+        fillMorphRowAs<long long>(v, p, row, 0);
 }
 
 // One pixel of a pass: the cells of the 3 x 3 window that take part pull the
