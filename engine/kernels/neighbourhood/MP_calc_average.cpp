@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -85,21 +86,30 @@ const WindowRows& averageRows(const AverageBlock& v, int y)
     const int w = v.nb.walk.width;
     const int h = v.nb.walk.height;
     const int rows[3] = {y > 0 ? y - 1 : 0, y, y < h - 1 ? y + 1 : h - 1};
+    // The next row down of the same run keeps the luminance of its two upper
+    // window rows: they are the last row's lower two.
+    const bool next = r.run == v.run && r.y == y - 1 && y > 0;
     r.run = v.run;
     r.y = y;
     r.sums.assign(static_cast<size_t>(w) * 3, 0);
     r.lum.resize(static_cast<size_t>(w) * 3);
+    if (next)
+        std::memmove(r.lum.data(), r.lum.data() + w, sizeof(int) * 2 * static_cast<size_t>(w));
     for (int i = 0; i < 3; ++i)
     {
         const unsigned short* n = v.nb.frame.source + pixelOf(w, 0, rows[i]) * 3;
-        int* l = r.lum.data() + static_cast<size_t>(i) * w;
         for (int x = 0; x < w; ++x, n += 3)
         {
             r.sums[x] += n[0];
             r.sums[w + x] += n[1];
             r.sums[2 * w + x] += n[2];
-            l[x] = luminance16383(v, n);
         }
+        if (next && i < 2)
+            continue;
+        n = v.nb.frame.source + pixelOf(w, 0, rows[i]) * 3;
+        int* l = r.lum.data() + static_cast<size_t>(i) * w;
+        for (int x = 0; x < w; ++x, n += 3)
+            l[x] = luminance16383(v, n);
     }
     return r;
 }
@@ -621,8 +631,10 @@ int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* 
         return r;
     const bool full = MP_FrameSetLayer(v.nb.frame, params, 2);
     v.nb.frame.destination = out;
-    r = MP_FrameMainPass(full ? MP_Task_calcPixelDeNoiseAverage : MP_Task_calcPixelDeNoiseAverageReduced, record, h,
-                         4, MP_FramePass::Cancellable);
+    // Runs of 32 rows taken as the tasks come free: a band waits for no slow
+    // slice, and a run's two extra window rows cost little.
+    r = MP_FrameRunSharedRows(full ? MP_Task_calcPixelDeNoiseAverage : MP_Task_calcPixelDeNoiseAverageReduced, record,
+                              h, MP_FrameBandCount(h), 4, MP_FramePass::Cancellable, 32);
     return MP_NBCommit(r, v.nb.frame, dest, out);
 }
 

@@ -8,6 +8,7 @@
 
 #include "MP_alloc.h"
 #include "MP_calc.h"
+#include "MP_calc_lanes.h"
 #include "MP_calc_nbframe.h"
 #include "MP_geometry.h"
 #include "MP_settings.h"
@@ -19,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -44,6 +44,10 @@ struct MinMaxBlock
     float lumr, lumg, lumb;      // float luminance of the centre
     const unsigned short* work;  // pass input, RGB48
     unsigned short* result;      // pass output, RGB48
+    float* rings;                // the row rings of the pass's tasks, kRingFloats(width) each
+    int ringCount;
+    int lumw[3];                 // the luminance plane's weights, in 1/16384
+    bool narrowLum;              // the plane's weighted sums fit in 32 bits
     // min/max denoise, from the strength v
     float d;                     // v^4
     float s;                     // v^(1/4), how far a pixel moves to the mean
@@ -69,68 +73,6 @@ size_t pixelOf(int width, int x, int y)
 
 // ------------------------------------------------------- erosion, dilation
 
-// One pixel of a pass: the cells of the 3 x 3 window whose plane value P
-// takes part (erosion: P < Ic, dilation: P > Ic, Ic the centre's) pull the pixel towards their weighted mean
-// colour. The window cells outside the picture are left out (columns wrap in
-// panorama mode).
-template <bool Erode, class T>
-auto takesPart(T P, T Ic)
-{
-    if constexpr (Erode)
-        return P < Ic;
-    else
-        return P > Ic;
-}
-
-template <bool Erode>
-void morphPixel(const MinMaxBlock& v, int x, int y)
-{
-    const int w = v.nb.walk.width;
-    const int h = v.nb.walk.height;
-    const unsigned short* c = v.work + pixelOf(w, x, y) * 3;
-    const float Lc = v.lumr * c[0] + v.lumg * c[1] + v.lumb * c[2];
-    const int Ic = static_cast<int>(Lc);
-    float W = 0.0f;
-    float S[3] = {0.0f, 0.0f, 0.0f};
-    for (int dy = -1; dy <= 1; ++dy)
-    {
-        const int yy = y + dy;
-        if (yy < 0 || yy >= h)
-            continue;
-        for (int dx = -1; dx <= 1; ++dx)
-        {
-            int xx = x + dx;
-            if (xx < 0 || xx >= w)
-            {
-                if (!v.nb.walk.panorama)
-                    continue;
-                xx = ((xx % w) + w) % w;
-            }
-            const size_t cell = pixelOf(w, xx, yy);
-            if (!takesPart<Erode>(static_cast<int>(v.nb.lum[cell]), Ic))
-                continue;
-            const float weight = v.weight[dy + 1][dx + 1];
-            const unsigned short* n = v.work + cell * 3;
-            W += weight;
-            S[0] += weight * n[0];
-            S[1] += weight * n[1];
-            S[2] += weight * n[2];
-        }
-    }
-    unsigned short* out = v.result + pixelOf(w, x, y) * 3;
-    if (!(W > 0.0f))
-    {
-        out[0] = c[0];
-        out[1] = c[1];
-        out[2] = c[2];
-        return;
-    }
-    // The curve is read at the centre's luminance, held to the table.
-    const float q = MP_temp2_table[Ic < 0 ? 0 : (Ic > 65535 ? 65535 : Ic)];
-    for (int ch = 0; ch < 3; ++ch)
-        out[ch] = static_cast<unsigned short>(static_cast<int>(c[ch] * (1.0f - q) + S[ch] * (q / W)));
-}
-
 // Four pixels side by side: the same sums in the same order, a cell that
 // takes no part adding +0 instead of being skipped (which leaves every sum as
 // it was), so the result is the one pixel's to the bit.
@@ -146,6 +88,17 @@ V lanesAt(const T* p)
     return r;
 }
 
+// A pass's cells take part by the luminance plane value P (erosion: P < Ic,
+// dilation: P > Ic, Ic the centre's float luminance truncated).
+template <bool Erode, class T>
+auto takesPart(T P, T Ic)
+{
+    if constexpr (Erode)
+        return P < Ic;
+    else
+        return P > Ic;
+}
+
 // One picture row split into its channels and its plane values, so that
 // neighbouring pixels lie side by side.
 struct MorphRow
@@ -154,18 +107,115 @@ struct MorphRow
     int* plane;
 };
 
-void fillMorphRow(const MinMaxBlock& v, int y, MorphRow& row)
+// Floats of one task's ring of three rows: three channels and the plane.
+size_t ringFloats(int width)
+{
+    return static_cast<size_t>(width) * 12;
+}
+
+// The plane value of a pixel is the luminance plane's integer rule,
+// (wr R + wg G + wb B) >> 14 held to 16 bits, computed here from the row
+// itself so that no pass over the whole picture writes it first. In 32 bits
+// where the weights allow, which gives the same integers.
+template <class I>
+void fillMorphRowAs(const MinMaxBlock& v, const unsigned short* p, MorphRow& row, int from)
 {
     const int w = v.nb.walk.width;
-    const unsigned short* p = v.work + pixelOf(w, 0, y) * 3;
-    const unsigned short* l = v.nb.lum + pixelOf(w, 0, y);
-    for (int x = 0; x < w; ++x)
+    const I wr = v.lumw[0];
+    const I wg = v.lumw[1];
+    const I wb = v.lumw[2];
+    for (int x = from; x < w; ++x)
     {
-        row.ch[0][x] = p[3 * x];
-        row.ch[1][x] = p[3 * x + 1];
-        row.ch[2][x] = p[3 * x + 2];
-        row.plane[x] = l[x];
+        const unsigned short r = p[3 * x];
+        const unsigned short g = p[3 * x + 1];
+        const unsigned short b = p[3 * x + 2];
+        row.ch[0][x] = r;
+        row.ch[1][x] = g;
+        row.ch[2][x] = b;
+        const I l = (wr * r + wg * g + wb * b) >> 14;
+        row.plane[x] = static_cast<int>(l < 0 ? 0 : (l > 65535 ? 65535 : l));
     }
+}
+
+// The 32-bit rule four pixels at a time, the rest of the row one by one.
+void fillMorphRowLanes(const MinMaxBlock& v, const unsigned short* p, MorphRow& row)
+{
+    const int w = v.nb.walk.width;
+    int x = 0;
+    for (; x + kLanes <= w; x += kLanes)
+    {
+        const unsigned short* q = p + 3 * x;
+        const Lanes in[3] = {nblanes::toFloat(nblanes::samplesAt(q)), nblanes::toFloat(nblanes::samplesAt(q + 4)),
+                             nblanes::toFloat(nblanes::samplesAt(q + 8))};
+        Lanes c[3];
+        nblanes::deinterleave(in, c);
+        for (int ch = 0; ch < 3; ++ch)
+            nblanes::storeLanes(row.ch[ch] + x, c[ch]);
+        const LaneInts l = (v.lumw[0] * __builtin_convertvector(c[0], LaneInts) +
+                            v.lumw[1] * __builtin_convertvector(c[1], LaneInts) +
+                            v.lumw[2] * __builtin_convertvector(c[2], LaneInts)) >>
+                           14;
+        const LaneInts zero = {};
+        const LaneInts top = zero + 65535;
+        nblanes::storeLanes(row.plane + x, l < zero ? zero : (l > top ? top : l));
+    }
+    fillMorphRowAs<int>(v, p, row, x);
+}
+
+void fillMorphRow(const MinMaxBlock& v, int y, MorphRow& row)
+{
+    const unsigned short* p = v.work + pixelOf(v.nb.walk.width, 0, y) * 3;
+    if (v.narrowLum)
+        fillMorphRowLanes(v, p, row);
+    else
+        fillMorphRowAs<long long>(v, p, row, 0);
+}
+
+// One pixel of a pass: the cells of the 3 x 3 window that take part pull the
+// pixel towards their weighted mean colour. The window cells outside the
+// picture are left out (columns wrap in panorama mode).
+template <bool Erode>
+void morphPixel(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows, const int* dys, int count,
+                const MorphRow& centre)
+{
+    const int w = v.nb.walk.width;
+    const float c[3] = {centre.ch[0][x], centre.ch[1][x], centre.ch[2][x]};
+    const float Lc = v.lumr * c[0] + v.lumg * c[1] + v.lumb * c[2];
+    const int Ic = static_cast<int>(Lc);
+    float W = 0.0f;
+    float S[3] = {0.0f, 0.0f, 0.0f};
+    for (int k = 0; k < count; ++k)
+    {
+        const MorphRow& r = *rows[k];
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            int xx = x + dx;
+            if (xx < 0 || xx >= w)
+            {
+                if (!v.nb.walk.panorama)
+                    continue;
+                xx = ((xx % w) + w) % w;
+            }
+            if (!takesPart<Erode>(r.plane[xx], Ic))
+                continue;
+            const float weight = v.weight[dys[k] + 1][dx + 1];
+            W += weight;
+            S[0] += weight * r.ch[0][xx];
+            S[1] += weight * r.ch[1][xx];
+            S[2] += weight * r.ch[2][xx];
+        }
+    }
+    unsigned short* out = v.result + pixelOf(w, x, y) * 3;
+    if (!(W > 0.0f))
+    {
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = static_cast<unsigned short>(c[ch]);
+        return;
+    }
+    // The curve is read at the centre's luminance, held to the table.
+    const float q = MP_temp2_table[Ic < 0 ? 0 : (Ic > 65535 ? 65535 : Ic)];
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = static_cast<unsigned short>(static_cast<int>(c[ch] * (1.0f - q) + S[ch] * (q / W)));
 }
 
 // The pixels x .. x + kLanes - 1 of row y, none of them at a side edge:
@@ -246,15 +296,13 @@ void morphRows(const TaskFuncParams& t)
     const MinMaxBlock& v = blockOf(t);
     const int w = v.nb.walk.width;
     const int h = v.nb.walk.height;
-    thread_local std::vector<float> channels;
-    thread_local std::vector<int> planes;
-    channels.resize(static_cast<size_t>(w) * 9);
-    planes.resize(static_cast<size_t>(w) * 3);
+    float* ringBase = v.rings + ringFloats(w) * static_cast<size_t>(t.thread_index);
+    auto* planes = reinterpret_cast<int*>(ringBase + static_cast<size_t>(w) * 9);
     MorphRow ring[3];
     for (int i = 0; i < 3; ++i)
     {
-        float* c = channels.data() + static_cast<size_t>(w) * (3 * i);
-        ring[i] = {{c, c + w, c + 2 * static_cast<size_t>(w)}, planes.data() + static_cast<size_t>(w) * i};
+        float* c = ringBase + static_cast<size_t>(w) * (3 * i);
+        ring[i] = {{c, c + w, c + 2 * static_cast<size_t>(w)}, planes + static_cast<size_t>(w) * i};
     }
     auto slot = [&](int yy) -> MorphRow& { return ring[yy % 3]; };
     int filled = t.y_start - 2; // rows up to here are in the ring
@@ -280,12 +328,12 @@ void morphRows(const TaskFuncParams& t)
         int x = 0;
         if (w > 2)
         {
-            morphPixel<Erode>(v, 0, y);
+            morphPixel<Erode>(v, 0, y, rows, dys, count, slot(y));
             for (x = 1; x + kLanes <= w - 1; x += kLanes)
                 morphLanes<Erode>(v, x, y, rows, dys, count, slot(y));
         }
         for (; x < w; ++x)
-            morphPixel<Erode>(v, x, y);
+            morphPixel<Erode>(v, x, y, rows, dys, count, slot(y));
     }
 }
 
@@ -321,13 +369,26 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
     v.lumr = params->lumr;
     v.lumg = params->lumg;
     v.lumb = params->lumb;
+    const float lum[3] = {params->lumr, params->lumg, params->lumb};
+    long long reach = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        v.lumw[i] = static_cast<int>(lum[i] * 16384.0f);
+        reach += std::llabs(v.lumw[i]);
+    }
+    v.narrowLum = reach * 65535 <= 0x7FFFFFFFLL;
 
-    Buffer<unsigned short> plane(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(w, h, 2))));
+    // The rows of a task's ring, one ring per task of a pass; the second
+    // pass buffer is reserved before anything runs, and its pages cost
+    // nothing where a run writes its last pass straight into the destination.
+    v.ringCount = MP_FrameThreadCount();
+    Buffer<float> rings(
+        static_cast<float*>(MP_malloc(ringFloats(w) * static_cast<size_t>(v.ringCount) * sizeof(float))));
     auto* result = static_cast<unsigned short*>(MP_UpdateBuffer(MP_FrameBufferBytes(w, h, 6)));
     Buffer<unsigned short> work(static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(w, h, 6))));
-    if (!plane || !result || !work)
+    if (!rings || !result || !work)
         return MP_OUTOFMEMORY;
-    v.nb.lum = plane.get();
+    v.rings = rings.get();
 
     if (const int r = MP_calcPrepareGeometry(w, h, 4, params); r != MP_SUCCESS)
         return r;
@@ -335,32 +396,36 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
     if (const int r = MP_FrameTablePass(tables, record); r != MP_SUCCESS)
         return r;
     const int passes = MP_FrameTruncControl(9.0f * params->p[0][0] + 1.01f, 1, kMaxPasses);
-    // Four times the frame's bands: the passes are short.
-    const float perBand = static_cast<float>(MP_FrameThreadCount()) * 16.0f;
-    const int bands = static_cast<float>(h) / perBand < 1.0f ? 1 : static_cast<int>(static_cast<float>(h) / perBand);
-    // The first pass reads the source, which no pass writes; later passes
-    // read the one before, the two buffers taking turns.
+    const bool layered = MP_FrameSetLayer(v.nb.frame, params, 3);
+    // Without a layer pass the last pass writes the destination itself,
+    // unless it would read the picture it writes (a single pass in place).
+    const bool direct = !layered && (passes > 1 || dest != source);
+    // The first pass reads the source, which no pass but a direct last one
+    // writes; later passes read the one before, the two buffers taking turns.
     const unsigned short* in = source;
     unsigned short* out = result;
     for (int i = 1; i <= passes; ++i)
     {
+        const bool last = i == passes;
         v.work = in;
-        v.result = out;
-        int r = MP_NBLuminancePlane(in, plane.get(), nullptr, w, h, params);
-        if (r == MP_SUCCESS)
-            r = MP_FrameRunSlices(pass, record, h, bands, MP_FrameSliceCount(), 0, MP_FramePass::Cancellable);
+        v.result = last && direct ? dest : out;
+        // Rows are taken in runs of 16 as the tasks come free: a band waits
+        // for no slow slice. The pass into the destination runs whole.
+        const int r = MP_FrameRunSharedRows(pass, record, h, MP_FrameBandCount(h), 0,
+                                            last && direct ? MP_FramePass::Committed : MP_FramePass::Cancellable,
+                                            16);
         if (r != MP_SUCCESS)
             return r;
         in = out;
         out = out == result ? work.get() : result;
         C_AddMessage(_category, static_cast<float>(i) / static_cast<float>(passes) * _progressdelta + _progressstart);
     }
-    if (MP_FrameSetLayer(v.nb.frame, params, 3))
+    if (layered)
         return MP_FrameMainPass(layer, record, h, 0, MP_FramePass::Committed);
+    if (direct)
+        return MP_SUCCESS;
     // The copy is the pass that writes the destination: all or nothing.
-    if (MP_UI_GetIsCalculatingCancelRequest())
-        return MP_CANCELLED;
-    return copyPicture(dest, v.result, w, h);
+    return MP_FrameCopyResult(dest, v.result, w, h);
 }
 
 // ------------------------------------------------------- min/max denoise
