@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <sys/mman.h>
-
 namespace {
 // Negative: no failure armed. Otherwise the number of allocations that may
 // still succeed.
@@ -29,16 +27,11 @@ extern "C" void* MP_malloc(size_t bytes)
 {
     if (!allocationAllowed())
         return nullptr;
-    // Picture-sized buffers are written once from end to end right after
-    // they are allocated; on 4 KiB pages the first touch of every page costs
-    // more than the kernel's own work. Huge pages cut those faults 512-fold.
-    constexpr size_t kHugePage = size_t(2) << 20;
-    if (bytes >= 16 * kHugePage && bytes < SIZE_MAX - kHugePage) {
-        void* p = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage);
-        if (p)
-            madvise(p, bytes, MADV_HUGEPAGE);
-        return p;
-    }
+    // No huge pages for picture-sized buffers: where the system hands large
+    // free blocks back to a virtual machine's host, or has to compact memory
+    // to find them, the first touch of a fresh huge page costs many times a
+    // 4 KiB fault, and a pass that writes a fresh buffer keeps the user's stop
+    // waiting for seconds.
     return std::malloc(bytes);
 }
 
