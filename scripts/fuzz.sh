@@ -92,7 +92,8 @@ run_one() {
 
 run_all() {
     rm -rf "$fuzz_build/artifacts"
-    local running=0
+    # Local: the loop variable would otherwise overwrite the phase's name.
+    local running=0 name
     for name in "${harnesses[@]}"; do
         run_one "$name" &
         running=$((running + 1))
