@@ -76,17 +76,10 @@ size_t pixelOf(int width, int x, int y)
 // Four pixels side by side: the same sums in the same order, a cell that
 // takes no part adding +0 instead of being skipped (which leaves every sum as
 // it was), so the result is the one pixel's to the bit.
-constexpr int kLanes = 4;
-using Lanes = float __attribute__((vector_size(4 * kLanes)));
-using LaneInts = int __attribute__((vector_size(4 * kLanes)));
-
-template <class T, class V>
-V lanesAt(const T* p)
-{
-    V r;
-    std::memcpy(&r, p, sizeof r);
-    return r;
-}
+using nblanes::kLanes;
+using nblanes::LaneInts;
+using nblanes::Lanes;
+using nblanes::lanesAt;
 
 // A pass's cells take part by the luminance plane value P (erosion: P < Ic,
 // dilation: P > Ic, Ic the centre's float luminance truncated).
