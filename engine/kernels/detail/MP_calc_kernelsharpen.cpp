@@ -7,11 +7,13 @@
 #include "MP_defs.h"
 #include "MP_geometry.h"
 #include "MP_interpol.h"
+#include "MP_rgb48_avx2.h"
 #include "MP_settings.h"
 #include "MP_temptables.h"
 #include "MP_tmcolormap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -629,6 +631,98 @@ inline int sgn(int v)
     return (v > 0) - (v < 0);
 }
 
+// The walk's AVX2 form, on processors that have it, unless the tests ask
+// for the plain form.
+std::atomic<bool> GradientVectorAllowedV{true};
+
+bool gradientVectorLoops()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && GradientVectorAllowedV.load(std::memory_order_relaxed);
+}
+
+// The walk's steps in eight AVX2 lanes: the taps take the plain steps'
+// float operations, the blends are integer, so exact in any lanes.
+namespace eight {
+
+struct Picture
+{
+    const unsigned short* img;
+    __m256i wLast, hLast, width;
+    MP_AVX2 Picture(const unsigned short* source, int W, int H)
+        : img(source), wLast(_mm256_set1_epi32(W - 1)), hLast(_mm256_set1_epi32(H - 1)),
+          width(_mm256_set1_epi32(W))
+    {
+    }
+};
+
+struct Taps
+{
+    __m256i i0, i1, f;
+};
+
+// GradientRows::laneTaps.
+MP_AVX2 inline Taps taps(__m256 v, __m256i last)
+{
+    const __m256i i = _mm256_cvttps_epi32(v);
+    Taps t;
+    t.i0 = _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), last);
+    t.i1 = _mm256_min_epi32(_mm256_add_epi32(t.i0, _mm256_set1_epi32(1)), last);
+    t.f = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(16384.0f), _mm256_sub_ps(v, _mm256_cvtepi32_ps(i))));
+    return t;
+}
+
+// The three channels of the pixels at row offsets r plus columns c. A
+// gathered 32-bit word holds two neighbouring channels, so the words at a
+// pixel's first and second channel bring its three without reading past it.
+MP_AVX2 inline void pixels(const unsigned short* img, __m256i r, __m256i c, __m256i* ch)
+{
+    const __m256i i = _mm256_add_epi32(r, c);
+    const __m256i p = _mm256_add_epi32(_mm256_add_epi32(i, i), i);
+    const __m256i rg = _mm256_i32gather_epi32(reinterpret_cast<const int*>(img), p, 2);
+    const __m256i gb = _mm256_i32gather_epi32(reinterpret_cast<const int*>(img + 1), p, 2);
+    ch[0] = _mm256_and_si256(rg, _mm256_set1_epi32(0xffff));
+    ch[1] = _mm256_srli_epi32(rg, 16);
+    ch[2] = _mm256_srli_epi32(gb, 16);
+}
+
+// GradientRows::blend. Its last product, f x (right - left), may need 33
+// bits where a point lies above and left of the picture (both weights
+// negative), so it is taken in two halves: with d = 2h + l (l = 0 or 1) and
+// f h = 2^13 q + r (0 <= r < 2^13), f d = 2^14 q + (2r + f l), whose floor
+// division by 2^14 is q + ((2r + f l) >> 14).
+MP_AVX2 inline __m256i blend(__m256i a00, __m256i a10, __m256i a01, __m256i a11, __m256i fx, __m256i fy)
+{
+    const __m256i left =
+        _mm256_add_epi32(a00, _mm256_srai_epi32(_mm256_mullo_epi32(fy, _mm256_sub_epi32(a01, a00)), 14));
+    const __m256i right =
+        _mm256_add_epi32(a10, _mm256_srai_epi32(_mm256_mullo_epi32(fy, _mm256_sub_epi32(a11, a10)), 14));
+    const __m256i d = _mm256_sub_epi32(right, left);
+    const __m256i fh = _mm256_mullo_epi32(fx, _mm256_srai_epi32(d, 1));
+    const __m256i fl =
+        _mm256_and_si256(fx, _mm256_sub_epi32(_mm256_setzero_si256(), _mm256_and_si256(d, _mm256_set1_epi32(1))));
+    const __m256i r = _mm256_and_si256(fh, _mm256_set1_epi32(0x1fff));
+    const __m256i rest = _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(r, r), fl), 14);
+    return _mm256_add_epi32(left, _mm256_add_epi32(_mm256_srai_epi32(fh, 13), rest));
+}
+
+// GradientRows::addSamples for eight points: the bilinear RGB at each,
+// added to sum in the live lanes.
+MP_AVX2 inline void addSamples(const Picture& pic, __m256 px, __m256 py, __m256i live, __m256i (&sum)[3])
+{
+    const Taps tx = taps(px, pic.wLast), ty = taps(py, pic.hLast);
+    const __m256i r0 = _mm256_mullo_epi32(ty.i0, pic.width), r1 = _mm256_mullo_epi32(ty.i1, pic.width);
+    __m256i c00[3], c10[3], c01[3], c11[3];
+    pixels(pic.img, r0, tx.i0, c00);
+    pixels(pic.img, r0, tx.i1, c10);
+    pixels(pic.img, r1, tx.i0, c01);
+    pixels(pic.img, r1, tx.i1, c11);
+    for (int ch = 0; ch < 3; ++ch)
+        sum[ch] = _mm256_add_epi32(sum[ch], _mm256_and_si256(live, blend(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
+}
+
+} // namespace eight
+
 // One task's rows of the adaptive sharpen. Each stage runs over a whole row
 // in planar arrays: the gradient window and the 5 x 5 noise cells overlap
 // from one pixel to the next, so their sums are built once per row instead
@@ -835,14 +929,30 @@ private:
         }
     }
 
-    // The walk along the lines, four pixels at a time: the points advance in lanes
-    // and their taps are found in lanes; a lane whose line has ended takes no
-    // more samples. The blends stay per sample: their four pixels are apart.
-    [[gnu::flatten]] void walk(int y)
+    // The line sums of row y, then its colour and luminance as floats.
+    void walk(int y)
     {
+        if (gradientVectorLoops())
+            walkEight();
+        else
+            walkFour();
         const int W = W_;
         const unsigned short* c16 = v_.frame.source + static_cast<size_t>(y) * W * 3;
         const unsigned short* Y = v_.plane + static_cast<size_t>(y) * W;
+        for (int x = 0; x < W; ++x)
+        {
+            lane(kR)[x] = c16[3 * x] * kC;
+            lane(kG)[x] = c16[3 * x + 1] * kC;
+            lane(kB)[x] = c16[3 * x + 2] * kC;
+            lane(kY)[x] = static_cast<float>(Y[x]) * kC;
+        }
+    }
+
+    // The walk along the lines, four pixels at a time: the points advance in lanes
+    // and their taps are found in lanes; a lane whose line has ended takes no
+    // more samples. The blends stay per sample: their four pixels are apart.
+    [[gnu::flatten]] void walkFour()
+    {
         for (int x = 0; x < padded_; x += kLanes)
         {
             const LaneInts N = lanesAt<LaneInts>(ints(kSteps) + x);
@@ -865,12 +975,37 @@ private:
             for (int ch = 0; ch < 3; ++ch)
                 std::memcpy(ints(kSumR + ch) + x, sum[ch], sizeof sum[ch]);
         }
-        for (int x = 0; x < W; ++x)
+    }
+
+    // walkFour with AVX2: the two lines of four pixels side by side in eight
+    // lanes (see eight::), the same steps in the same order per lane.
+    MP_AVX2 void walkEight()
+    {
+        const eight::Picture pic(v_.frame.source, W_, H_);
+        const __m256i zero = _mm256_setzero_si256();
+        for (int x = 0; x < padded_; x += kLanes)
         {
-            lane(kR)[x] = c16[3 * x] * kC;
-            lane(kG)[x] = c16[3 * x + 1] * kC;
-            lane(kB)[x] = c16[3 * x + 2] * kC;
-            lane(kY)[x] = static_cast<float>(Y[x]) * kC;
+            const int* n = ints(kSteps) + x;
+            const __m128i n4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(n));
+            const __m256i N = _mm256_set_m128i(n4, n4);
+            const int longest = std::max(std::max(n[0], n[1]), std::max(n[2], n[3]));
+            __m256 px = _mm256_set_m128(_mm_loadu_ps(lane(kBx) + x), _mm_loadu_ps(lane(kAx) + x));
+            __m256 py = _mm256_set_m128(_mm_loadu_ps(lane(kBy) + x), _mm_loadu_ps(lane(kAy) + x));
+            const __m256 sx = _mm256_set_m128(_mm_loadu_ps(lane(kSbx) + x), _mm_loadu_ps(lane(kSax) + x));
+            const __m256 sy = _mm256_set_m128(_mm_loadu_ps(lane(kSby) + x), _mm_loadu_ps(lane(kSay) + x));
+            __m256i sum[3] = {zero, zero, zero};
+            for (int s = 0; s <= longest; ++s)
+            {
+                eight::addSamples(pic, px, py, _mm256_cmpgt_epi32(N, _mm256_set1_epi32(s - 1)), sum);
+                px = _mm256_add_ps(px, sx);
+                py = _mm256_add_ps(py, sy);
+            }
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const __m128i both =
+                    _mm_add_epi32(_mm256_castsi256_si128(sum[ch]), _mm256_extracti128_si256(sum[ch], 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ints(kSumR + ch) + x), both);
+            }
         }
     }
 
@@ -1025,6 +1160,16 @@ bool gradientSumsExact(const unsigned short* blurred, size_t count, int C)
 } // namespace
 
 // ---------------------------------------------------------------------------
+
+void MP_GradientSharpenAllowVectorLoops(bool allowed)
+{
+    GradientVectorAllowedV.store(allowed, std::memory_order_relaxed);
+}
+
+bool MP_GradientSharpenVectorLoopsInUse()
+{
+    return gradientVectorLoops();
+}
 
 std::vector<int> MP_DeblurRadii(float verwacklung, float feinheit, float previewScale, int dbSize)
 {
