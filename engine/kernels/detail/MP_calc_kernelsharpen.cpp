@@ -583,6 +583,8 @@ int runDeblur(bool colour, unsigned width, unsigned height, unsigned short* sour
 using Lanes = float __attribute__((vector_size(16)));
 using LaneInts = int __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
+// Rows are padded to the AVX2 forms' eight lanes.
+constexpr int kWide = 8;
 
 template <class V, class T>
 V lanesAt(const T* p)
@@ -733,7 +735,7 @@ class GradientRows
 public:
     GradientRows(const MP_KSParamBlock& v, const MP_Params& params)
         : v_(v), p_(params), W_(v.frame.width), H_(v.frame.height), C_(std::max(1, v.radius / 2)),
-          padded_((W_ + kLanes - 1) / kLanes * kLanes), col_(W_), diff_(W_), pc_(W_ + 1), pd_(W_ + 1),
+          padded_((W_ + kWide - 1) / kWide * kWide), col_(W_), diff_(W_), pc_(W_ + 1), pd_(W_ + 1),
           lanes_(kArrays * static_cast<size_t>(padded_)), ints_(kIntArrays * static_cast<size_t>(padded_)),
           out_(3 * static_cast<size_t>(padded_))
     {
@@ -753,7 +755,10 @@ public:
         noise(y);
         lines(y);
         walk(y);
-        finish(y, nullptr);
+        if (gradientVectorLoops())
+            finishEight(y, nullptr);
+        else
+            finish(y, nullptr);
         return out_.data();
     }
 
@@ -765,7 +770,10 @@ public:
         noise(y);
         lines(y);
         walk(y);
-        finish(y, d);
+        if (gradientVectorLoops())
+            finishEight(y, d);
+        else
+            finish(y, d);
     }
 
 private:
@@ -1113,6 +1121,101 @@ private:
                 for (int l = 0; l < lanes; ++l)
                     d[3 * (x + l) + ch] = static_cast<unsigned short>(v[l]);
             }
+        }
+    }
+
+    // finish in eight AVX2 lanes, each with finish's operations in its order;
+    // the reduced task's values are stored eight pixels at a time.
+    MP_AVX2 void finishEight(int y, unsigned short* d)
+    {
+        const int noiseRows = std::min(H_ - 1, y + 2) - std::max(0, y - 2) + 1;
+        const __m256 s = _mm256_set1_ps(v_.strength), nr = _mm256_set1_ps(v_.noisereduction);
+        const __m256 a = _mm256_set1_ps(v_.artefactreduction), fc = _mm256_set1_ps(v_.colourcorrection);
+        const __m256 keepA = _mm256_set1_ps(1.0f - v_.artefactreduction);
+        const __m256 keepFc = _mm256_set1_ps(1.0f - v_.colourcorrection);
+        const __m256 lr = _mm256_set1_ps(p_.lumr), lg = _mm256_set1_ps(p_.lumg), lb = _mm256_set1_ps(p_.lumb);
+        const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), kc = _mm256_set1_ps(kC);
+        const __m256 grey = _mm256_set1_ps(0.57734996f), least = _mm256_set1_ps(0.001f);
+        const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        const __m256i rows = _mm256_set1_epi32(noiseRows);
+        auto mix3 = [&](const __m256* v) MP_AVX2 {
+            return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, v[0]), _mm256_mul_ps(lg, v[1])), _mm256_mul_ps(lb, v[2]));
+        };
+        for (int x = 0; x < padded_; x += kWide)
+        {
+            auto floats = [&](int arr) MP_AVX2 { return _mm256_loadu_ps(lane(arr) + x); };
+            auto whole = [&](int arr) MP_AVX2 {
+                return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ints(arr) + x));
+            };
+            const __m256i steps = whole(kSteps);
+            const __m256 meanScale =
+                _mm256_div_ps(kc, _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(steps, steps), _mm256_set1_epi32(2))));
+            const __m256 count = _mm256_cvtepi32_ps(_mm256_mullo_epi32(whole(kNoiseCols), rows));
+            const __m256 f = _mm256_add_ps(
+                _mm256_mul_ps(_mm256_sub_ps(_mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(whole(kNoise)), count), kc)),
+                                            one),
+                              nr),
+                one);
+            const __m256 keepF = _mm256_sub_ps(one, f);
+            const __m256 c[3] = {floats(kR), floats(kG), floats(kB)};
+            __m256 c1[3];
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const __m256 m = _mm256_mul_ps(_mm256_cvtepi32_ps(whole(kSumR + ch)), meanScale);
+                c1[ch] = _mm256_add_ps(_mm256_mul_ps(c[ch], keepF),
+                                       _mm256_mul_ps(_mm256_sub_ps(c[ch], _mm256_mul_ps(_mm256_sub_ps(m, c[ch]), s)), f));
+            }
+            __m256 K = _mm256_sub_ps(one, _mm256_and_ps(_mm256_sub_ps(mix3(c1), floats(kY)), magnitude));
+            K = _mm256_add_ps(keepA, _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(K, K), K), a));
+            const __m256 keepK = _mm256_sub_ps(one, K);
+            __m256 c2[3];
+            for (int ch = 0; ch < 3; ++ch)
+                c2[ch] = _mm256_add_ps(_mm256_mul_ps(c[ch], keepK), _mm256_mul_ps(c1[ch], K));
+
+            const __m256 q =
+                _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], c[0]), _mm256_mul_ps(c[1], c[1])), _mm256_mul_ps(c[2], c[2]));
+            const __m256 len = _mm256_sqrt_ps(q);
+            const __m256 lit = _mm256_cmp_ps(q, zero, _CMP_GT_OQ);
+            __m256 u[3];
+            for (int ch = 0; ch < 3; ++ch)
+                u[ch] = _mm256_blendv_ps(grey, _mm256_div_ps(c[ch], len), lit);
+            __m256 lu = mix3(u);
+            lu = _mm256_blendv_ps(least, lu, _mm256_cmp_ps(lu, zero, _CMP_GT_OQ));
+            const __m256 L2 = _mm256_mul_ps(_mm256_div_ps(mix3(c2), lu), fc);
+            __m256 r[3];
+            for (int ch = 0; ch < 3; ++ch)
+                r[ch] = _mm256_add_ps(_mm256_mul_ps(u[ch], L2), _mm256_mul_ps(c2[ch], keepFc));
+            if (!d)
+            {
+                alignas(32) float e[3][kWide];
+                for (int ch = 0; ch < 3; ++ch)
+                    _mm256_store_ps(e[ch], r[ch]);
+                float* out = &out_[3 * static_cast<size_t>(x)];
+                for (int l = 0; l < kWide; ++l)
+                    for (int ch = 0; ch < 3; ++ch)
+                        out[3 * l + ch] = e[ch][l];
+                continue;
+            }
+            // The conversion of an out-of-range lane is replaced below.
+            __m256i v[3];
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const __m256i t = _mm256_cvttps_epi32(_mm256_mul_ps(r[ch], _mm256_set1_ps(65535.0f)));
+                const __m256i high = _mm256_castps_si256(_mm256_cmp_ps(r[ch], one, _CMP_GT_OQ));
+                const __m256i low = _mm256_castps_si256(_mm256_cmp_ps(r[ch], zero, _CMP_LT_OQ));
+                v[ch] = _mm256_andnot_si256(low, _mm256_blendv_epi8(t, _mm256_set1_epi32(65535), high));
+            }
+            if (x + kWide <= W_)
+            {
+                MP_RGB48Store8(d + 3 * static_cast<size_t>(x), v);
+                continue;
+            }
+            alignas(32) int tail[3][kWide];
+            for (int ch = 0; ch < 3; ++ch)
+                _mm256_store_si256(reinterpret_cast<__m256i*>(tail[ch]), v[ch]);
+            for (int l = 0; l < W_ - x; ++l)
+                for (int ch = 0; ch < 3; ++ch)
+                    d[3 * (x + l) + ch] = static_cast<unsigned short>(tail[ch][l]);
         }
     }
 
