@@ -651,10 +651,24 @@ struct Picture
 {
     const unsigned short* img;
     __m256i wLast, hLast, width;
+    // Byte shuffles that take word w of both 64-bit words of each 128-bit
+    // half into 32-bit lanes 0, 1 (words[w][0]) or 2, 3 (words[w][1]).
+    __m256i words[4][2];
     MP_AVX2 Picture(const unsigned short* source, int W, int H)
         : img(source), wLast(_mm256_set1_epi32(W - 1)), hLast(_mm256_set1_epi32(H - 1)),
           width(_mm256_set1_epi32(W))
     {
+        for (int w = 0; w < 4; ++w)
+            for (int half = 0; half < 2; ++half)
+            {
+                alignas(32) signed char m[32];
+                std::memset(m, -128, sizeof m);
+                for (int side = 0; side < 2; ++side)
+                    for (int q = 0; q < 2; ++q)
+                        for (int b = 0; b < 2; ++b)
+                            m[16 * side + 4 * (2 * half + q) + b] = static_cast<signed char>(8 * q + 2 * w + b);
+                words[w][half] = _mm256_load_si256(reinterpret_cast<const __m256i*>(m));
+            }
     }
 };
 
@@ -674,18 +688,40 @@ MP_AVX2 inline Taps taps(__m256 v, __m256i last)
     return t;
 }
 
-// The three channels of the pixels at row offsets r plus columns c. A
-// gathered 32-bit word holds two neighbouring channels, so the words at a
-// pixel's first and second channel bring its three without reading past it.
-MP_AVX2 inline void pixels(const unsigned short* img, __m256i r, __m256i c, __m256i* ch)
+// Four 64-bit words of the picture, at samples e[i] + k for i = i0..i3.
+MP_AVX2 inline __m256i words4(const unsigned short* img, const int* e, int k, int i0, int i1, int i2, int i3)
 {
-    const __m256i i = _mm256_add_epi32(r, c);
-    const __m256i p = _mm256_add_epi32(_mm256_add_epi32(i, i), i);
-    const __m256i rg = _mm256_i32gather_epi32(reinterpret_cast<const int*>(img), p, 2);
-    const __m256i gb = _mm256_i32gather_epi32(reinterpret_cast<const int*>(img + 1), p, 2);
-    ch[0] = _mm256_and_si256(rg, _mm256_set1_epi32(0xffff));
-    ch[1] = _mm256_srli_epi32(rg, 16);
-    ch[2] = _mm256_srli_epi32(gb, 16);
+    long long w[4];
+    std::memcpy(&w[0], img + e[i0] + k, 8);
+    std::memcpy(&w[1], img + e[i1] + k, 8);
+    std::memcpy(&w[2], img + e[i2] + k, 8);
+    std::memcpy(&w[3], img + e[i3] + k, 8);
+    return _mm256_setr_epi64x(w[0], w[1], w[2], w[3]);
+}
+
+// The three channels of the pixels at columns c0 and c1 (= c0 or c0 + 1)
+// of the rows starting at r. Two 64-bit words at the first and the third
+// channel of pixel c1 - 1 hold the six channels of it and the next pixel
+// without reaching past the row (the picture has two columns at least);
+// scalar loads fetch them faster than gathers do.
+MP_AVX2 inline void pixelPairs(const Picture& pic, __m256i r, __m256i c0, __m256i c1, __m256i* a, __m256i* b)
+{
+    const __m256i q = _mm256_add_epi32(r, _mm256_sub_epi32(c1, _mm256_set1_epi32(1)));
+    alignas(32) int e[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(e), _mm256_add_epi32(_mm256_add_epi32(q, q), q));
+    // Lanes 0, 1, 4, 5 and 2, 3, 6, 7 apart, so that the shuffles put the
+    // fields back in lane order.
+    const __m256i A0 = words4(pic.img, e, 0, 0, 1, 4, 5), A1 = words4(pic.img, e, 0, 2, 3, 6, 7);
+    const __m256i B0 = words4(pic.img, e, 2, 0, 1, 4, 5), B1 = words4(pic.img, e, 2, 2, 3, 6, 7);
+    auto field = [&pic](__m256i lo, __m256i hi, int w) MP_AVX2 {
+        return _mm256_or_si256(_mm256_shuffle_epi8(lo, pic.words[w][0]), _mm256_shuffle_epi8(hi, pic.words[w][1]));
+    };
+    b[0] = field(A0, A1, 3);
+    b[1] = field(B0, B1, 2);
+    b[2] = field(B0, B1, 3);
+    const __m256i same = _mm256_cmpeq_epi32(c0, c1);
+    for (int ch = 0; ch < 3; ++ch)
+        a[ch] = _mm256_blendv_epi8(field(A0, A1, ch), b[ch], same);
 }
 
 // GradientRows::blend. Its last product, f x (right - left), may need 33
@@ -715,10 +751,8 @@ MP_AVX2 inline void addSamples(const Picture& pic, __m256 px, __m256 py, __m256i
     const Taps tx = taps(px, pic.wLast), ty = taps(py, pic.hLast);
     const __m256i r0 = _mm256_mullo_epi32(ty.i0, pic.width), r1 = _mm256_mullo_epi32(ty.i1, pic.width);
     __m256i c00[3], c10[3], c01[3], c11[3];
-    pixels(pic.img, r0, tx.i0, c00);
-    pixels(pic.img, r0, tx.i1, c10);
-    pixels(pic.img, r1, tx.i0, c01);
-    pixels(pic.img, r1, tx.i1, c11);
+    pixelPairs(pic, r0, tx.i0, tx.i1, c00, c10);
+    pixelPairs(pic, r1, tx.i0, tx.i1, c01, c11);
     for (int ch = 0; ch < 3; ++ch)
         sum[ch] = _mm256_add_epi32(sum[ch], _mm256_and_si256(live, blend(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
 }
@@ -940,7 +974,7 @@ private:
     // The line sums of row y, then its colour and luminance as floats.
     void walk(int y)
     {
-        if (gradientVectorLoops())
+        if (W_ > 1 && gradientVectorLoops())
             walkEight();
         else
             walkFour();
