@@ -678,7 +678,7 @@ struct Taps
 };
 
 // GradientRows::laneTaps.
-MP_AVX2 inline Taps taps(__m256 v, __m256i last)
+[[gnu::always_inline]] MP_AVX2 inline Taps taps(__m256 v, __m256i last)
 {
     const __m256i i = _mm256_cvttps_epi32(v);
     Taps t;
@@ -689,7 +689,7 @@ MP_AVX2 inline Taps taps(__m256 v, __m256i last)
 }
 
 // Four 64-bit words of the picture, at samples e[i] + k for i = i0..i3.
-MP_AVX2 inline __m256i words4(const unsigned short* img, const int* e, int k, int i0, int i1, int i2, int i3)
+[[gnu::always_inline]] MP_AVX2 inline __m256i words4(const unsigned short* img, const int* e, int k, int i0, int i1, int i2, int i3)
 {
     long long w[4];
     std::memcpy(&w[0], img + e[i0] + k, 8);
@@ -704,7 +704,7 @@ MP_AVX2 inline __m256i words4(const unsigned short* img, const int* e, int k, in
 // channel of pixel c1 - 1 hold the six channels of it and the next pixel
 // without reaching past the row (the picture has two columns at least);
 // scalar loads fetch them faster than gathers do.
-MP_AVX2 inline void pixelPairs(const Picture& pic, __m256i r, __m256i c0, __m256i c1, __m256i* a, __m256i* b)
+[[gnu::always_inline]] MP_AVX2 inline void pixelPairs(const Picture& pic, __m256i r, __m256i c0, __m256i c1, __m256i* a, __m256i* b)
 {
     const __m256i q = _mm256_add_epi32(r, _mm256_sub_epi32(c1, _mm256_set1_epi32(1)));
     alignas(32) int e[8];
@@ -729,7 +729,7 @@ MP_AVX2 inline void pixelPairs(const Picture& pic, __m256i r, __m256i c0, __m256
 // negative), so it is taken in two halves: with d = 2h + l (l = 0 or 1) and
 // f h = 2^13 q + r (0 <= r < 2^13), f d = 2^14 q + (2r + f l), whose floor
 // division by 2^14 is q + ((2r + f l) >> 14).
-MP_AVX2 inline __m256i blend(__m256i a00, __m256i a10, __m256i a01, __m256i a11, __m256i fx, __m256i fy)
+[[gnu::always_inline]] MP_AVX2 inline __m256i blend(__m256i a00, __m256i a10, __m256i a01, __m256i a11, __m256i fx, __m256i fy)
 {
     const __m256i left =
         _mm256_add_epi32(a00, _mm256_srai_epi32(_mm256_mullo_epi32(fy, _mm256_sub_epi32(a01, a00)), 14));
@@ -746,7 +746,7 @@ MP_AVX2 inline __m256i blend(__m256i a00, __m256i a10, __m256i a01, __m256i a11,
 
 // GradientRows::addSamples for eight points: the bilinear RGB at each,
 // added to sum in the live lanes.
-MP_AVX2 inline void addSamples(const Picture& pic, __m256 px, __m256 py, __m256i live, __m256i (&sum)[3])
+[[gnu::always_inline]] MP_AVX2 inline void addSamples(const Picture& pic, __m256 px, __m256 py, __m256i live, __m256i (&sum)[3])
 {
     const Taps tx = taps(px, pic.wLast), ty = taps(py, pic.hLast);
     const __m256i r0 = _mm256_mullo_epi32(ty.i0, pic.width), r1 = _mm256_mullo_epi32(ty.i1, pic.width);
@@ -755,6 +755,74 @@ MP_AVX2 inline void addSamples(const Picture& pic, __m256 px, __m256 py, __m256i
     pixelPairs(pic, r1, tx.i0, tx.i1, c01, c11);
     for (int ch = 0; ch < 3; ++ch)
         sum[ch] = _mm256_add_epi32(sum[ch], _mm256_and_si256(live, blend(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
+}
+
+// Adds one window row to the column sums and to the column differences
+// (below less above, sign -1, 0 or 1) eight columns at a time; returns the
+// columns done.
+MP_AVX2 inline int addWindowRow(const unsigned short* row, int sign, int W, int* col, int* diff)
+{
+    const __m256i sg = _mm256_set1_epi32(sign);
+    int x = 0;
+    for (; x + 8 <= W; x += 8)
+    {
+        const __m256i b = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+        auto* c = reinterpret_cast<__m256i*>(col + x);
+        auto* d = reinterpret_cast<__m256i*>(diff + x);
+        _mm256_storeu_si256(c, _mm256_add_epi32(_mm256_loadu_si256(c), b));
+        _mm256_storeu_si256(d, _mm256_add_epi32(_mm256_loadu_si256(d), _mm256_sign_epi32(b, sg)));
+    }
+    return x;
+}
+
+[[gnu::always_inline]] MP_AVX2 inline __m256i at(const uint32_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Sx and Sy of the pixels from `from` on whose window rows lie inside the
+// picture (dx0 = -C, dx1 = C), eight at a time, before `to`; returns the
+// first pixel not done. rowsCentre is (dy1 + dy0) (2C + 1).
+MP_AVX2 inline int interiorGradients(const uint32_t* pc, const uint32_t* pd, const unsigned short* centre, int C,
+                                     int rowsCentre, int from, int to, float* sx, float* sy)
+{
+    const __m256i k = _mm256_set1_epi32(rowsCentre);
+    int x = from;
+    for (; x + 8 <= to; x += 8)
+    {
+        const __m256i b0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x)));
+        const __m256i right = _mm256_sub_epi32(at(pc + x + C + 1), at(pc + x + 1));
+        const __m256i left = _mm256_sub_epi32(at(pc + x), at(pc + x - C));
+        const __m256i below = _mm256_sub_epi32(at(pd + x + C + 1), at(pd + x - C));
+        _mm256_storeu_ps(sx + x, _mm256_cvtepi32_ps(_mm256_sub_epi32(right, left)));
+        _mm256_storeu_ps(sy + x, _mm256_cvtepi32_ps(_mm256_sub_epi32(below, _mm256_mullo_epi32(k, b0))));
+    }
+    return x;
+}
+
+// GradientRows::noise's cells for the pixels from x on that lie two columns
+// inside the picture, eight at a time, before `end`; returns the first pixel
+// not done.
+MP_AVX2 inline int interiorNoise(const unsigned short* Y, const unsigned short* centre, int W, int y0, int y1, int x,
+                                 int end, int* D)
+{
+    for (; x + 8 <= end; x += 8)
+    {
+        const __m256i c = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x)));
+        __m256i d = _mm256_setzero_si256();
+        for (int yy = y0; yy <= y1; ++yy)
+        {
+            const unsigned short* row = Y + static_cast<size_t>(yy) * W + x;
+            for (int i = -2; i <= 2; ++i)
+            {
+                const __m256i t =
+                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
+                d = _mm256_add_epi32(d, _mm256_abs_epi32(_mm256_sub_epi32(c, t)));
+            }
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + x), d);
+    }
+    return x;
 }
 
 } // namespace eight
@@ -787,7 +855,10 @@ public:
     {
         gradients(y);
         noise(y);
-        lines(y);
+        if (gradientVectorLoops())
+            linesEight(y);
+        else
+            lines(y);
         walk(y);
         if (gradientVectorLoops())
             finishEight(y, nullptr);
@@ -802,7 +873,10 @@ public:
     {
         gradients(y);
         noise(y);
-        lines(y);
+        if (gradientVectorLoops())
+            linesEight(y);
+        else
+            lines(y);
         walk(y);
         if (gradientVectorLoops())
             finishEight(y, d);
@@ -865,7 +939,7 @@ private:
         {
             const unsigned short* row = Bl + static_cast<size_t>(y + dy) * W;
             const int sign = sgn(dy);
-            int x = 0;
+            int x = gradientVectorLoops() ? eight::addWindowRow(row, sign, W, col, diff) : 0;
             for (; x + kLanes <= W; x += kLanes)
             {
                 const LaneInts b = widened(row + x);
@@ -886,8 +960,7 @@ private:
             pd_[x + 1] = pd_[x] + static_cast<uint32_t>(diff_[x]);
         }
         const int rows = dy1 - dy0 + 1;
-        for (int x = 0; x < W; ++x)
-        {
+        auto pixel = [&](int x) {
             const int b0 = centre[x];
             const int dx0 = std::max(-C, -x), dx1 = std::min(C, W - 1 - x);
             const int right = static_cast<int>(pc_[x + dx1 + 1] - pc_[x + 1]);
@@ -895,7 +968,17 @@ private:
             const int below = static_cast<int>(pd_[x + dx1 + 1] - pd_[x + dx0]);
             sx[x] = static_cast<float>(right - left - rows * (dx1 + dx0) * b0);
             sy[x] = static_cast<float>(below - (dy1 + dy0) * (dx1 - dx0 + 1) * b0);
+        };
+        int x = 0;
+        if (gradientVectorLoops() && W > 2 * C)
+        {
+            for (; x < C; ++x)
+                pixel(x);
+            x = eight::interiorGradients(pc_.data(), pd_.data(), centre, C, (dy1 + dy0) * (2 * C + 1), C, W - C,
+                                         sx, sy);
         }
+        for (; x < W; ++x)
+            pixel(x);
     }
 
     // D of every pixel of row y: the sum of |Y(x, y) - Y(cell)| over its
@@ -920,6 +1003,8 @@ private:
         for (int x = inner1; x < W; ++x)
             clipped(x);
         int x = inner0;
+        if (gradientVectorLoops())
+            x = eight::interiorNoise(Y, centre, W, y0, y1, x, inner1, D);
         for (; x + kLanes <= inner1; x += kLanes)
         {
             const LaneInts c = widened(centre + x);
@@ -987,6 +1072,40 @@ private:
             lane(kG)[x] = c16[3 * x + 1] * kC;
             lane(kB)[x] = c16[3 * x + 2] * kC;
             lane(kY)[x] = static_cast<float>(Y[x]) * kC;
+        }
+    }
+
+    // lines in eight AVX2 lanes, each with lines' operations in its order.
+    MP_AVX2 void linesEight(int y)
+    {
+        const int C = C_;
+        const __m256i rows = _mm256_set1_epi32(std::min(C, H_ - 1 - y) - std::max(-C, -y) + 1);
+        const __m256 Rs = _mm256_set1_ps(static_cast<float>(v_.radius) * v_.strength);
+        const __m256 fy = _mm256_set1_ps(static_cast<float>(y));
+        for (int x = 0; x < padded_; x += kWide)
+        {
+            auto floats = [&](int arr) MP_AVX2 { return _mm256_loadu_ps(lane(arr) + x); };
+            auto put = [&](int arr, __m256 v) MP_AVX2 { _mm256_storeu_ps(lane(arr) + x, v); };
+            const __m256 n = _mm256_cvtepi32_ps(
+                _mm256_mullo_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ints(kCols) + x)), rows));
+            const __m256 k = _mm256_mul_ps(_mm256_div_ps(_mm256_set1_ps(0.0030518044f), n), Rs);
+            const __m256 gx = _mm256_mul_ps(floats(kSx), k), gy = _mm256_mul_ps(floats(kSy), k);
+            const __m256 fx = floats(kX);
+            const __m256 dxA = _mm256_sub_ps(_mm256_add_ps(gx, fx), _mm256_sub_ps(fx, gx));
+            const __m256 dyA = _mm256_sub_ps(_mm256_add_ps(gy, fy), _mm256_sub_ps(fy, gy));
+            const __m256 len2 = _mm256_add_ps(_mm256_mul_ps(dxA, dxA), _mm256_mul_ps(dyA, dyA));
+            const __m256i N =
+                _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_sqrt_ps(_mm256_sqrt_ps(len2))), _mm256_set1_epi32(1));
+            const __m256 fN = _mm256_cvtepi32_ps(N);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(ints(kSteps) + x), N);
+            put(kAx, _mm256_sub_ps(fx, gx));
+            put(kAy, _mm256_sub_ps(fy, gy));
+            put(kSax, _mm256_div_ps(dxA, fN));
+            put(kSay, _mm256_div_ps(dyA, fN));
+            put(kBx, _mm256_sub_ps(fx, gy));
+            put(kBy, _mm256_add_ps(fy, gx));
+            put(kSbx, _mm256_div_ps(_mm256_sub_ps(_mm256_add_ps(fx, gy), _mm256_sub_ps(fx, gy)), fN));
+            put(kSby, _mm256_div_ps(_mm256_sub_ps(_mm256_sub_ps(fy, gx), _mm256_add_ps(fy, gx)), fN));
         }
     }
 
