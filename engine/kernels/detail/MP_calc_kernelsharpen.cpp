@@ -720,22 +720,28 @@ struct Taps
     b[1] = field(B0, B1, 2);
     b[2] = field(B0, B1, 3);
     const __m256i same = _mm256_cmpeq_epi32(c0, c1);
+    #pragma GCC unroll 3
     for (int ch = 0; ch < 3; ++ch)
         a[ch] = _mm256_blendv_epi8(field(A0, A1, ch), b[ch], same);
 }
 
-// GradientRows::blend. Its last product, f x (right - left), may need 33
-// bits where a point lies above and left of the picture (both weights
-// negative), so it is taken in two halves: with d = 2h + l (l = 0 or 1) and
-// f h = 2^13 q + r (0 <= r < 2^13), f d = 2^14 q + (2r + f l), whose floor
-// division by 2^14 is q + ((2r + f l) >> 14).
-[[gnu::always_inline]] MP_AVX2 inline __m256i blend(__m256i a00, __m256i a10, __m256i a01, __m256i a11, __m256i fx, __m256i fy)
+// GradientRows::blend. Where a point lies above the picture its vertical
+// weight fy is negative, left and right reach past 0..65535 and the last
+// product, fx x (right - left), may need 33 bits; it is then taken in two
+// halves (Wide): with d = 2h + l (l = 0 or 1) and fx h = 2^13 q + r
+// (0 <= r < 2^13), fx d = 2^14 q + (2r + fx l), whose floor division by 2^14
+// is q + ((2r + fx l) >> 14). Otherwise |d| <= 65535 and the product fits.
+template <bool Wide>
+[[gnu::always_inline]] MP_AVX2 inline __m256i blend(__m256i a00, __m256i a10, __m256i a01, __m256i a11, __m256i fx,
+                                                    __m256i fy)
 {
     const __m256i left =
         _mm256_add_epi32(a00, _mm256_srai_epi32(_mm256_mullo_epi32(fy, _mm256_sub_epi32(a01, a00)), 14));
     const __m256i right =
         _mm256_add_epi32(a10, _mm256_srai_epi32(_mm256_mullo_epi32(fy, _mm256_sub_epi32(a11, a10)), 14));
     const __m256i d = _mm256_sub_epi32(right, left);
+    if constexpr (!Wide)
+        return _mm256_add_epi32(left, _mm256_srai_epi32(_mm256_mullo_epi32(fx, d), 14));
     const __m256i fh = _mm256_mullo_epi32(fx, _mm256_srai_epi32(d, 1));
     const __m256i fl =
         _mm256_and_si256(fx, _mm256_sub_epi32(_mm256_setzero_si256(), _mm256_and_si256(d, _mm256_set1_epi32(1))));
@@ -753,8 +759,18 @@ struct Taps
     __m256i c00[3], c10[3], c01[3], c11[3];
     pixelPairs(pic, r0, tx.i0, tx.i1, c00, c10);
     pixelPairs(pic, r1, tx.i0, tx.i1, c01, c11);
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(ty.f)) == 0)
+    {
+        #pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch)
+            sum[ch] = _mm256_add_epi32(
+                sum[ch], _mm256_and_si256(live, blend<false>(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
+        return;
+    }
+    #pragma GCC unroll 3
     for (int ch = 0; ch < 3; ++ch)
-        sum[ch] = _mm256_add_epi32(sum[ch], _mm256_and_si256(live, blend(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
+        sum[ch] = _mm256_add_epi32(sum[ch],
+                                   _mm256_and_si256(live, blend<true>(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
 }
 
 // Adds one window row to the column sums and to the column differences
