@@ -841,6 +841,48 @@ MP_AVX2 inline int interiorNoise(const unsigned short* Y, const unsigned short* 
     return x;
 }
 
+// The colour and luminance of pixels 0.. of a row as floats (x kC), eight at
+// a time, before n; returns the pixels done.
+MP_AVX2 inline int rowFloats(const unsigned short* c16, const unsigned short* Y, int n, float* r, float* g, float* b,
+                             float* y)
+{
+    const __m256 kc = _mm256_set1_ps(kC);
+    float* out[3] = {r, g, b};
+    int x = 0;
+    for (; x + 8 <= n; x += 8)
+    {
+        __m256i ch[3];
+        MP_RGB48Load8(c16 + 3 * static_cast<size_t>(x), ch);
+        #pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c)
+            _mm256_storeu_ps(out[c] + x, _mm256_mul_ps(_mm256_cvtepi32_ps(ch[c]), kc));
+        const __m256i l = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Y + x)));
+        _mm256_storeu_ps(y + x, _mm256_mul_ps(_mm256_cvtepi32_ps(l), kc));
+    }
+    return x;
+}
+
+// planeLuminance without a colour map for pixels first.. of an RGB48
+// picture, eight at a time, before end; returns the first pixel not done.
+MP_AVX2 inline size_t luminanceRow(const unsigned short* src, size_t first, size_t end, int wr, int wg, int wb,
+                                   unsigned short* plane)
+{
+    const __m256i r = _mm256_set1_epi32(wr), g = _mm256_set1_epi32(wg), b = _mm256_set1_epi32(wb);
+    const __m256i top = _mm256_set1_epi32(65535), zero = _mm256_setzero_si256();
+    size_t i = first;
+    for (; i + 8 <= end; i += 8)
+    {
+        __m256i ch[3];
+        MP_RGB48Load8(src + i * 3, ch);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(g, ch[1]), _mm256_mullo_epi32(r, ch[0])),
+                                             _mm256_mullo_epi32(b, ch[2]));
+        const __m256i v = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), zero), top);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
+                         _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));
+    }
+    return i;
+}
+
 } // namespace eight
 
 // One task's rows of the adaptive sharpen. Each stage runs over a whole row
@@ -1082,7 +1124,9 @@ private:
         const int W = W_;
         const unsigned short* c16 = v_.frame.source + static_cast<size_t>(y) * W * 3;
         const unsigned short* Y = v_.plane + static_cast<size_t>(y) * W;
-        for (int x = 0; x < W; ++x)
+        const int done =
+            gradientVectorLoops() ? eight::rowFloats(c16, Y, W, lane(kR), lane(kG), lane(kB), lane(kY)) : 0;
+        for (int x = done; x < W; ++x)
         {
             lane(kR)[x] = c16[3 * x] * kC;
             lane(kG)[x] = c16[3 * x + 1] * kC;
@@ -1580,7 +1624,9 @@ void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams task)
     const int wb = static_cast<int>(params->lumb * 16384.0f);
     const size_t first = static_cast<size_t>(task.y_start) * v.frame.width;
     const size_t end = static_cast<size_t>(task.y_end) * v.frame.width;
-    for (size_t i = first; i < end; ++i)
+    const size_t done =
+        gradientVectorLoops() ? eight::luminanceRow(v.frame.source, first, end, wr, wg, wb, v.plane) : first;
+    for (size_t i = done; i < end; ++i)
         v.plane[i] = planeLuminance(v.frame.source + i * 3, nullptr, wr, wg, wb);
 }
 
