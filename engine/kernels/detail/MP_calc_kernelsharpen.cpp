@@ -773,20 +773,35 @@ template <bool Wide>
                                    _mm256_and_si256(live, blend<true>(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
 }
 
-// Adds one window row to the column sums and to the column differences
-// (below less above, sign -1, 0 or 1) eight columns at a time; returns the
-// columns done.
-MP_AVX2 inline int addWindowRow(const unsigned short* row, int sign, int W, int* col, int* diff)
+// The column sums of the window's rows y + dy0 .. y + dy1 of the blurred
+// plane and their differences (rows below less rows above), eight columns at
+// a time in registers; returns the columns done.
+MP_AVX2 inline int windowColumns(const unsigned short* Bl, int W, int y, int dy0, int dy1, int* col, int* diff)
 {
-    const __m256i sg = _mm256_set1_epi32(sign);
     int x = 0;
     for (; x + 8 <= W; x += 8)
     {
-        const __m256i b = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
-        auto* c = reinterpret_cast<__m256i*>(col + x);
-        auto* d = reinterpret_cast<__m256i*>(diff + x);
-        _mm256_storeu_si256(c, _mm256_add_epi32(_mm256_loadu_si256(c), b));
-        _mm256_storeu_si256(d, _mm256_add_epi32(_mm256_loadu_si256(d), _mm256_sign_epi32(b, sg)));
+        const unsigned short* p = Bl + static_cast<size_t>(y) * W + x;
+        auto at = [&](int dy) MP_AVX2 {
+            return _mm256_cvtepu16_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + static_cast<ptrdiff_t>(dy) * W)));
+        };
+        __m256i c = _mm256_setzero_si256(), d = _mm256_setzero_si256();
+        for (int dy = dy0; dy < 0; ++dy)
+        {
+            const __m256i b = at(dy);
+            c = _mm256_add_epi32(c, b);
+            d = _mm256_sub_epi32(d, b);
+        }
+        c = _mm256_add_epi32(c, at(0));
+        for (int dy = 1; dy <= dy1; ++dy)
+        {
+            const __m256i b = at(dy);
+            c = _mm256_add_epi32(c, b);
+            d = _mm256_add_epi32(d, b);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + x), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(diff + x), d);
     }
     return x;
 }
@@ -989,15 +1004,16 @@ private:
         // Every partial float sum of the rows is an integer of at most 2^24
         // (the driver checked), so the float sums equal the exact integer
         // sums, which come from column sums of the window's rows.
-        std::fill(col_.begin(), col_.end(), 0);
-        std::fill(diff_.begin(), diff_.end(), 0);
         int* col = col_.data();
         int* diff = diff_.data();
+        const int done = gradientVectorLoops() ? eight::windowColumns(Bl, W, y, dy0, dy1, col, diff) : 0;
+        std::fill(col + done, col + W, 0);
+        std::fill(diff + done, diff + W, 0);
         for (int dy = dy0; dy <= dy1; ++dy)
         {
             const unsigned short* row = Bl + static_cast<size_t>(y + dy) * W;
             const int sign = sgn(dy);
-            int x = gradientVectorLoops() ? eight::addWindowRow(row, sign, W, col, diff) : 0;
+            int x = done;
             for (; x + kLanes <= W; x += kLanes)
             {
                 const LaneInts b = widened(row + x);
