@@ -633,8 +633,8 @@ inline int sgn(int v)
     return (v > 0) - (v < 0);
 }
 
-// The walk's AVX2 form, on processors that have it, unless the tests ask
-// for the plain form.
+// The row stages' AVX2 forms, on processors that have it, unless the tests
+// ask for the plain forms.
 std::atomic<bool> GradientVectorAllowedV{true};
 
 bool gradientVectorLoops()
@@ -643,8 +643,8 @@ bool gradientVectorLoops()
     return avx2 && GradientVectorAllowedV.load(std::memory_order_relaxed);
 }
 
-// The walk's steps in eight AVX2 lanes: the taps take the plain steps'
-// float operations, the blends are integer, so exact in any lanes.
+// Steps of the row stages in eight AVX2 lanes: float lanes take the plain
+// forms' operations in their order, integer sums are exact in any order.
 namespace eight {
 
 struct Picture
@@ -689,7 +689,8 @@ struct Taps
 }
 
 // Four 64-bit words of the picture, at samples e[i] + k for i = i0..i3.
-[[gnu::always_inline]] MP_AVX2 inline __m256i words4(const unsigned short* img, const int* e, int k, int i0, int i1, int i2, int i3)
+[[gnu::always_inline]] MP_AVX2 inline __m256i words4(const unsigned short* img, const int* e, int k, int i0, int i1,
+                                                     int i2, int i3)
 {
     long long w[4];
     std::memcpy(&w[0], img + e[i0] + k, 8);
@@ -704,7 +705,8 @@ struct Taps
 // channel of pixel c1 - 1 hold the six channels of it and the next pixel
 // without reaching past the row (the picture has two columns at least);
 // scalar loads fetch them faster than gathers do.
-[[gnu::always_inline]] MP_AVX2 inline void pixelPairs(const Picture& pic, __m256i r, __m256i c0, __m256i c1, __m256i* a, __m256i* b)
+[[gnu::always_inline]] MP_AVX2 inline void pixelPairs(const Picture& pic, __m256i r, __m256i c0, __m256i c1,
+                                                      __m256i* a, __m256i* b)
 {
     const __m256i q = _mm256_add_epi32(r, _mm256_sub_epi32(c1, _mm256_set1_epi32(1)));
     alignas(32) int e[8];
@@ -752,7 +754,8 @@ template <bool Wide>
 
 // GradientRows::addSamples for eight points: the bilinear RGB at each,
 // added to sum in the live lanes.
-[[gnu::always_inline]] MP_AVX2 inline void addSamples(const Picture& pic, __m256 px, __m256 py, __m256i live, __m256i (&sum)[3])
+[[gnu::always_inline]] MP_AVX2 inline void addSamples(const Picture& pic, __m256 px, __m256 py, __m256i live,
+                                                      __m256i (&sum)[3])
 {
     const Taps tx = taps(px, pic.wLast), ty = taps(py, pic.hLast);
     const __m256i r0 = _mm256_mullo_epi32(ty.i0, pic.width), r1 = _mm256_mullo_epi32(ty.i1, pic.width);
@@ -889,8 +892,8 @@ MP_AVX2 inline size_t luminanceRow(const unsigned short* src, size_t first, size
     {
         __m256i ch[3];
         MP_RGB48Load8(src + i * 3, ch);
-        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(g, ch[1]), _mm256_mullo_epi32(r, ch[0])),
-                                             _mm256_mullo_epi32(b, ch[2]));
+        const __m256i gr = _mm256_add_epi32(_mm256_mullo_epi32(g, ch[1]), _mm256_mullo_epi32(r, ch[0]));
+        const __m256i sum = _mm256_add_epi32(gr, _mm256_mullo_epi32(b, ch[2]));
         const __m256i v = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), zero), top);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
                          _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));
@@ -1368,7 +1371,8 @@ private:
         const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
         const __m256i rows = _mm256_set1_epi32(noiseRows);
         auto mix3 = [&](const __m256* v) MP_AVX2 {
-            return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, v[0]), _mm256_mul_ps(lg, v[1])), _mm256_mul_ps(lb, v[2]));
+            const __m256 rg = _mm256_add_ps(_mm256_mul_ps(lr, v[0]), _mm256_mul_ps(lg, v[1]));
+            return _mm256_add_ps(rg, _mm256_mul_ps(lb, v[2]));
         };
         for (int x = 0; x < padded_; x += kWide)
         {
@@ -1377,22 +1381,19 @@ private:
                 return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ints(arr) + x));
             };
             const __m256i steps = whole(kSteps);
-            const __m256 meanScale =
-                _mm256_div_ps(kc, _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(steps, steps), _mm256_set1_epi32(2))));
+            const __m256i samples = _mm256_add_epi32(_mm256_add_epi32(steps, steps), _mm256_set1_epi32(2));
+            const __m256 meanScale = _mm256_div_ps(kc, _mm256_cvtepi32_ps(samples));
             const __m256 count = _mm256_cvtepi32_ps(_mm256_mullo_epi32(whole(kNoiseCols), rows));
-            const __m256 f = _mm256_add_ps(
-                _mm256_mul_ps(_mm256_sub_ps(_mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(whole(kNoise)), count), kc)),
-                                            one),
-                              nr),
-                one);
+            const __m256 perCell = _mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(whole(kNoise)), count), kc);
+            const __m256 f = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_sqrt_ps(perCell), one), nr), one);
             const __m256 keepF = _mm256_sub_ps(one, f);
             const __m256 c[3] = {floats(kR), floats(kG), floats(kB)};
             __m256 c1[3];
             for (int ch = 0; ch < 3; ++ch)
             {
                 const __m256 m = _mm256_mul_ps(_mm256_cvtepi32_ps(whole(kSumR + ch)), meanScale);
-                c1[ch] = _mm256_add_ps(_mm256_mul_ps(c[ch], keepF),
-                                       _mm256_mul_ps(_mm256_sub_ps(c[ch], _mm256_mul_ps(_mm256_sub_ps(m, c[ch]), s)), f));
+                const __m256 sharp = _mm256_sub_ps(c[ch], _mm256_mul_ps(_mm256_sub_ps(m, c[ch]), s));
+                c1[ch] = _mm256_add_ps(_mm256_mul_ps(c[ch], keepF), _mm256_mul_ps(sharp, f));
             }
             __m256 K = _mm256_sub_ps(one, _mm256_and_ps(_mm256_sub_ps(mix3(c1), floats(kY)), magnitude));
             K = _mm256_add_ps(keepA, _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(K, K), K), a));
@@ -1401,8 +1402,8 @@ private:
             for (int ch = 0; ch < 3; ++ch)
                 c2[ch] = _mm256_add_ps(_mm256_mul_ps(c[ch], keepK), _mm256_mul_ps(c1[ch], K));
 
-            const __m256 q =
-                _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], c[0]), _mm256_mul_ps(c[1], c[1])), _mm256_mul_ps(c[2], c[2]));
+            const __m256 rg = _mm256_add_ps(_mm256_mul_ps(c[0], c[0]), _mm256_mul_ps(c[1], c[1]));
+            const __m256 q = _mm256_add_ps(rg, _mm256_mul_ps(c[2], c[2]));
             const __m256 len = _mm256_sqrt_ps(q);
             const __m256 lit = _mm256_cmp_ps(q, zero, _CMP_GT_OQ);
             __m256 u[3];
