@@ -70,9 +70,9 @@ TEST_F(KernelsExactSharpen, GradientSharpenKeepsItsBits)
     expectSameBits(kCases);
 }
 
-// The line walk has a plain form besides the AVX2 one this processor may
+// The row stages have plain forms besides the AVX2 ones this processor may
 // take: both give the same bits.
-TEST_F(KernelsExactSharpen, PlainLineWalkKeepsTheBits)
+TEST_F(KernelsExactSharpen, PlainRowStagesKeepTheBits)
 {
     MP_GradientSharpenAllowVectorLoops(false);
     expectSameBits(kCases);
@@ -80,7 +80,7 @@ TEST_F(KernelsExactSharpen, PlainLineWalkKeepsTheBits)
 }
 
 // A hard checkerboard whose steep lines leave the picture on every side,
-// through both walks: above and left of it a bilinear weight turns negative
+// through both forms: above and left of it a bilinear weight turns negative
 // and the blend's last product needs more than 32 bits.
 TEST_F(KernelsExactSharpen, LinesLeavingTheBoardKeepTheirBits)
 {
@@ -98,7 +98,7 @@ TEST_F(KernelsExactSharpen, LinesLeavingTheBoardKeepTheirBits)
     for (const bool vector : {false, true})
     {
         MP_GradientSharpenAllowVectorLoops(vector);
-        SCOPED_TRACE(MP_GradientSharpenVectorLoopsInUse() ? "AVX2 walk" : "plain walk");
+        SCOPED_TRACE(MP_GradientSharpenVectorLoopsInUse() ? "AVX2 forms" : "plain forms");
         MP_Params p = gradientRecord();
         p.p[0][0] = 0.0f;
         p.p[1][0] = 1.0f;
