@@ -7,11 +7,13 @@
 #include "MP_defs.h"
 #include "MP_geometry.h"
 #include "MP_interpol.h"
+#include "MP_rgb48_avx2.h"
 #include "MP_settings.h"
 #include "MP_temptables.h"
 #include "MP_tmcolormap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -581,6 +583,8 @@ int runDeblur(bool colour, unsigned width, unsigned height, unsigned short* sour
 using Lanes = float __attribute__((vector_size(16)));
 using LaneInts = int __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
+// Rows are padded to the AVX2 forms' eight lanes.
+constexpr int kWide = 8;
 
 template <class V, class T>
 V lanesAt(const T* p)
@@ -629,6 +633,276 @@ inline int sgn(int v)
     return (v > 0) - (v < 0);
 }
 
+// The row stages' AVX2 forms, on processors that have it, unless the tests
+// ask for the plain forms.
+std::atomic<bool> GradientVectorAllowedV{true};
+
+bool gradientVectorLoops()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && GradientVectorAllowedV.load(std::memory_order_relaxed);
+}
+
+// Steps of the row stages in eight AVX2 lanes: float lanes take the plain
+// forms' operations in their order, integer sums are exact in any order.
+namespace eight {
+
+struct Picture
+{
+    const unsigned short* img;
+    __m256i wLast, hLast, width;
+    // Byte shuffles that take word w of both 64-bit words of each 128-bit
+    // half into 32-bit lanes 0, 1 (words[w][0]) or 2, 3 (words[w][1]).
+    __m256i words[4][2];
+    MP_AVX2 Picture(const unsigned short* source, int W, int H)
+        : img(source), wLast(_mm256_set1_epi32(W - 1)), hLast(_mm256_set1_epi32(H - 1)),
+          width(_mm256_set1_epi32(W))
+    {
+        for (int w = 0; w < 4; ++w)
+            for (int half = 0; half < 2; ++half)
+            {
+                alignas(32) signed char m[32];
+                std::memset(m, -128, sizeof m);
+                for (int side = 0; side < 2; ++side)
+                    for (int q = 0; q < 2; ++q)
+                        for (int b = 0; b < 2; ++b)
+                            m[16 * side + 4 * (2 * half + q) + b] = static_cast<signed char>(8 * q + 2 * w + b);
+                words[w][half] = _mm256_load_si256(reinterpret_cast<const __m256i*>(m));
+            }
+    }
+};
+
+struct Taps
+{
+    __m256i i0, i1, f;
+};
+
+// GradientRows::laneTaps.
+[[gnu::always_inline]] MP_AVX2 inline Taps taps(__m256 v, __m256i last)
+{
+    const __m256i i = _mm256_cvttps_epi32(v);
+    Taps t;
+    t.i0 = _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), last);
+    t.i1 = _mm256_min_epi32(_mm256_add_epi32(t.i0, _mm256_set1_epi32(1)), last);
+    t.f = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(16384.0f), _mm256_sub_ps(v, _mm256_cvtepi32_ps(i))));
+    return t;
+}
+
+// Four 64-bit words of the picture, at samples e[i] + k for i = i0..i3.
+[[gnu::always_inline]] MP_AVX2 inline __m256i words4(const unsigned short* img, const int* e, int k, int i0, int i1,
+                                                     int i2, int i3)
+{
+    long long w[4];
+    std::memcpy(&w[0], img + e[i0] + k, 8);
+    std::memcpy(&w[1], img + e[i1] + k, 8);
+    std::memcpy(&w[2], img + e[i2] + k, 8);
+    std::memcpy(&w[3], img + e[i3] + k, 8);
+    return _mm256_setr_epi64x(w[0], w[1], w[2], w[3]);
+}
+
+// The three channels of the pixels at columns c0 and c1 (= c0 or c0 + 1)
+// of the rows starting at r. Two 64-bit words at the first and the third
+// channel of pixel c1 - 1 hold the six channels of it and the next pixel
+// without reaching past the row (the picture has two columns at least);
+// scalar loads fetch them faster than gathers do.
+[[gnu::always_inline]] MP_AVX2 inline void pixelPairs(const Picture& pic, __m256i r, __m256i c0, __m256i c1,
+                                                      __m256i* a, __m256i* b)
+{
+    const __m256i q = _mm256_add_epi32(r, _mm256_sub_epi32(c1, _mm256_set1_epi32(1)));
+    alignas(32) int e[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(e), _mm256_add_epi32(_mm256_add_epi32(q, q), q));
+    // Lanes 0, 1, 4, 5 and 2, 3, 6, 7 apart, so that the shuffles put the
+    // fields back in lane order.
+    const __m256i A0 = words4(pic.img, e, 0, 0, 1, 4, 5), A1 = words4(pic.img, e, 0, 2, 3, 6, 7);
+    const __m256i B0 = words4(pic.img, e, 2, 0, 1, 4, 5), B1 = words4(pic.img, e, 2, 2, 3, 6, 7);
+    auto field = [&pic](__m256i lo, __m256i hi, int w) MP_AVX2 {
+        return _mm256_or_si256(_mm256_shuffle_epi8(lo, pic.words[w][0]), _mm256_shuffle_epi8(hi, pic.words[w][1]));
+    };
+    b[0] = field(A0, A1, 3);
+    b[1] = field(B0, B1, 2);
+    b[2] = field(B0, B1, 3);
+    const __m256i same = _mm256_cmpeq_epi32(c0, c1);
+    #pragma GCC unroll 3
+    for (int ch = 0; ch < 3; ++ch)
+        a[ch] = _mm256_blendv_epi8(field(A0, A1, ch), b[ch], same);
+}
+
+// GradientRows::blend. Where a point lies above the picture its vertical
+// weight fy is negative, left and right reach past 0..65535 and the last
+// product, fx x (right - left), may need 33 bits; it is then taken in two
+// halves (Wide): with d = 2h + l (l = 0 or 1) and fx h = 2^13 q + r
+// (0 <= r < 2^13), fx d = 2^14 q + (2r + fx l), whose floor division by 2^14
+// is q + ((2r + fx l) >> 14). Otherwise |d| <= 65535 and the product fits.
+template <bool Wide>
+[[gnu::always_inline]] MP_AVX2 inline __m256i blend(__m256i a00, __m256i a10, __m256i a01, __m256i a11, __m256i fx,
+                                                    __m256i fy)
+{
+    const __m256i left =
+        _mm256_add_epi32(a00, _mm256_srai_epi32(_mm256_mullo_epi32(fy, _mm256_sub_epi32(a01, a00)), 14));
+    const __m256i right =
+        _mm256_add_epi32(a10, _mm256_srai_epi32(_mm256_mullo_epi32(fy, _mm256_sub_epi32(a11, a10)), 14));
+    const __m256i d = _mm256_sub_epi32(right, left);
+    if constexpr (!Wide)
+        return _mm256_add_epi32(left, _mm256_srai_epi32(_mm256_mullo_epi32(fx, d), 14));
+    const __m256i fh = _mm256_mullo_epi32(fx, _mm256_srai_epi32(d, 1));
+    const __m256i fl =
+        _mm256_and_si256(fx, _mm256_sub_epi32(_mm256_setzero_si256(), _mm256_and_si256(d, _mm256_set1_epi32(1))));
+    const __m256i r = _mm256_and_si256(fh, _mm256_set1_epi32(0x1fff));
+    const __m256i rest = _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(r, r), fl), 14);
+    return _mm256_add_epi32(left, _mm256_add_epi32(_mm256_srai_epi32(fh, 13), rest));
+}
+
+// GradientRows::addSamples for eight points: the bilinear RGB at each,
+// added to sum in the live lanes.
+[[gnu::always_inline]] MP_AVX2 inline void addSamples(const Picture& pic, __m256 px, __m256 py, __m256i live,
+                                                      __m256i (&sum)[3])
+{
+    const Taps tx = taps(px, pic.wLast), ty = taps(py, pic.hLast);
+    const __m256i r0 = _mm256_mullo_epi32(ty.i0, pic.width), r1 = _mm256_mullo_epi32(ty.i1, pic.width);
+    __m256i c00[3], c10[3], c01[3], c11[3];
+    pixelPairs(pic, r0, tx.i0, tx.i1, c00, c10);
+    pixelPairs(pic, r1, tx.i0, tx.i1, c01, c11);
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(ty.f)) == 0)
+    {
+        #pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch)
+            sum[ch] = _mm256_add_epi32(
+                sum[ch], _mm256_and_si256(live, blend<false>(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
+        return;
+    }
+    #pragma GCC unroll 3
+    for (int ch = 0; ch < 3; ++ch)
+        sum[ch] = _mm256_add_epi32(sum[ch],
+                                   _mm256_and_si256(live, blend<true>(c00[ch], c10[ch], c01[ch], c11[ch], tx.f, ty.f)));
+}
+
+// The column sums of the window's rows y + dy0 .. y + dy1 of the blurred
+// plane and their differences (rows below less rows above), eight columns at
+// a time in registers; returns the columns done.
+MP_AVX2 inline int windowColumns(const unsigned short* Bl, int W, int y, int dy0, int dy1, int* col, int* diff)
+{
+    int x = 0;
+    for (; x + 8 <= W; x += 8)
+    {
+        const unsigned short* p = Bl + static_cast<size_t>(y) * W + x;
+        auto at = [&](int dy) MP_AVX2 {
+            return _mm256_cvtepu16_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + static_cast<ptrdiff_t>(dy) * W)));
+        };
+        __m256i c = _mm256_setzero_si256(), d = _mm256_setzero_si256();
+        for (int dy = dy0; dy < 0; ++dy)
+        {
+            const __m256i b = at(dy);
+            c = _mm256_add_epi32(c, b);
+            d = _mm256_sub_epi32(d, b);
+        }
+        c = _mm256_add_epi32(c, at(0));
+        for (int dy = 1; dy <= dy1; ++dy)
+        {
+            const __m256i b = at(dy);
+            c = _mm256_add_epi32(c, b);
+            d = _mm256_add_epi32(d, b);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + x), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(diff + x), d);
+    }
+    return x;
+}
+
+[[gnu::always_inline]] MP_AVX2 inline __m256i at(const uint32_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Sx and Sy of the pixels from `from` on whose window rows lie inside the
+// picture (dx0 = -C, dx1 = C), eight at a time, before `to`; returns the
+// first pixel not done. rowsCentre is (dy1 + dy0) (2C + 1).
+MP_AVX2 inline int interiorGradients(const uint32_t* pc, const uint32_t* pd, const unsigned short* centre, int C,
+                                     int rowsCentre, int from, int to, float* sx, float* sy)
+{
+    const __m256i k = _mm256_set1_epi32(rowsCentre);
+    int x = from;
+    for (; x + 8 <= to; x += 8)
+    {
+        const __m256i b0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x)));
+        const __m256i right = _mm256_sub_epi32(at(pc + x + C + 1), at(pc + x + 1));
+        const __m256i left = _mm256_sub_epi32(at(pc + x), at(pc + x - C));
+        const __m256i below = _mm256_sub_epi32(at(pd + x + C + 1), at(pd + x - C));
+        _mm256_storeu_ps(sx + x, _mm256_cvtepi32_ps(_mm256_sub_epi32(right, left)));
+        _mm256_storeu_ps(sy + x, _mm256_cvtepi32_ps(_mm256_sub_epi32(below, _mm256_mullo_epi32(k, b0))));
+    }
+    return x;
+}
+
+// GradientRows::noise's cells for the pixels from x on that lie two columns
+// inside the picture, eight at a time, before `end`; returns the first pixel
+// not done.
+MP_AVX2 inline int interiorNoise(const unsigned short* Y, const unsigned short* centre, int W, int y0, int y1, int x,
+                                 int end, int* D)
+{
+    for (; x + 8 <= end; x += 8)
+    {
+        const __m256i c = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x)));
+        __m256i d = _mm256_setzero_si256();
+        for (int yy = y0; yy <= y1; ++yy)
+        {
+            const unsigned short* row = Y + static_cast<size_t>(yy) * W + x;
+            for (int i = -2; i <= 2; ++i)
+            {
+                const __m256i t =
+                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
+                d = _mm256_add_epi32(d, _mm256_abs_epi32(_mm256_sub_epi32(c, t)));
+            }
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + x), d);
+    }
+    return x;
+}
+
+// The colour and luminance of pixels 0.. of a row as floats (x kC), eight at
+// a time, before n; returns the pixels done.
+MP_AVX2 inline int rowFloats(const unsigned short* c16, const unsigned short* Y, int n, float* r, float* g, float* b,
+                             float* y)
+{
+    const __m256 kc = _mm256_set1_ps(kC);
+    float* out[3] = {r, g, b};
+    int x = 0;
+    for (; x + 8 <= n; x += 8)
+    {
+        __m256i ch[3];
+        MP_RGB48Load8(c16 + 3 * static_cast<size_t>(x), ch);
+        #pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c)
+            _mm256_storeu_ps(out[c] + x, _mm256_mul_ps(_mm256_cvtepi32_ps(ch[c]), kc));
+        const __m256i l = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Y + x)));
+        _mm256_storeu_ps(y + x, _mm256_mul_ps(_mm256_cvtepi32_ps(l), kc));
+    }
+    return x;
+}
+
+// planeLuminance without a colour map for pixels first.. of an RGB48
+// picture, eight at a time, before end; returns the first pixel not done.
+MP_AVX2 inline size_t luminanceRow(const unsigned short* src, size_t first, size_t end, int wr, int wg, int wb,
+                                   unsigned short* plane)
+{
+    const __m256i r = _mm256_set1_epi32(wr), g = _mm256_set1_epi32(wg), b = _mm256_set1_epi32(wb);
+    const __m256i top = _mm256_set1_epi32(65535), zero = _mm256_setzero_si256();
+    size_t i = first;
+    for (; i + 8 <= end; i += 8)
+    {
+        __m256i ch[3];
+        MP_RGB48Load8(src + i * 3, ch);
+        const __m256i gr = _mm256_add_epi32(_mm256_mullo_epi32(g, ch[1]), _mm256_mullo_epi32(r, ch[0]));
+        const __m256i sum = _mm256_add_epi32(gr, _mm256_mullo_epi32(b, ch[2]));
+        const __m256i v = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), zero), top);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
+                         _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));
+    }
+    return i;
+}
+
+} // namespace eight
+
 // One task's rows of the adaptive sharpen. Each stage runs over a whole row
 // in planar arrays: the gradient window and the 5 x 5 noise cells overlap
 // from one pixel to the next, so their sums are built once per row instead
@@ -639,7 +913,7 @@ class GradientRows
 public:
     GradientRows(const MP_KSParamBlock& v, const MP_Params& params)
         : v_(v), p_(params), W_(v.frame.width), H_(v.frame.height), C_(std::max(1, v.radius / 2)),
-          padded_((W_ + kLanes - 1) / kLanes * kLanes), col_(W_), diff_(W_), pc_(W_ + 1), pd_(W_ + 1),
+          padded_((W_ + kWide - 1) / kWide * kWide), col_(W_), diff_(W_), pc_(W_ + 1), pd_(W_ + 1),
           lanes_(kArrays * static_cast<size_t>(padded_)), ints_(kIntArrays * static_cast<size_t>(padded_)),
           out_(3 * static_cast<size_t>(padded_))
     {
@@ -657,9 +931,15 @@ public:
     {
         gradients(y);
         noise(y);
-        lines(y);
+        if (gradientVectorLoops())
+            linesEight(y);
+        else
+            lines(y);
         walk(y);
-        finish(y, nullptr);
+        if (gradientVectorLoops())
+            finishEight(y, nullptr);
+        else
+            finish(y, nullptr);
         return out_.data();
     }
 
@@ -669,9 +949,15 @@ public:
     {
         gradients(y);
         noise(y);
-        lines(y);
+        if (gradientVectorLoops())
+            linesEight(y);
+        else
+            lines(y);
         walk(y);
-        finish(y, d);
+        if (gradientVectorLoops())
+            finishEight(y, d);
+        else
+            finish(y, d);
     }
 
 private:
@@ -721,15 +1007,16 @@ private:
         // Every partial float sum of the rows is an integer of at most 2^24
         // (the driver checked), so the float sums equal the exact integer
         // sums, which come from column sums of the window's rows.
-        std::fill(col_.begin(), col_.end(), 0);
-        std::fill(diff_.begin(), diff_.end(), 0);
         int* col = col_.data();
         int* diff = diff_.data();
+        const int done = gradientVectorLoops() ? eight::windowColumns(Bl, W, y, dy0, dy1, col, diff) : 0;
+        std::fill(col + done, col + W, 0);
+        std::fill(diff + done, diff + W, 0);
         for (int dy = dy0; dy <= dy1; ++dy)
         {
             const unsigned short* row = Bl + static_cast<size_t>(y + dy) * W;
             const int sign = sgn(dy);
-            int x = 0;
+            int x = done;
             for (; x + kLanes <= W; x += kLanes)
             {
                 const LaneInts b = widened(row + x);
@@ -750,8 +1037,7 @@ private:
             pd_[x + 1] = pd_[x] + static_cast<uint32_t>(diff_[x]);
         }
         const int rows = dy1 - dy0 + 1;
-        for (int x = 0; x < W; ++x)
-        {
+        auto pixel = [&](int x) {
             const int b0 = centre[x];
             const int dx0 = std::max(-C, -x), dx1 = std::min(C, W - 1 - x);
             const int right = static_cast<int>(pc_[x + dx1 + 1] - pc_[x + 1]);
@@ -759,7 +1045,17 @@ private:
             const int below = static_cast<int>(pd_[x + dx1 + 1] - pd_[x + dx0]);
             sx[x] = static_cast<float>(right - left - rows * (dx1 + dx0) * b0);
             sy[x] = static_cast<float>(below - (dy1 + dy0) * (dx1 - dx0 + 1) * b0);
+        };
+        int x = 0;
+        if (gradientVectorLoops() && W > 2 * C)
+        {
+            for (; x < C; ++x)
+                pixel(x);
+            x = eight::interiorGradients(pc_.data(), pd_.data(), centre, C, (dy1 + dy0) * (2 * C + 1), C, W - C,
+                                         sx, sy);
         }
+        for (; x < W; ++x)
+            pixel(x);
     }
 
     // D of every pixel of row y: the sum of |Y(x, y) - Y(cell)| over its
@@ -784,6 +1080,8 @@ private:
         for (int x = inner1; x < W; ++x)
             clipped(x);
         int x = inner0;
+        if (gradientVectorLoops())
+            x = eight::interiorNoise(Y, centre, W, y0, y1, x, inner1, D);
         for (; x + kLanes <= inner1; x += kLanes)
         {
             const LaneInts c = widened(centre + x);
@@ -835,14 +1133,66 @@ private:
         }
     }
 
-    // The walk along the lines, four pixels at a time: the points advance in lanes
-    // and their taps are found in lanes; a lane whose line has ended takes no
-    // more samples. The blends stay per sample: their four pixels are apart.
-    [[gnu::flatten]] void walk(int y)
+    // The line sums of row y, then its colour and luminance as floats.
+    void walk(int y)
     {
+        if (W_ > 1 && gradientVectorLoops())
+            walkEight();
+        else
+            walkFour();
         const int W = W_;
         const unsigned short* c16 = v_.frame.source + static_cast<size_t>(y) * W * 3;
         const unsigned short* Y = v_.plane + static_cast<size_t>(y) * W;
+        const int done =
+            gradientVectorLoops() ? eight::rowFloats(c16, Y, W, lane(kR), lane(kG), lane(kB), lane(kY)) : 0;
+        for (int x = done; x < W; ++x)
+        {
+            lane(kR)[x] = c16[3 * x] * kC;
+            lane(kG)[x] = c16[3 * x + 1] * kC;
+            lane(kB)[x] = c16[3 * x + 2] * kC;
+            lane(kY)[x] = static_cast<float>(Y[x]) * kC;
+        }
+    }
+
+    // lines in eight AVX2 lanes, each with lines' operations in its order.
+    MP_AVX2 void linesEight(int y)
+    {
+        const int C = C_;
+        const __m256i rows = _mm256_set1_epi32(std::min(C, H_ - 1 - y) - std::max(-C, -y) + 1);
+        const __m256 Rs = _mm256_set1_ps(static_cast<float>(v_.radius) * v_.strength);
+        const __m256 fy = _mm256_set1_ps(static_cast<float>(y));
+        for (int x = 0; x < padded_; x += kWide)
+        {
+            auto floats = [&](int arr) MP_AVX2 { return _mm256_loadu_ps(lane(arr) + x); };
+            auto put = [&](int arr, __m256 v) MP_AVX2 { _mm256_storeu_ps(lane(arr) + x, v); };
+            const __m256 n = _mm256_cvtepi32_ps(
+                _mm256_mullo_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ints(kCols) + x)), rows));
+            const __m256 k = _mm256_mul_ps(_mm256_div_ps(_mm256_set1_ps(0.0030518044f), n), Rs);
+            const __m256 gx = _mm256_mul_ps(floats(kSx), k), gy = _mm256_mul_ps(floats(kSy), k);
+            const __m256 fx = floats(kX);
+            const __m256 dxA = _mm256_sub_ps(_mm256_add_ps(gx, fx), _mm256_sub_ps(fx, gx));
+            const __m256 dyA = _mm256_sub_ps(_mm256_add_ps(gy, fy), _mm256_sub_ps(fy, gy));
+            const __m256 len2 = _mm256_add_ps(_mm256_mul_ps(dxA, dxA), _mm256_mul_ps(dyA, dyA));
+            const __m256i N =
+                _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_sqrt_ps(_mm256_sqrt_ps(len2))), _mm256_set1_epi32(1));
+            const __m256 fN = _mm256_cvtepi32_ps(N);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(ints(kSteps) + x), N);
+            put(kAx, _mm256_sub_ps(fx, gx));
+            put(kAy, _mm256_sub_ps(fy, gy));
+            put(kSax, _mm256_div_ps(dxA, fN));
+            put(kSay, _mm256_div_ps(dyA, fN));
+            put(kBx, _mm256_sub_ps(fx, gy));
+            put(kBy, _mm256_add_ps(fy, gx));
+            put(kSbx, _mm256_div_ps(_mm256_sub_ps(_mm256_add_ps(fx, gy), _mm256_sub_ps(fx, gy)), fN));
+            put(kSby, _mm256_div_ps(_mm256_sub_ps(_mm256_sub_ps(fy, gx), _mm256_add_ps(fy, gx)), fN));
+        }
+    }
+
+    // The walk along the lines, four pixels at a time: the points advance in lanes
+    // and their taps are found in lanes; a lane whose line has ended takes no
+    // more samples. The blends stay per sample: their four pixels are apart.
+    [[gnu::flatten]] void walkFour()
+    {
         for (int x = 0; x < padded_; x += kLanes)
         {
             const LaneInts N = lanesAt<LaneInts>(ints(kSteps) + x);
@@ -865,12 +1215,37 @@ private:
             for (int ch = 0; ch < 3; ++ch)
                 std::memcpy(ints(kSumR + ch) + x, sum[ch], sizeof sum[ch]);
         }
-        for (int x = 0; x < W; ++x)
+    }
+
+    // walkFour with AVX2: the two lines of four pixels side by side in eight
+    // lanes (see eight::), the same steps in the same order per lane.
+    MP_AVX2 void walkEight()
+    {
+        const eight::Picture pic(v_.frame.source, W_, H_);
+        const __m256i zero = _mm256_setzero_si256();
+        for (int x = 0; x < padded_; x += kLanes)
         {
-            lane(kR)[x] = c16[3 * x] * kC;
-            lane(kG)[x] = c16[3 * x + 1] * kC;
-            lane(kB)[x] = c16[3 * x + 2] * kC;
-            lane(kY)[x] = static_cast<float>(Y[x]) * kC;
+            const int* n = ints(kSteps) + x;
+            const __m128i n4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(n));
+            const __m256i N = _mm256_set_m128i(n4, n4);
+            const int longest = std::max(std::max(n[0], n[1]), std::max(n[2], n[3]));
+            __m256 px = _mm256_set_m128(_mm_loadu_ps(lane(kBx) + x), _mm_loadu_ps(lane(kAx) + x));
+            __m256 py = _mm256_set_m128(_mm_loadu_ps(lane(kBy) + x), _mm_loadu_ps(lane(kAy) + x));
+            const __m256 sx = _mm256_set_m128(_mm_loadu_ps(lane(kSbx) + x), _mm_loadu_ps(lane(kSax) + x));
+            const __m256 sy = _mm256_set_m128(_mm_loadu_ps(lane(kSby) + x), _mm_loadu_ps(lane(kSay) + x));
+            __m256i sum[3] = {zero, zero, zero};
+            for (int s = 0; s <= longest; ++s)
+            {
+                eight::addSamples(pic, px, py, _mm256_cmpgt_epi32(N, _mm256_set1_epi32(s - 1)), sum);
+                px = _mm256_add_ps(px, sx);
+                py = _mm256_add_ps(py, sy);
+            }
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const __m128i both =
+                    _mm_add_epi32(_mm256_castsi256_si128(sum[ch]), _mm256_extracti128_si256(sum[ch], 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ints(kSumR + ch) + x), both);
+            }
         }
     }
 
@@ -981,6 +1356,99 @@ private:
         }
     }
 
+    // finish in eight AVX2 lanes, each with finish's operations in its order;
+    // the reduced task's values are stored eight pixels at a time.
+    MP_AVX2 void finishEight(int y, unsigned short* d)
+    {
+        const int noiseRows = std::min(H_ - 1, y + 2) - std::max(0, y - 2) + 1;
+        const __m256 s = _mm256_set1_ps(v_.strength), nr = _mm256_set1_ps(v_.noisereduction);
+        const __m256 a = _mm256_set1_ps(v_.artefactreduction), fc = _mm256_set1_ps(v_.colourcorrection);
+        const __m256 keepA = _mm256_set1_ps(1.0f - v_.artefactreduction);
+        const __m256 keepFc = _mm256_set1_ps(1.0f - v_.colourcorrection);
+        const __m256 lr = _mm256_set1_ps(p_.lumr), lg = _mm256_set1_ps(p_.lumg), lb = _mm256_set1_ps(p_.lumb);
+        const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), kc = _mm256_set1_ps(kC);
+        const __m256 grey = _mm256_set1_ps(0.57734996f), least = _mm256_set1_ps(0.001f);
+        const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        const __m256i rows = _mm256_set1_epi32(noiseRows);
+        auto mix3 = [&](const __m256* v) MP_AVX2 {
+            const __m256 rg = _mm256_add_ps(_mm256_mul_ps(lr, v[0]), _mm256_mul_ps(lg, v[1]));
+            return _mm256_add_ps(rg, _mm256_mul_ps(lb, v[2]));
+        };
+        for (int x = 0; x < padded_; x += kWide)
+        {
+            auto floats = [&](int arr) MP_AVX2 { return _mm256_loadu_ps(lane(arr) + x); };
+            auto whole = [&](int arr) MP_AVX2 {
+                return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ints(arr) + x));
+            };
+            const __m256i steps = whole(kSteps);
+            const __m256i samples = _mm256_add_epi32(_mm256_add_epi32(steps, steps), _mm256_set1_epi32(2));
+            const __m256 meanScale = _mm256_div_ps(kc, _mm256_cvtepi32_ps(samples));
+            const __m256 count = _mm256_cvtepi32_ps(_mm256_mullo_epi32(whole(kNoiseCols), rows));
+            const __m256 perCell = _mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(whole(kNoise)), count), kc);
+            const __m256 f = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_sqrt_ps(perCell), one), nr), one);
+            const __m256 keepF = _mm256_sub_ps(one, f);
+            const __m256 c[3] = {floats(kR), floats(kG), floats(kB)};
+            __m256 c1[3];
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const __m256 m = _mm256_mul_ps(_mm256_cvtepi32_ps(whole(kSumR + ch)), meanScale);
+                const __m256 sharp = _mm256_sub_ps(c[ch], _mm256_mul_ps(_mm256_sub_ps(m, c[ch]), s));
+                c1[ch] = _mm256_add_ps(_mm256_mul_ps(c[ch], keepF), _mm256_mul_ps(sharp, f));
+            }
+            __m256 K = _mm256_sub_ps(one, _mm256_and_ps(_mm256_sub_ps(mix3(c1), floats(kY)), magnitude));
+            K = _mm256_add_ps(keepA, _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(K, K), K), a));
+            const __m256 keepK = _mm256_sub_ps(one, K);
+            __m256 c2[3];
+            for (int ch = 0; ch < 3; ++ch)
+                c2[ch] = _mm256_add_ps(_mm256_mul_ps(c[ch], keepK), _mm256_mul_ps(c1[ch], K));
+
+            const __m256 rg = _mm256_add_ps(_mm256_mul_ps(c[0], c[0]), _mm256_mul_ps(c[1], c[1]));
+            const __m256 q = _mm256_add_ps(rg, _mm256_mul_ps(c[2], c[2]));
+            const __m256 len = _mm256_sqrt_ps(q);
+            const __m256 lit = _mm256_cmp_ps(q, zero, _CMP_GT_OQ);
+            __m256 u[3];
+            for (int ch = 0; ch < 3; ++ch)
+                u[ch] = _mm256_blendv_ps(grey, _mm256_div_ps(c[ch], len), lit);
+            __m256 lu = mix3(u);
+            lu = _mm256_blendv_ps(least, lu, _mm256_cmp_ps(lu, zero, _CMP_GT_OQ));
+            const __m256 L2 = _mm256_mul_ps(_mm256_div_ps(mix3(c2), lu), fc);
+            __m256 r[3];
+            for (int ch = 0; ch < 3; ++ch)
+                r[ch] = _mm256_add_ps(_mm256_mul_ps(u[ch], L2), _mm256_mul_ps(c2[ch], keepFc));
+            if (!d)
+            {
+                alignas(32) float e[3][kWide];
+                for (int ch = 0; ch < 3; ++ch)
+                    _mm256_store_ps(e[ch], r[ch]);
+                float* out = &out_[3 * static_cast<size_t>(x)];
+                for (int l = 0; l < kWide; ++l)
+                    for (int ch = 0; ch < 3; ++ch)
+                        out[3 * l + ch] = e[ch][l];
+                continue;
+            }
+            // The conversion of an out-of-range lane is replaced below.
+            __m256i v[3];
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const __m256i t = _mm256_cvttps_epi32(_mm256_mul_ps(r[ch], _mm256_set1_ps(65535.0f)));
+                const __m256i high = _mm256_castps_si256(_mm256_cmp_ps(r[ch], one, _CMP_GT_OQ));
+                const __m256i low = _mm256_castps_si256(_mm256_cmp_ps(r[ch], zero, _CMP_LT_OQ));
+                v[ch] = _mm256_andnot_si256(low, _mm256_blendv_epi8(t, _mm256_set1_epi32(65535), high));
+            }
+            if (x + kWide <= W_)
+            {
+                MP_RGB48Store8(d + 3 * static_cast<size_t>(x), v);
+                continue;
+            }
+            alignas(32) int tail[3][kWide];
+            for (int ch = 0; ch < 3; ++ch)
+                _mm256_store_si256(reinterpret_cast<__m256i*>(tail[ch]), v[ch]);
+            for (int l = 0; l < W_ - x; ++l)
+                for (int ch = 0; ch < 3; ++ch)
+                    d[3 * (x + l) + ch] = static_cast<unsigned short>(tail[ch][l]);
+        }
+    }
+
     const MP_KSParamBlock& v_;
     const MP_Params& p_;
     const int W_, H_, C_;
@@ -1025,6 +1493,16 @@ bool gradientSumsExact(const unsigned short* blurred, size_t count, int C)
 } // namespace
 
 // ---------------------------------------------------------------------------
+
+void MP_GradientSharpenAllowVectorLoops(bool allowed)
+{
+    GradientVectorAllowedV.store(allowed, std::memory_order_relaxed);
+}
+
+bool MP_GradientSharpenVectorLoopsInUse()
+{
+    return gradientVectorLoops();
+}
 
 std::vector<int> MP_DeblurRadii(float verwacklung, float feinheit, float previewScale, int dbSize)
 {
@@ -1163,7 +1641,9 @@ void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams task)
     const int wb = static_cast<int>(params->lumb * 16384.0f);
     const size_t first = static_cast<size_t>(task.y_start) * v.frame.width;
     const size_t end = static_cast<size_t>(task.y_end) * v.frame.width;
-    for (size_t i = first; i < end; ++i)
+    const size_t done =
+        gradientVectorLoops() ? eight::luminanceRow(v.frame.source, first, end, wr, wg, wb, v.plane) : first;
+    for (size_t i = done; i < end; ++i)
         v.plane[i] = planeLuminance(v.frame.source + i * 3, nullptr, wr, wg, wb);
 }
 

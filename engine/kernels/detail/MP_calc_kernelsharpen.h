@@ -99,6 +99,12 @@ void MP_Task_calcPixelGradientSharpenReduced(TaskFuncParams task);
 }
 #endif
 
+// The adaptive gradient sharpen's AVX2 loops: whether they run (on
+// processors that have AVX2, unless turned off), and turning them off and on
+// again, for tests that compare them with the plain loops.
+bool MP_GradientSharpenVectorLoopsInUse();
+void MP_GradientSharpenAllowVectorLoops(bool allowed);
+
 // The pass radii of a deblur operator: (int) of o0 V^m for m = 0 and every
 // following value of at least 1.4, with o0 = 1 + Verwacklung (D - 1) psf and
 // V = 0.6 Feinheit + 0.2. Consecutive equal radii make one pass.

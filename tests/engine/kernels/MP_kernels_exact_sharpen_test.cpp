@@ -70,4 +70,45 @@ TEST_F(KernelsExactSharpen, GradientSharpenKeepsItsBits)
     expectSameBits(kCases);
 }
 
+// The row stages have plain forms besides the AVX2 ones this processor may
+// take: both give the same bits.
+TEST_F(KernelsExactSharpen, PlainRowStagesKeepTheBits)
+{
+    MP_GradientSharpenAllowVectorLoops(false);
+    expectSameBits(kCases);
+    MP_GradientSharpenAllowVectorLoops(true);
+}
+
+// A hard checkerboard whose steep lines leave the picture on every side,
+// through both forms: above and left of it a bilinear weight turns negative
+// and the blend's last product needs more than 32 bits.
+TEST_F(KernelsExactSharpen, LinesLeavingTheBoardKeepTheirBits)
+{
+    const int w = 16, h = 12;
+    Picture board(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            unsigned short* c = &board[(static_cast<size_t>(y) * w + x) * 3];
+            c[0] = (x + y) % 2 ? 0 : 65535;
+            c[1] = static_cast<unsigned short>((x + y) % 2 ? 4000 * x : 65535 - 3000 * y);
+            c[2] = static_cast<unsigned short>((x * 7 + y * 5) % 3 * 30000);
+        }
+    MP_UI_SetIdealThreadCount(1);
+    for (const bool vector : {false, true})
+    {
+        MP_GradientSharpenAllowVectorLoops(vector);
+        SCOPED_TRACE(MP_GradientSharpenVectorLoopsInUse() ? "AVX2 forms" : "plain forms");
+        MP_Params p = gradientRecord();
+        p.p[0][0] = 0.0f;
+        p.p[1][0] = 1.0f;
+        p.p[2][0] = 0.0f;
+        p.p[5][0] = 1.0f;
+        Picture out(board.size());
+        ASSERT_EQ(MP_calcPixelGradientSharpen(w, h, board.data(), out.data(), 6, 6, &p), MP_SUCCESS);
+        EXPECT_EQ(exact::fnv1a(out), 0x08486a4326dbb002ull) << std::hex << "0x" << exact::fnv1a(out);
+    }
+    MP_GradientSharpenAllowVectorLoops(true);
+}
+
 } // namespace
