@@ -7,10 +7,15 @@
 // the destination at the end, so they may run in place.
 #include "MP_calc_nb.h"
 
+// Eight-lane vectors pass only between this file's functions and lambdas,
+// which the AVX2 forms inline whole: no call with them crosses the ABI.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include "MP_calc.h"
 #include "MP_calc_lanes.h"
 #include "MP_calc_nbframe.h"
 #include "MP_geometry.h"
+#include "MP_rgb48_avx2.h"
 #include "MP_spline.h"
 #include "MP_temptables.h"
 
@@ -34,10 +39,25 @@ struct AverageBlock
     float mix;              // sub-pass: B
     int fixedMix;           // sub-pass: P = trunc(B x 16384)
     bool rowsFit;           // sub-pass: whole rows at a time (subRowsFit)
+    bool wide;              // sub-pass: the rows' loops in their AVX2 form
     unsigned run;           // tells the runs apart for the threads' row caches
 };
 
 std::atomic<unsigned> s_runs{0};
+
+std::atomic<bool> s_vectorAllowed{true};
+
+bool vectorLoops()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && s_vectorAllowed.load(std::memory_order_relaxed);
+}
+
+// The AVX2 forms of the row loops: each the plain loop's template on eight
+// lanes, every helper inlined so that all of it is compiled for AVX2. The
+// lanes do the same integer and float operations in the same order (no
+// fused multiply-add), so both forms give the same bits.
+#define MP_AVERAGE_AVX2 MP_AVX2 __attribute__((flatten))
 
 AverageBlock& blockOf(const TaskFuncParams& t)
 {
@@ -320,6 +340,23 @@ enum SubPlane
     kSubPlanes
 };
 
+// Pixels x0 .. x1 - 1 of source row p into the planes of a split row.
+void splitSubPixels(const AverageBlock& v, const unsigned short* p, int* planes, int w, int x0, int x1)
+{
+    for (int x = x0; x < x1; ++x)
+    {
+        const int r = p[3 * x];
+        const int g = p[3 * x + 1];
+        const int b = p[3 * x + 2];
+        const int q = r * v.wr + g * v.wg + b * v.wb;
+        planes[kRed * w + x] = r;
+        planes[kGreen * w + x] = g;
+        planes[kBlue * w + x] = b;
+        planes[kHigh * w + x] = q >> 14;
+        planes[kLow * w + x] = q & 16383;
+    }
+}
+
 void splitSubRow(const AverageBlock& v, int y, int* planes)
 {
     const int w = v.nb.walk.width;
@@ -341,6 +378,72 @@ void splitSubRow(const AverageBlock& v, int y, int* planes)
         hi[x] = q >> 14;
         lo[x] = q & 16383;
     }
+}
+
+MP_AVX2 void splitSubRowAvx2(const AverageBlock& v, int y, int* planes)
+{
+    const int w = v.nb.walk.width;
+    const unsigned short* p = v.nb.frame.source + pixelOf(w, 0, y) * 3;
+    const __m256i wr = _mm256_set1_epi32(v.wr);
+    const __m256i wg = _mm256_set1_epi32(v.wg);
+    const __m256i wb = _mm256_set1_epi32(v.wb);
+    const __m256i low = _mm256_set1_epi32(16383);
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+    {
+        __m256i c[3];
+        MP_RGB48Load8(p + 3 * x, c);
+        const __m256i q = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c[0], wr), _mm256_mullo_epi32(c[1], wg)),
+                                           _mm256_mullo_epi32(c[2], wb));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kRed * w + x), c[0]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kGreen * w + x), c[1]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kBlue * w + x), c[2]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kHigh * w + x), _mm256_srai_epi32(q, 14));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kLow * w + x), _mm256_and_si256(q, low));
+    }
+    splitSubPixels(v, p, planes, w, x, w);
+}
+
+// step(lanes, x) for the columns x0 .. x1 - 1: eight at a time where I
+// has eight lanes, then four, then one by one (lanes: an int).
+template <class I, class Step>
+void eachLanes(int x0, int x1, Step& step)
+{
+    using namespace nblanes;
+    int x = x0;
+    if constexpr (Wide<I>)
+        for (; x + 2 * kLanes <= x1; x += 2 * kLanes)
+            step(I{}, x);
+    for (; x + kLanes <= x1; x += kLanes)
+        step(LaneInts{}, x);
+    for (; x < x1; ++x)
+        step(int{}, x);
+}
+
+// The window sums of a picture row: plane by plane the sum of its `count`
+// split rows, column x at x + 1 of `sums` (planes of width + 2 entries).
+template <class I>
+void sumWindowRows(const int* const* split, int count, int w, int* sums)
+{
+    using namespace nblanes;
+    for (int p = 0; p < kSubPlanes; ++p)
+    {
+        int* s = sums + p * (w + 2) + 1;
+        const size_t at = static_cast<size_t>(p) * w;
+        auto add = [&](auto lanes, int x) {
+            using L = decltype(lanes);
+            L sum = lanesAt<int, L>(split[0] + at + x);
+            for (int i = 1; i < count; ++i)
+                sum += lanesAt<int, L>(split[i] + at + x);
+            storeLanes(s + x, sum);
+        };
+        eachLanes<I>(0, w, add);
+    }
+}
+
+MP_AVERAGE_AVX2 void sumWindowRowsAvx2(const int* const* split, int count, int w, int* sums)
+{
+    sumWindowRows<nblanes::LaneInts8>(split, count, w, sums);
 }
 
 // The pixel formula for windows of J samples. values() gives the new 16-bit
@@ -386,8 +489,8 @@ struct SubAverageTerms
 // Pixels x0 .. x1 - 1 of a row with J samples each: `sums` holds the window
 // sums of column x at x + 1 of each plane of `stride` entries (its columns
 // -1 and width are 0 or, in panorama mode, wrapped), `centre` the split
-// row itself; the values go to `out`, three a pixel.
-template <int J>
+// row itself; the values go to `out`, three a pixel. Widest: the widest lanes.
+template <int J, class Widest>
 void subAverageSpan(const AverageBlock& v, const int* sums, int stride, const int* centre, int x0, int x1,
                     float* out)
 {
@@ -423,11 +526,35 @@ void subAverageSpan(const AverageBlock& v, const int* sums, int stride, const in
         else
             storeInterleaved(d, r, g, b);
     };
-    int x = x0;
-    for (; x + kLanes <= x1; x += kLanes)
-        run(LaneInts{}, x);
-    for (; x < x1; ++x)
-        run(int{}, x);
+    eachLanes<Widest>(x0, x1, run);
+}
+
+template <int J>
+MP_AVERAGE_AVX2 void subAverageSpanAvx2(const AverageBlock& v, const int* sums, int stride, const int* centre, int x0,
+                                        int x1, float* out)
+{
+    subAverageSpan<J, nblanes::LaneInts8>(v, sums, stride, centre, x0, x1, out);
+}
+
+// The values of a row, held to the 16-bit range, as samples.
+template <class I>
+void storeHeld(const float* value, unsigned short* d, size_t n)
+{
+    using namespace nblanes;
+    size_t i = 0;
+    if constexpr (Wide<I>)
+        for (; i + 2 * kLanes <= n; i += 2 * kLanes)
+            storeSamples(d + i, clampSample(lanesAt<float, Lanes8>(value + i)));
+    for (; i + 2 * kLanes <= n; i += 2 * kLanes)
+        storeSamples(d + i, clampSample(lanesAt<float, Lanes>(value + i)),
+                     clampSample(lanesAt<float, Lanes>(value + i + kLanes)));
+    for (; i < n; ++i)
+        d[i] = MP_NBClamp16(value[i]);
+}
+
+MP_AVERAGE_AVX2 void storeHeldAvx2(const float* value, unsigned short* d, size_t n)
+{
+    storeHeld<nblanes::LaneInts8>(value, d, n);
 }
 
 // The rows of one task: a ring of three split source rows (row r in slot
@@ -479,22 +606,13 @@ class SubAverageRows
         for (int i = 0; i < count; ++i)
             split[i] = splitRow(rows[i]);
         const int stride = m_w + 2;
+        if (m_v.wide)
+            sumWindowRowsAvx2(split, count, m_w, m_sums);
+        else
+            sumWindowRows<nblanes::LaneInts>(split, count, m_w, m_sums);
         for (int p = 0; p < kSubPlanes; ++p)
         {
             int* s = m_sums + p * stride + 1;
-            const size_t at = static_cast<size_t>(p) * m_w;
-            auto add = [&](auto lanes, int x) {
-                using I = decltype(lanes);
-                I sum = nblanes::lanesAt<int, I>(split[0] + at + x);
-                for (int i = 1; i < count; ++i)
-                    sum += nblanes::lanesAt<int, I>(split[i] + at + x);
-                nblanes::storeLanes(s + x, sum);
-            };
-            int x = 0;
-            for (; x + nblanes::kLanes <= m_w; x += nblanes::kLanes)
-                add(nblanes::LaneInts{}, x);
-            for (; x < m_w; ++x)
-                add(int{}, x);
             s[-1] = walk.panorama ? s[m_w - 1] : 0;
             s[m_w] = walk.panorama ? s[0] : 0;
         }
@@ -519,7 +637,10 @@ class SubAverageRows
         int* planes = m_split + static_cast<size_t>(slot) * kSubPlanes * m_w;
         if (m_rowIn[slot] != r)
         {
-            splitSubRow(m_v, r, planes);
+            if (m_v.wide)
+                splitSubRowAvx2(m_v, r, planes);
+            else
+                splitSubRow(m_v, r, planes);
             m_rowIn[slot] = r;
         }
         return planes;
@@ -528,12 +649,19 @@ class SubAverageRows
     void span(int J, const int* centre, int x0, int x1)
     {
         const int stride = m_w + 2;
+        auto run = [&](auto count) {
+            constexpr int n = decltype(count)::value;
+            if (m_v.wide)
+                subAverageSpanAvx2<n>(m_v, m_sums, stride, centre, x0, x1, m_values);
+            else
+                subAverageSpan<n, nblanes::LaneInts>(m_v, m_sums, stride, centre, x0, x1, m_values);
+        };
         if (J == 9)
-            subAverageSpan<9>(m_v, m_sums, stride, centre, x0, x1, m_values);
+            run(std::integral_constant<int, 9>{});
         else if (J == 6)
-            subAverageSpan<6>(m_v, m_sums, stride, centre, x0, x1, m_values);
+            run(std::integral_constant<int, 6>{});
         else
-            subAverageSpan<3>(m_v, m_sums, stride, centre, x0, x1, m_values);
+            run(std::integral_constant<int, 3>{});
     }
 
     const AverageBlock& m_v;
@@ -546,6 +674,16 @@ class SubAverageRows
 };
 
 } // namespace
+
+void MP_NBAllowVectorLoops(bool allowed)
+{
+    s_vectorAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+bool MP_NBVectorLoopsInUse()
+{
+    return vectorLoops();
+}
 
 extern "C" {
 
@@ -661,12 +799,10 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
     {
         const float* value = rows.values(y);
         unsigned short* d = f.destination + pixelOf(f.width, 0, y) * 3;
-        size_t i = 0;
-        for (; i + 2 * nblanes::kLanes <= n; i += 2 * nblanes::kLanes)
-            nblanes::storeSamples(d + i, nblanes::clampSample(nblanes::lanesAt<float, nblanes::Lanes>(value + i)),
-                                  nblanes::clampSample(nblanes::lanesAt<float, nblanes::Lanes>(value + i + 4)));
-        for (; i < n; ++i)
-            d[i] = MP_NBClamp16(value[i]);
+        if (v.wide)
+            storeHeldAvx2(value, d, n);
+        else
+            storeHeld<nblanes::LaneInts>(value, d, n);
     }
 }
 
@@ -715,6 +851,7 @@ int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned shor
     v.wg = weight16383(params->lumg);
     v.wb = weight16383(params->lumb);
     v.rowsFit = subRowsFit(v);
+    v.wide = vectorLoops();
     v.nb.frame.destination = out;
     const TaskFuncParams record = MP_NBRecord(&v, params);
     const int r = MP_FrameMainPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage

@@ -1,6 +1,7 @@
 // The 3 x 3 averages give the same bits as their earlier loops with controls
 // beyond the defaults of the shared table, on one thread and on all, in
-// place or into a second buffer.
+// place or into a second buffer, in the AVX2 form of their row loops and in
+// the plain one.
 #include "exact_test_support.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +48,24 @@ const exact::ExactCase kCases[] = {
 
 class KernelsExactNb : public KernelsExactTest
 {
+protected:
+    void TearDown() override
+    {
+        MP_NBAllowVectorLoops(true);
+        KernelsExactTest::TearDown();
+    }
 };
 
 TEST_F(KernelsExactNb, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
 {
+    expectSameBits(kCases);
+}
+
+// On a processor without AVX2 the row loops take their plain form.
+TEST_F(KernelsExactNb, PlainLoopsGiveTheSameBits)
+{
+    MP_NBAllowVectorLoops(false);
+    EXPECT_FALSE(MP_NBVectorLoopsInUse());
     expectSameBits(kCases);
 }
 
