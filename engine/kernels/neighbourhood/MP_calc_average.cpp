@@ -19,6 +19,7 @@
 #include "MP_spline.h"
 #include "MP_temptables.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +39,7 @@ struct AverageBlock
     float amount;           // sub-pass: A
     float mix;              // sub-pass: B
     int fixedMix;           // sub-pass: P = trunc(B x 16384)
+    bool lum32;             // average: luminances in 32 bits (|wr| + |wg| + |wb| <= 32767)
     bool rowsFit;           // sub-pass: whole rows at a time (subRowsFit)
     bool wide;              // sub-pass: the rows' loops in their AVX2 form
     unsigned run;           // tells the runs apart for the threads' row caches
@@ -98,6 +100,46 @@ struct WindowRows
 
 // ------------------------------------------------------------ average denoise
 
+// The window rows' column sums and the luminance of window rows `first` on
+// (the rows before it kept from the row above), eight columns at a time;
+// the last columns as the plain loops do them. The luminances as the
+// 64-bit sums of luminance16383 give them: they stay inside 32 bits.
+MP_AVX2 void windowRowsAvx2(const AverageBlock& v, const unsigned short* const* rows, int first, WindowRows& r)
+{
+    const int w = v.nb.walk.width;
+    const __m256i wr = _mm256_set1_epi32(v.wr);
+    const __m256i wg = _mm256_set1_epi32(v.wg);
+    const __m256i wb = _mm256_set1_epi32(v.wb);
+    auto* sums = r.sums.data();
+    auto* lum = r.lum.data();
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+    {
+        __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        for (int i = 0; i < 3; ++i)
+        {
+            __m256i c[3];
+            MP_RGB48Load8(rows[i] + 3 * x, c);
+            for (int ch = 0; ch < 3; ++ch)
+                sum[ch] = _mm256_add_epi32(sum[ch], c[ch]);
+            if (i < first)
+                continue;
+            const __m256i q = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(c[0], wr), _mm256_mullo_epi32(c[1], wg)), _mm256_mullo_epi32(c[2], wb));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(lum + static_cast<size_t>(i) * w + x), _mm256_srai_epi32(q, 14));
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + static_cast<size_t>(ch) * w + x), sum[ch]);
+    }
+    for (; x < w; ++x)
+    {
+        for (int ch = 0; ch < 3; ++ch)
+            sums[static_cast<size_t>(ch) * w + x] = rows[0][3 * x + ch] + rows[1][3 * x + ch] + rows[2][3 * x + ch];
+        for (int i = first; i < 3; ++i)
+            lum[static_cast<size_t>(i) * w + x] = luminance16383(v, rows[i] + 3 * x);
+    }
+}
+
 const WindowRows& averageRows(const AverageBlock& v, int y)
 {
     thread_local WindowRows r;
@@ -111,13 +153,22 @@ const WindowRows& averageRows(const AverageBlock& v, int y)
     const bool next = r.run == v.run && r.y == y - 1 && y > 0;
     r.run = v.run;
     r.y = y;
-    r.sums.assign(static_cast<size_t>(w) * 3, 0);
+    r.sums.resize(static_cast<size_t>(w) * 3);
     r.lum.resize(static_cast<size_t>(w) * 3);
     if (next)
         std::memmove(r.lum.data(), r.lum.data() + w, sizeof(int) * 2 * static_cast<size_t>(w));
+    const unsigned short* rowAt[3];
+    for (int i = 0; i < 3; ++i)
+        rowAt[i] = v.nb.frame.source + pixelOf(w, 0, rows[i]) * 3;
+    if (v.wide && v.lum32)
+    {
+        windowRowsAvx2(v, rowAt, next ? 2 : 0, r);
+        return r;
+    }
+    std::fill(r.sums.begin(), r.sums.end(), 0);
     for (int i = 0; i < 3; ++i)
     {
-        const unsigned short* n = v.nb.frame.source + pixelOf(w, 0, rows[i]) * 3;
+        const unsigned short* n = rowAt[i];
         for (int x = 0; x < w; ++x, n += 3)
         {
             r.sums[x] += n[0];
@@ -190,6 +241,69 @@ void averagePixels(const AverageBlock& v, const MP_Params* params, int x0, int y
             e[3 * k + ch] = s[3 * k + ch] * (1.0f - t) + f * t;
         }
     }
+}
+
+MP_AVX2 inline __m256i intsAt(const int* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The pixels x .. end - 1 of row y (none on a side column) eight at a time,
+// as averageLanes does four; gives the first pixel left over.
+MP_AVX2 int averageEightsAvx2(const AverageBlock& v, const MP_Params* params, const WindowRows& rows, int x, int end,
+                              const unsigned short* c, unsigned short* d)
+{
+    const int w = v.nb.walk.width;
+    const __m256 inv = _mm256_set1_ps(MP_INV65535);
+    const __m256 lumr = _mm256_set1_ps(params->lumr);
+    const __m256 lumg = _mm256_set1_ps(params->lumg);
+    const __m256 lumb = _mm256_set1_ps(params->lumb);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    const __m256i mask = _mm256_set1_epi32(0xFFFF);
+    for (; x + 8 <= end; x += 8)
+    {
+        __m256i ci[3];
+        MP_RGB48Load8(c + 3 * x, ci);
+        __m256 s[3];
+        for (int ch = 0; ch < 3; ++ch)
+            s[ch] = _mm256_mul_ps(_mm256_cvtepi32_ps(ci[ch]), inv);
+        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, s[0]), _mm256_mul_ps(lumg, s[1])),
+                                       _mm256_mul_ps(lumb, s[2]));
+        const __m256i Lc = _mm256_cvttps_epi32(_mm256_mul_ps(l, top));
+        // The eight reads first, then their sum in cell order.
+        __m256 read[8];
+        #pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k)
+        {
+            const int cell = k < 4 ? k : k + 1;
+            const __m256i n = intsAt(rows.lum.data() + static_cast<size_t>(cell / 3) * w + x - 1 + cell % 3);
+            const __m256i at = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, n)), mask);
+            read[k] = _mm256_i32gather_ps(MP_temp_table, at, 4);
+        }
+        __m256 weights = _mm256_setzero_ps();
+        #pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k)
+            weights = _mm256_add_ps(weights, read[k]);
+        const __m256 a = _mm256_mul_ps(weights, _mm256_set1_ps(0.11111111f));
+        const __m256 meanFactor = _mm256_mul_ps(_mm256_sub_ps(one, a), _mm256_set1_ps(1.6954469e-6f));
+        const __m256i held = _mm256_min_epi32(_mm256_max_epi32(Lc, _mm256_setzero_si256()), mask);
+        const __m256 t = _mm256_i32gather_ps(MP_temp2_table, held, 4);
+        __m256i q[3];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            const int* column = rows.sums.data() + static_cast<size_t>(ch) * w + x;
+            const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(intsAt(column - 1), intsAt(column)), intsAt(column + 1));
+            const __m256 f = _mm256_add_ps(_mm256_mul_ps(s[ch], a), _mm256_mul_ps(_mm256_cvtepi32_ps(sum), meanFactor));
+            const __m256 e = _mm256_add_ps(_mm256_mul_ps(s[ch], _mm256_sub_ps(one, t)), _mm256_mul_ps(f, t));
+            // MP_NBStore: 0 unless above 0, 65535 above 1, else trunc(e x 65535).
+            const __m256 scaled = _mm256_blendv_ps(_mm256_mul_ps(e, top), top, _mm256_cmp_ps(e, one, _CMP_GT_OQ));
+            q[ch] = _mm256_cvttps_epi32(
+                _mm256_blendv_ps(_mm256_setzero_ps(), scaled, _mm256_cmp_ps(e, _mm256_setzero_ps(), _CMP_GT_OQ)));
+        }
+        MP_RGB48Store8(d + 3 * x, q);
+    }
+    return x;
 }
 
 // The pixels x .. x + 3 of row y, none on a side column (so their window
@@ -734,7 +848,8 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
         if (f.width > 2)
         {
             run(std::integral_constant<int, 1>{}, 0);
-            for (x = 1; x + nblanes::kLanes <= f.width - 1; x += nblanes::kLanes)
+            x = v.wide ? averageEightsAvx2(v, t.params, averageRows(v, y), 1, f.width - 1, c, d) : 1;
+            for (; x + nblanes::kLanes <= f.width - 1; x += nblanes::kLanes)
                 averageLanes(v, t.params, x, y, c, d);
         }
         for (; x < f.width; ++x)
@@ -761,6 +876,8 @@ int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* 
     v.wr = weight16383(params->lumr);
     v.wg = weight16383(params->lumg);
     v.wb = weight16383(params->lumb);
+    v.lum32 = int64_t{std::abs(v.wr)} + std::abs(v.wg) + std::abs(v.wb) <= 32767;
+    v.wide = vectorLoops();
     const TaskFuncParams record = MP_NBRecord(&v, params);
     int r = MP_FrameTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, record);
     if (r == MP_SUCCESS)
