@@ -248,6 +248,16 @@ MP_AVX2 inline __m256i intsAt(const int* p)
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
+// Eight table entries. One by one: on the processors at hand, eight loads
+// take less time than a gather instruction.
+MP_AVX2 inline __m256 tableAt(const float* table, __m256i index)
+{
+    alignas(32) int at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+    return _mm256_setr_ps(table[at[0]], table[at[1]], table[at[2]], table[at[3]], table[at[4]], table[at[5]],
+                          table[at[6]], table[at[7]]);
+}
+
 // The pixels x .. end - 1 of row y (none on a side column) eight at a time,
 // as averageLanes does four; gives the first pixel left over.
 MP_AVX2 int averageEightsAvx2(const AverageBlock& v, const MP_Params* params, const WindowRows& rows, int x, int end,
@@ -279,7 +289,7 @@ MP_AVX2 int averageEightsAvx2(const AverageBlock& v, const MP_Params* params, co
             const int cell = k < 4 ? k : k + 1;
             const __m256i n = intsAt(rows.lum.data() + static_cast<size_t>(cell / 3) * w + x - 1 + cell % 3);
             const __m256i at = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, n)), mask);
-            read[k] = _mm256_i32gather_ps(MP_temp_table, at, 4);
+            read[k] = tableAt(MP_temp_table, at);
         }
         __m256 weights = _mm256_setzero_ps();
         #pragma GCC unroll 8
@@ -288,7 +298,7 @@ MP_AVX2 int averageEightsAvx2(const AverageBlock& v, const MP_Params* params, co
         const __m256 a = _mm256_mul_ps(weights, _mm256_set1_ps(0.11111111f));
         const __m256 meanFactor = _mm256_mul_ps(_mm256_sub_ps(one, a), _mm256_set1_ps(1.6954469e-6f));
         const __m256i held = _mm256_min_epi32(_mm256_max_epi32(Lc, _mm256_setzero_si256()), mask);
-        const __m256 t = _mm256_i32gather_ps(MP_temp2_table, held, 4);
+        const __m256 t = tableAt(MP_temp2_table, held);
         __m256i q[3];
         for (int ch = 0; ch < 3; ++ch)
         {
