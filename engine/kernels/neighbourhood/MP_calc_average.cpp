@@ -281,20 +281,28 @@ MP_AVX2 int averageEightsAvx2(const AverageBlock& v, const MP_Params* params, co
         const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, s[0]), _mm256_mul_ps(lumg, s[1])),
                                        _mm256_mul_ps(lumb, s[2]));
         const __m256i Lc = _mm256_cvttps_epi32(_mm256_mul_ps(l, top));
-        // The eight reads first, then their sum in cell order.
-        __m256 read[8];
+        // The table indices of the eight cells, then each pixel's sum of
+        // its eight reads in cell order, one pixel at a time.
+        alignas(32) int at[8][8];
         #pragma GCC unroll 8
         for (int k = 0; k < 8; ++k)
         {
             const int cell = k < 4 ? k : k + 1;
             const __m256i n = intsAt(rows.lum.data() + static_cast<size_t>(cell / 3) * w + x - 1 + cell % 3);
-            const __m256i at = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, n)), mask);
-            read[k] = tableAt(MP_temp_table, at);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at[k]),
+                               _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, n)), mask));
         }
-        __m256 weights = _mm256_setzero_ps();
+        alignas(32) float sum[8];
         #pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k)
-            weights = _mm256_add_ps(weights, read[k]);
+        for (int lane = 0; lane < 8; ++lane)
+        {
+            float s = 0.0f;
+            #pragma GCC unroll 8
+            for (int k = 0; k < 8; ++k)
+                s += MP_temp_table[at[k][lane]];
+            sum[lane] = s;
+        }
+        const __m256 weights = _mm256_load_ps(sum);
         const __m256 a = _mm256_mul_ps(weights, _mm256_set1_ps(0.11111111f));
         const __m256 meanFactor = _mm256_mul_ps(_mm256_sub_ps(one, a), _mm256_set1_ps(1.6954469e-6f));
         const __m256i held = _mm256_min_epi32(_mm256_max_epi32(Lc, _mm256_setzero_si256()), mask);
