@@ -41,7 +41,7 @@ struct AverageBlock
     int fixedMix;           // sub-pass: P = trunc(B x 16384)
     bool lum32;             // average: luminances in 32 bits (|wr| + |wg| + |wb| <= 32767)
     bool rowsFit;           // sub-pass: whole rows at a time (subRowsFit)
-    bool wide;              // sub-pass: the rows' loops in their AVX2 form
+    bool wide;              // both: the row loops in their AVX2 form
     unsigned run;           // tells the runs apart for the threads' row caches
 };
 
