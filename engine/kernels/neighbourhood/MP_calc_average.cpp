@@ -7,13 +7,19 @@
 // the destination at the end, so they may run in place.
 #include "MP_calc_nb.h"
 
+// Eight-lane vectors pass only between this file's functions and lambdas,
+// which the AVX2 forms inline whole: no call with them crosses the ABI.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include "MP_calc.h"
 #include "MP_calc_lanes.h"
 #include "MP_calc_nbframe.h"
 #include "MP_geometry.h"
+#include "MP_rgb48_avx2.h"
 #include "MP_spline.h"
 #include "MP_temptables.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -33,11 +39,27 @@ struct AverageBlock
     float amount;           // sub-pass: A
     float mix;              // sub-pass: B
     int fixedMix;           // sub-pass: P = trunc(B x 16384)
+    bool lum32;             // average: luminances in 32 bits (|wr| + |wg| + |wb| <= 32767)
     bool rowsFit;           // sub-pass: whole rows at a time (subRowsFit)
+    bool wide;              // both: the row loops in their AVX2 form
     unsigned run;           // tells the runs apart for the threads' row caches
 };
 
 std::atomic<unsigned> s_runs{0};
+
+std::atomic<bool> s_vectorAllowed{true};
+
+bool vectorLoops()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && s_vectorAllowed.load(std::memory_order_relaxed);
+}
+
+// The AVX2 forms of the row loops: each the plain loop's template on eight
+// lanes, every helper inlined so that all of it is compiled for AVX2. The
+// lanes do the same integer and float operations in the same order (no
+// fused multiply-add), so both forms give the same bits.
+#define MP_AVERAGE_AVX2 MP_AVX2 __attribute__((flatten))
 
 AverageBlock& blockOf(const TaskFuncParams& t)
 {
@@ -78,6 +100,46 @@ struct WindowRows
 
 // ------------------------------------------------------------ average denoise
 
+// The window rows' column sums and the luminance of window rows `first` on
+// (the rows before it kept from the row above), eight columns at a time;
+// the last columns as the plain loops do them. The luminances as the
+// 64-bit sums of luminance16383 give them: they stay inside 32 bits.
+MP_AVX2 void windowRowsAvx2(const AverageBlock& v, const unsigned short* const* rows, int first, WindowRows& r)
+{
+    const int w = v.nb.walk.width;
+    const __m256i wr = _mm256_set1_epi32(v.wr);
+    const __m256i wg = _mm256_set1_epi32(v.wg);
+    const __m256i wb = _mm256_set1_epi32(v.wb);
+    auto* sums = r.sums.data();
+    auto* lum = r.lum.data();
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+    {
+        __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        for (int i = 0; i < 3; ++i)
+        {
+            __m256i c[3];
+            MP_RGB48Load8(rows[i] + 3 * x, c);
+            for (int ch = 0; ch < 3; ++ch)
+                sum[ch] = _mm256_add_epi32(sum[ch], c[ch]);
+            if (i < first)
+                continue;
+            const __m256i q = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(c[0], wr), _mm256_mullo_epi32(c[1], wg)), _mm256_mullo_epi32(c[2], wb));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(lum + static_cast<size_t>(i) * w + x), _mm256_srai_epi32(q, 14));
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + static_cast<size_t>(ch) * w + x), sum[ch]);
+    }
+    for (; x < w; ++x)
+    {
+        for (int ch = 0; ch < 3; ++ch)
+            sums[static_cast<size_t>(ch) * w + x] = rows[0][3 * x + ch] + rows[1][3 * x + ch] + rows[2][3 * x + ch];
+        for (int i = first; i < 3; ++i)
+            lum[static_cast<size_t>(i) * w + x] = luminance16383(v, rows[i] + 3 * x);
+    }
+}
+
 const WindowRows& averageRows(const AverageBlock& v, int y)
 {
     thread_local WindowRows r;
@@ -91,13 +153,22 @@ const WindowRows& averageRows(const AverageBlock& v, int y)
     const bool next = r.run == v.run && r.y == y - 1 && y > 0;
     r.run = v.run;
     r.y = y;
-    r.sums.assign(static_cast<size_t>(w) * 3, 0);
+    r.sums.resize(static_cast<size_t>(w) * 3);
     r.lum.resize(static_cast<size_t>(w) * 3);
     if (next)
         std::memmove(r.lum.data(), r.lum.data() + w, sizeof(int) * 2 * static_cast<size_t>(w));
+    const unsigned short* rowAt[3];
+    for (int i = 0; i < 3; ++i)
+        rowAt[i] = v.nb.frame.source + pixelOf(w, 0, rows[i]) * 3;
+    if (v.wide && v.lum32)
+    {
+        windowRowsAvx2(v, rowAt, next ? 2 : 0, r);
+        return r;
+    }
+    std::fill(r.sums.begin(), r.sums.end(), 0);
     for (int i = 0; i < 3; ++i)
     {
-        const unsigned short* n = v.nb.frame.source + pixelOf(w, 0, rows[i]) * 3;
+        const unsigned short* n = rowAt[i];
         for (int x = 0; x < w; ++x, n += 3)
         {
             r.sums[x] += n[0];
@@ -170,6 +241,87 @@ void averagePixels(const AverageBlock& v, const MP_Params* params, int x0, int y
             e[3 * k + ch] = s[3 * k + ch] * (1.0f - t) + f * t;
         }
     }
+}
+
+MP_AVX2 inline __m256i intsAt(const int* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Eight table entries. One by one: on the processors at hand, eight loads
+// take less time than a gather instruction.
+MP_AVX2 inline __m256 tableAt(const float* table, __m256i index)
+{
+    alignas(32) int at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+    return _mm256_setr_ps(table[at[0]], table[at[1]], table[at[2]], table[at[3]], table[at[4]], table[at[5]],
+                          table[at[6]], table[at[7]]);
+}
+
+// The pixels x .. end - 1 of row y (none on a side column) eight at a time,
+// as averageLanes does four; gives the first pixel left over.
+MP_AVX2 int averageEightsAvx2(const AverageBlock& v, const MP_Params* params, const WindowRows& rows, int x, int end,
+                              const unsigned short* c, unsigned short* d)
+{
+    const int w = v.nb.walk.width;
+    const __m256 inv = _mm256_set1_ps(MP_INV65535);
+    const __m256 lumr = _mm256_set1_ps(params->lumr);
+    const __m256 lumg = _mm256_set1_ps(params->lumg);
+    const __m256 lumb = _mm256_set1_ps(params->lumb);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    const __m256i mask = _mm256_set1_epi32(0xFFFF);
+    for (; x + 8 <= end; x += 8)
+    {
+        __m256i ci[3];
+        MP_RGB48Load8(c + 3 * x, ci);
+        __m256 s[3];
+        for (int ch = 0; ch < 3; ++ch)
+            s[ch] = _mm256_mul_ps(_mm256_cvtepi32_ps(ci[ch]), inv);
+        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, s[0]), _mm256_mul_ps(lumg, s[1])),
+                                       _mm256_mul_ps(lumb, s[2]));
+        const __m256i Lc = _mm256_cvttps_epi32(_mm256_mul_ps(l, top));
+        // The table indices of the eight cells, then each pixel's sum of
+        // its eight reads in cell order, one pixel at a time.
+        alignas(32) int at[8][8];
+        #pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k)
+        {
+            const int cell = k < 4 ? k : k + 1;
+            const __m256i n = intsAt(rows.lum.data() + static_cast<size_t>(cell / 3) * w + x - 1 + cell % 3);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at[k]),
+                               _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, n)), mask));
+        }
+        alignas(32) float sum[8];
+        #pragma GCC unroll 8
+        for (int lane = 0; lane < 8; ++lane)
+        {
+            float s = 0.0f;
+            #pragma GCC unroll 8
+            for (int k = 0; k < 8; ++k)
+                s += MP_temp_table[at[k][lane]];
+            sum[lane] = s;
+        }
+        const __m256 weights = _mm256_load_ps(sum);
+        const __m256 a = _mm256_mul_ps(weights, _mm256_set1_ps(0.11111111f));
+        const __m256 meanFactor = _mm256_mul_ps(_mm256_sub_ps(one, a), _mm256_set1_ps(1.6954469e-6f));
+        const __m256i held = _mm256_min_epi32(_mm256_max_epi32(Lc, _mm256_setzero_si256()), mask);
+        const __m256 t = tableAt(MP_temp2_table, held);
+        __m256i q[3];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            const int* column = rows.sums.data() + static_cast<size_t>(ch) * w + x;
+            const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(intsAt(column - 1), intsAt(column)), intsAt(column + 1));
+            const __m256 f = _mm256_add_ps(_mm256_mul_ps(s[ch], a), _mm256_mul_ps(_mm256_cvtepi32_ps(sum), meanFactor));
+            const __m256 e = _mm256_add_ps(_mm256_mul_ps(s[ch], _mm256_sub_ps(one, t)), _mm256_mul_ps(f, t));
+            // MP_NBStore: 0 unless above 0, 65535 above 1, else trunc(e x 65535).
+            const __m256 scaled = _mm256_blendv_ps(_mm256_mul_ps(e, top), top, _mm256_cmp_ps(e, one, _CMP_GT_OQ));
+            q[ch] = _mm256_cvttps_epi32(
+                _mm256_blendv_ps(_mm256_setzero_ps(), scaled, _mm256_cmp_ps(e, _mm256_setzero_ps(), _CMP_GT_OQ)));
+        }
+        MP_RGB48Store8(d + 3 * x, q);
+    }
+    return x;
 }
 
 // The pixels x .. x + 3 of row y, none on a side column (so their window
@@ -320,6 +472,23 @@ enum SubPlane
     kSubPlanes
 };
 
+// Pixels x0 .. x1 - 1 of source row p into the planes of a split row.
+void splitSubPixels(const AverageBlock& v, const unsigned short* p, int* planes, int w, int x0, int x1)
+{
+    for (int x = x0; x < x1; ++x)
+    {
+        const int r = p[3 * x];
+        const int g = p[3 * x + 1];
+        const int b = p[3 * x + 2];
+        const int q = r * v.wr + g * v.wg + b * v.wb;
+        planes[kRed * w + x] = r;
+        planes[kGreen * w + x] = g;
+        planes[kBlue * w + x] = b;
+        planes[kHigh * w + x] = q >> 14;
+        planes[kLow * w + x] = q & 16383;
+    }
+}
+
 void splitSubRow(const AverageBlock& v, int y, int* planes)
 {
     const int w = v.nb.walk.width;
@@ -341,6 +510,72 @@ void splitSubRow(const AverageBlock& v, int y, int* planes)
         hi[x] = q >> 14;
         lo[x] = q & 16383;
     }
+}
+
+MP_AVX2 void splitSubRowAvx2(const AverageBlock& v, int y, int* planes)
+{
+    const int w = v.nb.walk.width;
+    const unsigned short* p = v.nb.frame.source + pixelOf(w, 0, y) * 3;
+    const __m256i wr = _mm256_set1_epi32(v.wr);
+    const __m256i wg = _mm256_set1_epi32(v.wg);
+    const __m256i wb = _mm256_set1_epi32(v.wb);
+    const __m256i low = _mm256_set1_epi32(16383);
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+    {
+        __m256i c[3];
+        MP_RGB48Load8(p + 3 * x, c);
+        const __m256i q = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c[0], wr), _mm256_mullo_epi32(c[1], wg)),
+                                           _mm256_mullo_epi32(c[2], wb));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kRed * w + x), c[0]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kGreen * w + x), c[1]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kBlue * w + x), c[2]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kHigh * w + x), _mm256_srai_epi32(q, 14));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kLow * w + x), _mm256_and_si256(q, low));
+    }
+    splitSubPixels(v, p, planes, w, x, w);
+}
+
+// step(lanes, x) for the columns x0 .. x1 - 1: eight at a time where I
+// has eight lanes, then four, then one by one (lanes: an int).
+template <class I, class Step>
+void eachLanes(int x0, int x1, Step& step)
+{
+    using namespace nblanes;
+    int x = x0;
+    if constexpr (Wide<I>)
+        for (; x + 2 * kLanes <= x1; x += 2 * kLanes)
+            step(I{}, x);
+    for (; x + kLanes <= x1; x += kLanes)
+        step(LaneInts{}, x);
+    for (; x < x1; ++x)
+        step(int{}, x);
+}
+
+// The window sums of a picture row: plane by plane the sum of its `count`
+// split rows, column x at x + 1 of `sums` (planes of width + 2 entries).
+template <class I>
+void sumWindowRows(const int* const* split, int count, int w, int* sums)
+{
+    using namespace nblanes;
+    for (int p = 0; p < kSubPlanes; ++p)
+    {
+        int* s = sums + p * (w + 2) + 1;
+        const size_t at = static_cast<size_t>(p) * w;
+        auto add = [&](auto lanes, int x) {
+            using L = decltype(lanes);
+            L sum = lanesAt<int, L>(split[0] + at + x);
+            for (int i = 1; i < count; ++i)
+                sum += lanesAt<int, L>(split[i] + at + x);
+            storeLanes(s + x, sum);
+        };
+        eachLanes<I>(0, w, add);
+    }
+}
+
+MP_AVERAGE_AVX2 void sumWindowRowsAvx2(const int* const* split, int count, int w, int* sums)
+{
+    sumWindowRows<nblanes::LaneInts8>(split, count, w, sums);
 }
 
 // The pixel formula for windows of J samples. values() gives the new 16-bit
@@ -386,8 +621,8 @@ struct SubAverageTerms
 // Pixels x0 .. x1 - 1 of a row with J samples each: `sums` holds the window
 // sums of column x at x + 1 of each plane of `stride` entries (its columns
 // -1 and width are 0 or, in panorama mode, wrapped), `centre` the split
-// row itself; the values go to `out`, three a pixel.
-template <int J>
+// row itself; the values go to `out`, three a pixel. Widest: the widest lanes.
+template <int J, class Widest>
 void subAverageSpan(const AverageBlock& v, const int* sums, int stride, const int* centre, int x0, int x1,
                     float* out)
 {
@@ -423,11 +658,35 @@ void subAverageSpan(const AverageBlock& v, const int* sums, int stride, const in
         else
             storeInterleaved(d, r, g, b);
     };
-    int x = x0;
-    for (; x + kLanes <= x1; x += kLanes)
-        run(LaneInts{}, x);
-    for (; x < x1; ++x)
-        run(int{}, x);
+    eachLanes<Widest>(x0, x1, run);
+}
+
+template <int J>
+MP_AVERAGE_AVX2 void subAverageSpanAvx2(const AverageBlock& v, const int* sums, int stride, const int* centre, int x0,
+                                        int x1, float* out)
+{
+    subAverageSpan<J, nblanes::LaneInts8>(v, sums, stride, centre, x0, x1, out);
+}
+
+// The values of a row, held to the 16-bit range, as samples.
+template <class I>
+void storeHeld(const float* value, unsigned short* d, size_t n)
+{
+    using namespace nblanes;
+    size_t i = 0;
+    if constexpr (Wide<I>)
+        for (; i + 2 * kLanes <= n; i += 2 * kLanes)
+            storeSamples(d + i, clampSample(lanesAt<float, Lanes8>(value + i)));
+    for (; i + 2 * kLanes <= n; i += 2 * kLanes)
+        storeSamples(d + i, clampSample(lanesAt<float, Lanes>(value + i)),
+                     clampSample(lanesAt<float, Lanes>(value + i + kLanes)));
+    for (; i < n; ++i)
+        d[i] = MP_NBClamp16(value[i]);
+}
+
+MP_AVERAGE_AVX2 void storeHeldAvx2(const float* value, unsigned short* d, size_t n)
+{
+    storeHeld<nblanes::LaneInts8>(value, d, n);
 }
 
 // The rows of one task: a ring of three split source rows (row r in slot
@@ -479,22 +738,13 @@ class SubAverageRows
         for (int i = 0; i < count; ++i)
             split[i] = splitRow(rows[i]);
         const int stride = m_w + 2;
+        if (m_v.wide)
+            sumWindowRowsAvx2(split, count, m_w, m_sums);
+        else
+            sumWindowRows<nblanes::LaneInts>(split, count, m_w, m_sums);
         for (int p = 0; p < kSubPlanes; ++p)
         {
             int* s = m_sums + p * stride + 1;
-            const size_t at = static_cast<size_t>(p) * m_w;
-            auto add = [&](auto lanes, int x) {
-                using I = decltype(lanes);
-                I sum = nblanes::lanesAt<int, I>(split[0] + at + x);
-                for (int i = 1; i < count; ++i)
-                    sum += nblanes::lanesAt<int, I>(split[i] + at + x);
-                nblanes::storeLanes(s + x, sum);
-            };
-            int x = 0;
-            for (; x + nblanes::kLanes <= m_w; x += nblanes::kLanes)
-                add(nblanes::LaneInts{}, x);
-            for (; x < m_w; ++x)
-                add(int{}, x);
             s[-1] = walk.panorama ? s[m_w - 1] : 0;
             s[m_w] = walk.panorama ? s[0] : 0;
         }
@@ -519,7 +769,10 @@ class SubAverageRows
         int* planes = m_split + static_cast<size_t>(slot) * kSubPlanes * m_w;
         if (m_rowIn[slot] != r)
         {
-            splitSubRow(m_v, r, planes);
+            if (m_v.wide)
+                splitSubRowAvx2(m_v, r, planes);
+            else
+                splitSubRow(m_v, r, planes);
             m_rowIn[slot] = r;
         }
         return planes;
@@ -528,12 +781,19 @@ class SubAverageRows
     void span(int J, const int* centre, int x0, int x1)
     {
         const int stride = m_w + 2;
+        auto run = [&](auto count) {
+            constexpr int n = decltype(count)::value;
+            if (m_v.wide)
+                subAverageSpanAvx2<n>(m_v, m_sums, stride, centre, x0, x1, m_values);
+            else
+                subAverageSpan<n, nblanes::LaneInts>(m_v, m_sums, stride, centre, x0, x1, m_values);
+        };
         if (J == 9)
-            subAverageSpan<9>(m_v, m_sums, stride, centre, x0, x1, m_values);
+            run(std::integral_constant<int, 9>{});
         else if (J == 6)
-            subAverageSpan<6>(m_v, m_sums, stride, centre, x0, x1, m_values);
+            run(std::integral_constant<int, 6>{});
         else
-            subAverageSpan<3>(m_v, m_sums, stride, centre, x0, x1, m_values);
+            run(std::integral_constant<int, 3>{});
     }
 
     const AverageBlock& m_v;
@@ -546,6 +806,16 @@ class SubAverageRows
 };
 
 } // namespace
+
+void MP_NBAllowVectorLoops(bool allowed)
+{
+    s_vectorAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+bool MP_NBVectorLoopsInUse()
+{
+    return vectorLoops();
+}
 
 extern "C" {
 
@@ -596,7 +866,8 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
         if (f.width > 2)
         {
             run(std::integral_constant<int, 1>{}, 0);
-            for (x = 1; x + nblanes::kLanes <= f.width - 1; x += nblanes::kLanes)
+            x = v.wide ? averageEightsAvx2(v, t.params, averageRows(v, y), 1, f.width - 1, c, d) : 1;
+            for (; x + nblanes::kLanes <= f.width - 1; x += nblanes::kLanes)
                 averageLanes(v, t.params, x, y, c, d);
         }
         for (; x < f.width; ++x)
@@ -623,6 +894,8 @@ int MP_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* 
     v.wr = weight16383(params->lumr);
     v.wg = weight16383(params->lumg);
     v.wb = weight16383(params->lumb);
+    v.lum32 = int64_t{std::abs(v.wr)} + std::abs(v.wg) + std::abs(v.wb) <= 32767;
+    v.wide = vectorLoops();
     const TaskFuncParams record = MP_NBRecord(&v, params);
     int r = MP_FrameTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, record);
     if (r == MP_SUCCESS)
@@ -661,12 +934,10 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
     {
         const float* value = rows.values(y);
         unsigned short* d = f.destination + pixelOf(f.width, 0, y) * 3;
-        size_t i = 0;
-        for (; i + 2 * nblanes::kLanes <= n; i += 2 * nblanes::kLanes)
-            nblanes::storeSamples(d + i, nblanes::clampSample(nblanes::lanesAt<float, nblanes::Lanes>(value + i)),
-                                  nblanes::clampSample(nblanes::lanesAt<float, nblanes::Lanes>(value + i + 4)));
-        for (; i < n; ++i)
-            d[i] = MP_NBClamp16(value[i]);
+        if (v.wide)
+            storeHeldAvx2(value, d, n);
+        else
+            storeHeld<nblanes::LaneInts>(value, d, n);
     }
 }
 
@@ -715,6 +986,7 @@ int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned shor
     v.wg = weight16383(params->lumg);
     v.wb = weight16383(params->lumb);
     v.rowsFit = subRowsFit(v);
+    v.wide = vectorLoops();
     v.nb.frame.destination = out;
     const TaskFuncParams record = MP_NBRecord(&v, params);
     const int r = MP_FrameMainPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage

@@ -118,4 +118,58 @@ inline LaneInts divideNonNegative(LaneInts v)
     return reinterpret_cast<LaneInts>(reinterpret_cast<LaneUnsigned>(v) / static_cast<unsigned>(J));
 }
 
+// Eight lanes, for the forms compiled for AVX2 (MP_AVX2 of MP_rgb48_avx2.h):
+// the helpers below take them only inside such forms, which inline them.
+using Lanes8 = float __attribute__((vector_size(32)));
+using LaneInts8 = int __attribute__((vector_size(32)));
+
+template <class V>
+concept Wide = sizeof(V) == 32;
+
+template <Wide I>
+inline Lanes8 toFloat(I i)
+{
+    return __builtin_convertvector(i, Lanes8);
+}
+
+template <int J, Wide I>
+inline I divideNonNegative(I v)
+{
+    using LaneUnsigned = unsigned __attribute__((vector_size(32)));
+    return reinterpret_cast<I>(reinterpret_cast<LaneUnsigned>(v) / static_cast<unsigned>(J));
+}
+
+// The lower and upper four lanes.
+template <Wide V>
+inline auto lowHalf(V v)
+{
+    return __builtin_shufflevector(v, v, 0, 1, 2, 3);
+}
+
+template <Wide V>
+inline auto highHalf(V v)
+{
+    return __builtin_shufflevector(v, v, 4, 5, 6, 7);
+}
+
+template <class T, Wide V>
+inline void storeInterleaved(T* d, V r, V g, V b)
+{
+    storeInterleaved(d, lowHalf(r), lowHalf(g), lowHalf(b));
+    storeInterleaved(d + 3 * kLanes, highHalf(r), highHalf(g), highHalf(b));
+}
+
+template <Wide F>
+inline LaneInts8 clampSample(F v)
+{
+    const F low = v > 0.0f ? v : 0.0f;
+    return __builtin_convertvector(low < 65535.0f ? low : 65535.0f, LaneInts8);
+}
+
+template <Wide I>
+inline void storeSamples(unsigned short* d, I a)
+{
+    storeSamples(d, lowHalf(a), highHalf(a));
+}
+
 } // namespace nblanes
