@@ -321,7 +321,7 @@ int runCurves(unsigned width, unsigned height, unsigned short* source, unsigned 
     if (r == MP_SUCCESS) {
         const bool full = MP_CCChooseFull(v.frame, params, k.combo);
         const TaskFunc reduced = k.plainReduced ? &reducedPlainTask : (colmap ? &reducedTask : &reducedFixedTask);
-        r = MP_CCRowPass(full ? &fullTask : reduced, &v, params, h);
+        r = MP_CCSharedRowPass(full ? &fullTask : reduced, &v, params, h);
     }
     std::free(colmap);
     return r;
