@@ -65,6 +65,15 @@ int MP_CCRowPass(TaskFunc task, void* variables, MP_Params* params, int height, 
     return MP_FrameMainPass(task, rowRecord(variables, params), height, progressEvery, pass);
 }
 
+int MP_CCSharedRowPass(TaskFunc task, void* variables, MP_Params* params, int height)
+{
+    // Eight rows of a 6000-pixel picture are about 0.1 ms of one core's
+    // work: the band ends at most that long after its first task ran dry.
+    constexpr int kRowsPerTake = 8;
+    return MP_FrameRunSharedRows(task, rowRecord(variables, params), height, MP_FrameBandCount(height), 8,
+                                 MP_FramePass::Committed, kRowsPerTake);
+}
+
 int MP_CCRowSplit(TaskFunc task, void* variables, MP_Params* params, int height)
 {
     return MP_FrameRunRowSlices(task, rowRecord(variables, params), height, MP_FrameSliceCount(),

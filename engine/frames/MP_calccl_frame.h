@@ -100,6 +100,13 @@ void MP_CCSetChannelTablesEnabled(bool enabled);
 int MP_CCRowPass(TaskFunc task, void* variables, MP_Params* params, int height, int progressEvery = 8,
                  MP_FramePass pass = MP_FramePass::Committed);
 
+// The row pass of tasks whose rows all cost the same little (table
+// look-ups): the bands and the wait after each are the standard pass's, but
+// the band's T tasks take its rows in runs of a few as they come free, so a
+// core that another program holds back does not keep the others waiting at
+// every band. Progress after bands 0, 8, 16, ...; a committed pass.
+int MP_CCSharedRowPass(TaskFunc task, void* variables, MP_Params* params, int height);
+
 // The plain split: rows [0, height) in T x M tasks, one wait, no progress.
 int MP_CCRowSplit(TaskFunc task, void* variables, MP_Params* params, int height);
 

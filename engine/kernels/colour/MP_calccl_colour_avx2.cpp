@@ -165,6 +165,18 @@ MP_AVX2 int MP_CCVibranceAvx2(const MP_CCVectorControls& c, const unsigned short
     return i;
 }
 
+// The stored samples of eight pixels as floats in X, and their sum weighted
+// as the scalar tasks form it: (w0 x red + w1 x green) + w2 x blue.
+MP_AVX2 inline __m256 weighedSamples(const unsigned short* in, __m256 w0, __m256 w1, __m256 w2, __m256* X)
+{
+    __m256i v[3];
+    MP_RGB48Load8(in, v);
+    #pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k)
+        X[k] = _mm256_cvtepi32_ps(v[k]);
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w0, X[0]), _mm256_mul_ps(w1, X[1])), _mm256_mul_ps(w2, X[2]));
+}
+
 MP_AVX2 int MP_CCFilterAvx2(const MP_CCVectorControls& c, const unsigned short* in, unsigned short* out, int n)
 {
     const __m256 f0 = splat(c.filter[0]), f1 = splat(c.filter[1]), f2 = splat(c.filter[2]);
@@ -172,11 +184,8 @@ MP_AVX2 int MP_CCFilterAvx2(const MP_CCVectorControls& c, const unsigned short* 
     const __m256 rest = splat(1.0f - c.keep);
     int i = 0;
     for (; i + 8 <= n; i += 8, in += 24, out += 24) {
-        __m256i v[3];
-        MP_RGB48Load8(in, v);
-        const __m256 X[3] = {_mm256_cvtepi32_ps(v[0]), _mm256_cvtepi32_ps(v[1]), _mm256_cvtepi32_ps(v[2])};
-        const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(f0, X[0]), _mm256_mul_ps(f1, X[1])),
-                                         _mm256_mul_ps(f2, X[2]));
+        __m256 X[3];
+        const __m256 sum = weighedSamples(in, f0, f1, f2, X);
         const __m256 b = minOf(_mm256_mul_ps(sum, splat(c.filterNorm)), splat(65535.0f));
         const __m256 a = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(X[0], X[1]), X[2]), splat(0.33333f));
         const __m256 gain = _mm256_div_ps(b, maxOf(splat(0.001f), a));
@@ -185,6 +194,44 @@ MP_AVX2 int MP_CCFilterAvx2(const MP_CCVectorControls& c, const unsigned short* 
         #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k)
             r[k] = storeScaled(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(X[k], gain), keep), lift));
+        MP_RGB48Store8(out, r);
+    }
+    return i;
+}
+
+MP_AVX2 int MP_CCGradationAvx2(const float* lum, const float* const* gain, const unsigned short* in, unsigned short* out,
+                               int n)
+{
+    const __m256 w0 = splat(lum[0]), w1 = splat(lum[1]), w2 = splat(lum[2]);
+    const __m256 full = splat(65535.0f);
+    const __m256i low = _mm256_set1_epi32(0xffff);
+    const bool oneCurve = gain[0] == gain[1] && gain[0] == gain[2];
+    int i = 0;
+    for (; i + 8 <= n; i += 8, in += 24, out += 24) {
+        __m256 X[3];
+        const __m256 L = weighedSamples(in, w0, w1, w2, X);
+        // The truncation's low 16 bits, 0 where L is not above 0 (no number
+        // included).
+        const __m256i index = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cvttps_epi32(L), _mm256_castps_si256(_mm256_cmp_ps(L, _mm256_setzero_ps(), _CMP_GT_OQ))),
+            low);
+        __m256 G[3];
+        G[0] = _mm256_i32gather_ps(gain[0], index, 4);
+        if (oneCurve) {
+            G[1] = G[2] = G[0];
+        } else {
+            G[1] = _mm256_i32gather_ps(gain[1], index, 4);
+            G[2] = _mm256_i32gather_ps(gain[2], index, 4);
+        }
+        // min(65535, trunc(x)) in the low 16 bits: a lane at or above full
+        // scale gets all bits set; the others keep the truncation's low bits,
+        // as the scalar store's cast does.
+        __m256i r[3];
+        #pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            const __m256 x = _mm256_mul_ps(X[k], G[k]);
+            r[k] = _mm256_or_si256(_mm256_cvttps_epi32(x), _mm256_castps_si256(_mm256_cmp_ps(x, full, _CMP_GE_OQ)));
+        }
         MP_RGB48Store8(out, r);
     }
     return i;

@@ -2,6 +2,7 @@
 
 #include "MP_alloc.h"
 #include "MP_calc.h"
+#include "MP_calccl_colour_avx2.h"
 #include "MP_calccl_frame.h"
 #include "MP_math.h"
 #include "MP_settings.h"
@@ -154,11 +155,14 @@ inline void fourPixels(const FixedWeights& f, Floats a, Floats b, Floats c, Ints
     oc = storedLanes(c * G2);
 }
 
-// Rows [first, end): eight pixels at a time in vector lanes, the rest of a
-// row pixel by pixel, each with the scalar task's arithmetic.
+// Rows [first, end): eight pixels at a time in vector lanes (the AVX2 rows
+// when `wide`), the rest of a row pixel by pixel, each with the scalar task's
+// arithmetic.
 template <bool OneCurve>
-void fixedRows(const MP_FrameBlock& frame, const FixedWeights& f, int first, int end, int laneEnd)
+void fixedRows(const MP_FrameBlock& frame, const FixedWeights& f, int first, int end, int laneEnd, bool wide)
 {
+    const float lum[3] = {f.lr, f.lg, f.lb};
+    const float* const gains[3] = {f.g0, f.g1, f.g2};
     const float lr = f.lr, lg = f.lg, lb = f.lb;
     auto store = [](float x) -> unsigned short {
         return x >= 65535.0f ? 65535 : static_cast<unsigned short>(static_cast<int>(x));
@@ -172,7 +176,13 @@ void fixedRows(const MP_FrameBlock& frame, const FixedWeights& f, int first, int
         const size_t row = static_cast<size_t>(y) * static_cast<size_t>(w) * 3;
         const unsigned short* in = frame.source + row;
         unsigned short* out = frame.destination + row;
-        for (int x = 0; x < laneEnd; x += 8, in += 24, out += 24) {
+        int x = 0;
+        if (wide) {
+            x = MP_CCGradationAvx2(lum, gains, in, out, laneEnd);
+            in += 3 * x;
+            out += 3 * x;
+        }
+        for (; x < laneEnd; x += 8, in += 24, out += 24) {
             Floats s0, s1, s2, s3, s4, s5;
             loadSamples(in, s0, s1);
             loadSamples(in + 8, s2, s3);
@@ -185,7 +195,7 @@ void fixedRows(const MP_FrameBlock& frame, const FixedWeights& f, int first, int
             std::memcpy(out + 8, &p1, sizeof p1);
             std::memcpy(out + 16, &p2, sizeof p2);
         }
-        for (int x = laneEnd; x < w; ++x, in += 3, out += 3) {
+        for (; x < w; ++x, in += 3, out += 3) {
             const float r = in[0], g = in[1], b = in[2];
             const unsigned n = index(r, g, b);
             out[0] = store(r * f.g0[n]);
@@ -206,10 +216,11 @@ void reducedFixedTask(TaskFuncParams t)
     // 8192 keep three channels' sum of products below 1.7 x 10^9.
     const bool lanes = MP_fabs(f.lr) <= 8192.0f && MP_fabs(f.lg) <= 8192.0f && MP_fabs(f.lb) <= 8192.0f;
     const int laneEnd = lanes ? v.frame.width - v.frame.width % 8 : 0;
+    const bool wide = lanes && MP_CCVectorTasks();
     if (f.g0 == f.g1 && f.g0 == f.g2)
-        fixedRows<true>(v.frame, f, t.y_start, t.y_end, laneEnd);
+        fixedRows<true>(v.frame, f, t.y_start, t.y_end, laneEnd, wide);
     else
-        fixedRows<false>(v.frame, f, t.y_start, t.y_end, laneEnd);
+        fixedRows<false>(v.frame, f, t.y_start, t.y_end, laneEnd, wide);
 }
 
 // The tonal adjustment's reduced task: on the plainly read values.
@@ -321,7 +332,7 @@ int runCurves(unsigned width, unsigned height, unsigned short* source, unsigned 
     if (r == MP_SUCCESS) {
         const bool full = MP_CCChooseFull(v.frame, params, k.combo);
         const TaskFunc reduced = k.plainReduced ? &reducedPlainTask : (colmap ? &reducedTask : &reducedFixedTask);
-        r = MP_CCRowPass(full ? &fullTask : reduced, &v, params, h);
+        r = MP_CCSharedRowPass(full ? &fullTask : reduced, &v, params, h);
     }
     std::free(colmap);
     return r;

@@ -318,7 +318,9 @@ int channelCurves(unsigned width, unsigned height, unsigned short* source, unsig
         return r;
     if (const int r = MP_CCTablePass(fill); r != MP_SUCCESS)
         return r;
-    return MP_CCStandardPass<ChannelCurves>(v, params, 3);
+    const bool full = MP_CCChooseFull(v.frame, params, 3);
+    return MP_CCSharedRowPass(full ? &MP_CCFullTask<ChannelCurves> : &MP_CCReducedTask<ChannelCurves>, &v, params,
+                              v.frame.height);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // curves, channel gamma and colour balance, the black and white point) give
 // the same bits as before. The hashes are those of the earlier loops' output
 // on the small photo.
+#include "MP_calccl_colour_avx2.h"
 #include "MP_calccl_gradation.h"
 #include "MP_calccl_mixing.h"
 #include "MP_calccl_points.h"
@@ -87,9 +88,8 @@ TEST_F(KernelsExactTables, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
 
 // Rows of 123 pixels, not a whole number of the row loops' steps: the ends
 // of the rows keep their bits too.
-TEST_F(KernelsExactTables, RowEndsKeepTheirBits)
+void expectRowEndsKeepTheirBits(const Ppm& ppm)
 {
-    const Ppm ppm = photo();
     ASSERT_GT(ppm.width, 0);
     const int w = 123, h = 37;
     Picture crop(static_cast<size_t>(w) * h * 3);
@@ -116,6 +116,20 @@ TEST_F(KernelsExactTables, RowEndsKeepTheirBits)
             const uint64_t got = exact::fnv1a(runKernel(c.driver, crop, w, h, rec));
             EXPECT_EQ(got, c.hash) << std::hex << "0x" << got;
         }
+}
+
+TEST_F(KernelsExactTables, RowEndsKeepTheirBits)
+{
+    expectRowEndsKeepTheirBits(photo());
+}
+
+// The processor's wide rows (AVX2) and the plain ones give the same bits.
+TEST_F(KernelsExactTables, PlainLoopsGiveTheSameBits)
+{
+    MP_CCSetVectorTasksEnabled(false);
+    expectSameBits(kCases);
+    expectRowEndsKeepTheirBits(photo());
+    MP_CCSetVectorTasksEnabled(true);
 }
 
 } // namespace
