@@ -1,0 +1,208 @@
+#include "MP_horblur_avx2.h"
+
+#include "MP_defs.h"
+#include "MP_rgb48_avx2.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <immintrin.h>
+
+namespace {
+
+std::atomic<bool> vectorRows{true};
+
+// Samples past the right edge beyond the window's reach, so that the last
+// eight pixels load whole vectors.
+constexpr int kTail = 8;
+
+size_t planeStride(int width, int radius)
+{
+    return static_cast<size_t>(width) + 2 * static_cast<size_t>(radius) + 2 + kTail;
+}
+
+MP_AVX2 inline __m256i load8(const uint16_t* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+MP_AVX2 inline __m256 toUnit(__m256i v)
+{
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_set1_ps(MP_INV65535));
+}
+
+// The window sums of eight pixels from their differences d to the pixel
+// before (s(x) = s(x - 1) + d(x)) on top of `carry`, the sum of the pixel
+// before them in every lane. Sums modulo 2^32: the true sums fit.
+MP_AVX2 inline __m256i runningSums(__m256i d, __m256i carry)
+{
+    d = _mm256_add_epi32(d, _mm256_slli_si256(d, 4));
+    d = _mm256_add_epi32(d, _mm256_slli_si256(d, 8));
+    const __m256i lowLast = _mm256_shuffle_epi32(d, 0xFF);
+    d = _mm256_add_epi32(d, _mm256_permute2x128_si256(lowLast, lowLast, 0x08));
+    return _mm256_add_epi32(d, carry);
+}
+
+// The source row in three planes with the edge pixels repeated: plane
+// index j + r + 1 holds column j, clamped to the picture, for j from
+// -r - 1 on.
+MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint16_t* planes, size_t stride)
+{
+    const size_t first = static_cast<size_t>(r) + 1;
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        __m256i ch[3];
+        MP_RGB48Load8(src + 3 * static_cast<size_t>(x), ch);
+        #pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const __m128i v = _mm_packus_epi32(_mm256_castsi256_si128(ch[c]), _mm256_extracti128_si256(ch[c], 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(planes + c * stride + first + x), v);
+        }
+    }
+    for (; x < w; ++x)
+        for (int c = 0; c < 3; ++c)
+            planes[c * stride + first + x] = src[3 * static_cast<size_t>(x) + c];
+    for (int c = 0; c < 3; ++c) {
+        uint16_t* p = planes + c * stride;
+        std::fill(p, p + first, src[c]);
+        std::fill(p + first + w, p + stride, src[3 * static_cast<size_t>(w - 1) + c]);
+    }
+}
+
+// Sum of the n samples from p.
+MP_AVX2 uint32_t sumOf(const uint16_t* p, int n)
+{
+    __m256i acc = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        acc = _mm256_add_epi32(acc, load8(p + i));
+    alignas(32) uint32_t lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), acc);
+    uint32_t s = 0;
+    for (uint32_t l : lanes)
+        s += l;
+    for (; i < n; ++i)
+        s += p[i];
+    return s;
+}
+
+// cond ? a : b
+MP_AVX2 inline __m256 select(__m256 cond, __m256 a, __m256 b)
+{
+    return _mm256_blendv_ps(b, a, cond);
+}
+
+template <bool Glow>
+MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, const uint16_t* planes, size_t stride)
+{
+    const int w = c.width;
+    const int r = c.radius;
+    const uint16_t* p[3];
+    __m256i carry[3];
+    #pragma GCC unroll 3
+    for (int ch = 0; ch < 3; ++ch) {
+        p[ch] = planes + ch * stride + r + 1;
+        // The window sum of column -1: columns -r - 1 .. r - 1.
+        carry[ch] = _mm256_set1_epi32(static_cast<int>(sumOf(p[ch] - r - 1, 2 * r + 1)));
+    }
+    const __m256i g = _mm256_set1_epi32(static_cast<int>(c.g));
+    const __m256i last = _mm256_set1_epi32(7);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 glow = _mm256_set1_ps(c.glow);
+    const __m256 keep = _mm256_set1_ps(1.0f - c.glow);
+    const __m256 lumr = _mm256_set1_ps(c.lum[0]);
+    const __m256 lumg = _mm256_set1_ps(c.lum[1]);
+    const __m256 lumb = _mm256_set1_ps(c.lum[2]);
+    const __m256 full = _mm256_set1_ps(65535.0f);
+    for (int x = 0; x < w; x += 8) {
+        __m256 s[3];
+        __m256 a[3];
+        #pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m256i d = _mm256_sub_epi32(load8(p[ch] + x + r), load8(p[ch] + x - r - 1));
+            const __m256i sums = runningSums(d, carry[ch]);
+            carry[ch] = _mm256_permutevar8x32_epi32(sums, last);
+            // (g x (S >> 8)) >> 8: the box step's 16-bit mean.
+            const __m256i mean = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(sums, 8), g), 8);
+            a[ch] = toUnit(mean);
+            s[ch] = toUnit(load8(p[ch] + x));
+        }
+        // The curve value of each pixel's luminance, its 16-bit value taken
+        // modulo 65,536 (0 where it lies far outside).
+        const __m256 lum =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, s[0]), _mm256_mul_ps(lumg, s[1])), _mm256_mul_ps(lumb, s[2]));
+        const __m256 scaled = _mm256_mul_ps(lum, full);
+        const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_set1_ps(-1.0e9f), _CMP_GT_OQ),
+                                            _mm256_cmp_ps(scaled, _mm256_set1_ps(1.0e9f), _CMP_LT_OQ));
+        const __m256i index = _mm256_and_si256(_mm256_and_si256(_mm256_cvttps_epi32(scaled), _mm256_set1_epi32(0xFFFF)),
+                                               _mm256_castps_si256(inside));
+        // Eight loads rather than a gather instruction, which waits here for
+        // each lane in turn.
+        alignas(32) int k[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(k), index);
+        const float* t = c.curve;
+        const __m256 m = _mm256_setr_ps(t[k[0]], t[k[1]], t[k[2]], t[k[3]], t[k[4]], t[k[5]], t[k[6]], t[k[7]]);
+        const __m256 l = _mm256_sub_ps(one, m);
+        __m256i out[3];
+        #pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch) {
+            __m256 e;
+            if constexpr (Glow) {
+                const __m256 t =
+                    _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(s[ch], s[ch]), _mm256_mul_ps(a[ch], a[ch])),
+                                  _mm256_set1_ps(0.707f));
+                const __m256 q = select(_mm256_cmp_ps(one, t, _CMP_LE_OQ), one, t);
+                e = _mm256_add_ps(_mm256_mul_ps(s[ch], l),
+                                  _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(a[ch], keep), _mm256_mul_ps(q, glow)), m));
+                // Clamped to 0..1; a NaN passes both bounds.
+                e = select(_mm256_cmp_ps(e, one, _CMP_GT_OQ), one, e);
+                e = select(_mm256_cmp_ps(e, zero, _CMP_LT_OQ), zero, e);
+            } else {
+                // Without glow the mix lies in 0..1 but for a few ulp, which
+                // truncate to the clamped value's samples.
+                e = _mm256_add_ps(_mm256_mul_ps(s[ch], l), _mm256_mul_ps(a[ch], m));
+            }
+            out[ch] = _mm256_cvttps_epi32(_mm256_mul_ps(e, full));
+        }
+        unsigned short* q = dst + 3 * static_cast<size_t>(x);
+        if (x + 8 <= w) {
+            MP_RGB48Store8(q, out);
+        } else {
+            unsigned short rest[24];
+            MP_RGB48Store8(rest, out);
+            std::memcpy(q, rest, 3 * static_cast<size_t>(w - x) * sizeof(unsigned short));
+        }
+    }
+}
+
+} // namespace
+
+bool MP_HorBlurVectorRows()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && vectorRows.load(std::memory_order_relaxed);
+}
+
+void MP_HorBlurAllowVectorRows(bool allowed)
+{
+    vectorRows.store(allowed, std::memory_order_relaxed);
+}
+
+size_t MP_HorBlurPlaneSamples(int width, int radius)
+{
+    return 3 * planeStride(width, radius);
+}
+
+MP_AVX2 void MP_HorBlurRowAvx2(const MP_HorBlurRowControls& c, const unsigned short* src, unsigned short* dst,
+                               unsigned short* planes)
+{
+    const size_t stride = planeStride(c.width, c.radius);
+    // The whole source row is in the planes before the first pixel is
+    // written, so in place is safe.
+    fillPlanes(src, c.width, c.radius, planes, stride);
+    if (c.glow == 0.0f)
+        row<false>(c, dst, planes, stride);
+    else
+        row<true>(c, dst, planes, stride);
+}
