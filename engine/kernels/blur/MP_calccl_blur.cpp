@@ -297,8 +297,8 @@ void horBlurMixRows(TaskFuncParams task)
     const int g = 65536 / (2 * v.radius + 1);
     MP_BoxStepVars box{f.width, f.height, v.radius, nullptr, nullptr, nullptr, g, 1.0f};
     const MP_Params* p = task.params;
-    const MP_HorBlurRowControls wide{f.width, v.radius, static_cast<uint32_t>(g), {p->lumr, p->lumg, p->lumb},
-                                     v.glow, MP_temp_table};
+    const MP_HorBlurRowControls wide{f.width,         v.radius,      static_cast<uint32_t>(g),
+                                     {p->lumr, p->lumg, p->lumb}, v.glow, MP_temp_table, v.curveflat};
     unsigned short* planes = v.rowplanes ? v.rowplanes + MP_HorBlurPlaneSamples(f.width, v.radius) * slice : nullptr;
     for (int y = task.y_start; y < task.y_end; ++y)
     {
@@ -380,7 +380,10 @@ int streakBlur(bool horizontal, unsigned width, unsigned height, unsigned short*
         // The AVX2 rows take the scratch buffer for their work rows instead.
         if (MP_HorBlurVectorRows() &&
             MP_HorBlurPlaneSamples(w, radius) * static_cast<size_t>(slices) <= bytes / sizeof(unsigned short))
+        {
             v.rowplanes = blurred;
+            v.curveflat = MP_HorBlurCurveFlat(MP_temp_table);
+        }
         // Rows are taken a few at a time as cores come free: with fixed
         // slices a band waited for its slowest core, and the cores stood
         // idle about half the time. Each core keeps its own rows (thread

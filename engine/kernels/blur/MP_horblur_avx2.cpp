@@ -3,7 +3,6 @@
 #include "MP_defs.h"
 #include "MP_rgb48_avx2.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <immintrin.h>
@@ -43,6 +42,20 @@ MP_AVX2 inline __m256i runningSums(__m256i d, __m256i carry)
     return _mm256_add_epi32(d, carry);
 }
 
+// n samples v from p on.
+MP_AVX2 inline void fill(uint16_t* p, size_t n, uint16_t v)
+{
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            p[i] = v;
+        return;
+    }
+    const __m128i e = _mm_set1_epi16(static_cast<short>(v));
+    for (size_t i = 0; i + 8 <= n; i += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), e);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 8), e);
+}
+
 // The source row in three planes with the edge pixels repeated: plane
 // index j + r + 1 holds column j, clamped to the picture, for j from
 // -r - 1 on.
@@ -51,11 +64,16 @@ MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint16_t* plane
     const size_t first = static_cast<size_t>(r) + 1;
     int x = 0;
     for (; x + 8 <= w; x += 8) {
-        __m256i ch[3];
-        MP_RGB48Load8(src + 3 * static_cast<size_t>(x), ch);
+        const unsigned short* in = src + 3 * static_cast<size_t>(x);
+        const __m128i r3[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)),
+                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)),
+                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16))};
         #pragma GCC unroll 3
         for (int c = 0; c < 3; ++c) {
-            const __m128i v = _mm_packus_epi32(_mm256_castsi256_si128(ch[c]), _mm256_extracti128_si256(ch[c], 1));
+            const __m128i v =
+                _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(r3[0], MP_RGB48Mask(kRGB48Shuffles.split[c][0])),
+                                          _mm_shuffle_epi8(r3[1], MP_RGB48Mask(kRGB48Shuffles.split[c][1]))),
+                             _mm_shuffle_epi8(r3[2], MP_RGB48Mask(kRGB48Shuffles.split[c][2])));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(planes + c * stride + first + x), v);
         }
     }
@@ -64,8 +82,8 @@ MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint16_t* plane
             planes[c * stride + first + x] = src[3 * static_cast<size_t>(x) + c];
     for (int c = 0; c < 3; ++c) {
         uint16_t* p = planes + c * stride;
-        std::fill(p, p + first, src[c]);
-        std::fill(p + first + w, p + stride, src[3 * static_cast<size_t>(w - 1) + c]);
+        fill(p, first, src[c]);
+        fill(p + first + w, stride - first - w, src[3 * static_cast<size_t>(w - 1) + c]);
     }
 }
 
@@ -86,13 +104,32 @@ MP_AVX2 uint32_t sumOf(const uint16_t* p, int n)
     return s;
 }
 
+// The curve value of each of eight pixels' luminance (weights lum, samples
+// s), its 16-bit value taken modulo 65,536 (0 where it lies far outside).
+MP_AVX2 inline __m256 curveOf(const float* curve, const __m256 s[3], const __m256 lum[3])
+{
+    const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lum[0], s[0]), _mm256_mul_ps(lum[1], s[1])),
+                                   _mm256_mul_ps(lum[2], s[2]));
+    const __m256 scaled = _mm256_mul_ps(l, _mm256_set1_ps(65535.0f));
+    const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_set1_ps(-1.0e9f), _CMP_GT_OQ),
+                                        _mm256_cmp_ps(scaled, _mm256_set1_ps(1.0e9f), _CMP_LT_OQ));
+    const __m256i index = _mm256_and_si256(_mm256_and_si256(_mm256_cvttps_epi32(scaled), _mm256_set1_epi32(0xFFFF)),
+                                           _mm256_castps_si256(inside));
+    // Eight loads rather than a gather instruction, which holds up the loop
+    // here several times as long.
+    alignas(32) int k[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), index);
+    const float* t = curve;
+    return _mm256_setr_ps(t[k[0]], t[k[1]], t[k[2]], t[k[3]], t[k[4]], t[k[5]], t[k[6]], t[k[7]]);
+}
+
 // cond ? a : b
 MP_AVX2 inline __m256 select(__m256 cond, __m256 a, __m256 b)
 {
     return _mm256_blendv_ps(b, a, cond);
 }
 
-template <bool Glow>
+template <bool Glow, bool Flat>
 MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, const uint16_t* planes, size_t stride)
 {
     const int w = c.width;
@@ -111,10 +148,9 @@ MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, con
     const __m256 zero = _mm256_setzero_ps();
     const __m256 glow = _mm256_set1_ps(c.glow);
     const __m256 keep = _mm256_set1_ps(1.0f - c.glow);
-    const __m256 lumr = _mm256_set1_ps(c.lum[0]);
-    const __m256 lumg = _mm256_set1_ps(c.lum[1]);
-    const __m256 lumb = _mm256_set1_ps(c.lum[2]);
+    const __m256 lum[3] = {_mm256_set1_ps(c.lum[0]), _mm256_set1_ps(c.lum[1]), _mm256_set1_ps(c.lum[2])};
     const __m256 full = _mm256_set1_ps(65535.0f);
+    const __m256 flatValue = _mm256_set1_ps(c.curve[0]);
     for (int x = 0; x < w; x += 8) {
         __m256 s[3];
         __m256 a[3];
@@ -128,21 +164,8 @@ MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, con
             a[ch] = toUnit(mean);
             s[ch] = toUnit(load8(p[ch] + x));
         }
-        // The curve value of each pixel's luminance, its 16-bit value taken
-        // modulo 65,536 (0 where it lies far outside).
-        const __m256 lum =
-            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, s[0]), _mm256_mul_ps(lumg, s[1])), _mm256_mul_ps(lumb, s[2]));
-        const __m256 scaled = _mm256_mul_ps(lum, full);
-        const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(scaled, _mm256_set1_ps(-1.0e9f), _CMP_GT_OQ),
-                                            _mm256_cmp_ps(scaled, _mm256_set1_ps(1.0e9f), _CMP_LT_OQ));
-        const __m256i index = _mm256_and_si256(_mm256_and_si256(_mm256_cvttps_epi32(scaled), _mm256_set1_epi32(0xFFFF)),
-                                               _mm256_castps_si256(inside));
-        // Eight loads rather than a gather instruction, which waits here for
-        // each lane in turn.
-        alignas(32) int k[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(k), index);
-        const float* t = c.curve;
-        const __m256 m = _mm256_setr_ps(t[k[0]], t[k[1]], t[k[2]], t[k[3]], t[k[4]], t[k[5]], t[k[6]], t[k[7]]);
+        // A flat curve's value is its first, whatever the luminance.
+        const __m256 m = Flat ? flatValue : curveOf(c.curve, s, lum);
         const __m256 l = _mm256_sub_ps(one, m);
         __m256i out[3];
         #pragma GCC unroll 3
@@ -202,7 +225,20 @@ MP_AVX2 void MP_HorBlurRowAvx2(const MP_HorBlurRowControls& c, const unsigned sh
     // written, so in place is safe.
     fillPlanes(src, c.width, c.radius, planes, stride);
     if (c.glow == 0.0f)
-        row<false>(c, dst, planes, stride);
+        c.curveFlat ? row<false, true>(c, dst, planes, stride) : row<false, false>(c, dst, planes, stride);
     else
-        row<true>(c, dst, planes, stride);
+        c.curveFlat ? row<true, true>(c, dst, planes, stride) : row<true, false>(c, dst, planes, stride);
+}
+
+bool MP_HorBlurCurveFlat(const float* curve)
+{
+    uint32_t first;
+    std::memcpy(&first, curve, sizeof first);
+    for (int i = 1; i < 65536; ++i) {
+        uint32_t v;
+        std::memcpy(&v, curve + i, sizeof v);
+        if (v != first)
+            return false;
+    }
+    return true;
 }

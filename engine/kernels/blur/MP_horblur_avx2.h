@@ -24,7 +24,11 @@ struct MP_HorBlurRowControls
     float lum[3];        // luminance weights of the curve index
     float glow;          // "Leuchten"
     const float* curve;  // curve value of each 16-bit luminance, 65,536 entries
+    bool curveFlat;      // every entry of the curve has the bits of curve[0] (no look-up needed)
 };
+
+// Whether the 65,536 entries of a curve all have the bits of its first.
+bool MP_HorBlurCurveFlat(const float* curve);
 
 // Samples of the work rows of one row: the source row in three planes, each
 // with its edge pixels repeated past both ends.
