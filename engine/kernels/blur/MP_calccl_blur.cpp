@@ -304,7 +304,7 @@ void horBlurMixRows(TaskFuncParams task)
     {
         const size_t at = pixelOffset(0, y, f.width);
         // The next row comes from memory while this one is worked on.
-        if (y + 1 < task.y_end)
+        if (!planes && y + 1 < task.y_end)
         {
             mp_box::prefetchRow(f.source + at + n, n, false);
             if (f.destination != f.source)
