@@ -173,7 +173,18 @@ MP_AVX2 inline __m256 select(__m256 cond, __m256 a, __m256 b)
     return _mm256_blendv_ps(b, a, cond);
 }
 
-template <bool Glow, bool Flat>
+// How a row finds each pixel's curve value: looked up, the one value of a
+// flat curve, or a flat curve at 1 without glow, where the mix
+// s x (1 - 1) + a x 1 is the blurred sample a itself (s is a sample, so
+// s x 0 is +0 and +0 + a is a).
+enum class Curve
+{
+    Table,
+    Flat,
+    BlurOnly
+};
+
+template <bool Glow, Curve C>
 MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, const uint16_t* planes, size_t stride)
 {
     const int w = c.width;
@@ -206,10 +217,13 @@ MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, con
             // (g x (S >> 8)) >> 8: the box step's 16-bit mean.
             const __m256i mean = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(sums, 8), g), 8);
             a[ch] = toUnit(mean);
-            s[ch] = toUnit(load8(p[ch] + x));
+            if constexpr (C != Curve::BlurOnly)
+                s[ch] = toUnit(load8(p[ch] + x));
         }
         // A flat curve's value is its first, whatever the luminance.
-        const __m256 m = Flat ? flatValue : curveOf(c.curve, s, lum);
+        __m256 m = flatValue;
+        if constexpr (C == Curve::Table)
+            m = curveOf(c.curve, s, lum);
         const __m256 l = _mm256_sub_ps(one, m);
         __m256i out[3];
         #pragma GCC unroll 3
@@ -225,6 +239,8 @@ MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, con
                 // Clamped to 0..1; a NaN passes both bounds.
                 e = select(_mm256_cmp_ps(e, one, _CMP_GT_OQ), one, e);
                 e = select(_mm256_cmp_ps(e, zero, _CMP_LT_OQ), zero, e);
+            } else if constexpr (C == Curve::BlurOnly) {
+                e = a[ch];
             } else {
                 // Without glow the mix lies in 0..1 but for a few ulp, which
                 // truncate to the clamped value's samples.
@@ -268,10 +284,14 @@ MP_AVX2 void MP_HorBlurRowAvx2(const MP_HorBlurRowControls& c, const unsigned sh
     // The whole source row is in the planes before the first pixel is
     // written, so in place is safe.
     fillPlanes(src, c.width, c.radius, planes, stride);
-    if (c.glow == 0.0f)
-        c.curveFlat ? row<false, true>(c, dst, planes, stride) : row<false, false>(c, dst, planes, stride);
+    if (c.glow != 0.0f)
+        c.curveFlat ? row<true, Curve::Flat>(c, dst, planes, stride) : row<true, Curve::Table>(c, dst, planes, stride);
+    else if (!c.curveFlat)
+        row<false, Curve::Table>(c, dst, planes, stride);
+    else if (c.curve[0] == 1.0f)
+        row<false, Curve::BlurOnly>(c, dst, planes, stride);
     else
-        c.curveFlat ? row<true, true>(c, dst, planes, stride) : row<true, false>(c, dst, planes, stride);
+        row<false, Curve::Flat>(c, dst, planes, stride);
 }
 
 bool MP_HorBlurCurveFlat(const float* curve)

@@ -55,6 +55,15 @@ const exact::ExactCase kCases[] = {
      [](MP_Params& p) { p = lineRecord(0.5f, 0.5f, 0.5f, 0.5f, 0.5f, true); }, false, 0x3aeaade34cfa12cbull},
     {"MP_calcPixelHorBlur", MP_calcPixelHorBlur,
      [](MP_Params& p) { p = lineRecord(0.4f, 0.1f, 0.5f, 0.9f, 0.5f, true, 60.0f); }, false, 0x106bce0efdb36c13ull},
+    // Flat curves: at 1 with glow, and at 0.6 without.
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur,
+     [](MP_Params& p) { p = lineRecord(0.3f, 0.2f, 0.5f, 0.8f, 0.5f, false); }, false, 0x26649237e906955aull},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur,
+     [](MP_Params& p) {
+         p = lineRecord(0.0f, 0.2f, 0.5f, 0.8f, 0.5f, false);
+         setCurve(p, 2, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f);
+     },
+     false, 0x2514585bfd38e0c3ull},
     // The vertical blur shares the mix.
     {"MP_calcPixelVerBlur", MP_calcPixelVerBlur,
      [](MP_Params& p) { p = lineRecord(0.5f, 0.5f, 0.0f, 0.5f, 1.0f, true); }, false, 0x4f6c27f7688098baull},
