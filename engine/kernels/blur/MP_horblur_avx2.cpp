@@ -42,6 +42,9 @@ MP_AVX2 inline __m256i runningSums(__m256i d, __m256i carry)
     return _mm256_add_epi32(d, carry);
 }
 
+// Samples ahead of the one read that are asked for from memory.
+constexpr size_t kAhead = 1536;
+
 // n samples v from p on.
 MP_AVX2 inline void fill(uint16_t* p, size_t n, uint16_t v)
 {
@@ -65,6 +68,7 @@ MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint16_t* plane
     int x = 0;
     for (; x + 8 <= w; x += 8) {
         const unsigned short* in = src + 3 * static_cast<size_t>(x);
+        _mm_prefetch(reinterpret_cast<const char*>(in + kAhead), _MM_HINT_T0);
         const __m128i r3[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)),
                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)),
                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16))};
@@ -249,6 +253,7 @@ MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, con
             out[ch] = _mm256_cvttps_epi32(_mm256_mul_ps(e, full));
         }
         unsigned short* q = dst + 3 * static_cast<size_t>(x);
+        __builtin_prefetch(q + kAhead, 1);
         if (x + 8 <= w) {
             store8(q, out);
         } else {
