@@ -20,19 +20,14 @@ size_t planeStride(int width, int radius)
     return static_cast<size_t>(width) + 2 * static_cast<size_t>(radius) + 2 + kTail;
 }
 
-MP_AVX2 inline __m256i load8(const uint16_t* p)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
 MP_AVX2 inline __m256 toUnit(__m256i v)
 {
     return _mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_set1_ps(MP_INV65535));
 }
 
-// The window sums of eight pixels from their differences d to the pixel
-// before (s(x) = s(x - 1) + d(x)) on top of `carry`, the sum of the pixel
-// before them in every lane. Sums modulo 2^32: the true sums fit.
+// The running sums of eight lanes d on top of `carry`, the sum before them
+// in every lane. Sums modulo 2^32: the differences of two of them that the
+// rows take are true window sums, which fit.
 MP_AVX2 inline __m256i runningSums(__m256i d, __m256i carry)
 {
     d = _mm256_add_epi32(d, _mm256_slli_si256(d, 4));
@@ -45,27 +40,30 @@ MP_AVX2 inline __m256i runningSums(__m256i d, __m256i carry)
 // Samples ahead of the one read that are asked for from memory.
 constexpr size_t kAhead = 1536;
 
-// n samples v from p on.
-MP_AVX2 inline void fill(uint16_t* p, size_t n, uint16_t v)
+MP_AVX2 inline __m256i load8(const uint32_t* p)
 {
-    if (n < 8) {
-        for (size_t i = 0; i < n; ++i)
-            p[i] = v;
-        return;
-    }
-    const __m128i e = _mm_set1_epi16(static_cast<short>(v));
-    for (size_t i = 0; i + 8 <= n; i += 8)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), e);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 8), e);
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-// The source row in three planes with the edge pixels repeated: plane
-// index j + r + 1 holds column j, clamped to the picture, for j from
-// -r - 1 on.
-MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint16_t* planes, size_t stride)
+// The running sums of the source row, one plane per channel, with the edge
+// pixels repeated: plane index j + r + 1 holds the sum of columns -r - 1 .. j,
+// each clamped to the picture, for j from -r - 1 on. The window sum of
+// column x is then the plane's value at x + r less the one at x - r - 1.
+MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint32_t* planes, size_t stride)
 {
     const size_t first = static_cast<size_t>(r) + 1;
+    uint32_t sum[3];
+    for (int c = 0; c < 3; ++c) {
+        uint32_t* p = planes + c * stride;
+        const uint32_t edge = src[c];
+        for (size_t k = 0; k < first; ++k)
+            p[k] = static_cast<uint32_t>(k + 1) * edge;
+        sum[c] = static_cast<uint32_t>(first) * edge;
+    }
     int x = 0;
+    __m256i carry[3] = {_mm256_set1_epi32(static_cast<int>(sum[0])), _mm256_set1_epi32(static_cast<int>(sum[1])),
+                        _mm256_set1_epi32(static_cast<int>(sum[2]))};
+    const __m256i last = _mm256_set1_epi32(7);
     for (; x + 8 <= w; x += 8) {
         const unsigned short* in = src + 3 * static_cast<size_t>(x);
         _mm_prefetch(reinterpret_cast<const char*>(in + kAhead), _MM_HINT_T0);
@@ -78,34 +76,24 @@ MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint16_t* plane
                 _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(r3[0], MP_RGB48Mask(kRGB48Shuffles.split[c][0])),
                                           _mm_shuffle_epi8(r3[1], MP_RGB48Mask(kRGB48Shuffles.split[c][1]))),
                              _mm_shuffle_epi8(r3[2], MP_RGB48Mask(kRGB48Shuffles.split[c][2])));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(planes + c * stride + first + x), v);
+            const __m256i sums = runningSums(_mm256_cvtepu16_epi32(v), carry[c]);
+            carry[c] = _mm256_permutevar8x32_epi32(sums, last);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + c * stride + first + x), sums);
         }
     }
-    for (; x < w; ++x)
-        for (int c = 0; c < 3; ++c)
-            planes[c * stride + first + x] = src[3 * static_cast<size_t>(x) + c];
     for (int c = 0; c < 3; ++c) {
-        uint16_t* p = planes + c * stride;
-        fill(p, first, src[c]);
-        fill(p + first + w, stride - first - w, src[3 * static_cast<size_t>(w - 1) + c]);
+        uint32_t* p = planes + c * stride;
+        sum[c] = static_cast<uint32_t>(_mm256_extract_epi32(carry[c], 0));
+        for (int k = x; k < w; ++k) {
+            sum[c] += src[3 * static_cast<size_t>(k) + c];
+            p[first + k] = sum[c];
+        }
+        const uint32_t edge = src[3 * static_cast<size_t>(w - 1) + c];
+        for (size_t k = first + w; k < stride; ++k) {
+            sum[c] += edge;
+            p[k] = sum[c];
+        }
     }
-}
-
-// Sum of the n samples from p.
-MP_AVX2 uint32_t sumOf(const uint16_t* p, int n)
-{
-    __m256i acc = _mm256_setzero_si256();
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        acc = _mm256_add_epi32(acc, load8(p + i));
-    alignas(32) uint32_t lanes[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), acc);
-    uint32_t s = 0;
-    for (uint32_t l : lanes)
-        s += l;
-    for (; i < n; ++i)
-        s += p[i];
-    return s;
 }
 
 // The curve value of each of eight pixels' luminance (weights lum, samples
@@ -189,20 +177,15 @@ enum class Curve
 };
 
 template <bool Glow, Curve C>
-MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, const uint16_t* planes, size_t stride)
+MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, const uint32_t* planes, size_t stride)
 {
     const int w = c.width;
     const int r = c.radius;
-    const uint16_t* p[3];
-    __m256i carry[3];
+    const uint32_t* p[3];
     #pragma GCC unroll 3
-    for (int ch = 0; ch < 3; ++ch) {
+    for (int ch = 0; ch < 3; ++ch)
         p[ch] = planes + ch * stride + r + 1;
-        // The window sum of column -1: columns -r - 1 .. r - 1.
-        carry[ch] = _mm256_set1_epi32(static_cast<int>(sumOf(p[ch] - r - 1, 2 * r + 1)));
-    }
     const __m256i g = _mm256_set1_epi32(static_cast<int>(c.g));
-    const __m256i last = _mm256_set1_epi32(7);
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 zero = _mm256_setzero_ps();
     const __m256 glow = _mm256_set1_ps(c.glow);
@@ -215,14 +198,12 @@ MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, con
         __m256 a[3];
         #pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch) {
-            const __m256i d = _mm256_sub_epi32(load8(p[ch] + x + r), load8(p[ch] + x - r - 1));
-            const __m256i sums = runningSums(d, carry[ch]);
-            carry[ch] = _mm256_permutevar8x32_epi32(sums, last);
+            const __m256i sums = _mm256_sub_epi32(load8(p[ch] + x + r), load8(p[ch] + x - r - 1));
             // (g x (S >> 8)) >> 8: the box step's 16-bit mean.
             const __m256i mean = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(sums, 8), g), 8);
             a[ch] = toUnit(mean);
             if constexpr (C != Curve::BlurOnly)
-                s[ch] = toUnit(load8(p[ch] + x));
+                s[ch] = toUnit(_mm256_sub_epi32(load8(p[ch] + x), load8(p[ch] + x - 1)));
         }
         // A flat curve's value is its first, whatever the luminance.
         __m256 m = flatValue;
@@ -279,7 +260,7 @@ void MP_HorBlurAllowVectorRows(bool allowed)
 
 size_t MP_HorBlurPlaneSamples(int width, int radius)
 {
-    return 3 * planeStride(width, radius);
+    return 3 * planeStride(width, radius) * (sizeof(uint32_t) / sizeof(unsigned short));
 }
 
 MP_AVX2 void MP_HorBlurRowAvx2(const MP_HorBlurRowControls& c, const unsigned short* src, unsigned short* dst,
@@ -288,15 +269,16 @@ MP_AVX2 void MP_HorBlurRowAvx2(const MP_HorBlurRowControls& c, const unsigned sh
     const size_t stride = planeStride(c.width, c.radius);
     // The whole source row is in the planes before the first pixel is
     // written, so in place is safe.
-    fillPlanes(src, c.width, c.radius, planes, stride);
+    auto* sums = reinterpret_cast<uint32_t*>(planes);
+    fillPlanes(src, c.width, c.radius, sums, stride);
     if (c.glow != 0.0f)
-        c.curveFlat ? row<true, Curve::Flat>(c, dst, planes, stride) : row<true, Curve::Table>(c, dst, planes, stride);
+        c.curveFlat ? row<true, Curve::Flat>(c, dst, sums, stride) : row<true, Curve::Table>(c, dst, sums, stride);
     else if (!c.curveFlat)
-        row<false, Curve::Table>(c, dst, planes, stride);
+        row<false, Curve::Table>(c, dst, sums, stride);
     else if (c.curve[0] == 1.0f)
-        row<false, Curve::BlurOnly>(c, dst, planes, stride);
+        row<false, Curve::BlurOnly>(c, dst, sums, stride);
     else
-        row<false, Curve::Flat>(c, dst, planes, stride);
+        row<false, Curve::Flat>(c, dst, sums, stride);
 }
 
 bool MP_HorBlurCurveFlat(const float* curve)
