@@ -45,6 +45,21 @@ MP_AVX2 inline __m256i load8(const uint32_t* p)
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
+// p[i] = base + (i + 1) x step for i below n: the sums over a run of edge
+// pixels.
+MP_AVX2 inline void ramp(uint32_t* p, size_t n, uint32_t base, uint32_t step)
+{
+    size_t i = 0;
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(base)),
+                                 _mm256_mullo_epi32(_mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8),
+                                                    _mm256_set1_epi32(static_cast<int>(step))));
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(8 * step));
+    for (; i + 8 <= n; i += 8, v = _mm256_add_epi32(v, eight))
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), v);
+    for (; i < n; ++i)
+        p[i] = base + static_cast<uint32_t>(i + 1) * step;
+}
+
 // The running sums of the source row, one plane per channel, with the edge
 // pixels repeated: plane index j + r + 1 holds the sum of columns -r - 1 .. j,
 // each clamped to the picture, for j from -r - 1 on. The window sum of
@@ -54,10 +69,8 @@ MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint32_t* plane
     const size_t first = static_cast<size_t>(r) + 1;
     uint32_t sum[3];
     for (int c = 0; c < 3; ++c) {
-        uint32_t* p = planes + c * stride;
         const uint32_t edge = src[c];
-        for (size_t k = 0; k < first; ++k)
-            p[k] = static_cast<uint32_t>(k + 1) * edge;
+        ramp(planes + c * stride, first, 0, edge);
         sum[c] = static_cast<uint32_t>(first) * edge;
     }
     int x = 0;
@@ -88,11 +101,7 @@ MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint32_t* plane
             sum[c] += src[3 * static_cast<size_t>(k) + c];
             p[first + k] = sum[c];
         }
-        const uint32_t edge = src[3 * static_cast<size_t>(w - 1) + c];
-        for (size_t k = first + w; k < stride; ++k) {
-            sum[c] += edge;
-            p[k] = sum[c];
-        }
+        ramp(p + first + w, stride - first - w, sum[c], src[3 * static_cast<size_t>(w - 1) + c]);
     }
 }
 
