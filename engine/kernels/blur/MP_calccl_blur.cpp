@@ -10,6 +10,7 @@
 #include "MP_blur_box.h"
 #include "MP_calc.h"
 #include "MP_geometry.h"
+#include "MP_horblur_avx2.h"
 #include "MP_math.h"
 #include "MP_settings.h"
 #include "MP_spline.h"
@@ -290,18 +291,29 @@ void horBlurMixRows(TaskFuncParams task)
     const MP_BlurParamBlock& v = blockOf(task);
     const MP_FrameBlock& f = v.fx.frame;
     const size_t n = pixelOffset(f.width, 0, f.width);
-    unsigned short* row = v.rowblur + n * static_cast<size_t>(task.thread_index);
-    uint32_t* sums = v.rowsums + n * static_cast<size_t>(task.thread_index);
-    MP_BoxStepVars box{f.width, f.height, v.radius, nullptr, nullptr, nullptr, 65536 / (2 * v.radius + 1), 1.0f};
+    const auto slice = static_cast<size_t>(task.thread_index);
+    unsigned short* row = v.rowblur + n * slice;
+    uint32_t* sums = v.rowsums + n * slice;
+    const int g = 65536 / (2 * v.radius + 1);
+    MP_BoxStepVars box{f.width, f.height, v.radius, nullptr, nullptr, nullptr, g, 1.0f};
+    const MP_Params* p = task.params;
+    const MP_HorBlurRowControls wide{f.width,         v.radius,      static_cast<uint32_t>(g),
+                                     {p->lumr, p->lumg, p->lumb}, v.glow, MP_temp_table, v.curveflat};
+    unsigned short* planes = v.rowplanes ? v.rowplanes + MP_HorBlurPlaneSamples(f.width, v.radius) * slice : nullptr;
     for (int y = task.y_start; y < task.y_end; ++y)
     {
         const size_t at = pixelOffset(0, y, f.width);
         // The next row comes from memory while this one is worked on.
-        if (y + 1 < task.y_end)
+        if (!planes && y + 1 < task.y_end)
         {
             mp_box::prefetchRow(f.source + at + n, n, false);
             if (f.destination != f.source)
                 mp_box::prefetchRow(f.destination + at + n, n, true);
+        }
+        if (planes)
+        {
+            MP_HorBlurRowAvx2(wide, f.source + at, f.destination + at, planes);
+            continue;
         }
         mp_box::bandHorizontal<mp_box::Rgb48>(f.source + at, row, sums, box);
         streakMixRow(v, task.params, f.source + at, row, f.destination + at, f.width);
@@ -365,6 +377,13 @@ int streakBlur(bool horizontal, unsigned width, unsigned height, unsigned short*
         v.radius = radius;
         v.rowsums = reinterpret_cast<uint32_t*>(blurred);
         v.rowblur = reinterpret_cast<unsigned short*>(v.rowsums + rowSamples * static_cast<size_t>(slices));
+        // The AVX2 rows take the scratch buffer for their work rows instead.
+        if (MP_HorBlurVectorRows() &&
+            MP_HorBlurPlaneSamples(w, radius) * static_cast<size_t>(slices) <= bytes / sizeof(unsigned short))
+        {
+            v.rowplanes = blurred;
+            v.curveflat = MP_HorBlurCurveFlat(MP_temp_table);
+        }
         // Rows are taken a few at a time as cores come free: with fixed
         // slices a band waited for its slowest core, and the cores stood
         // idle about half the time. Each core keeps its own rows (thread

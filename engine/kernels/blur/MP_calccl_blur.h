@@ -41,6 +41,8 @@ struct MP_BlurParamBlock
     int radius;
     unsigned short* rowblur;
     unsigned int* rowsums;
+    unsigned short* rowplanes;      // the same in AVX2 rows: each slice's work rows (else null)
+    bool curveflat;                 // AVX2 rows: every curve entry is the first
     float glow;                     // "Leuchten"
     int curveblock;                 // "Maskierung" curve
     // directional blur: sample offsets relative to the pixel

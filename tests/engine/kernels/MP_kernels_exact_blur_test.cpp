@@ -1,7 +1,9 @@
 // The Gaussian and the line blurs give the same bits as their earlier loops,
-// on one thread and on all, in place or into a second buffer.
+// on one thread and on all, in place or into a second buffer, with the
+// processor's wide rows and with the plain ones.
 #include "MP_calccl_blur.h"
 #include "MP_calccl_glow.h"
+#include "MP_horblur_avx2.h"
 #include "exact_test_support.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,15 @@ const exact::ExactCase kCases[] = {
      [](MP_Params& p) { p = lineRecord(0.5f, 0.5f, 0.5f, 0.5f, 0.5f, true); }, false, 0x3aeaade34cfa12cbull},
     {"MP_calcPixelHorBlur", MP_calcPixelHorBlur,
      [](MP_Params& p) { p = lineRecord(0.4f, 0.1f, 0.5f, 0.9f, 0.5f, true, 60.0f); }, false, 0x106bce0efdb36c13ull},
+    // Flat curves: at 1 with glow, and at 0.6 without.
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur,
+     [](MP_Params& p) { p = lineRecord(0.3f, 0.2f, 0.5f, 0.8f, 0.5f, false); }, false, 0x26649237e906955aull},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur,
+     [](MP_Params& p) {
+         p = lineRecord(0.0f, 0.2f, 0.5f, 0.8f, 0.5f, false);
+         setCurve(p, 2, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f);
+     },
+     false, 0x2514585bfd38e0c3ull},
     // The vertical blur shares the mix.
     {"MP_calcPixelVerBlur", MP_calcPixelVerBlur,
      [](MP_Params& p) { p = lineRecord(0.5f, 0.5f, 0.0f, 0.5f, 1.0f, true); }, false, 0x4f6c27f7688098baull},
@@ -74,11 +85,62 @@ const exact::ExactCase kCases[] = {
 
 class KernelsExactBlur : public KernelsExactTest
 {
+protected:
+    void TearDown() override
+    {
+        MP_HorBlurAllowVectorRows(true);
+        KernelsExactTest::TearDown();
+    }
 };
 
 TEST_F(KernelsExactBlur, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
 {
     expectSameBits(kCases);
+}
+
+TEST_F(KernelsExactBlur, PlainRowsGiveTheSameBits)
+{
+    MP_HorBlurAllowVectorRows(false);
+    expectSameBits(kCases);
+}
+
+// A row of 125 pixels ends in a part of eight: the wide rows' last pixels
+// are the plain rows' too.
+TEST_F(KernelsExactBlur, WideRowsEndLikeThePlainOnesOnAnOddWidth)
+{
+    const Ppm ppm = photo();
+    ASSERT_GT(ppm.width, 125);
+    const int w = 125;
+    const int h = ppm.height;
+    const Picture crop = photoColumns(ppm, w);
+    for (const exact::ExactCase& c : kCases)
+    {
+        if (c.driver != MP_calcPixelHorBlur)
+            continue;
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        for (int threads : {1, exact::allThreads()})
+            for (bool inPlace : {false, true})
+            {
+                SCOPED_TRACE(testing::Message() << threads << " threads" << (inPlace ? ", in place" : "") << ", hash 0x"
+                                                << std::hex << c.hash);
+                MP_UI_SetIdealThreadCount(threads);
+                Picture result[2];
+                for (bool wide : {false, true})
+                {
+                    MP_HorBlurAllowVectorRows(wide);
+                    MP_Params rec{};
+                    c.record(rec);
+                    Picture in = crop;
+                    Picture out(in.size(), 4321);
+                    ASSERT_EQ(MP_calcPixelHorBlur(w, h, in.data(), inPlace ? in.data() : out.data(), 6, 6, &rec),
+                              MP_SUCCESS);
+                    result[wide] = inPlace ? in : out;
+                }
+                EXPECT_EQ(result[1], result[0]);
+                EXPECT_NE(result[0], crop);
+            }
+    }
+    MP_UI_SetPanoramaMode(0);
 }
 
 } // namespace

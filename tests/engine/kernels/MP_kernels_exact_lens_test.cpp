@@ -81,10 +81,7 @@ TEST_F(KernelsExactLens, SameBitsAsBeforeOnARaggedWidth)
     ASSERT_GT(ppm.width, 0);
     const int w = 125;
     const int h = ppm.height;
-    Picture crop;
-    for (int y = 0; y < h; ++y)
-        crop.insert(crop.end(), ppm.samples.begin() + static_cast<size_t>(y) * ppm.width * 3,
-                    ppm.samples.begin() + (static_cast<size_t>(y) * ppm.width + w) * 3);
+    const Picture crop = photoColumns(ppm, w);
     const uint64_t hashes[] = {0x0d53a35f1f1d9da0ull, 0xd1b9919301e3af11ull};
     const exact::ExactCase* cases[] = {&kCases[0], &kCases[2]};
     for (int i = 0; i < 2; ++i)

@@ -61,6 +61,15 @@ protected:
         return ppm;
     }
 
+    // The photo's first w columns, for rows that end in a part of a vector.
+    static Picture photoColumns(const Ppm& ppm, int w)
+    {
+        Picture crop;
+        for (int y = 0; y < ppm.height; ++y)
+            crop.insert(crop.end(), ppm.samples.begin() + static_cast<size_t>(y) * ppm.width * 3,
+                        ppm.samples.begin() + (static_cast<size_t>(y) * ppm.width + w) * 3);
+        return crop;
+    }
     // Runs each case at one thread and at all, in place and not, and
     // compares the hash of what it leaves with the case's. A mask kernel's
     // hash takes in the mask it leaves.
