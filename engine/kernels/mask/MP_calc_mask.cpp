@@ -1,6 +1,7 @@
 #include "MP_calc_mask.h"
 
 #include "MP_blur.h"
+#include "MP_calc_lanes.h"
 #include "MP_calccl_driverframe.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
@@ -167,7 +168,30 @@ void detailRows(const MP_MaskParamBlock& v, int first, int end)
         const unsigned short* mid = v.lummap + rowStart(y, w);
         const unsigned short* down = v.lummap + rowStart(y < v.height - 1 ? y + 1 : y, w);
         unsigned short* out = v.mask + rowStart(y, w);
-        for (int x = 1; x < w - 1; ++x)
+        int x = 1;
+        // Four columns at a time, each lane with the one-column operations
+        // in their order; the table look-ups and stores stay per column.
+        for (; x + nblanes::kLanes <= w - 1; x += nblanes::kLanes)
+        {
+            using nblanes::Lanes;
+            using nblanes::samplesAt;
+            const auto a0 = samplesAt(up + x - 1), a1 = samplesAt(up + x), a2 = samplesAt(up + x + 1);
+            const auto b0 = samplesAt(mid + x - 1), b1 = samplesAt(mid + x), b2 = samplesAt(mid + x + 1);
+            const auto c0 = samplesAt(down + x - 1), c1 = samplesAt(down + x), c2 = samplesAt(down + x + 1);
+            const Lanes m = nblanes::toFloat(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
+            auto sq = [m](nblanes::LaneInts value) {
+                const Lanes diff = m - nblanes::toFloat(value);
+                return diff * diff;
+            };
+            const Lanes d = sq(a0) + 2.0f * sq(a1) + sq(a2) + 2.0f * sq(b0) + 4.0f * sq(b1) + 2.0f * sq(b2) + sq(c0) +
+                            2.0f * sq(c1) + sq(c2);
+            const Lanes t = d * innerScale + v.detailfloor;
+            const nblanes::LaneInts index =
+                __builtin_convertvector(t * static_cast<float>(MP_MASK_DETAILTABLE_SIZE), nblanes::LaneInts) & 0x7FFFF;
+            for (int k = 0; k < nblanes::kLanes; ++k)
+                out[x + k] = detailStore<Plain>(v, MP_itemp_table[index[k]], mid[x + k]);
+        }
+        for (; x < w - 1; ++x)
         {
             const int a0 = up[x - 1], a1 = up[x], a2 = up[x + 1];
             const int b0 = mid[x - 1], b1 = mid[x], b2 = mid[x + 1];
@@ -209,6 +233,40 @@ int maskBlur(unsigned short* mask, int width, int height, unsigned short* work, 
 }
 
 } // namespace
+
+void MP_Mask_RangeOf(const unsigned short* values, size_t count, int& low, int& high)
+{
+    // Eight values a lane, offset by 32768 into signed shorts, whose minimum
+    // and maximum the baseline target has as single instructions.
+    using Shorts = short __attribute__((vector_size(16)));
+    constexpr size_t kWidth = sizeof(Shorts) / sizeof(short);
+    Shorts lo0 = Shorts{} + static_cast<short>(32767), lo1 = lo0;
+    Shorts hi0 = Shorts{} + static_cast<short>(-32768), hi1 = hi0;
+    size_t i = 0;
+    for (; i + 2 * kWidth <= count; i += 2 * kWidth)
+    {
+        const Shorts a = nblanes::lanesAt<unsigned short, Shorts>(values + i) ^ static_cast<short>(-32768);
+        const Shorts b = nblanes::lanesAt<unsigned short, Shorts>(values + i + kWidth) ^ static_cast<short>(-32768);
+        lo0 = a < lo0 ? a : lo0;
+        hi0 = a > hi0 ? a : hi0;
+        lo1 = b < lo1 ? b : lo1;
+        hi1 = b > hi1 ? b : hi1;
+    }
+    int l = 65535;
+    int h = 0;
+    for (size_t k = 0; k < kWidth; ++k)
+    {
+        l = std::min({l, lo0[k] + 32768, lo1[k] + 32768});
+        h = std::max({h, hi0[k] + 32768, hi1[k] + 32768});
+    }
+    for (; i < count; ++i)
+    {
+        l = std::min<int>(l, values[i]);
+        h = std::max<int>(h, values[i]);
+    }
+    low = l;
+    high = h;
+}
 
 extern "C" {
 
@@ -308,17 +366,9 @@ int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const
 void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
-    int low = 65535;
-    int high = 0;
-    const unsigned short* m = v.mask + rowStart(task.y_start, v.width);
-    const unsigned short* end = v.mask + rowStart(task.y_end, v.width);
-    for (; m < end; ++m)
-    {
-        low = std::min<int>(low, *m);
-        high = std::max<int>(high, *m);
-    }
-    v.sliceminima[task.thread_index] = low;
-    v.slicemaxima[task.thread_index] = high;
+    const size_t first = rowStart(task.y_start, v.width);
+    MP_Mask_RangeOf(v.mask + first, rowStart(task.y_end, v.width) - first, v.sliceminima[task.thread_index],
+                    v.slicemaxima[task.thread_index]);
 }
 
 namespace {
@@ -340,6 +390,12 @@ void MP_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams task)
     else
         for (; m < end; ++m)
             *m = static_cast<unsigned short>(normalized(*m, v.minimum, range));
+}
+
+void MP_Mask_NormalizeTable(int minimum, int maximum, unsigned short* table)
+{
+    for (int i = 0; i < 65536; ++i)
+        table[i] = static_cast<unsigned short>(normalized(i, minimum, maximum - minimum));
 }
 
 int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* params)
@@ -367,9 +423,7 @@ int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* pa
     {
         // A table of every stored value replaces a division per pixel.
         std::vector<unsigned short> table(65536);
-        for (int i = 0; i < 65536; ++i)
-            table[static_cast<size_t>(i)] =
-                static_cast<unsigned short>(normalized(i, block.minimum, block.maximum - block.minimum));
+        MP_Mask_NormalizeTable(block.minimum, block.maximum, table.data());
         block.lookup = table.data();
         runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, slices);
     }

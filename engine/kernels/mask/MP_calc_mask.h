@@ -73,6 +73,9 @@ int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const
 
 // Stretches the mask's range to 0..65532 in place; a constant mask stays.
 int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* params);
+// The stretch of MP_Mask_Normalize for the range minimum < maximum, by
+// stored value: table of 65,536 entries.
+void MP_Mask_NormalizeTable(int minimum, int maximum, unsigned short* table);
 
 // Box-blurs the mask in place with the radius in pixels: nothing below 1
 // (or NaN), one pass of radius 1 at 1, above it two passes sharing the
@@ -127,4 +130,10 @@ int MP_Mask_LuminanceTerm(int c, float lumamount);
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+#include <cstddef>
+// The least and greatest of count values (65535 and 0 for none).
+void MP_Mask_RangeOf(const unsigned short* values, size_t count, int& low, int& high);
 #endif
