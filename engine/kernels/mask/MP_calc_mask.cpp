@@ -268,6 +268,25 @@ void MP_Mask_RangeOf(const unsigned short* values, size_t count, int& low, int& 
     high = h;
 }
 
+void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params* params, int& minimum, int& maximum)
+{
+    // Slices that do not run keep the neutral entries and so drop out of
+    // the range.
+    int minima[MP_MASK_MAXSLICES];
+    int maxima[MP_MASK_MAXSLICES];
+    std::fill(std::begin(minima), std::end(minima), 65535);
+    std::fill(std::begin(maxima), std::end(maxima), 0);
+    MP_MaskParamBlock block = blockFor(width, height);
+    // Only read by the pass.
+    block.mask = const_cast<unsigned short*>(mask);
+    block.sliceminima = minima;
+    block.slicemaxima = maxima;
+    runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height,
+            std::clamp(MP_FrameSliceCount(), 0, MP_MASK_MAXSLICES));
+    minimum = *std::min_element(std::begin(minima), std::end(minima));
+    maximum = *std::max_element(std::begin(maxima), std::end(maxima));
+}
+
 extern "C" {
 
 int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius)
@@ -405,27 +424,16 @@ int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* pa
     int result;
     if (!mayRun(width, height, result))
         return result;
-    // Slices that do not run keep the neutral entries and so drop out of
-    // the range.
-    int minima[MP_MASK_MAXSLICES];
-    int maxima[MP_MASK_MAXSLICES];
-    std::fill(std::begin(minima), std::end(minima), 65535);
-    std::fill(std::begin(maxima), std::end(maxima), 0);
     MP_MaskParamBlock block = blockFor(width, height);
     block.mask = mask;
-    block.sliceminima = minima;
-    block.slicemaxima = maxima;
-    const int slices = MP_FrameSliceCount();
-    runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height, std::clamp(slices, 0, MP_MASK_MAXSLICES));
-    block.minimum = *std::min_element(std::begin(minima), std::end(minima));
-    block.maximum = *std::max_element(std::begin(maxima), std::end(maxima));
+    MP_Mask_Range(mask, width, height, params, block.minimum, block.maximum);
     if (block.minimum < block.maximum)
     {
         // A table of every stored value replaces a division per pixel.
         std::vector<unsigned short> table(65536);
         MP_Mask_NormalizeTable(block.minimum, block.maximum, table.data());
         block.lookup = table.data();
-        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, slices);
+        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, MP_FrameSliceCount());
     }
     return MP_SUCCESS;
 }

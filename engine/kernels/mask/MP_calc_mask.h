@@ -136,4 +136,6 @@ int MP_Mask_LuminanceTerm(int c, float lumamount);
 #include <cstddef>
 // The least and greatest of count values (65535 and 0 for none).
 void MP_Mask_RangeOf(const unsigned short* values, size_t count, int& low, int& high);
+// The same over a width x height mask in the engine's slices (one wait).
+void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params* params, int& minimum, int& maximum);
 #endif

@@ -196,6 +196,113 @@ int finishPicture(int width, int height, const unsigned short* source, unsigned 
                                 MP_FramePass::Committed);
 }
 
+// The blurred mask stretched to its range, inverted when asked and narrowed
+// by the running mask, in one pass; each slice notes the range of what it
+// wrote for the second stretch.
+template <bool Stretch, bool Invert>
+void narrowRows(const MP_MaskParamBlock& v, int first, int end)
+{
+    const size_t w = static_cast<size_t>(v.width);
+    int& low = v.sliceminima[0];
+    int& high = v.slicemaxima[0];
+    for (int y = first; y < end; ++y)
+    {
+        unsigned short* m = v.mask + static_cast<size_t>(y) * w;
+        const unsigned short* running = v.lummap + static_cast<size_t>(y) * w;
+        for (size_t x = 0; x < w; ++x)
+        {
+            int value = Stretch ? v.lookup[m[x]] : m[x];
+            if (Invert)
+                value = 65535 - value;
+            m[x] = static_cast<unsigned short>(std::min<int>(value, running[x]));
+        }
+        int l, h;
+        MP_Mask_RangeOf(m, w, l, h);
+        low = std::min(low, l);
+        high = std::max(high, h);
+    }
+}
+
+void MP_Mask_TaskNarrow(TaskFuncParams task)
+{
+    MP_MaskParamBlock v = blockOf(task);
+    v.sliceminima += task.thread_index;
+    v.slicemaxima += task.thread_index;
+    const bool invert = v.invertsign < 0.0f;
+    if (v.lookup)
+        invert ? narrowRows<true, true>(v, task.y_start, task.y_end) : narrowRows<true, false>(v, task.y_start, task.y_end);
+    else
+        invert ? narrowRows<false, true>(v, task.y_start, task.y_end)
+               : narrowRows<false, false>(v, task.y_start, task.y_end);
+}
+
+// The second stretch, written to the running mask as well unless the
+// caller finishes the mask first.
+void MP_Mask_TaskStretchPublish(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const size_t w = static_cast<size_t>(v.width);
+    const size_t first = static_cast<size_t>(task.y_start) * w;
+    const size_t end = static_cast<size_t>(task.y_end) * w;
+    unsigned short* m = v.mask;
+    if (v.lookup)
+        for (size_t i = first; i < end; ++i)
+            m[i] = v.lookup[m[i]];
+    if (v.destination)
+        std::memcpy(v.destination + first, m + first, (end - first) * sizeof(unsigned short));
+}
+
+// Stretch, inversion, narrowing by the running mask and the second stretch
+// of the finished mask in calc; with publish, the result goes to the
+// running mask too. Nothing reaches the running mask on a cancel.
+int narrowRunning(unsigned short* calc, unsigned short* running, int W, int H, bool invert, bool publish,
+                  MP_Params* params)
+{
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    MP_MaskParamBlock& v = TaskParamsV;
+    v = MP_MaskParamBlock{};
+    v.width = W;
+    v.height = H;
+    MP_Mask_Range(calc, W, H, params, v.minimum, v.maximum);
+    std::vector<unsigned short> table;
+    if (v.minimum < v.maximum)
+    {
+        table.resize(65536);
+        MP_Mask_NormalizeTable(v.minimum, v.maximum, table.data());
+        v.lookup = table.data();
+    }
+    const int slices = MP_FrameSliceCount();
+    std::vector<int> minima(static_cast<size_t>(slices), 65535);
+    std::vector<int> maxima(static_cast<size_t>(slices), 0);
+    v.mask = calc;
+    v.lummap = running;
+    v.invertsign = invert ? -1.0f : 1.0f;
+    v.sliceminima = minima.data();
+    v.slicemaxima = maxima.data();
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &v;
+    if (const int r = MP_FrameRunRowSlices(MP_Mask_TaskNarrow, record, H, slices, MP_FramePass::Committed);
+        r != MP_SUCCESS)
+        return r;
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    const int low = *std::min_element(minima.begin(), minima.end());
+    const int high = *std::max_element(maxima.begin(), maxima.end());
+    v.lookup = nullptr;
+    if (low < high)
+    {
+        table.resize(65536);
+        MP_Mask_NormalizeTable(low, high, table.data());
+        v.lookup = table.data();
+    }
+    v.destination = publish ? running : nullptr;
+    if (!v.lookup && !v.destination)
+        return MP_SUCCESS;
+    return MP_FrameRunRowSlices(MP_Mask_TaskStretchPublish, record, H, slices, MP_FramePass::Committed);
+}
+
 // The FX buffers a mask kernel works on; null when one is missing or was made
 // for a picture of another size (the kernels would write past them).
 bool fxBuffers(int width, int height, unsigned short*& calc, unsigned short*& running)
@@ -306,18 +413,12 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
         return r;
     if ((r = MP_Mask_Blur(calc, W, H, radius)) != MP_SUCCESS)
         return r;
-    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
-        return r;
-    if ((r = MP_Mask_Invert(calc, W, H, invert, params)) != MP_SUCCESS)
-        return r;
-
     // The narrowed running mask, still in the calculation buffer: the
     // minimum is the same whichever buffer it is written to.
-    if ((r = MP_Mask_ToFinal(calc, running, W, H, params)) != MP_SUCCESS)
+    const bool erodes = sel == Selection::NonDetail;
+    if ((r = narrowRunning(calc, running, W, H, invert != 0, !erodes, params)) != MP_SUCCESS)
         return r;
-    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
-        return r;
-    if (sel == Selection::NonDetail)
+    if (erodes)
     {
         if (MP_UI_GetIsCalculatingCancelRequest())
             return MP_CANCELLED;
@@ -325,10 +426,10 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
             return r;
         if ((r = MP_Mask_Invert(calc, W, H, 1, params)) != MP_SUCCESS)
             return r;
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            return MP_CANCELLED;
+        std::memcpy(running, calc, greyBytes);
     }
-    if (MP_UI_GetIsCalculatingCancelRequest())
-        return MP_CANCELLED;
-    std::memcpy(running, calc, greyBytes);
     return finishPicture(W, H, source, dest, running, amount, params);
 }
 
