@@ -211,7 +211,7 @@ void detailRows(const MP_MaskParamBlock& v, int first, int end)
     }
 }
 
-int maskBlur(unsigned short* mask, int width, int height, unsigned short* work, bool ownWork, float radius)
+int maskBlur(unsigned short* mask, int width, int height, unsigned short* work, bool sharedSplit, float radius)
 {
     if (!mask)
         return MP_ZEROPOINTER;
@@ -227,8 +227,8 @@ int maskBlur(unsigned short* mask, int width, int height, unsigned short* work, 
         return MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, record.get());
     }
     const int r = MP_FrameTruncControl(radius, 1, INT32_MAX);
-    if (ownWork)
-        return MP_MT_BlurUnsignedShortBufferKernelSize(r, passes, width, height, mask, mask, 2, 2);
+    if (sharedSplit)
+        return MP_MT_BlurUnsignedShortBufferKernelSizeWork(r, passes, width, height, mask, mask, work);
     return MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(r, passes, width, height, mask, mask, 2, 2, work);
 }
 
@@ -297,6 +297,11 @@ int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius)
 int MP_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned short* work, float radius)
 {
     return maskBlur(mask, width, height, work, false, radius);
+}
+
+int MP_Mask_BlurWith(unsigned short* mask, int width, int height, unsigned short* work, float radius)
+{
+    return maskBlur(mask, width, height, work, true, radius);
 }
 
 int MP_Mask_LuminanceTerm(int c, float lumamount)

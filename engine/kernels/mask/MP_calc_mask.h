@@ -86,6 +86,9 @@ int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius);
 // The same with the caller's work buffer of width x height x 2 bytes
 // (null: MP_OUTOFMEMORY outside panorama mode, mask unblurred).
 int MP_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned short* work, float radius);
+// MP_Mask_Blur with the caller's work buffer of width x height x 2 bytes, or
+// one of its own for null.
+int MP_Mask_BlurWith(unsigned short* mask, int width, int height, unsigned short* work, float radius);
 
 // The detail picture of the tone-mapping colour map's detail protection
 // (MP_TMColmapDetailFunc): luminance map, detail mask of strength 0.5,

@@ -411,7 +411,9 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
         return r;
     if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
         return r;
-    if ((r = MP_Mask_Blur(calc, W, H, radius)) != MP_SUCCESS)
+    // The luminance map is spent by now: its pages, already touched, serve
+    // as the blur's work buffer.
+    if ((r = MP_Mask_BlurWith(calc, W, H, lummap.get(), radius)) != MP_SUCCESS)
         return r;
     // The narrowed running mask, still in the calculation buffer: the
     // minimum is the same whichever buffer it is written to.
