@@ -418,8 +418,28 @@ void MP_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams task)
 
 void MP_Mask_NormalizeTable(int minimum, int maximum, unsigned short* table)
 {
-    for (int i = 0; i < 65536; ++i)
-        table[i] = static_cast<unsigned short>(normalized(i, minimum, maximum - minimum));
+    // Below the minimum the quotient is 0 or negative and every entry 0; from
+    // it on, (i - minimum) x 16383 / range steps by the whole and the rest of
+    // 16383 / range, which spares a division per entry on the calling thread.
+    const int range = maximum - minimum;
+    const int first = std::clamp(minimum, 0, 65536);
+    std::fill(table, table + first, static_cast<unsigned short>(0));
+    const int step = 16383 / range;
+    const int stepRest = 16383 % range;
+    int quotient = (first - minimum) * 16383 / range;
+    int rest = (first - minimum) * 16383 % range;
+    for (int i = first; i < 65536; ++i)
+    {
+        // Limited before the product, which could leave int for a tiny range.
+        table[i] = static_cast<unsigned short>(std::clamp(4 * std::min(quotient, 16384), 0, 65535));
+        quotient += step;
+        rest += stepRest;
+        if (rest >= range)
+        {
+            rest -= range;
+            ++quotient;
+        }
+    }
 }
 
 int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* params)

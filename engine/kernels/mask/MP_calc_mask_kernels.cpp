@@ -303,6 +303,22 @@ int narrowRunning(unsigned short* calc, unsigned short* running, int W, int H, b
     return MP_FrameRunRowSlices(MP_Mask_TaskStretchPublish, record, H, slices, MP_FramePass::Committed);
 }
 
+// The luminance selection's value for each luminance, filled in slices of
+// the table.
+struct SelectionTable
+{
+    const MP_MaskParamBlock* block;
+    unsigned short* table;
+};
+
+void MP_Mask_TaskLuminanceTable(TaskFuncParams task)
+{
+    const SelectionTable& t = *static_cast<const SelectionTable*>(task.variables);
+    const MP_MaskParamBlock& v = *t.block;
+    for (int c = task.y_start; c < task.y_end; ++c)
+        t.table[c] = storeSelection(v, MP_Mask_SelectionResponse(static_cast<float>(c) * MP_INV65535, v.strength), c);
+}
+
 // The FX buffers a mask kernel works on; null when one is missing or was made
 // for a picture of another size (the kernels would write past them).
 bool fxBuffers(int width, int height, unsigned short*& calc, unsigned short*& running)
@@ -399,9 +415,11 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
         if (sel == Selection::Luminance)
         {
             table.resize(65536);
-            for (int c = 0; c < 65536; ++c)
-                table[static_cast<size_t>(c)] = storeSelection(
-                    v, MP_Mask_SelectionResponse(static_cast<float>(c) * MP_INV65535, v.strength), c);
+            SelectionTable fill{&v, table.data()};
+            TaskFuncParams tableRecord = record;
+            tableRecord.variables = &fill;
+            if ((r = MP_FrameTablePass(MP_Mask_TaskLuminanceTable, tableRecord)) != MP_SUCCESS)
+                return r;
             v.lookup = table.data();
         }
         r = MP_FrameRunRowSlices(selectionTask(sel), record, H, MP_FrameSliceCount(), MP_FramePass::Cancellable);
