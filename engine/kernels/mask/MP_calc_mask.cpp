@@ -287,6 +287,22 @@ void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params*
     maximum = *std::max_element(std::begin(maxima), std::end(maxima));
 }
 
+void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int minimum, int maximum, MP_Params* params)
+{
+    MP_MaskParamBlock block = blockFor(width, height);
+    block.mask = mask;
+    block.minimum = minimum;
+    block.maximum = maximum;
+    if (block.minimum < block.maximum)
+    {
+        // A table of every stored value replaces a division per pixel.
+        std::vector<unsigned short> table(65536);
+        MP_Mask_NormalizeTable(block.minimum, block.maximum, table.data());
+        block.lookup = table.data();
+        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, MP_FrameSliceCount());
+    }
+}
+
 extern "C" {
 
 int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius)
@@ -449,19 +465,12 @@ int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* pa
     int result;
     if (!mayRun(width, height, result))
         return result;
-    MP_MaskParamBlock block = blockFor(width, height);
-    block.mask = mask;
-    MP_Mask_Range(mask, width, height, params, block.minimum, block.maximum);
-    if (block.minimum < block.maximum)
-    {
-        // A table of every stored value replaces a division per pixel.
-        std::vector<unsigned short> table(65536);
-        MP_Mask_NormalizeTable(block.minimum, block.maximum, table.data());
-        block.lookup = table.data();
-        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, MP_FrameSliceCount());
-    }
+    int minimum, maximum;
+    MP_Mask_Range(mask, width, height, params, minimum, maximum);
+    MP_Mask_NormalizeRange(mask, width, height, minimum, maximum, params);
     return MP_SUCCESS;
 }
+
 
 void MP_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams task)
 {

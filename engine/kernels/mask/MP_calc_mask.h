@@ -141,4 +141,6 @@ int MP_Mask_LuminanceTerm(int c, float lumamount);
 void MP_Mask_RangeOf(const unsigned short* values, size_t count, int& low, int& high);
 // The same over a width x height mask in the engine's slices (one wait).
 void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params* params, int& minimum, int& maximum);
+// MP_Mask_Normalize's stretch for the mask's range found before.
+void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int minimum, int maximum, MP_Params* params);
 #endif

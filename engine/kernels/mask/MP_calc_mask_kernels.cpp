@@ -319,6 +319,38 @@ void MP_Mask_TaskLuminanceTable(TaskFuncParams task)
         t.table[c] = storeSelection(v, MP_Mask_SelectionResponse(static_cast<float>(c) * MP_INV65535, v.strength), c);
 }
 
+// The luminance selection straight from the source: a few rows' luminances
+// into the map, then their values through the selection table while the
+// rows are in cache; each slice notes the range of what it wrote.
+void MP_Mask_TaskLuminanceRows(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    MP_MaskParamBlock map = v;
+    map.mask = const_cast<unsigned short*>(v.lummap);
+    TaskFuncParams rows = task;
+    rows.variables = &map;
+    const size_t w = static_cast<size_t>(v.width);
+    constexpr int kRows = 8;
+    int low = 65535;
+    int high = 0;
+    for (int y = task.y_start; y < task.y_end; y += kRows)
+    {
+        rows.y_start = y;
+        rows.y_end = std::min(y + kRows, task.y_end);
+        MP_Mask_TaskPreLumPic_calcPixelMask(rows);
+        const size_t first = static_cast<size_t>(y) * w;
+        const size_t end = static_cast<size_t>(rows.y_end) * w;
+        for (size_t i = first; i < end; ++i)
+            v.mask[i] = v.lookup[v.lummap[i]];
+        int l, h;
+        MP_Mask_RangeOf(v.mask + first, end - first, l, h);
+        low = std::min(low, l);
+        high = std::max(high, h);
+    }
+    v.sliceminima[task.thread_index] = low;
+    v.slicemaxima[task.thread_index] = high;
+}
+
 // The FX buffers a mask kernel works on; null when one is missing or was made
 // for a picture of another size (the kernels would write past them).
 bool fxBuffers(int width, int height, unsigned short*& calc, unsigned short*& running)
@@ -369,10 +401,19 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
             return MP_CANCELLED;
     }
 
-    int r = MP_Mask_LuminanceMap(source, colmap.get(), lummap.get(), W, H, params);
-    colmap.reset();
-    if (r != MP_SUCCESS)
-        return r;
+    // The luminance mask takes its luminances in the same pass as it reads
+    // them, while they are still in cache, and notes its range there.
+    const bool ownLuminance = sel == Selection::Luminance;
+    int r = MP_SUCCESS;
+    if (!ownLuminance)
+    {
+        r = MP_Mask_LuminanceMap(source, colmap.get(), lummap.get(), W, H, params);
+        colmap.reset();
+        if (r != MP_SUCCESS)
+            return r;
+    }
+    int low = 65535;
+    int high = 0;
 
     // The kernel's own mask, in the calculation buffer.
     if (sel == Selection::Detail || sel == Selection::NonDetail)
@@ -422,12 +463,34 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
                 return r;
             v.lookup = table.data();
         }
-        r = MP_FrameRunRowSlices(selectionTask(sel), record, H, MP_FrameSliceCount(), MP_FramePass::Cancellable);
+        const int slices = MP_FrameSliceCount();
+        std::vector<int> minima(ownLuminance ? static_cast<size_t>(slices) : 0, 65535);
+        std::vector<int> maxima(minima.size(), 0);
+        if (ownLuminance)
+        {
+            v.colmap = MP_TMColmapInUse() ? colmap.get() : nullptr;
+            v.sliceminima = minima.data();
+            v.slicemaxima = maxima.data();
+        }
+        r = MP_FrameRunRowSlices(ownLuminance ? MP_Mask_TaskLuminanceRows : selectionTask(sel), record, H, slices,
+                                 MP_FramePass::Cancellable);
+        colmap.reset();
         v.lookup = nullptr;
+        if (ownLuminance)
+        {
+            low = *std::min_element(minima.begin(), minima.end());
+            high = *std::max_element(maxima.begin(), maxima.end());
+        }
     }
     if (r != MP_SUCCESS)
         return r;
-    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
+    if (!ownLuminance)
+        r = MP_Mask_Normalize(calc, W, H, params);
+    else if (MP_UI_GetIsCalculatingCancelRequest())
+        r = MP_CANCELLED;
+    else
+        MP_Mask_NormalizeRange(calc, W, H, low, high, params);
+    if (r != MP_SUCCESS)
         return r;
     // The luminance map is spent by now: its pages, already touched, serve
     // as the blur's work buffer.
