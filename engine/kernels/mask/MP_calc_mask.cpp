@@ -303,6 +303,65 @@ void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int min
     }
 }
 
+namespace {
+
+// The detail mask; with range, also its least and greatest value.
+int detailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap, unsigned short* detailmask,
+               float strength, float lumamount, float invertsign, MP_Params* params, int* minimum, int* maximum)
+{
+    if (!lummap || !detailmask)
+        return MP_ZEROPOINTER;
+    int result;
+    if (!mayRun(width, height, result))
+        return result;
+    MP_MaskParamBlock block = blockFor(width, height);
+    if (rebuild)
+    {
+        // The exponent runs from 0.8 at strength 0 to about 0.005 at 1.
+        strength *= 0.99f;
+        block.detailexponent = powf(strength, 0.5f) * -0.799f + 0.8f;
+        TaskFuncParams record{};
+        record.params = params;
+        record.variables = &block;
+        MP_FrameRunSlices(MP_MaskTable_TaskPre_Details_opt, record, MP_MASK_DETAILTABLE_SIZE, 1,
+                          MP_FrameThreadCount(), 0, MP_FramePass::Committed);
+    }
+    block.strength = strength;
+    block.lumamount = lumamount;
+    block.invertsign = invertsign;
+    block.lummap = lummap;
+    block.mask = detailmask;
+    block.panorama = MP_UI_GetPanoramaMode() != 0;
+    block.detailfloor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
+    std::vector<int> minima(minimum && slices > 0 ? static_cast<size_t>(slices) : 0, 65535);
+    std::vector<int> maxima(minima.size(), 0);
+    if (!minima.empty())
+    {
+        block.sliceminima = minima.data();
+        block.slicemaxima = maxima.data();
+    }
+    if (slices > 0)
+        runRows(MP_Mask_TaskPre_Details_opt, block, params, height, slices);
+    if (minimum)
+    {
+        *minimum = minima.empty() ? 65535 : *std::min_element(minima.begin(), minima.end());
+        *maximum = maxima.empty() ? 0 : *std::max_element(maxima.begin(), maxima.end());
+    }
+    return MP_SUCCESS;
+}
+
+} // namespace
+
+int MP_Mask_CalcDetailMaskRange(int rebuild, int slices, int width, int height, const unsigned short* lummap,
+                                unsigned short* detailmask, float strength, float lumamount, float invertsign,
+                                MP_Params* params, int& minimum, int& maximum)
+{
+    minimum = 65535;
+    maximum = 0;
+    return detailMask(rebuild, slices, width, height, lummap, detailmask, strength, lumamount, invertsign, params,
+                      &minimum, &maximum);
+}
+
 extern "C" {
 
 int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius)
@@ -364,43 +423,35 @@ void MP_MaskTable_TaskPre_Details_opt(TaskFuncParams task)
 void MP_Mask_TaskPre_Details_opt(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
-    if (v.lumamount == 0.0f && !(v.invertsign < 0.0f))
-        detailRows<true>(v, task.y_start, task.y_end);
-    else
-        detailRows<false>(v, task.y_start, task.y_end);
+    const bool plain = v.lumamount == 0.0f && !(v.invertsign < 0.0f);
+    if (!v.sliceminima)
+    {
+        plain ? detailRows<true>(v, task.y_start, task.y_end) : detailRows<false>(v, task.y_start, task.y_end);
+        return;
+    }
+    // A few rows at a time, whose range is taken while they are in cache.
+    constexpr int kRows = 8;
+    int low = 65535;
+    int high = 0;
+    for (int y = task.y_start; y < task.y_end; y += kRows)
+    {
+        const int end = std::min(y + kRows, task.y_end);
+        plain ? detailRows<true>(v, y, end) : detailRows<false>(v, y, end);
+        int l, h;
+        MP_Mask_RangeOf(v.mask + rowStart(y, v.width), rowStart(end, v.width) - rowStart(y, v.width), l, h);
+        low = std::min(low, l);
+        high = std::max(high, h);
+    }
+    v.sliceminima[task.thread_index] = low;
+    v.slicemaxima[task.thread_index] = high;
 }
 
 int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap,
                            unsigned short* detailmask, float strength, float lumamount, float invertsign,
                            MP_Params* params)
 {
-    if (!lummap || !detailmask)
-        return MP_ZEROPOINTER;
-    int result;
-    if (!mayRun(width, height, result))
-        return result;
-    MP_MaskParamBlock block = blockFor(width, height);
-    if (rebuild)
-    {
-        // The exponent runs from 0.8 at strength 0 to about 0.005 at 1.
-        strength *= 0.99f;
-        block.detailexponent = powf(strength, 0.5f) * -0.799f + 0.8f;
-        TaskFuncParams record{};
-        record.params = params;
-        record.variables = &block;
-        MP_FrameRunSlices(MP_MaskTable_TaskPre_Details_opt, record, MP_MASK_DETAILTABLE_SIZE, 1,
-                          MP_FrameThreadCount(), 0, MP_FramePass::Committed);
-    }
-    block.strength = strength;
-    block.lumamount = lumamount;
-    block.invertsign = invertsign;
-    block.lummap = lummap;
-    block.mask = detailmask;
-    block.panorama = MP_UI_GetPanoramaMode() != 0;
-    block.detailfloor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
-    if (slices > 0)
-        runRows(MP_Mask_TaskPre_Details_opt, block, params, height, slices);
-    return MP_SUCCESS;
+    return detailMask(rebuild, slices, width, height, lummap, detailmask, strength, lumamount, invertsign, params,
+                      nullptr, nullptr);
 }
 
 void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams task)

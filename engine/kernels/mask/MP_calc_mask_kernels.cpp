@@ -404,6 +404,7 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
     // The luminance mask takes its luminances in the same pass as it reads
     // them, while they are still in cache, and notes its range there.
     const bool ownLuminance = sel == Selection::Luminance;
+    const bool detail = sel == Selection::Detail || sel == Selection::NonDetail;
     int r = MP_SUCCESS;
     if (!ownLuminance)
     {
@@ -418,8 +419,9 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
     // The kernel's own mask, in the calculation buffer.
     if (sel == Selection::Detail || sel == Selection::NonDetail)
     {
-        r = MP_Mask_CalcDetailMask(1, MP_FrameSliceCount(), W, H, lummap.get(), calc,
-                                   sel == Selection::Detail ? strength : 1.0f - strength, lumAmount, 1.0f, params);
+        r = MP_Mask_CalcDetailMaskRange(1, MP_FrameSliceCount(), W, H, lummap.get(), calc,
+                                        sel == Selection::Detail ? strength : 1.0f - strength, lumAmount, 1.0f, params,
+                                        low, high);
     }
     else
     {
@@ -484,7 +486,8 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
     }
     if (r != MP_SUCCESS)
         return r;
-    if (!ownLuminance)
+    // The luminance and detail passes found the range as they wrote.
+    if (!ownLuminance && !detail)
         r = MP_Mask_Normalize(calc, W, H, params);
     else if (MP_UI_GetIsCalculatingCancelRequest())
         r = MP_CANCELLED;
