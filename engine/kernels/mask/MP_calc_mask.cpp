@@ -156,38 +156,77 @@ unsigned short detailStore(const MP_MaskParamBlock& v, int base, int c)
     return static_cast<unsigned short>(v.invertsign < 0.0f ? 65535 - value : value);
 }
 
+// The luminance rows of a run of detail rows as floats (each row converted
+// once, not once per window it is in) and the sums of each column's three
+// samples, which the neighbouring windows share.
+struct DetailRows
+{
+    explicit DetailRows(int width) : values(3 * static_cast<size_t>(width)), sums(static_cast<size_t>(width)) {}
+
+    const float* row(const MP_MaskParamBlock& v, int y)
+    {
+        const int slot = y % 3;
+        float* f = values.data() + static_cast<size_t>(slot) * static_cast<size_t>(v.width);
+        if (held[slot] != y)
+        {
+            const unsigned short* l = v.lummap + rowStart(y, v.width);
+            for (int x = 0; x < v.width; ++x)
+                f[x] = static_cast<float>(l[x]);
+            held[slot] = y;
+        }
+        return f;
+    }
+
+    std::vector<float> values;
+    std::vector<int> sums;
+    int held[3] = {-1, -1, -1};
+};
+
 template <bool Plain>
-void detailRows(const MP_MaskParamBlock& v, int first, int end)
+void detailRows(const MP_MaskParamBlock& v, int first, int end, DetailRows& rows)
 {
     const int w = v.width;
     // Spread of the inner columns scaled onto 0..1 and lifted by the floor.
     const float innerScale = (1.0f - v.detailfloor) * kDetailInnerScale;
     for (int y = first; y < end; ++y)
     {
-        const unsigned short* up = v.lummap + rowStart(y > 0 ? y - 1 : 0, w);
+        const int yUp = y > 0 ? y - 1 : 0;
+        const int yDown = y < v.height - 1 ? y + 1 : y;
+        const unsigned short* up = v.lummap + rowStart(yUp, w);
         const unsigned short* mid = v.lummap + rowStart(y, w);
-        const unsigned short* down = v.lummap + rowStart(y < v.height - 1 ? y + 1 : y, w);
+        const unsigned short* down = v.lummap + rowStart(yDown, w);
         unsigned short* out = v.mask + rowStart(y, w);
-        int x = 1;
+        const float* fu = rows.row(v, yUp);
+        const float* fm = rows.row(v, y);
+        const float* fd = rows.row(v, yDown);
+        int* sums = rows.sums.data();
+        int x = 0;
+        for (; x + nblanes::kLanes <= w; x += nblanes::kLanes)
+            nblanes::storeLanes(sums + x,
+                                nblanes::samplesAt(up + x) + nblanes::samplesAt(mid + x) + nblanes::samplesAt(down + x));
+        for (; x < w; ++x)
+            sums[x] = up[x] + mid[x] + down[x];
+        x = 1;
         // Four columns at a time, each lane with the one-column operations
-        // in their order; the table look-ups and stores stay per column.
+        // in their order (the nine samples' integer sum is the same in any
+        // order); the table look-ups and stores stay per column.
         for (; x + nblanes::kLanes <= w - 1; x += nblanes::kLanes)
         {
             using nblanes::Lanes;
-            using nblanes::samplesAt;
-            const auto a0 = samplesAt(up + x - 1), a1 = samplesAt(up + x), a2 = samplesAt(up + x + 1);
-            const auto b0 = samplesAt(mid + x - 1), b1 = samplesAt(mid + x), b2 = samplesAt(mid + x + 1);
-            const auto c0 = samplesAt(down + x - 1), c1 = samplesAt(down + x), c2 = samplesAt(down + x + 1);
-            const Lanes m = nblanes::toFloat(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
-            auto sq = [m](nblanes::LaneInts value) {
-                const Lanes diff = m - nblanes::toFloat(value);
+            using nblanes::LaneInts;
+            const LaneInts sum = nblanes::lanesAt<int, LaneInts>(sums + x - 1) + nblanes::lanesAt<int, LaneInts>(sums + x) +
+                                 nblanes::lanesAt<int, LaneInts>(sums + x + 1);
+            const Lanes m = nblanes::toFloat(sum) * 0.11111111f;
+            auto sq = [m](const float* p) {
+                const Lanes diff = m - nblanes::lanesAt<float, Lanes>(p);
                 return diff * diff;
             };
-            const Lanes d = sq(a0) + 2.0f * sq(a1) + sq(a2) + 2.0f * sq(b0) + 4.0f * sq(b1) + 2.0f * sq(b2) + sq(c0) +
-                            2.0f * sq(c1) + sq(c2);
+            const Lanes d = sq(fu + x - 1) + 2.0f * sq(fu + x) + sq(fu + x + 1) + 2.0f * sq(fm + x - 1) +
+                            4.0f * sq(fm + x) + 2.0f * sq(fm + x + 1) + sq(fd + x - 1) + 2.0f * sq(fd + x) +
+                            sq(fd + x + 1);
             const Lanes t = d * innerScale + v.detailfloor;
-            const nblanes::LaneInts index =
-                __builtin_convertvector(t * static_cast<float>(MP_MASK_DETAILTABLE_SIZE), nblanes::LaneInts) & 0x7FFFF;
+            const LaneInts index =
+                __builtin_convertvector(t * static_cast<float>(MP_MASK_DETAILTABLE_SIZE), LaneInts) & 0x7FFFF;
             for (int k = 0; k < nblanes::kLanes; ++k)
                 out[x + k] = detailStore<Plain>(v, MP_itemp_table[index[k]], mid[x + k]);
         }
@@ -424,9 +463,11 @@ void MP_Mask_TaskPre_Details_opt(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
     const bool plain = v.lumamount == 0.0f && !(v.invertsign < 0.0f);
+    DetailRows rows(v.width);
     if (!v.sliceminima)
     {
-        plain ? detailRows<true>(v, task.y_start, task.y_end) : detailRows<false>(v, task.y_start, task.y_end);
+        plain ? detailRows<true>(v, task.y_start, task.y_end, rows)
+              : detailRows<false>(v, task.y_start, task.y_end, rows);
         return;
     }
     // A few rows at a time, whose range is taken while they are in cache.
@@ -436,7 +477,7 @@ void MP_Mask_TaskPre_Details_opt(TaskFuncParams task)
     for (int y = task.y_start; y < task.y_end; y += kRows)
     {
         const int end = std::min(y + kRows, task.y_end);
-        plain ? detailRows<true>(v, y, end) : detailRows<false>(v, y, end);
+        plain ? detailRows<true>(v, y, end, rows) : detailRows<false>(v, y, end, rows);
         int l, h;
         MP_Mask_RangeOf(v.mask + rowStart(y, v.width), rowStart(end, v.width) - rowStart(y, v.width), l, h);
         low = std::min(low, l);
