@@ -236,25 +236,28 @@ void MP_Mask_TaskNarrow(TaskFuncParams task)
                : narrowRows<false, false>(v, task.y_start, task.y_end);
 }
 
-// The second stretch, written to the running mask as well unless the
-// caller finishes the mask first.
+// The second stretch, written straight to the running mask (the
+// calculation buffer is spent then), or back into the calculation buffer
+// when the caller finishes the mask first.
 void MP_Mask_TaskStretchPublish(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
     const size_t w = static_cast<size_t>(v.width);
     const size_t first = static_cast<size_t>(task.y_start) * w;
     const size_t end = static_cast<size_t>(task.y_end) * w;
-    unsigned short* m = v.mask;
+    const unsigned short* m = v.mask;
+    unsigned short* out = v.destination ? v.destination : v.mask;
     if (v.lookup)
         for (size_t i = first; i < end; ++i)
-            m[i] = v.lookup[m[i]];
-    if (v.destination)
-        std::memcpy(v.destination + first, m + first, (end - first) * sizeof(unsigned short));
+            out[i] = v.lookup[m[i]];
+    else if (out != m)
+        std::memcpy(out + first, m + first, (end - first) * sizeof(unsigned short));
 }
 
 // Stretch, inversion, narrowing by the running mask and the second stretch
-// of the finished mask in calc; with publish, the result goes to the
-// running mask too. Nothing reaches the running mask on a cancel.
+// of the finished mask; with publish, the last stretch is written to the
+// running mask, otherwise back to calc. Nothing reaches the running mask on
+// a cancel.
 int narrowRunning(unsigned short* calc, unsigned short* running, int W, int H, bool invert, bool publish,
                   MP_Params* params)
 {
