@@ -322,31 +322,35 @@ void MP_Mask_TaskLuminanceTable(TaskFuncParams task)
         t.table[c] = storeSelection(v, MP_Mask_SelectionResponse(static_cast<float>(c) * MP_INV65535, v.strength), c);
 }
 
-// The luminance selection straight from the source: a few rows' luminances
-// into the map, then their values through the selection table while the
-// rows are in cache; each slice notes the range of what it wrote.
+// The luminance selection straight from the source: a few rows'
+// luminances into a buffer of the slice's own, then their values through the
+// selection table while they are in cache; each slice notes the range of
+// what it wrote.
 void MP_Mask_TaskLuminanceRows(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
-    MP_MaskParamBlock map = v;
-    map.mask = const_cast<unsigned short*>(v.lummap);
-    TaskFuncParams rows = task;
-    rows.variables = &map;
     const size_t w = static_cast<size_t>(v.width);
     constexpr int kRows = 8;
+    std::vector<unsigned short> lum(kRows * w);
+    TaskFuncParams rows = task;
     int low = 65535;
     int high = 0;
     for (int y = task.y_start; y < task.y_end; y += kRows)
     {
-        rows.y_start = y;
-        rows.y_end = std::min(y + kRows, task.y_end);
-        MP_Mask_TaskPreLumPic_calcPixelMask(rows);
         const size_t first = static_cast<size_t>(y) * w;
-        const size_t end = static_cast<size_t>(rows.y_end) * w;
-        for (size_t i = first; i < end; ++i)
-            v.mask[i] = v.lookup[v.lummap[i]];
+        const int count = std::min(kRows, task.y_end - y);
+        MP_MaskLumPicVars vars{v.source + 3 * first, lum.data(), v.colmap ? v.colmap + 3 * first : nullptr, v.width,
+                               count, task.params};
+        rows.variables = &vars;
+        rows.y_start = 0;
+        rows.y_end = count;
+        MP_TaskPreLumPic_calcPixelMask(rows);
+        unsigned short* out = v.mask + first;
+        const size_t n = static_cast<size_t>(count) * w;
+        for (size_t i = 0; i < n; ++i)
+            out[i] = v.lookup[lum[i]];
         int l, h;
-        MP_Mask_RangeOf(v.mask + first, end - first, l, h);
+        MP_Mask_RangeOf(out, n, l, h);
         low = std::min(low, l);
         high = std::max(high, h);
     }
@@ -405,7 +409,8 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
     }
 
     // The luminance mask takes its luminances in the same pass as it reads
-    // them, while they are still in cache, and notes its range there.
+    // them, while they are still in cache, and notes its range there; its
+    // map buffer serves only as the blur's work buffer then.
     const bool ownLuminance = sel == Selection::Luminance;
     const bool detail = sel == Selection::Detail || sel == Selection::NonDetail;
     int r = MP_SUCCESS;
