@@ -99,10 +99,11 @@ int detailResponse(float t)
     return MP_itemp_table[static_cast<int>(t * static_cast<float>(MP_MASK_DETAILTABLE_SIZE)) & 0x7FFFF];
 }
 
-// The first or last column: only the samples that exist (rows above and
+// The first or last column (lines: the rows above, of and below the pixel's):
+// only the samples that exist (rows above and
 // below only inside the picture; columns beside it only inside, or across
 // the seam in panorama mode).
-float detailEdgeSpread(const MP_MaskParamBlock& v, int x, int y)
+float detailEdgeSpread(const MP_MaskParamBlock& v, const unsigned short* const (&lines)[3], int x, int y)
 {
     int values[9];
     int weights[9];
@@ -113,7 +114,7 @@ float detailEdgeSpread(const MP_MaskParamBlock& v, int x, int y)
         const int ry = y + dy;
         if (ry < 0 || ry >= v.height)
             continue;
-        const unsigned short* row = v.lummap + rowStart(ry, v.width);
+        const unsigned short* row = lines[dy + 1];
         for (int dx = -1; dx <= 1; ++dx)
         {
             int cx = x + dx;
@@ -156,12 +157,40 @@ unsigned short detailStore(const MP_MaskParamBlock& v, int base, int c)
     return static_cast<unsigned short>(v.invertsign < 0.0f ? 65535 - value : value);
 }
 
-// The luminance rows of a run of detail rows as floats (each row converted
-// once, not once per window it is in) and the sums of each column's three
-// samples, which the neighbouring windows share.
+// The luminance rows of a run of detail rows: from the luminance map, or
+// made from the source row by row where there is none (the three rows a
+// window needs, so the map plane is never written); as floats (each row
+// converted once, not once per window it is in); and the sums of each
+// column's three samples, which the neighbouring windows share.
 struct DetailRows
 {
-    explicit DetailRows(int width) : values(3 * static_cast<size_t>(width)), sums(static_cast<size_t>(width)) {}
+    DetailRows(int width, MP_Params* record)
+        : params(record), lines(3 * static_cast<size_t>(width)), values(3 * static_cast<size_t>(width)),
+          sums(static_cast<size_t>(width))
+    {
+    }
+
+    const unsigned short* lum(const MP_MaskParamBlock& v, int y)
+    {
+        if (v.lummap)
+            return v.lummap + rowStart(y, v.width);
+        const int slot = y % 3;
+        unsigned short* l = lines.data() + static_cast<size_t>(slot) * static_cast<size_t>(v.width);
+        if (lineHeld[slot] != y)
+        {
+            const size_t first = rowStart(y, v.width);
+            MP_MaskLumPicVars vars{v.source + 3 * first, l, v.colmap ? v.colmap + 3 * first : nullptr, v.width, 1,
+                                   params};
+            TaskFuncParams row{};
+            row.y_start = 0;
+            row.y_end = 1;
+            row.params = params;
+            row.variables = &vars;
+            MP_TaskPreLumPic_calcPixelMask(row);
+            lineHeld[slot] = y;
+        }
+        return l;
+    }
 
     const float* row(const MP_MaskParamBlock& v, int y)
     {
@@ -169,7 +198,7 @@ struct DetailRows
         float* f = values.data() + static_cast<size_t>(slot) * static_cast<size_t>(v.width);
         if (held[slot] != y)
         {
-            const unsigned short* l = v.lummap + rowStart(y, v.width);
+            const unsigned short* l = lum(v, y);
             for (int x = 0; x < v.width; ++x)
                 f[x] = static_cast<float>(l[x]);
             held[slot] = y;
@@ -177,8 +206,11 @@ struct DetailRows
         return f;
     }
 
+    MP_Params* params;
+    std::vector<unsigned short> lines;
     std::vector<float> values;
     std::vector<int> sums;
+    int lineHeld[3] = {-1, -1, -1};
     int held[3] = {-1, -1, -1};
 };
 
@@ -192,9 +224,9 @@ void detailRows(const MP_MaskParamBlock& v, int first, int end, DetailRows& rows
     {
         const int yUp = y > 0 ? y - 1 : 0;
         const int yDown = y < v.height - 1 ? y + 1 : y;
-        const unsigned short* up = v.lummap + rowStart(yUp, w);
-        const unsigned short* mid = v.lummap + rowStart(y, w);
-        const unsigned short* down = v.lummap + rowStart(yDown, w);
+        const unsigned short* up = rows.lum(v, yUp);
+        const unsigned short* mid = rows.lum(v, y);
+        const unsigned short* down = rows.lum(v, yDown);
         unsigned short* out = v.mask + rowStart(y, w);
         const float* fu = rows.row(v, yUp);
         const float* fm = rows.row(v, y);
@@ -244,9 +276,10 @@ void detailRows(const MP_MaskParamBlock& v, int first, int end, DetailRows& rows
                             2.0f * sq(c1) + sq(c2);
             out[x] = detailStore<Plain>(v, detailResponse(d * innerScale + v.detailfloor), b1);
         }
-        out[0] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, 0, y)), mid[0]);
+        const unsigned short* const lines[3] = {y > 0 ? up : nullptr, mid, y < v.height - 1 ? down : nullptr};
+        out[0] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, lines, 0, y)), mid[0]);
         if (w > 1)
-            out[w - 1] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, w - 1, y)), mid[w - 1]);
+            out[w - 1] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, lines, w - 1, y)), mid[w - 1]);
     }
 }
 
@@ -345,10 +378,11 @@ void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int min
 namespace {
 
 // The detail mask; with range, also its least and greatest value.
-int detailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap, unsigned short* detailmask,
-               float strength, float lumamount, float invertsign, MP_Params* params, int* minimum, int* maximum)
+int detailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap,
+               const unsigned short* source, const unsigned short* colmap, unsigned short* detailmask, float strength,
+               float lumamount, float invertsign, MP_Params* params, int* minimum, int* maximum)
 {
-    if (!lummap || !detailmask)
+    if (!(lummap || (source && params)) || !detailmask)
         return MP_ZEROPOINTER;
     int result;
     if (!mayRun(width, height, result))
@@ -369,6 +403,8 @@ int detailMask(int rebuild, int slices, int width, int height, const unsigned sh
     block.lumamount = lumamount;
     block.invertsign = invertsign;
     block.lummap = lummap;
+    block.source = source;
+    block.colmap = colmap;
     block.mask = detailmask;
     block.panorama = MP_UI_GetPanoramaMode() != 0;
     block.detailfloor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
@@ -391,14 +427,14 @@ int detailMask(int rebuild, int slices, int width, int height, const unsigned sh
 
 } // namespace
 
-int MP_Mask_CalcDetailMaskRange(int rebuild, int slices, int width, int height, const unsigned short* lummap,
-                                unsigned short* detailmask, float strength, float lumamount, float invertsign,
-                                MP_Params* params, int& minimum, int& maximum)
+int MP_Mask_CalcDetailMaskFromSource(int rebuild, int slices, int width, int height, const unsigned short* source,
+                                     const unsigned short* colmap, unsigned short* detailmask, float strength,
+                                     float lumamount, float invertsign, MP_Params* params, int& minimum, int& maximum)
 {
     minimum = 65535;
     maximum = 0;
-    return detailMask(rebuild, slices, width, height, lummap, detailmask, strength, lumamount, invertsign, params,
-                      &minimum, &maximum);
+    return detailMask(rebuild, slices, width, height, nullptr, source, MP_TMColmapInUse() ? colmap : nullptr,
+                      detailmask, strength, lumamount, invertsign, params, &minimum, &maximum);
 }
 
 extern "C" {
@@ -463,7 +499,7 @@ void MP_Mask_TaskPre_Details_opt(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
     const bool plain = v.lumamount == 0.0f && !(v.invertsign < 0.0f);
-    DetailRows rows(v.width);
+    DetailRows rows(v.width, task.params);
     if (!v.sliceminima)
     {
         plain ? detailRows<true>(v, task.y_start, task.y_end, rows)
@@ -491,8 +527,8 @@ int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const
                            unsigned short* detailmask, float strength, float lumamount, float invertsign,
                            MP_Params* params)
 {
-    return detailMask(rebuild, slices, width, height, lummap, detailmask, strength, lumamount, invertsign, params,
-                      nullptr, nullptr);
+    return detailMask(rebuild, slices, width, height, lummap, nullptr, nullptr, detailmask, strength, lumamount,
+                      invertsign, params, nullptr, nullptr);
 }
 
 void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams task)

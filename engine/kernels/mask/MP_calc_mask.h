@@ -141,11 +141,13 @@ int MP_Mask_LuminanceTerm(int c, float lumamount);
 void MP_Mask_RangeOf(const unsigned short* values, size_t count, int& low, int& high);
 // The same over a width x height mask in the engine's slices (one wait).
 void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params* params, int& minimum, int& maximum);
-// MP_Mask_CalcDetailMask that also gives the least and greatest value it
-// wrote (65535 and 0 when it wrote nothing).
-int MP_Mask_CalcDetailMaskRange(int rebuild, int slices, int width, int height, const unsigned short* lummap,
-                                unsigned short* detailmask, float strength, float lumamount, float invertsign,
-                                MP_Params* params, int& minimum, int& maximum);
+// MP_Mask_CalcDetailMask with the luminance map's rows made from the RGB48
+// source (and colour map, as MP_Mask_LuminanceMap makes them) as the pass
+// needs them, instead of from a map; also gives the least and greatest value
+// it wrote (65535 and 0 when it wrote nothing).
+int MP_Mask_CalcDetailMaskFromSource(int rebuild, int slices, int width, int height, const unsigned short* source,
+                                     const unsigned short* colmap, unsigned short* detailmask, float strength,
+                                     float lumamount, float invertsign, MP_Params* params, int& minimum, int& maximum);
 // MP_Mask_Normalize's stretch for the mask's range found before.
 void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int minimum, int maximum, MP_Params* params);
 #endif

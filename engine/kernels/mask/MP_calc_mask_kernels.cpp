@@ -408,13 +408,13 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
             return MP_CANCELLED;
     }
 
-    // The luminance mask takes its luminances in the same pass as it reads
-    // them, while they are still in cache, and notes its range there; its
-    // map buffer serves only as the blur's work buffer then.
+    // The luminance and detail masks take their luminances in the same pass
+    // as they read them, while they are still in cache, and note their range
+    // there; the map buffer serves only as the blur's work buffer then.
     const bool ownLuminance = sel == Selection::Luminance;
     const bool detail = sel == Selection::Detail || sel == Selection::NonDetail;
     int r = MP_SUCCESS;
-    if (!ownLuminance)
+    if (!ownLuminance && !detail)
     {
         r = MP_Mask_LuminanceMap(source, colmap.get(), lummap.get(), W, H, params);
         colmap.reset();
@@ -427,9 +427,10 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
     // The kernel's own mask, in the calculation buffer.
     if (sel == Selection::Detail || sel == Selection::NonDetail)
     {
-        r = MP_Mask_CalcDetailMaskRange(1, MP_FrameSliceCount(), W, H, lummap.get(), calc,
-                                        sel == Selection::Detail ? strength : 1.0f - strength, lumAmount, 1.0f, params,
-                                        low, high);
+        r = MP_Mask_CalcDetailMaskFromSource(1, MP_FrameSliceCount(), W, H, source, colmap.get(), calc,
+                                             sel == Selection::Detail ? strength : 1.0f - strength, lumAmount, 1.0f,
+                                             params, low, high);
+        colmap.reset();
     }
     else
     {
@@ -503,8 +504,9 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
         MP_Mask_NormalizeRange(calc, W, H, low, high, params);
     if (r != MP_SUCCESS)
         return r;
-    // The luminance map is spent by now: its pages, already touched, serve
-    // as the blur's work buffer.
+    // The luminance map is spent by now (or, for the masks that made their
+    // luminances row by row, never written): it serves as the blur's work
+    // buffer instead of a fresh one.
     if ((r = MP_Mask_BlurWith(calc, W, H, lummap.get(), radius)) != MP_SUCCESS)
         return r;
     // The narrowed running mask, still in the calculation buffer: the
