@@ -37,6 +37,14 @@ const exact::ExactCase kCases[] = {
      [](MP_Params& p) { p = maskRecord(0.9f, 0.0f, 0.5f, 0.0f, 0.0f); }, false, 0xe6051efee508d453ull},
 };
 
+// Luminances weighed per pixel by the colour map.
+const exact::ExactCase kColourMapCases[] = {
+    {"MP_calcPixelMaskLuminance", MP_calcPixelMaskLuminance,
+     [](MP_Params& p) { p = maskRecord(0.5f, 0.1f, 0.5f, 0.0f, 1.0f); }, false, 0x5695c6b2a38a07acull},
+    {"MP_calcPixelMaskDetail", MP_calcPixelMaskDetail,
+     [](MP_Params& p) { p = maskRecord(0.5f, 0.1f, 0.5f, 0.0f, 1.0f); }, false, 0x8cbcbb5bcb52399cull},
+};
+
 class KernelsExactMasks : public KernelsExactTest
 {
 };
@@ -44,6 +52,13 @@ class KernelsExactMasks : public KernelsExactTest
 TEST_F(KernelsExactMasks, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
 {
     expectSameBits(kCases);
+}
+
+TEST_F(KernelsExactMasks, ColourMapLuminancesKeepTheirBits)
+{
+    MP_UI_SetAdaptiveLumPerPixelMode(0x100);
+    expectSameBits(kColourMapCases);
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
 }
 
 // The detail mask narrows the running mask the luminance mask left.
