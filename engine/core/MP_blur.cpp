@@ -312,12 +312,18 @@ void MP_vert_BlurFloat3BufferKernelSize(TaskFuncParams p) { verticalStep<Float3,
 int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, const unsigned short* src,
                                             unsigned short* dst, int, int)
 {
+    return MP_MT_BlurUnsignedShortBufferKernelSizeWork(radius, passes, width, height, src, dst, nullptr);
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSizeWork(int radius, int passes, int width, int height, const unsigned short* src,
+                                                unsigned short* dst, unsigned short* work)
+{
     PassPlan plan;
     if (radius > 0) {
         const long long p = passes < 1 ? 1 : passes;
         plan = shareSplit(radius, p, (radius + p - 1) / p, width);
     }
-    return blurWith(kGrey16, plan, width, height, src, dst, 2, nullptr, false);
+    return blurWith(kGrey16, plan, width, height, src, dst, 2, work, false);
 }
 
 int MP_MT_BlurSignedShortBufferKernelSize(int radius, int passes, int width, int height, const short* src, short* dst,

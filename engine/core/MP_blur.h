@@ -29,6 +29,10 @@ extern "C" {
 // Grey16, task pool. Radius per pass: ceiling split (R = 10, P = 3 gives 4, 4, 2).
 int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, const unsigned short* src,
                                             unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel);
+// The same with the caller's work buffer of width x height x 2 bytes (null:
+// one of its own), which spares a fresh buffer's first touch.
+int MP_MT_BlurUnsignedShortBufferKernelSizeWork(int radius, int passes, int width, int height, const unsigned short* src,
+                                                unsigned short* dst, unsigned short* work);
 // Signed 16, task pool. Radius per pass: R / P in each pass (equal split), as
 // in every driver below unless stated.
 int MP_MT_BlurSignedShortBufferKernelSize(int radius, int passes, int width, int height, const short* src, short* dst,

@@ -1,6 +1,7 @@
 #include "MP_calc_mask.h"
 
 #include "MP_blur.h"
+#include "MP_calc_lanes.h"
 #include "MP_calccl_driverframe.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
@@ -98,10 +99,11 @@ int detailResponse(float t)
     return MP_itemp_table[static_cast<int>(t * static_cast<float>(MP_MASK_DETAILTABLE_SIZE)) & 0x7FFFF];
 }
 
-// The first or last column: only the samples that exist (rows above and
+// The first or last column (lines: the rows above, of and below the pixel's):
+// only the samples that exist (rows above and
 // below only inside the picture; columns beside it only inside, or across
 // the seam in panorama mode).
-float detailEdgeSpread(const MP_MaskParamBlock& v, int x, int y)
+float detailEdgeSpread(const MP_MaskParamBlock& v, const unsigned short* const (&lines)[3], int x, int y)
 {
     int values[9];
     int weights[9];
@@ -112,7 +114,7 @@ float detailEdgeSpread(const MP_MaskParamBlock& v, int x, int y)
         const int ry = y + dy;
         if (ry < 0 || ry >= v.height)
             continue;
-        const unsigned short* row = v.lummap + rowStart(ry, v.width);
+        const unsigned short* row = lines[dy + 1];
         for (int dx = -1; dx <= 1; ++dx)
         {
             int cx = x + dx;
@@ -155,19 +157,112 @@ unsigned short detailStore(const MP_MaskParamBlock& v, int base, int c)
     return static_cast<unsigned short>(v.invertsign < 0.0f ? 65535 - value : value);
 }
 
+// The luminance rows of a run of detail rows: from the luminance map, or
+// made from the source row by row where there is none (the three rows a
+// window needs, so the map plane is never written); as floats (each row
+// converted once, not once per window it is in); and the sums of each
+// column's three samples, which the neighbouring windows share.
+struct DetailRows
+{
+    DetailRows(int width, MP_Params* record)
+        : params(record), lines(3 * static_cast<size_t>(width)), values(3 * static_cast<size_t>(width)),
+          sums(static_cast<size_t>(width))
+    {
+    }
+
+    const unsigned short* lum(const MP_MaskParamBlock& v, int y)
+    {
+        if (v.lummap)
+            return v.lummap + rowStart(y, v.width);
+        const int slot = y % 3;
+        unsigned short* l = lines.data() + static_cast<size_t>(slot) * static_cast<size_t>(v.width);
+        if (lineHeld[slot] != y)
+        {
+            const size_t first = rowStart(y, v.width);
+            MP_MaskLumPicVars vars{v.source + 3 * first, l, v.colmap ? v.colmap + 3 * first : nullptr, v.width, 1,
+                                   params};
+            TaskFuncParams row{};
+            row.y_start = 0;
+            row.y_end = 1;
+            row.params = params;
+            row.variables = &vars;
+            MP_TaskPreLumPic_calcPixelMask(row);
+            lineHeld[slot] = y;
+        }
+        return l;
+    }
+
+    const float* row(const MP_MaskParamBlock& v, int y)
+    {
+        const int slot = y % 3;
+        float* f = values.data() + static_cast<size_t>(slot) * static_cast<size_t>(v.width);
+        if (held[slot] != y)
+        {
+            const unsigned short* l = lum(v, y);
+            for (int x = 0; x < v.width; ++x)
+                f[x] = static_cast<float>(l[x]);
+            held[slot] = y;
+        }
+        return f;
+    }
+
+    MP_Params* params;
+    std::vector<unsigned short> lines;
+    std::vector<float> values;
+    std::vector<int> sums;
+    int lineHeld[3] = {-1, -1, -1};
+    int held[3] = {-1, -1, -1};
+};
+
 template <bool Plain>
-void detailRows(const MP_MaskParamBlock& v, int first, int end)
+void detailRows(const MP_MaskParamBlock& v, int first, int end, DetailRows& rows)
 {
     const int w = v.width;
     // Spread of the inner columns scaled onto 0..1 and lifted by the floor.
     const float innerScale = (1.0f - v.detailfloor) * kDetailInnerScale;
     for (int y = first; y < end; ++y)
     {
-        const unsigned short* up = v.lummap + rowStart(y > 0 ? y - 1 : 0, w);
-        const unsigned short* mid = v.lummap + rowStart(y, w);
-        const unsigned short* down = v.lummap + rowStart(y < v.height - 1 ? y + 1 : y, w);
+        const int yUp = y > 0 ? y - 1 : 0;
+        const int yDown = y < v.height - 1 ? y + 1 : y;
+        const unsigned short* up = rows.lum(v, yUp);
+        const unsigned short* mid = rows.lum(v, y);
+        const unsigned short* down = rows.lum(v, yDown);
         unsigned short* out = v.mask + rowStart(y, w);
-        for (int x = 1; x < w - 1; ++x)
+        const float* fu = rows.row(v, yUp);
+        const float* fm = rows.row(v, y);
+        const float* fd = rows.row(v, yDown);
+        int* sums = rows.sums.data();
+        int x = 0;
+        for (; x + nblanes::kLanes <= w; x += nblanes::kLanes)
+            nblanes::storeLanes(sums + x,
+                                nblanes::samplesAt(up + x) + nblanes::samplesAt(mid + x) + nblanes::samplesAt(down + x));
+        for (; x < w; ++x)
+            sums[x] = up[x] + mid[x] + down[x];
+        x = 1;
+        // Four columns at a time, each lane with the one-column operations
+        // in their order (the nine samples' integer sum is the same in any
+        // order); the table look-ups and stores stay per column.
+        for (; x + nblanes::kLanes <= w - 1; x += nblanes::kLanes)
+        {
+            using nblanes::Lanes;
+            using nblanes::LaneInts;
+            const LaneInts sum = nblanes::lanesAt<int, LaneInts>(sums + x - 1) + nblanes::lanesAt<int, LaneInts>(sums + x) +
+                                 nblanes::lanesAt<int, LaneInts>(sums + x + 1);
+            const Lanes m = nblanes::toFloat(sum) * 0.11111111f;
+            auto sq = [m](const float* p) {
+                const Lanes diff = m - nblanes::lanesAt<float, Lanes>(p);
+                return diff * diff;
+            };
+            const Lanes d = sq(fu + x - 1) + 2.0f * sq(fu + x) + sq(fu + x + 1) + 2.0f * sq(fm + x - 1) +
+                            4.0f * sq(fm + x) + 2.0f * sq(fm + x + 1) + sq(fd + x - 1) + 2.0f * sq(fd + x) +
+                            sq(fd + x + 1);
+            const Lanes t = d * innerScale + v.detailfloor;
+            const LaneInts index =
+                __builtin_convertvector(t * static_cast<float>(MP_MASK_DETAILTABLE_SIZE), LaneInts) & 0x7FFFF;
+            for (int k = 0; k < nblanes::kLanes; ++k)
+                out[x + k] = detailStore<Plain>(v, MP_itemp_table[index[k]], mid[x + k]);
+        }
+        for (; x < w - 1; ++x)
         {
             const int a0 = up[x - 1], a1 = up[x], a2 = up[x + 1];
             const int b0 = mid[x - 1], b1 = mid[x], b2 = mid[x + 1];
@@ -181,13 +276,14 @@ void detailRows(const MP_MaskParamBlock& v, int first, int end)
                             2.0f * sq(c1) + sq(c2);
             out[x] = detailStore<Plain>(v, detailResponse(d * innerScale + v.detailfloor), b1);
         }
-        out[0] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, 0, y)), mid[0]);
+        const unsigned short* const lines[3] = {y > 0 ? up : nullptr, mid, y < v.height - 1 ? down : nullptr};
+        out[0] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, lines, 0, y)), mid[0]);
         if (w > 1)
-            out[w - 1] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, w - 1, y)), mid[w - 1]);
+            out[w - 1] = detailStore<Plain>(v, detailResponse(detailEdgeSpread(v, lines, w - 1, y)), mid[w - 1]);
     }
 }
 
-int maskBlur(unsigned short* mask, int width, int height, unsigned short* work, bool ownWork, float radius)
+int maskBlur(unsigned short* mask, int width, int height, unsigned short* work, bool sharedSplit, float radius)
 {
     if (!mask)
         return MP_ZEROPOINTER;
@@ -203,12 +299,143 @@ int maskBlur(unsigned short* mask, int width, int height, unsigned short* work, 
         return MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, record.get());
     }
     const int r = MP_FrameTruncControl(radius, 1, INT32_MAX);
-    if (ownWork)
-        return MP_MT_BlurUnsignedShortBufferKernelSize(r, passes, width, height, mask, mask, 2, 2);
+    if (sharedSplit)
+        return MP_MT_BlurUnsignedShortBufferKernelSizeWork(r, passes, width, height, mask, mask, work);
     return MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(r, passes, width, height, mask, mask, 2, 2, work);
 }
 
 } // namespace
+
+void MP_Mask_RangeOf(const unsigned short* values, size_t count, int& low, int& high)
+{
+    // Eight values a lane, offset by 32768 into signed shorts, whose minimum
+    // and maximum the baseline target has as single instructions.
+    using Shorts = short __attribute__((vector_size(16)));
+    constexpr size_t kWidth = sizeof(Shorts) / sizeof(short);
+    Shorts lo0 = Shorts{} + static_cast<short>(32767), lo1 = lo0;
+    Shorts hi0 = Shorts{} + static_cast<short>(-32768), hi1 = hi0;
+    size_t i = 0;
+    for (; i + 2 * kWidth <= count; i += 2 * kWidth)
+    {
+        const Shorts a = nblanes::lanesAt<unsigned short, Shorts>(values + i) ^ static_cast<short>(-32768);
+        const Shorts b = nblanes::lanesAt<unsigned short, Shorts>(values + i + kWidth) ^ static_cast<short>(-32768);
+        lo0 = a < lo0 ? a : lo0;
+        hi0 = a > hi0 ? a : hi0;
+        lo1 = b < lo1 ? b : lo1;
+        hi1 = b > hi1 ? b : hi1;
+    }
+    int l = 65535;
+    int h = 0;
+    for (size_t k = 0; k < kWidth; ++k)
+    {
+        l = std::min({l, lo0[k] + 32768, lo1[k] + 32768});
+        h = std::max({h, hi0[k] + 32768, hi1[k] + 32768});
+    }
+    for (; i < count; ++i)
+    {
+        l = std::min<int>(l, values[i]);
+        h = std::max<int>(h, values[i]);
+    }
+    low = l;
+    high = h;
+}
+
+void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params* params, int& minimum, int& maximum)
+{
+    // Slices that do not run keep the neutral entries and so drop out of
+    // the range.
+    int minima[MP_MASK_MAXSLICES];
+    int maxima[MP_MASK_MAXSLICES];
+    std::fill(std::begin(minima), std::end(minima), 65535);
+    std::fill(std::begin(maxima), std::end(maxima), 0);
+    MP_MaskParamBlock block = blockFor(width, height);
+    // Only read by the pass.
+    block.mask = const_cast<unsigned short*>(mask);
+    block.sliceminima = minima;
+    block.slicemaxima = maxima;
+    runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height,
+            std::clamp(MP_FrameSliceCount(), 0, MP_MASK_MAXSLICES));
+    minimum = *std::min_element(std::begin(minima), std::end(minima));
+    maximum = *std::max_element(std::begin(maxima), std::end(maxima));
+}
+
+void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int minimum, int maximum, MP_Params* params)
+{
+    MP_MaskParamBlock block = blockFor(width, height);
+    block.mask = mask;
+    block.minimum = minimum;
+    block.maximum = maximum;
+    if (block.minimum < block.maximum)
+    {
+        // A table of every stored value replaces a division per pixel.
+        std::vector<unsigned short> table(65536);
+        MP_Mask_NormalizeTable(block.minimum, block.maximum, table.data());
+        block.lookup = table.data();
+        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, MP_FrameSliceCount());
+    }
+}
+
+namespace {
+
+// The detail mask; with range, also its least and greatest value.
+int detailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap,
+               const unsigned short* source, const unsigned short* colmap, unsigned short* detailmask, float strength,
+               float lumamount, float invertsign, MP_Params* params, int* minimum, int* maximum)
+{
+    if (!(lummap || (source && params)) || !detailmask)
+        return MP_ZEROPOINTER;
+    int result;
+    if (!mayRun(width, height, result))
+        return result;
+    MP_MaskParamBlock block = blockFor(width, height);
+    if (rebuild)
+    {
+        // The exponent runs from 0.8 at strength 0 to about 0.005 at 1.
+        strength *= 0.99f;
+        block.detailexponent = powf(strength, 0.5f) * -0.799f + 0.8f;
+        TaskFuncParams record{};
+        record.params = params;
+        record.variables = &block;
+        MP_FrameRunSlices(MP_MaskTable_TaskPre_Details_opt, record, MP_MASK_DETAILTABLE_SIZE, 1,
+                          MP_FrameThreadCount(), 0, MP_FramePass::Committed);
+    }
+    block.strength = strength;
+    block.lumamount = lumamount;
+    block.invertsign = invertsign;
+    block.lummap = lummap;
+    block.source = source;
+    block.colmap = colmap;
+    block.mask = detailmask;
+    block.panorama = MP_UI_GetPanoramaMode() != 0;
+    block.detailfloor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
+    std::vector<int> minima(minimum && slices > 0 ? static_cast<size_t>(slices) : 0, 65535);
+    std::vector<int> maxima(minima.size(), 0);
+    if (!minima.empty())
+    {
+        block.sliceminima = minima.data();
+        block.slicemaxima = maxima.data();
+    }
+    if (slices > 0)
+        runRows(MP_Mask_TaskPre_Details_opt, block, params, height, slices);
+    if (minimum)
+    {
+        *minimum = minima.empty() ? 65535 : *std::min_element(minima.begin(), minima.end());
+        *maximum = maxima.empty() ? 0 : *std::max_element(maxima.begin(), maxima.end());
+    }
+    return MP_SUCCESS;
+}
+
+} // namespace
+
+int MP_Mask_CalcDetailMaskFromSource(int rebuild, int slices, int width, int height, const unsigned short* source,
+                                     const unsigned short* colmap, unsigned short* detailmask, float strength,
+                                     float lumamount, float invertsign, MP_Params* params, int& minimum, int& maximum)
+{
+    minimum = 65535;
+    maximum = 0;
+    return detailMask(rebuild, slices, width, height, nullptr, source, MP_TMColmapInUse() ? colmap : nullptr,
+                      detailmask, strength, lumamount, invertsign, params, &minimum, &maximum);
+}
 
 extern "C" {
 
@@ -220,6 +447,11 @@ int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius)
 int MP_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned short* work, float radius)
 {
     return maskBlur(mask, width, height, work, false, radius);
+}
+
+int MP_Mask_BlurWith(unsigned short* mask, int width, int height, unsigned short* work, float radius)
+{
+    return maskBlur(mask, width, height, work, true, radius);
 }
 
 int MP_Mask_LuminanceTerm(int c, float lumamount)
@@ -266,59 +498,45 @@ void MP_MaskTable_TaskPre_Details_opt(TaskFuncParams task)
 void MP_Mask_TaskPre_Details_opt(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
-    if (v.lumamount == 0.0f && !(v.invertsign < 0.0f))
-        detailRows<true>(v, task.y_start, task.y_end);
-    else
-        detailRows<false>(v, task.y_start, task.y_end);
+    const bool plain = v.lumamount == 0.0f && !(v.invertsign < 0.0f);
+    DetailRows rows(v.width, task.params);
+    if (!v.sliceminima)
+    {
+        plain ? detailRows<true>(v, task.y_start, task.y_end, rows)
+              : detailRows<false>(v, task.y_start, task.y_end, rows);
+        return;
+    }
+    // A few rows at a time, whose range is taken while they are in cache.
+    constexpr int kRows = 8;
+    int low = 65535;
+    int high = 0;
+    for (int y = task.y_start; y < task.y_end; y += kRows)
+    {
+        const int end = std::min(y + kRows, task.y_end);
+        plain ? detailRows<true>(v, y, end, rows) : detailRows<false>(v, y, end, rows);
+        int l, h;
+        MP_Mask_RangeOf(v.mask + rowStart(y, v.width), rowStart(end, v.width) - rowStart(y, v.width), l, h);
+        low = std::min(low, l);
+        high = std::max(high, h);
+    }
+    v.sliceminima[task.thread_index] = low;
+    v.slicemaxima[task.thread_index] = high;
 }
 
 int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap,
                            unsigned short* detailmask, float strength, float lumamount, float invertsign,
                            MP_Params* params)
 {
-    if (!lummap || !detailmask)
-        return MP_ZEROPOINTER;
-    int result;
-    if (!mayRun(width, height, result))
-        return result;
-    MP_MaskParamBlock block = blockFor(width, height);
-    if (rebuild)
-    {
-        // The exponent runs from 0.8 at strength 0 to about 0.005 at 1.
-        strength *= 0.99f;
-        block.detailexponent = powf(strength, 0.5f) * -0.799f + 0.8f;
-        TaskFuncParams record{};
-        record.params = params;
-        record.variables = &block;
-        MP_FrameRunSlices(MP_MaskTable_TaskPre_Details_opt, record, MP_MASK_DETAILTABLE_SIZE, 1,
-                          MP_FrameThreadCount(), 0, MP_FramePass::Committed);
-    }
-    block.strength = strength;
-    block.lumamount = lumamount;
-    block.invertsign = invertsign;
-    block.lummap = lummap;
-    block.mask = detailmask;
-    block.panorama = MP_UI_GetPanoramaMode() != 0;
-    block.detailfloor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
-    if (slices > 0)
-        runRows(MP_Mask_TaskPre_Details_opt, block, params, height, slices);
-    return MP_SUCCESS;
+    return detailMask(rebuild, slices, width, height, lummap, nullptr, nullptr, detailmask, strength, lumamount,
+                      invertsign, params, nullptr, nullptr);
 }
 
 void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
-    int low = 65535;
-    int high = 0;
-    const unsigned short* m = v.mask + rowStart(task.y_start, v.width);
-    const unsigned short* end = v.mask + rowStart(task.y_end, v.width);
-    for (; m < end; ++m)
-    {
-        low = std::min<int>(low, *m);
-        high = std::max<int>(high, *m);
-    }
-    v.sliceminima[task.thread_index] = low;
-    v.slicemaxima[task.thread_index] = high;
+    const size_t first = rowStart(task.y_start, v.width);
+    MP_Mask_RangeOf(v.mask + first, rowStart(task.y_end, v.width) - first, v.sliceminima[task.thread_index],
+                    v.slicemaxima[task.thread_index]);
 }
 
 namespace {
@@ -342,6 +560,32 @@ void MP_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams task)
             *m = static_cast<unsigned short>(normalized(*m, v.minimum, range));
 }
 
+void MP_Mask_NormalizeTable(int minimum, int maximum, unsigned short* table)
+{
+    // Below the minimum the quotient is 0 or negative and every entry 0; from
+    // it on, (i - minimum) x 16383 / range steps by the whole and the rest of
+    // 16383 / range, which spares a division per entry on the calling thread.
+    const int range = maximum - minimum;
+    const int first = std::clamp(minimum, 0, 65536);
+    std::fill(table, table + first, static_cast<unsigned short>(0));
+    const int step = 16383 / range;
+    const int stepRest = 16383 % range;
+    int quotient = (first - minimum) * 16383 / range;
+    int rest = (first - minimum) * 16383 % range;
+    for (int i = first; i < 65536; ++i)
+    {
+        // Limited before the product, which could leave int for a tiny range.
+        table[i] = static_cast<unsigned short>(std::clamp(4 * std::min(quotient, 16384), 0, 65535));
+        quotient += step;
+        rest += stepRest;
+        if (rest >= range)
+        {
+            rest -= range;
+            ++quotient;
+        }
+    }
+}
+
 int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* params)
 {
     if (!mask)
@@ -349,32 +593,12 @@ int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* pa
     int result;
     if (!mayRun(width, height, result))
         return result;
-    // Slices that do not run keep the neutral entries and so drop out of
-    // the range.
-    int minima[MP_MASK_MAXSLICES];
-    int maxima[MP_MASK_MAXSLICES];
-    std::fill(std::begin(minima), std::end(minima), 65535);
-    std::fill(std::begin(maxima), std::end(maxima), 0);
-    MP_MaskParamBlock block = blockFor(width, height);
-    block.mask = mask;
-    block.sliceminima = minima;
-    block.slicemaxima = maxima;
-    const int slices = MP_FrameSliceCount();
-    runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height, std::clamp(slices, 0, MP_MASK_MAXSLICES));
-    block.minimum = *std::min_element(std::begin(minima), std::end(minima));
-    block.maximum = *std::max_element(std::begin(maxima), std::end(maxima));
-    if (block.minimum < block.maximum)
-    {
-        // A table of every stored value replaces a division per pixel.
-        std::vector<unsigned short> table(65536);
-        for (int i = 0; i < 65536; ++i)
-            table[static_cast<size_t>(i)] =
-                static_cast<unsigned short>(normalized(i, block.minimum, block.maximum - block.minimum));
-        block.lookup = table.data();
-        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, slices);
-    }
+    int minimum, maximum;
+    MP_Mask_Range(mask, width, height, params, minimum, maximum);
+    MP_Mask_NormalizeRange(mask, width, height, minimum, maximum, params);
     return MP_SUCCESS;
 }
+
 
 void MP_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams task)
 {

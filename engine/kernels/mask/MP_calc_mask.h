@@ -73,6 +73,9 @@ int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const
 
 // Stretches the mask's range to 0..65532 in place; a constant mask stays.
 int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* params);
+// The stretch of MP_Mask_Normalize for the range minimum < maximum, by
+// stored value: table of 65,536 entries.
+void MP_Mask_NormalizeTable(int minimum, int maximum, unsigned short* table);
 
 // Box-blurs the mask in place with the radius in pixels: nothing below 1
 // (or NaN), one pass of radius 1 at 1, above it two passes sharing the
@@ -83,6 +86,9 @@ int MP_Mask_Blur(unsigned short* mask, int width, int height, float radius);
 // The same with the caller's work buffer of width x height x 2 bytes
 // (null: MP_OUTOFMEMORY outside panorama mode, mask unblurred).
 int MP_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned short* work, float radius);
+// MP_Mask_Blur with the caller's work buffer of width x height x 2 bytes, or
+// one of its own for null.
+int MP_Mask_BlurWith(unsigned short* mask, int width, int height, unsigned short* work, float radius);
 
 // The detail picture of the tone-mapping colour map's detail protection
 // (MP_TMColmapDetailFunc): luminance map, detail mask of strength 0.5,
@@ -127,4 +133,21 @@ int MP_Mask_LuminanceTerm(int c, float lumamount);
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+#include <cstddef>
+// The least and greatest of count values (65535 and 0 for none).
+void MP_Mask_RangeOf(const unsigned short* values, size_t count, int& low, int& high);
+// The same over a width x height mask in the engine's slices (one wait).
+void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params* params, int& minimum, int& maximum);
+// MP_Mask_CalcDetailMask with the luminance map's rows made from the RGB48
+// source (and colour map, as MP_Mask_LuminanceMap makes them) as the pass
+// needs them, instead of from a map; also gives the least and greatest value
+// it wrote (65535 and 0 when it wrote nothing).
+int MP_Mask_CalcDetailMaskFromSource(int rebuild, int slices, int width, int height, const unsigned short* source,
+                                     const unsigned short* colmap, unsigned short* detailmask, float strength,
+                                     float lumamount, float invertsign, MP_Params* params, int& minimum, int& maximum);
+// MP_Mask_Normalize's stretch for the mask's range found before.
+void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int minimum, int maximum, MP_Params* params);
 #endif

@@ -196,6 +196,168 @@ int finishPicture(int width, int height, const unsigned short* source, unsigned 
                                 MP_FramePass::Committed);
 }
 
+// The blurred mask stretched to its range, inverted when asked and narrowed
+// by the running mask, in one pass; each slice notes the range of what it
+// wrote for the second stretch.
+template <bool Stretch, bool Invert>
+void narrowRows(const MP_MaskParamBlock& v, int first, int end)
+{
+    const size_t w = static_cast<size_t>(v.width);
+    int& low = v.sliceminima[0];
+    int& high = v.slicemaxima[0];
+    for (int y = first; y < end; ++y)
+    {
+        unsigned short* m = v.mask + static_cast<size_t>(y) * w;
+        const unsigned short* running = v.lummap + static_cast<size_t>(y) * w;
+        for (size_t x = 0; x < w; ++x)
+        {
+            int value = Stretch ? v.lookup[m[x]] : m[x];
+            if (Invert)
+                value = 65535 - value;
+            m[x] = static_cast<unsigned short>(std::min<int>(value, running[x]));
+        }
+        int l, h;
+        MP_Mask_RangeOf(m, w, l, h);
+        low = std::min(low, l);
+        high = std::max(high, h);
+    }
+}
+
+void MP_Mask_TaskNarrow(TaskFuncParams task)
+{
+    MP_MaskParamBlock v = blockOf(task);
+    v.sliceminima += task.thread_index;
+    v.slicemaxima += task.thread_index;
+    const bool invert = v.invertsign < 0.0f;
+    if (v.lookup)
+        invert ? narrowRows<true, true>(v, task.y_start, task.y_end) : narrowRows<true, false>(v, task.y_start, task.y_end);
+    else
+        invert ? narrowRows<false, true>(v, task.y_start, task.y_end)
+               : narrowRows<false, false>(v, task.y_start, task.y_end);
+}
+
+// The second stretch, written straight to the running mask (the
+// calculation buffer is spent then), or back into the calculation buffer
+// when the caller finishes the mask first.
+void MP_Mask_TaskStretchPublish(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const size_t w = static_cast<size_t>(v.width);
+    const size_t first = static_cast<size_t>(task.y_start) * w;
+    const size_t end = static_cast<size_t>(task.y_end) * w;
+    const unsigned short* m = v.mask;
+    unsigned short* out = v.destination ? v.destination : v.mask;
+    if (v.lookup)
+        for (size_t i = first; i < end; ++i)
+            out[i] = v.lookup[m[i]];
+    else if (out != m)
+        std::memcpy(out + first, m + first, (end - first) * sizeof(unsigned short));
+}
+
+// Stretch, inversion, narrowing by the running mask and the second stretch
+// of the finished mask; with publish, the last stretch is written to the
+// running mask, otherwise back to calc. Nothing reaches the running mask on
+// a cancel.
+int narrowRunning(unsigned short* calc, unsigned short* running, int W, int H, bool invert, bool publish,
+                  MP_Params* params)
+{
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    MP_MaskParamBlock& v = TaskParamsV;
+    v = MP_MaskParamBlock{};
+    v.width = W;
+    v.height = H;
+    MP_Mask_Range(calc, W, H, params, v.minimum, v.maximum);
+    std::vector<unsigned short> table;
+    if (v.minimum < v.maximum)
+    {
+        table.resize(65536);
+        MP_Mask_NormalizeTable(v.minimum, v.maximum, table.data());
+        v.lookup = table.data();
+    }
+    const int slices = MP_FrameSliceCount();
+    std::vector<int> minima(static_cast<size_t>(slices), 65535);
+    std::vector<int> maxima(static_cast<size_t>(slices), 0);
+    v.mask = calc;
+    v.lummap = running;
+    v.invertsign = invert ? -1.0f : 1.0f;
+    v.sliceminima = minima.data();
+    v.slicemaxima = maxima.data();
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &v;
+    if (const int r = MP_FrameRunRowSlices(MP_Mask_TaskNarrow, record, H, slices, MP_FramePass::Committed);
+        r != MP_SUCCESS)
+        return r;
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return MP_CANCELLED;
+    const int low = *std::min_element(minima.begin(), minima.end());
+    const int high = *std::max_element(maxima.begin(), maxima.end());
+    v.lookup = nullptr;
+    if (low < high)
+    {
+        table.resize(65536);
+        MP_Mask_NormalizeTable(low, high, table.data());
+        v.lookup = table.data();
+    }
+    v.destination = publish ? running : nullptr;
+    if (!v.lookup && !v.destination)
+        return MP_SUCCESS;
+    return MP_FrameRunRowSlices(MP_Mask_TaskStretchPublish, record, H, slices, MP_FramePass::Committed);
+}
+
+// The luminance selection's value for each luminance, filled in slices of
+// the table.
+struct SelectionTable
+{
+    const MP_MaskParamBlock* block;
+    unsigned short* table;
+};
+
+void MP_Mask_TaskLuminanceTable(TaskFuncParams task)
+{
+    const SelectionTable& t = *static_cast<const SelectionTable*>(task.variables);
+    const MP_MaskParamBlock& v = *t.block;
+    for (int c = task.y_start; c < task.y_end; ++c)
+        t.table[c] = storeSelection(v, MP_Mask_SelectionResponse(static_cast<float>(c) * MP_INV65535, v.strength), c);
+}
+
+// The luminance selection straight from the source: a few rows'
+// luminances into a buffer of the slice's own, then their values through the
+// selection table while they are in cache; each slice notes the range of
+// what it wrote.
+void MP_Mask_TaskLuminanceRows(TaskFuncParams task)
+{
+    const MP_MaskParamBlock& v = blockOf(task);
+    const size_t w = static_cast<size_t>(v.width);
+    constexpr int kRows = 8;
+    std::vector<unsigned short> lum(kRows * w);
+    TaskFuncParams rows = task;
+    int low = 65535;
+    int high = 0;
+    for (int y = task.y_start; y < task.y_end; y += kRows)
+    {
+        const size_t first = static_cast<size_t>(y) * w;
+        const int count = std::min(kRows, task.y_end - y);
+        MP_MaskLumPicVars vars{v.source + 3 * first, lum.data(), v.colmap ? v.colmap + 3 * first : nullptr, v.width,
+                               count, task.params};
+        rows.variables = &vars;
+        rows.y_start = 0;
+        rows.y_end = count;
+        MP_TaskPreLumPic_calcPixelMask(rows);
+        unsigned short* out = v.mask + first;
+        const size_t n = static_cast<size_t>(count) * w;
+        for (size_t i = 0; i < n; ++i)
+            out[i] = v.lookup[lum[i]];
+        int l, h;
+        MP_Mask_RangeOf(out, n, l, h);
+        low = std::min(low, l);
+        high = std::max(high, h);
+    }
+    v.sliceminima[task.thread_index] = low;
+    v.slicemaxima[task.thread_index] = high;
+}
+
 // The FX buffers a mask kernel works on; null when one is missing or was made
 // for a picture of another size (the kernels would write past them).
 bool fxBuffers(int width, int height, unsigned short*& calc, unsigned short*& running)
@@ -246,16 +408,29 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
             return MP_CANCELLED;
     }
 
-    int r = MP_Mask_LuminanceMap(source, colmap.get(), lummap.get(), W, H, params);
-    colmap.reset();
-    if (r != MP_SUCCESS)
-        return r;
+    // The luminance and detail masks take their luminances in the same pass
+    // as they read them, while they are still in cache, and note their range
+    // there; the map buffer serves only as the blur's work buffer then.
+    const bool ownLuminance = sel == Selection::Luminance;
+    const bool detail = sel == Selection::Detail || sel == Selection::NonDetail;
+    int r = MP_SUCCESS;
+    if (!ownLuminance && !detail)
+    {
+        r = MP_Mask_LuminanceMap(source, colmap.get(), lummap.get(), W, H, params);
+        colmap.reset();
+        if (r != MP_SUCCESS)
+            return r;
+    }
+    int low = 65535;
+    int high = 0;
 
     // The kernel's own mask, in the calculation buffer.
     if (sel == Selection::Detail || sel == Selection::NonDetail)
     {
-        r = MP_Mask_CalcDetailMask(1, MP_FrameSliceCount(), W, H, lummap.get(), calc,
-                                   sel == Selection::Detail ? strength : 1.0f - strength, lumAmount, 1.0f, params);
+        r = MP_Mask_CalcDetailMaskFromSource(1, MP_FrameSliceCount(), W, H, source, colmap.get(), calc,
+                                             sel == Selection::Detail ? strength : 1.0f - strength, lumAmount, 1.0f,
+                                             params, low, high);
+        colmap.reset();
     }
     else
     {
@@ -292,32 +467,54 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
         if (sel == Selection::Luminance)
         {
             table.resize(65536);
-            for (int c = 0; c < 65536; ++c)
-                table[static_cast<size_t>(c)] = storeSelection(
-                    v, MP_Mask_SelectionResponse(static_cast<float>(c) * MP_INV65535, v.strength), c);
+            SelectionTable fill{&v, table.data()};
+            TaskFuncParams tableRecord = record;
+            tableRecord.variables = &fill;
+            if ((r = MP_FrameTablePass(MP_Mask_TaskLuminanceTable, tableRecord)) != MP_SUCCESS)
+                return r;
             v.lookup = table.data();
         }
-        r = MP_FrameRunRowSlices(selectionTask(sel), record, H, MP_FrameSliceCount(), MP_FramePass::Cancellable);
+        const int slices = MP_FrameSliceCount();
+        std::vector<int> minima(ownLuminance ? static_cast<size_t>(slices) : 0, 65535);
+        std::vector<int> maxima(minima.size(), 0);
+        if (ownLuminance)
+        {
+            v.colmap = MP_TMColmapInUse() ? colmap.get() : nullptr;
+            v.sliceminima = minima.data();
+            v.slicemaxima = maxima.data();
+        }
+        r = MP_FrameRunRowSlices(ownLuminance ? MP_Mask_TaskLuminanceRows : selectionTask(sel), record, H, slices,
+                                 MP_FramePass::Cancellable);
+        colmap.reset();
         v.lookup = nullptr;
+        if (ownLuminance)
+        {
+            low = *std::min_element(minima.begin(), minima.end());
+            high = *std::max_element(maxima.begin(), maxima.end());
+        }
     }
     if (r != MP_SUCCESS)
         return r;
-    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
+    // The luminance and detail passes found the range as they wrote.
+    if (!ownLuminance && !detail)
+        r = MP_Mask_Normalize(calc, W, H, params);
+    else if (MP_UI_GetIsCalculatingCancelRequest())
+        r = MP_CANCELLED;
+    else
+        MP_Mask_NormalizeRange(calc, W, H, low, high, params);
+    if (r != MP_SUCCESS)
         return r;
-    if ((r = MP_Mask_Blur(calc, W, H, radius)) != MP_SUCCESS)
+    // The luminance map is spent by now (or, for the masks that made their
+    // luminances row by row, never written): it serves as the blur's work
+    // buffer instead of a fresh one.
+    if ((r = MP_Mask_BlurWith(calc, W, H, lummap.get(), radius)) != MP_SUCCESS)
         return r;
-    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
-        return r;
-    if ((r = MP_Mask_Invert(calc, W, H, invert, params)) != MP_SUCCESS)
-        return r;
-
     // The narrowed running mask, still in the calculation buffer: the
     // minimum is the same whichever buffer it is written to.
-    if ((r = MP_Mask_ToFinal(calc, running, W, H, params)) != MP_SUCCESS)
+    const bool erodes = sel == Selection::NonDetail;
+    if ((r = narrowRunning(calc, running, W, H, invert != 0, !erodes, params)) != MP_SUCCESS)
         return r;
-    if ((r = MP_Mask_Normalize(calc, W, H, params)) != MP_SUCCESS)
-        return r;
-    if (sel == Selection::NonDetail)
+    if (erodes)
     {
         if (MP_UI_GetIsCalculatingCancelRequest())
             return MP_CANCELLED;
@@ -325,10 +522,10 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
             return r;
         if ((r = MP_Mask_Invert(calc, W, H, 1, params)) != MP_SUCCESS)
             return r;
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            return MP_CANCELLED;
+        std::memcpy(running, calc, greyBytes);
     }
-    if (MP_UI_GetIsCalculatingCancelRequest())
-        return MP_CANCELLED;
-    std::memcpy(running, calc, greyBytes);
     return finishPicture(W, H, source, dest, running, amount, params);
 }
 

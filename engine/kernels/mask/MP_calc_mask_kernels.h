@@ -28,7 +28,8 @@
 // is missing or has another size than the picture (nothing done);
 // MP_OUTOFMEMORY when a buffer cannot be had; MP_CANCELLED when a cancel
 // request stopped the call. The kernel's own mask is finished in the FX
-// calculation buffer before the running mask is touched, so every result but
+// calculation buffer before the running mask is touched (its last stretch
+// written straight into the running mask), so every result but
 // MP_SUCCESS leaves the running mask and the picture as they were. The
 // destination is the source (or, out of place, a copy of it), with the
 // running mask drawn over it when "Maske anzeigen" asks.
