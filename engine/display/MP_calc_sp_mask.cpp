@@ -6,11 +6,13 @@
 #include "MP_calc_sp.h"
 #include "MP_defs.h"
 #include "MP_display_fit.h"
+#include "MP_rgb48_avx2.h"
 #include "MP_settings.h"
 #include "MP_stripejobs.h"
 #include "MP_temptables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -589,6 +591,7 @@ struct SMorph
     int passes;
     unsigned short* rings; // per stripe, three rows of each pass in between
     size_t ringSamples;    // samples per stripe
+    bool wide;             // rows in AVX2 lanes
 };
 
 // Passes done in one sweep over the rows: each stripe keeps three rows of
@@ -675,9 +678,13 @@ void morphLanes(const unsigned short* up, const unsigned short* mid, const unsig
 }
 
 // Eight pixels: the compares and the counts in 16-bit lanes (a compare of
-// samples moved by 32,768 into signed lanes orders them as unsigned ones),
-// the sums of the values taken in two halves of 32-bit lanes, the
-// quotients as above.
+// samples moved by 32,768 into signed lanes orders them as unsigned ones).
+// The weighted sum of the values taken stays in 16-bit lanes too, split in
+// two parts that fit: the sum of their high bytes (at most 96 x 255), and
+// the sum of their low bytes, which is what the sum of the whole values
+// wrapped to 16 bits leaves after the high part (shifted by 8, wrapped the
+// same way) is taken off. Only the two parts are widened to 32-bit lanes;
+// the quotients as above.
 using MorphSamples = unsigned short __attribute__((vector_size(16)));
 using MorphSigned = short __attribute__((vector_size(16)));
 
@@ -720,9 +727,10 @@ void morphEight(const unsigned short* up, const unsigned short* mid, const unsig
     MorphSamples u;
     std::memcpy(&u, mid + x, sizeof u);
     const MorphSigned su = reinterpret_cast<MorphSigned>(u ^ bias);
-    // The values taken and, as minus their count, the neighbours taken, for
-    // the edges and the corners apart; their weights are applied once.
-    MorphLanes edgeLow{}, edgeHigh{}, cornerLow{}, cornerHigh{};
+    // For the edges and the corners apart: the values taken (wrapped), their
+    // high bytes and, as minus their count, the neighbours taken; the
+    // weights are applied once.
+    MorphSamples edgeSum{}, edgeHigh{}, cornerSum{}, cornerHigh{};
     MorphSigned edges{}, corners{};
     auto take = [&](const unsigned short* p, int shift) {
         MorphSamples v;
@@ -731,37 +739,114 @@ void morphEight(const unsigned short* up, const unsigned short* mid, const unsig
         const MorphSigned in = Erode ? sv < su : sv > su;
         const MorphSamples taken = v & reinterpret_cast<MorphSamples>(in);
         if (shift == 4) {
-            edgeLow += lowLanes(taken);
-            edgeHigh += highLanes(taken);
+            edgeSum += taken;
+            edgeHigh += taken >> 8;
             edges += in;
         } else {
-            cornerLow += lowLanes(taken);
-            cornerHigh += highLanes(taken);
+            cornerSum += taken;
+            cornerHigh += taken >> 8;
             corners += in;
         }
     };
     takeNeighbours(up, mid, down, x, take);
     const MorphSamples weight = reinterpret_cast<MorphSamples>(1 + ((-edges) << 4) + ((-corners) << 3));
-    const MorphLanes low = lowLanes(u) + (edgeLow << 4) + (cornerLow << 3);
-    const MorphLanes high = highLanes(u) + (edgeHigh << 4) + (cornerHigh << 3);
-    const MorphSamples r = samplesOf(quotient(low, lowLanes(weight)), quotient(high, highLanes(weight)));
+    const MorphSamples high = (edgeHigh << 4) + (cornerHigh << 3);
+    const MorphSamples highPart = high + (u >> 8);
+    const MorphSamples lowPart = (edgeSum << 4) + (cornerSum << 3) - (high << 8) + (u & 0xff);
+    const MorphLanes low = (lowLanes(highPart) << 8) + lowLanes(lowPart);
+    const MorphLanes upper = (highLanes(highPart) << 8) + highLanes(lowPart);
+    const MorphSamples r = samplesOf(quotient(low, lowLanes(weight)), quotient(upper, highLanes(weight)));
     std::memcpy(out + x, &r, sizeof r);
 }
 
 template <bool Erode>
 void morphRow(const unsigned short* up, const unsigned short* mid, const unsigned short* down, unsigned short* out,
-              int W)
+              int W, int x = 0)
 {
-    int x = 0;
     if (W > 2) {
-        out[0] = morphPixel<Erode>(up, mid, down, 0, W);
-        for (x = 1; x + 8 <= W - 1; x += 8)
+        if (x == 0)
+            out[x++] = morphPixel<Erode>(up, mid, down, 0, W);
+        for (; x + 8 <= W - 1; x += 8)
             morphEight<Erode>(up, mid, down, x, out);
         for (; x + 4 <= W - 1; x += 4)
             morphLanes<Erode>(up, mid, down, x, out);
     }
     for (; x < W; ++x)
         out[x] = morphPixel<Erode>(up, mid, down, x, W);
+}
+
+// The same for sixteen pixels in AVX2 lanes; the two parts of the sum are
+// widened by one multiply-add of each pair (low part, high part) by (1, 256).
+template <bool Erode>
+MP_AVX2 inline void takeSixteen(const unsigned short* p, __m256i bias, __m256i su, __m256i& sum, __m256i& high,
+                                __m256i& count)
+{
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i sv = _mm256_xor_si256(v, bias);
+    const __m256i in = Erode ? _mm256_cmpgt_epi16(su, sv) : _mm256_cmpgt_epi16(sv, su);
+    const __m256i taken = _mm256_and_si256(v, in);
+    sum = _mm256_add_epi16(sum, taken);
+    high = _mm256_add_epi16(high, _mm256_srli_epi16(taken, 8));
+    count = _mm256_add_epi16(count, in);
+}
+
+MP_AVX2 inline __m256i quotientEight(__m256i sum, __m256i weight)
+{
+    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(sum), _mm256_cvtepi32_ps(weight)));
+}
+
+template <bool Erode>
+MP_AVX2 void morphRowWide(const unsigned short* up, const unsigned short* mid, const unsigned short* down,
+                          unsigned short* out, int W)
+{
+    if (W <= 2) {
+        morphRow<Erode>(up, mid, down, out, W);
+        return;
+    }
+    out[0] = morphPixel<Erode>(up, mid, down, 0, W);
+    const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));
+    const __m256i lowByte = _mm256_set1_epi16(0xff);
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i parts = _mm256_set1_epi32(0x01000001);
+    int x = 1;
+    for (; x + 16 <= W - 1; x += 16) {
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mid + x));
+        const __m256i su = _mm256_xor_si256(u, bias);
+        __m256i edgeSum = _mm256_setzero_si256(), edgeHigh = edgeSum, edges = edgeSum;
+        __m256i cornerSum = edgeSum, cornerHigh = edgeSum, corners = edgeSum;
+        takeSixteen<Erode>(up + x, bias, su, edgeSum, edgeHigh, edges);
+        takeSixteen<Erode>(mid + x - 1, bias, su, edgeSum, edgeHigh, edges);
+        takeSixteen<Erode>(mid + x + 1, bias, su, edgeSum, edgeHigh, edges);
+        takeSixteen<Erode>(down + x, bias, su, edgeSum, edgeHigh, edges);
+        takeSixteen<Erode>(up + x - 1, bias, su, cornerSum, cornerHigh, corners);
+        takeSixteen<Erode>(up + x + 1, bias, su, cornerSum, cornerHigh, corners);
+        takeSixteen<Erode>(down + x - 1, bias, su, cornerSum, cornerHigh, corners);
+        takeSixteen<Erode>(down + x + 1, bias, su, cornerSum, cornerHigh, corners);
+        const __m256i weight =
+            _mm256_sub_epi16(_mm256_sub_epi16(one, _mm256_slli_epi16(edges, 4)), _mm256_slli_epi16(corners, 3));
+        const __m256i high = _mm256_add_epi16(_mm256_slli_epi16(edgeHigh, 4), _mm256_slli_epi16(cornerHigh, 3));
+        const __m256i highPart = _mm256_add_epi16(high, _mm256_srli_epi16(u, 8));
+        const __m256i wrapped = _mm256_add_epi16(_mm256_slli_epi16(edgeSum, 4), _mm256_slli_epi16(cornerSum, 3));
+        const __m256i lowPart =
+            _mm256_add_epi16(_mm256_sub_epi16(wrapped, _mm256_slli_epi16(high, 8)), _mm256_and_si256(u, lowByte));
+        // Lanes in the order of the in-lane interleaves: pixels 0-3 and 8-11,
+        // then 4-7 and 12-15; the pack puts them back in order.
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i first = quotientEight(_mm256_madd_epi16(_mm256_unpacklo_epi16(lowPart, highPart), parts),
+                                            _mm256_unpacklo_epi16(weight, zero));
+        const __m256i second = quotientEight(_mm256_madd_epi16(_mm256_unpackhi_epi16(lowPart, highPart), parts),
+                                             _mm256_unpackhi_epi16(weight, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi32(first, second));
+    }
+    morphRow<Erode>(up, mid, down, out, W, x);
+}
+
+std::atomic<bool> s_morphWideAllowed{true};
+
+bool morphWide()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && s_morphWideAllowed.load(std::memory_order_relaxed);
 }
 
 // The passes of one sweep for the rows y0..y1 of the stripe. Pass p is
@@ -789,7 +874,10 @@ void morphRows(const SMorph& a, int stripe, int y0, int y1)
             const int r = s - (p - 1);
             if (r < std::max(0, y0 - (P - p)) || r >= std::min(H, y1 + (P - p)))
                 continue;
-            morphRow<Erode>(row(p - 1, r - 1), row(p - 1, r), row(p - 1, r + 1), row(p, r), W);
+            if (a.wide)
+                morphRowWide<Erode>(row(p - 1, r - 1), row(p - 1, r), row(p - 1, r + 1), row(p, r), W);
+            else
+                morphRow<Erode>(row(p - 1, r - 1), row(p - 1, r), row(p - 1, r + 1), row(p, r), W);
         }
 }
 
@@ -835,7 +923,8 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
                 result = MP_OUTOFMEMORY;
             }
             for (int done = 0; result == MP_SUCCESS && done < passes; done += kSweepPasses) {
-                SMorph a{scratch, mask, width, height, std::min(kSweepPasses, passes - done), rings.data(), ringSamples};
+                SMorph a{scratch,      mask,        width, height, std::min(kSweepPasses, passes - done),
+                         rings.data(), ringSamples, morphWide()};
                 runRows(copyMaskRows, &a, height);
                 runRows(body, &a, height, stripes);
             }
@@ -847,6 +936,16 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
 }
 
 } // namespace
+
+void MP_SPMaskAllowVectorLoops(bool allowed)
+{
+    s_morphWideAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+bool MP_SPMaskVectorLoopsInUse()
+{
+    return morphWide();
+}
 
 extern "C" int MP_MT_CalcSPGrey16Erode(int passes, int width, int height, unsigned short* mask)
 {
