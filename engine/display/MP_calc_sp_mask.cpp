@@ -727,32 +727,37 @@ void morphEight(const unsigned short* up, const unsigned short* mid, const unsig
     MorphSamples u;
     std::memcpy(&u, mid + x, sizeof u);
     const MorphSigned su = reinterpret_cast<MorphSigned>(u ^ bias);
-    // For the edges and the corners apart: the values taken (wrapped), their
-    // high bytes and, as minus their count, the neighbours taken; the
-    // weights are applied once.
-    MorphSamples edgeSum{}, edgeHigh{}, cornerSum{}, cornerHigh{};
-    MorphSigned edges{}, corners{};
-    auto take = [&](const unsigned short* p, int shift) {
+    // The values taken (wrapped), their high bytes and, as minus their count,
+    // the neighbours taken. The edges weigh twice the corners: their sums
+    // are doubled before the corners join them, and the whole is weighed by
+    // 8 once.
+    MorphSamples sum{}, high{};
+    MorphSigned count{};
+    auto take = [&](const unsigned short* p) {
         MorphSamples v;
         std::memcpy(&v, p, sizeof v);
         const MorphSigned sv = reinterpret_cast<MorphSigned>(v ^ bias);
         const MorphSigned in = Erode ? sv < su : sv > su;
         const MorphSamples taken = v & reinterpret_cast<MorphSamples>(in);
-        if (shift == 4) {
-            edgeSum += taken;
-            edgeHigh += taken >> 8;
-            edges += in;
-        } else {
-            cornerSum += taken;
-            cornerHigh += taken >> 8;
-            corners += in;
-        }
+        sum += taken;
+        high += taken >> 8;
+        count += in;
     };
-    takeNeighbours(up, mid, down, x, take);
-    const MorphSamples weight = reinterpret_cast<MorphSamples>(1 + ((-edges) << 4) + ((-corners) << 3));
-    const MorphSamples high = (edgeHigh << 4) + (cornerHigh << 3);
-    const MorphSamples highPart = high + (u >> 8);
-    const MorphSamples lowPart = (edgeSum << 4) + (cornerSum << 3) - (high << 8) + (u & 0xff);
+    take(up + x);
+    take(mid + x - 1);
+    take(mid + x + 1);
+    take(down + x);
+    sum += sum;
+    high += high;
+    count += count;
+    take(up + x - 1);
+    take(up + x + 1);
+    take(down + x - 1);
+    take(down + x + 1);
+    const MorphSamples weight = reinterpret_cast<MorphSamples>(1 + ((-count) << 3));
+    const MorphSamples weighedHigh = high << 3;
+    const MorphSamples highPart = weighedHigh + (u >> 8);
+    const MorphSamples lowPart = (sum << 3) - (weighedHigh << 8) + (u & 0xff);
     const MorphLanes low = (lowLanes(highPart) << 8) + lowLanes(lowPart);
     const MorphLanes upper = (highLanes(highPart) << 8) + highLanes(lowPart);
     const MorphSamples r = samplesOf(quotient(low, lowLanes(weight)), quotient(upper, highLanes(weight)));
@@ -812,23 +817,25 @@ MP_AVX2 void morphRowWide(const unsigned short* up, const unsigned short* mid, c
     for (; x + 16 <= W - 1; x += 16) {
         const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mid + x));
         const __m256i su = _mm256_xor_si256(u, bias);
-        __m256i edgeSum = _mm256_setzero_si256(), edgeHigh = edgeSum, edges = edgeSum;
-        __m256i cornerSum = edgeSum, cornerHigh = edgeSum, corners = edgeSum;
-        takeSixteen<Erode>(up + x, bias, su, edgeSum, edgeHigh, edges);
-        takeSixteen<Erode>(mid + x - 1, bias, su, edgeSum, edgeHigh, edges);
-        takeSixteen<Erode>(mid + x + 1, bias, su, edgeSum, edgeHigh, edges);
-        takeSixteen<Erode>(down + x, bias, su, edgeSum, edgeHigh, edges);
-        takeSixteen<Erode>(up + x - 1, bias, su, cornerSum, cornerHigh, corners);
-        takeSixteen<Erode>(up + x + 1, bias, su, cornerSum, cornerHigh, corners);
-        takeSixteen<Erode>(down + x - 1, bias, su, cornerSum, cornerHigh, corners);
-        takeSixteen<Erode>(down + x + 1, bias, su, cornerSum, cornerHigh, corners);
-        const __m256i weight =
-            _mm256_sub_epi16(_mm256_sub_epi16(one, _mm256_slli_epi16(edges, 4)), _mm256_slli_epi16(corners, 3));
-        const __m256i high = _mm256_add_epi16(_mm256_slli_epi16(edgeHigh, 4), _mm256_slli_epi16(cornerHigh, 3));
-        const __m256i highPart = _mm256_add_epi16(high, _mm256_srli_epi16(u, 8));
-        const __m256i wrapped = _mm256_add_epi16(_mm256_slli_epi16(edgeSum, 4), _mm256_slli_epi16(cornerSum, 3));
-        const __m256i lowPart =
-            _mm256_add_epi16(_mm256_sub_epi16(wrapped, _mm256_slli_epi16(high, 8)), _mm256_and_si256(u, lowByte));
+        // The edges weigh twice the corners: their sums are doubled before
+        // the corners join them, and the whole is weighed by 8 once.
+        __m256i sum = _mm256_setzero_si256(), high = sum, count = sum;
+        takeSixteen<Erode>(up + x, bias, su, sum, high, count);
+        takeSixteen<Erode>(mid + x - 1, bias, su, sum, high, count);
+        takeSixteen<Erode>(mid + x + 1, bias, su, sum, high, count);
+        takeSixteen<Erode>(down + x, bias, su, sum, high, count);
+        sum = _mm256_add_epi16(sum, sum);
+        high = _mm256_add_epi16(high, high);
+        count = _mm256_add_epi16(count, count);
+        takeSixteen<Erode>(up + x - 1, bias, su, sum, high, count);
+        takeSixteen<Erode>(up + x + 1, bias, su, sum, high, count);
+        takeSixteen<Erode>(down + x - 1, bias, su, sum, high, count);
+        takeSixteen<Erode>(down + x + 1, bias, su, sum, high, count);
+        const __m256i weight = _mm256_sub_epi16(one, _mm256_slli_epi16(count, 3));
+        const __m256i weighedHigh = _mm256_slli_epi16(high, 3);
+        const __m256i highPart = _mm256_add_epi16(weighedHigh, _mm256_srli_epi16(u, 8));
+        const __m256i lowPart = _mm256_add_epi16(
+            _mm256_sub_epi16(_mm256_slli_epi16(sum, 3), _mm256_slli_epi16(weighedHigh, 8)), _mm256_and_si256(u, lowByte));
         // Lanes in the order of the in-lane interleaves: pixels 0-3 and 8-11,
         // then 4-7 and 12-15; the pack puts them back in order.
         const __m256i zero = _mm256_setzero_si256();
@@ -913,7 +920,11 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
             // A sweep reads the mask as it was from the scratch copy (the
             // stripes read rows of their neighbours) and writes its last
             // pass into the mask.
-            const int stripes = std::max(1, MP_LightStripeCount());
+            // Several stripes per thread, as long as they stay tall against
+            // the rows they compute again at their edges: a thread held up
+            // by other work then leaves its share to the others.
+            const int threads = std::max(1, MP_LightStripeCount());
+            const int stripes = std::max(threads, std::min(4 * threads, height / 64));
             const size_t ringSamples =
                 static_cast<size_t>(std::clamp(passes, 1, kSweepPasses) - 1) * 3 * static_cast<size_t>(width);
             std::vector<unsigned short> rings;
