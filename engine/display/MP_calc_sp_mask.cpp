@@ -766,12 +766,12 @@ void morphEight(const unsigned short* up, const unsigned short* mid, const unsig
 
 template <bool Erode>
 void morphRow(const unsigned short* up, const unsigned short* mid, const unsigned short* down, unsigned short* out,
-              int W, int x = 0)
+              int W)
 {
+    int x = 0;
     if (W > 2) {
-        if (x == 0)
-            out[x++] = morphPixel<Erode>(up, mid, down, 0, W);
-        for (; x + 8 <= W - 1; x += 8)
+        out[0] = morphPixel<Erode>(up, mid, down, 0, W);
+        for (x = 1; x + 8 <= W - 1; x += 8)
             morphEight<Erode>(up, mid, down, x, out);
         for (; x + 4 <= W - 1; x += 4)
             morphLanes<Erode>(up, mid, down, x, out);
@@ -801,51 +801,60 @@ MP_AVX2 inline __m256i quotientEight(__m256i sum, __m256i weight)
 }
 
 template <bool Erode>
-MP_AVX2 void morphRowWide(const unsigned short* up, const unsigned short* mid, const unsigned short* down,
-                          unsigned short* out, int W)
+MP_AVX2 inline void morphSixteen(const unsigned short* up, const unsigned short* mid, const unsigned short* down, int x,
+                                 unsigned short* out)
 {
-    if (W <= 2) {
-        morphRow<Erode>(up, mid, down, out, W);
-        return;
-    }
-    out[0] = morphPixel<Erode>(up, mid, down, 0, W);
     const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));
     const __m256i lowByte = _mm256_set1_epi16(0xff);
     const __m256i one = _mm256_set1_epi16(1);
     const __m256i parts = _mm256_set1_epi32(0x01000001);
-    int x = 1;
-    for (; x + 16 <= W - 1; x += 16) {
-        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mid + x));
-        const __m256i su = _mm256_xor_si256(u, bias);
-        // The edges weigh twice the corners: their sums are doubled before
-        // the corners join them, and the whole is weighed by 8 once.
-        __m256i sum = _mm256_setzero_si256(), high = sum, count = sum;
-        takeSixteen<Erode>(up + x, bias, su, sum, high, count);
-        takeSixteen<Erode>(mid + x - 1, bias, su, sum, high, count);
-        takeSixteen<Erode>(mid + x + 1, bias, su, sum, high, count);
-        takeSixteen<Erode>(down + x, bias, su, sum, high, count);
-        sum = _mm256_add_epi16(sum, sum);
-        high = _mm256_add_epi16(high, high);
-        count = _mm256_add_epi16(count, count);
-        takeSixteen<Erode>(up + x - 1, bias, su, sum, high, count);
-        takeSixteen<Erode>(up + x + 1, bias, su, sum, high, count);
-        takeSixteen<Erode>(down + x - 1, bias, su, sum, high, count);
-        takeSixteen<Erode>(down + x + 1, bias, su, sum, high, count);
-        const __m256i weight = _mm256_sub_epi16(one, _mm256_slli_epi16(count, 3));
-        const __m256i weighedHigh = _mm256_slli_epi16(high, 3);
-        const __m256i highPart = _mm256_add_epi16(weighedHigh, _mm256_srli_epi16(u, 8));
-        const __m256i lowPart = _mm256_add_epi16(
-            _mm256_sub_epi16(_mm256_slli_epi16(sum, 3), _mm256_slli_epi16(weighedHigh, 8)), _mm256_and_si256(u, lowByte));
-        // Lanes in the order of the in-lane interleaves: pixels 0-3 and 8-11,
-        // then 4-7 and 12-15; the pack puts them back in order.
-        const __m256i zero = _mm256_setzero_si256();
-        const __m256i first = quotientEight(_mm256_madd_epi16(_mm256_unpacklo_epi16(lowPart, highPart), parts),
-                                            _mm256_unpacklo_epi16(weight, zero));
-        const __m256i second = quotientEight(_mm256_madd_epi16(_mm256_unpackhi_epi16(lowPart, highPart), parts),
-                                             _mm256_unpackhi_epi16(weight, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi32(first, second));
+    const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mid + x));
+    const __m256i su = _mm256_xor_si256(u, bias);
+    // The edges weigh twice the corners: their sums are doubled before
+    // the corners join them, and the whole is weighed by 8 once.
+    __m256i sum = _mm256_setzero_si256(), high = sum, count = sum;
+    takeSixteen<Erode>(up + x, bias, su, sum, high, count);
+    takeSixteen<Erode>(mid + x - 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(mid + x + 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(down + x, bias, su, sum, high, count);
+    sum = _mm256_add_epi16(sum, sum);
+    high = _mm256_add_epi16(high, high);
+    count = _mm256_add_epi16(count, count);
+    takeSixteen<Erode>(up + x - 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(up + x + 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(down + x - 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(down + x + 1, bias, su, sum, high, count);
+    const __m256i weight = _mm256_sub_epi16(one, _mm256_slli_epi16(count, 3));
+    const __m256i weighedHigh = _mm256_slli_epi16(high, 3);
+    const __m256i highPart = _mm256_add_epi16(weighedHigh, _mm256_srli_epi16(u, 8));
+    const __m256i lowPart = _mm256_add_epi16(
+        _mm256_sub_epi16(_mm256_slli_epi16(sum, 3), _mm256_slli_epi16(weighedHigh, 8)), _mm256_and_si256(u, lowByte));
+    // Lanes in the order of the in-lane interleaves: pixels 0-3 and 8-11,
+    // then 4-7 and 12-15; the pack puts them back in order.
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i first = quotientEight(_mm256_madd_epi16(_mm256_unpacklo_epi16(lowPart, highPart), parts),
+                                        _mm256_unpacklo_epi16(weight, zero));
+    const __m256i second = quotientEight(_mm256_madd_epi16(_mm256_unpackhi_epi16(lowPart, highPart), parts),
+                                         _mm256_unpackhi_epi16(weight, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi32(first, second));
+}
+
+// Rows of at least 16 pixels between the side columns; the last step ends at
+// the last pixel but one and computes again some pixels of the step before
+// it (the row written is none of those read), which leaves no tail.
+template <bool Erode>
+MP_AVX2 void morphRowWide(const unsigned short* up, const unsigned short* mid, const unsigned short* down,
+                          unsigned short* out, int W)
+{
+    if (W < 18) {
+        morphRow<Erode>(up, mid, down, out, W);
+        return;
     }
-    morphRow<Erode>(up, mid, down, out, W, x);
+    out[0] = morphPixel<Erode>(up, mid, down, 0, W);
+    for (int x = 1; x + 16 < W - 1; x += 16)
+        morphSixteen<Erode>(up, mid, down, x, out);
+    morphSixteen<Erode>(up, mid, down, W - 17, out);
+    out[W - 1] = morphPixel<Erode>(up, mid, down, W - 1, W);
 }
 
 std::atomic<bool> s_morphWideAllowed{true};
