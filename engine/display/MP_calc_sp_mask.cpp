@@ -585,7 +585,7 @@ namespace {
 
 struct SMorph
 {
-    unsigned short* before; // the mask as it was before the sweep, whole
+    unsigned short* before; // rows of the mask as it was before the sweep
     unsigned short* mask;   // written by the sweep's last pass
     int width, height;
     int passes;
@@ -878,7 +878,7 @@ void morphRows(const SMorph& a, int stripe, int y0, int y1)
     auto row = [&](int p, int r) -> unsigned short* {
         r = std::clamp(r, 0, H - 1);
         if (p == 0)
-            return a.before + static_cast<int64_t>(r) * W;
+            return (P > 1 && r >= y0 && r < y1 ? a.mask : a.before) + static_cast<int64_t>(r) * W;
         if (p == P)
             return a.mask + static_cast<int64_t>(r) * W;
         return rings + (static_cast<size_t>(p - 1) * 3 + static_cast<size_t>(r % 3)) * W;
@@ -906,11 +906,26 @@ void MP_task_CalcSPGrey16Dilate(TaskFuncParams p)
     morphRows<false>(*static_cast<const SMorph*>(p.variables), p.thread_index, p.y_start, p.y_end);
 }
 
+// Before a sweep of more than one pass, a stripe reads its own rows of the
+// mask before its last pass writes them (pass 1 needs row r until the step
+// after it computes row r, the last pass writes row r passes - 1 steps
+// later), but the rows of other stripes within its reach may already be
+// written: the rows within passes of a stripe's ends are copied first, and
+// only they are read from the copy. A single pass would write a row before
+// the next one is done with it, so it reads a copy of the whole mask.
 void copyMaskRows(TaskFuncParams p)
 {
     const SMorph& a = *static_cast<const SMorph*>(p.variables);
-    const size_t first = static_cast<size_t>(p.y_start) * a.width;
-    std::memcpy(a.before + first, a.mask + first, pixelCount(a.width, p.y_end - p.y_start) * 2);
+    auto copy = [&](int from, int to) {
+        const size_t first = static_cast<size_t>(from) * a.width;
+        std::memcpy(a.before + first, a.mask + first, pixelCount(a.width, to - from) * 2);
+    };
+    if (a.passes == 1 || p.y_end - p.y_start <= 2 * a.passes) {
+        copy(p.y_start, p.y_end);
+    } else {
+        copy(p.y_start, p.y_start + a.passes);
+        copy(p.y_end - a.passes, p.y_end);
+    }
 }
 
 int morph(TaskFunc body, const char* line, int passes, int width, int height, unsigned short* mask)
@@ -926,9 +941,8 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
         if (!scratch) {
             result = MP_OUTOFMEMORY;
         } else {
-            // A sweep reads the mask as it was from the scratch copy (the
-            // stripes read rows of their neighbours) and writes its last
-            // pass into the mask.
+            // A sweep reads the rows of other stripes as they were from the
+            // scratch copy and writes its last pass into the mask.
             // Several stripes per thread, as long as they stay tall against
             // the rows they compute again at their edges: a thread held up
             // by other work then leaves its share to the others.
@@ -945,7 +959,7 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
             for (int done = 0; result == MP_SUCCESS && done < passes; done += kSweepPasses) {
                 SMorph a{scratch,      mask,        width, height, std::min(kSweepPasses, passes - done),
                          rings.data(), ringSamples, morphWide()};
-                runRows(copyMaskRows, &a, height);
+                runRows(copyMaskRows, &a, height, stripes);
                 runRows(body, &a, height, stripes);
             }
         }
