@@ -800,9 +800,10 @@ MP_AVX2 inline __m256i quotientEight(__m256i sum, __m256i weight)
     return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(sum), _mm256_cvtepi32_ps(weight)));
 }
 
+// Inlined by force: a call per step reloads the constants.
 template <bool Erode>
-MP_AVX2 inline void morphSixteen(const unsigned short* up, const unsigned short* mid, const unsigned short* down, int x,
-                                 unsigned short* out)
+MP_AVX2 __attribute__((always_inline)) inline void morphSixteen(const unsigned short* up, const unsigned short* mid,
+                                                                const unsigned short* down, int x, unsigned short* out)
 {
     const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));
     const __m256i lowByte = _mm256_set1_epi16(0xff);
