@@ -6,11 +6,13 @@
 #include "MP_calc_sp.h"
 #include "MP_defs.h"
 #include "MP_display_fit.h"
+#include "MP_rgb48_avx2.h"
 #include "MP_settings.h"
 #include "MP_stripejobs.h"
 #include "MP_temptables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -583,12 +585,13 @@ namespace {
 
 struct SMorph
 {
-    unsigned short* before; // the mask as it was before the sweep, whole
+    unsigned short* before; // rows of the mask as it was before the sweep
     unsigned short* mask;   // written by the sweep's last pass
     int width, height;
     int passes;
     unsigned short* rings; // per stripe, three rows of each pass in between
     size_t ringSamples;    // samples per stripe
+    bool wide;             // rows in AVX2 lanes
 };
 
 // Passes done in one sweep over the rows: each stripe keeps three rows of
@@ -675,9 +678,13 @@ void morphLanes(const unsigned short* up, const unsigned short* mid, const unsig
 }
 
 // Eight pixels: the compares and the counts in 16-bit lanes (a compare of
-// samples moved by 32,768 into signed lanes orders them as unsigned ones),
-// the sums of the values taken in two halves of 32-bit lanes, the
-// quotients as above.
+// samples moved by 32,768 into signed lanes orders them as unsigned ones).
+// The weighted sum of the values taken stays in 16-bit lanes too, split in
+// two parts that fit: the sum of their high bytes (at most 96 x 255), and
+// the sum of their low bytes, which is what the sum of the whole values
+// wrapped to 16 bits leaves after the high part (shifted by 8, wrapped the
+// same way) is taken off. Only the two parts are widened to 32-bit lanes;
+// the quotients as above.
 using MorphSamples = unsigned short __attribute__((vector_size(16)));
 using MorphSigned = short __attribute__((vector_size(16)));
 
@@ -720,31 +727,40 @@ void morphEight(const unsigned short* up, const unsigned short* mid, const unsig
     MorphSamples u;
     std::memcpy(&u, mid + x, sizeof u);
     const MorphSigned su = reinterpret_cast<MorphSigned>(u ^ bias);
-    // The values taken and, as minus their count, the neighbours taken, for
-    // the edges and the corners apart; their weights are applied once.
-    MorphLanes edgeLow{}, edgeHigh{}, cornerLow{}, cornerHigh{};
-    MorphSigned edges{}, corners{};
-    auto take = [&](const unsigned short* p, int shift) {
+    // The values taken (wrapped), their high bytes and, as minus their count,
+    // the neighbours taken. The edges weigh twice the corners: their sums
+    // are doubled before the corners join them, and the whole is weighed by
+    // 8 once.
+    MorphSamples sum{}, high{};
+    MorphSigned count{};
+    auto take = [&](const unsigned short* p) {
         MorphSamples v;
         std::memcpy(&v, p, sizeof v);
         const MorphSigned sv = reinterpret_cast<MorphSigned>(v ^ bias);
         const MorphSigned in = Erode ? sv < su : sv > su;
         const MorphSamples taken = v & reinterpret_cast<MorphSamples>(in);
-        if (shift == 4) {
-            edgeLow += lowLanes(taken);
-            edgeHigh += highLanes(taken);
-            edges += in;
-        } else {
-            cornerLow += lowLanes(taken);
-            cornerHigh += highLanes(taken);
-            corners += in;
-        }
+        sum += taken;
+        high += taken >> 8;
+        count += in;
     };
-    takeNeighbours(up, mid, down, x, take);
-    const MorphSamples weight = reinterpret_cast<MorphSamples>(1 + ((-edges) << 4) + ((-corners) << 3));
-    const MorphLanes low = lowLanes(u) + (edgeLow << 4) + (cornerLow << 3);
-    const MorphLanes high = highLanes(u) + (edgeHigh << 4) + (cornerHigh << 3);
-    const MorphSamples r = samplesOf(quotient(low, lowLanes(weight)), quotient(high, highLanes(weight)));
+    take(up + x);
+    take(mid + x - 1);
+    take(mid + x + 1);
+    take(down + x);
+    sum += sum;
+    high += high;
+    count += count;
+    take(up + x - 1);
+    take(up + x + 1);
+    take(down + x - 1);
+    take(down + x + 1);
+    const MorphSamples weight = reinterpret_cast<MorphSamples>(1 + ((-count) << 3));
+    const MorphSamples weighedHigh = high << 3;
+    const MorphSamples highPart = weighedHigh + (u >> 8);
+    const MorphSamples lowPart = (sum << 3) - (weighedHigh << 8) + (u & 0xff);
+    const MorphLanes low = (lowLanes(highPart) << 8) + lowLanes(lowPart);
+    const MorphLanes upper = (highLanes(highPart) << 8) + highLanes(lowPart);
+    const MorphSamples r = samplesOf(quotient(low, lowLanes(weight)), quotient(upper, highLanes(weight)));
     std::memcpy(out + x, &r, sizeof r);
 }
 
@@ -764,6 +780,92 @@ void morphRow(const unsigned short* up, const unsigned short* mid, const unsigne
         out[x] = morphPixel<Erode>(up, mid, down, x, W);
 }
 
+// The same for sixteen pixels in AVX2 lanes; the two parts of the sum are
+// widened by one multiply-add of each pair (low part, high part) by (1, 256).
+template <bool Erode>
+MP_AVX2 inline void takeSixteen(const unsigned short* p, __m256i bias, __m256i su, __m256i& sum, __m256i& high,
+                                __m256i& count)
+{
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i sv = _mm256_xor_si256(v, bias);
+    const __m256i in = Erode ? _mm256_cmpgt_epi16(su, sv) : _mm256_cmpgt_epi16(sv, su);
+    const __m256i taken = _mm256_and_si256(v, in);
+    sum = _mm256_add_epi16(sum, taken);
+    high = _mm256_add_epi16(high, _mm256_srli_epi16(taken, 8));
+    count = _mm256_add_epi16(count, in);
+}
+
+MP_AVX2 inline __m256i quotientEight(__m256i sum, __m256i weight)
+{
+    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(sum), _mm256_cvtepi32_ps(weight)));
+}
+
+// Inlined by force: a call per step reloads the constants.
+template <bool Erode>
+MP_AVX2 __attribute__((always_inline)) inline void morphSixteen(const unsigned short* up, const unsigned short* mid,
+                                                                const unsigned short* down, int x, unsigned short* out)
+{
+    const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));
+    const __m256i lowByte = _mm256_set1_epi16(0xff);
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i parts = _mm256_set1_epi32(0x01000001);
+    const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mid + x));
+    const __m256i su = _mm256_xor_si256(u, bias);
+    // The edges weigh twice the corners: their sums are doubled before
+    // the corners join them, and the whole is weighed by 8 once.
+    __m256i sum = _mm256_setzero_si256(), high = sum, count = sum;
+    takeSixteen<Erode>(up + x, bias, su, sum, high, count);
+    takeSixteen<Erode>(mid + x - 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(mid + x + 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(down + x, bias, su, sum, high, count);
+    sum = _mm256_add_epi16(sum, sum);
+    high = _mm256_add_epi16(high, high);
+    count = _mm256_add_epi16(count, count);
+    takeSixteen<Erode>(up + x - 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(up + x + 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(down + x - 1, bias, su, sum, high, count);
+    takeSixteen<Erode>(down + x + 1, bias, su, sum, high, count);
+    const __m256i weight = _mm256_sub_epi16(one, _mm256_slli_epi16(count, 3));
+    const __m256i weighedHigh = _mm256_slli_epi16(high, 3);
+    const __m256i highPart = _mm256_add_epi16(weighedHigh, _mm256_srli_epi16(u, 8));
+    const __m256i lowPart = _mm256_add_epi16(
+        _mm256_sub_epi16(_mm256_slli_epi16(sum, 3), _mm256_slli_epi16(weighedHigh, 8)), _mm256_and_si256(u, lowByte));
+    // Lanes in the order of the in-lane interleaves: pixels 0-3 and 8-11,
+    // then 4-7 and 12-15; the pack puts them back in order.
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i first = quotientEight(_mm256_madd_epi16(_mm256_unpacklo_epi16(lowPart, highPart), parts),
+                                        _mm256_unpacklo_epi16(weight, zero));
+    const __m256i second = quotientEight(_mm256_madd_epi16(_mm256_unpackhi_epi16(lowPart, highPart), parts),
+                                         _mm256_unpackhi_epi16(weight, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi32(first, second));
+}
+
+// Rows of at least 16 pixels between the side columns; the last step ends at
+// the last pixel but one and computes again some pixels of the step before
+// it (the row written is none of those read), which leaves no tail.
+template <bool Erode>
+MP_AVX2 void morphRowWide(const unsigned short* up, const unsigned short* mid, const unsigned short* down,
+                          unsigned short* out, int W)
+{
+    if (W < 18) {
+        morphRow<Erode>(up, mid, down, out, W);
+        return;
+    }
+    out[0] = morphPixel<Erode>(up, mid, down, 0, W);
+    for (int x = 1; x + 16 < W - 1; x += 16)
+        morphSixteen<Erode>(up, mid, down, x, out);
+    morphSixteen<Erode>(up, mid, down, W - 17, out);
+    out[W - 1] = morphPixel<Erode>(up, mid, down, W - 1, W);
+}
+
+std::atomic<bool> s_morphWideAllowed{true};
+
+bool morphWide()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && s_morphWideAllowed.load(std::memory_order_relaxed);
+}
+
 // The passes of one sweep for the rows y0..y1 of the stripe. Pass p is
 // needed for the rows of the stripe widened by passes - p on each side
 // (within the mask); step s computes row s - (p - 1) of pass p, after pass
@@ -777,7 +879,7 @@ void morphRows(const SMorph& a, int stripe, int y0, int y1)
     auto row = [&](int p, int r) -> unsigned short* {
         r = std::clamp(r, 0, H - 1);
         if (p == 0)
-            return a.before + static_cast<int64_t>(r) * W;
+            return (P > 1 && r >= y0 && r < y1 ? a.mask : a.before) + static_cast<int64_t>(r) * W;
         if (p == P)
             return a.mask + static_cast<int64_t>(r) * W;
         return rings + (static_cast<size_t>(p - 1) * 3 + static_cast<size_t>(r % 3)) * W;
@@ -789,7 +891,10 @@ void morphRows(const SMorph& a, int stripe, int y0, int y1)
             const int r = s - (p - 1);
             if (r < std::max(0, y0 - (P - p)) || r >= std::min(H, y1 + (P - p)))
                 continue;
-            morphRow<Erode>(row(p - 1, r - 1), row(p - 1, r), row(p - 1, r + 1), row(p, r), W);
+            if (a.wide)
+                morphRowWide<Erode>(row(p - 1, r - 1), row(p - 1, r), row(p - 1, r + 1), row(p, r), W);
+            else
+                morphRow<Erode>(row(p - 1, r - 1), row(p - 1, r), row(p - 1, r + 1), row(p, r), W);
         }
 }
 
@@ -802,11 +907,26 @@ void MP_task_CalcSPGrey16Dilate(TaskFuncParams p)
     morphRows<false>(*static_cast<const SMorph*>(p.variables), p.thread_index, p.y_start, p.y_end);
 }
 
+// Before a sweep of more than one pass, a stripe reads its own rows of the
+// mask before its last pass writes them (pass 1 needs row r until the step
+// after it computes row r, the last pass writes row r passes - 1 steps
+// later), but the rows of other stripes within its reach may already be
+// written: the rows within passes of a stripe's ends are copied first, and
+// only they are read from the copy. A single pass would write a row before
+// the next one is done with it, so it reads a copy of the whole mask.
 void copyMaskRows(TaskFuncParams p)
 {
     const SMorph& a = *static_cast<const SMorph*>(p.variables);
-    const size_t first = static_cast<size_t>(p.y_start) * a.width;
-    std::memcpy(a.before + first, a.mask + first, pixelCount(a.width, p.y_end - p.y_start) * 2);
+    auto copy = [&](int from, int to) {
+        const size_t first = static_cast<size_t>(from) * a.width;
+        std::memcpy(a.before + first, a.mask + first, pixelCount(a.width, to - from) * 2);
+    };
+    if (a.passes == 1 || p.y_end - p.y_start <= 2 * a.passes) {
+        copy(p.y_start, p.y_end);
+    } else {
+        copy(p.y_start, p.y_start + a.passes);
+        copy(p.y_end - a.passes, p.y_end);
+    }
 }
 
 int morph(TaskFunc body, const char* line, int passes, int width, int height, unsigned short* mask)
@@ -822,10 +942,13 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
         if (!scratch) {
             result = MP_OUTOFMEMORY;
         } else {
-            // A sweep reads the mask as it was from the scratch copy (the
-            // stripes read rows of their neighbours) and writes its last
-            // pass into the mask.
-            const int stripes = std::max(1, MP_LightStripeCount());
+            // A sweep reads the rows of other stripes as they were from the
+            // scratch copy and writes its last pass into the mask.
+            // Several stripes per thread, as long as they stay tall against
+            // the rows they compute again at their edges: a thread held up
+            // by other work then leaves its share to the others.
+            const int threads = std::max(1, MP_LightStripeCount());
+            const int stripes = std::max(threads, std::min(4 * threads, height / 64));
             const size_t ringSamples =
                 static_cast<size_t>(std::clamp(passes, 1, kSweepPasses) - 1) * 3 * static_cast<size_t>(width);
             std::vector<unsigned short> rings;
@@ -835,8 +958,9 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
                 result = MP_OUTOFMEMORY;
             }
             for (int done = 0; result == MP_SUCCESS && done < passes; done += kSweepPasses) {
-                SMorph a{scratch, mask, width, height, std::min(kSweepPasses, passes - done), rings.data(), ringSamples};
-                runRows(copyMaskRows, &a, height);
+                SMorph a{scratch,      mask,        width, height, std::min(kSweepPasses, passes - done),
+                         rings.data(), ringSamples, morphWide()};
+                runRows(copyMaskRows, &a, height, stripes);
                 runRows(body, &a, height, stripes);
             }
         }
@@ -847,6 +971,16 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
 }
 
 } // namespace
+
+void MP_SPMaskAllowVectorLoops(bool allowed)
+{
+    s_morphWideAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+bool MP_SPMaskVectorLoopsInUse()
+{
+    return morphWide();
+}
 
 extern "C" int MP_MT_CalcSPGrey16Erode(int passes, int width, int height, unsigned short* mask)
 {

@@ -7,6 +7,11 @@
 #pragma once
 
 #ifdef __cplusplus
+// The erosion and dilation run their rows in an AVX2 form on processors that
+// have it; a test turns that off to hold the plain form to the same bits.
+void MP_SPMaskAllowVectorLoops(bool allowed);
+bool MP_SPMaskVectorLoopsInUse();
+
 extern "C" {
 #endif
 

@@ -58,6 +58,39 @@ Picture walls(int width, int height)
 
 class KernelsExactPainter : public KernelsExactTest
 {
+protected:
+    void TearDown() override
+    {
+        MP_SPMaskAllowVectorLoops(true);
+        KernelsExactTest::TearDown();
+    }
+
+    void expectMorphologyBits()
+    {
+        const int width = 77, height = 59;
+        const Picture maze = walls(width, height);
+        struct Case
+        {
+            int (*morph)(int, int, int, unsigned short*);
+            int passes;
+            uint64_t hash;
+        };
+        const Case cases[] = {
+            {MP_MT_CalcSPGrey16Erode, 1, 0x00c6505f0d6904faull},
+            {MP_MT_CalcSPGrey16Erode, 11, 0xca71e70b678b67ecull},
+            {MP_MT_CalcSPGrey16Dilate, 8, 0xe988149cc768f93eull},
+            {MP_MT_CalcSPGrey16Dilate, 17, 0xe5ea24a0a75fff5aull},
+        };
+        for (const Case& c : cases)
+            for (int threads : {1, exact::allThreads()}) {
+                SCOPED_TRACE(testing::Message() << c.passes << " passes, " << threads << " threads");
+                MP_UI_SetIdealThreadCount(threads);
+                Picture mask = maze;
+                ASSERT_EQ(c.morph(c.passes, width, height, mask.data()), MP_SUCCESS);
+                const uint64_t h = exact::fnv1a(mask);
+                EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
+            }
+    }
 };
 
 TEST_F(KernelsExactPainter, FloodFillKeepsItsFrontsAndPixels)
@@ -103,29 +136,15 @@ TEST_F(KernelsExactPainter, FloodFillKeepsItsFrontsAndPixels)
 
 TEST_F(KernelsExactPainter, MaskMorphologyKeepsItsBitsAcrossSweeps)
 {
-    const int width = 77, height = 59;
-    const Picture maze = walls(width, height);
-    struct Case
-    {
-        int (*morph)(int, int, int, unsigned short*);
-        int passes;
-        uint64_t hash;
-    };
-    const Case cases[] = {
-        {MP_MT_CalcSPGrey16Erode, 1, 0x00c6505f0d6904faull},
-        {MP_MT_CalcSPGrey16Erode, 11, 0xca71e70b678b67ecull},
-        {MP_MT_CalcSPGrey16Dilate, 8, 0xe988149cc768f93eull},
-        {MP_MT_CalcSPGrey16Dilate, 17, 0xe5ea24a0a75fff5aull},
-    };
-    for (const Case& c : cases)
-        for (int threads : {1, exact::allThreads()}) {
-            SCOPED_TRACE(testing::Message() << c.passes << " passes, " << threads << " threads");
-            MP_UI_SetIdealThreadCount(threads);
-            Picture mask = maze;
-            ASSERT_EQ(c.morph(c.passes, width, height, mask.data()), MP_SUCCESS);
-            const uint64_t h = exact::fnv1a(mask);
-            EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
-        }
+    expectMorphologyBits();
+}
+
+// On a processor without AVX2 the rows take their plain form.
+TEST_F(KernelsExactPainter, MaskMorphologyPlainRowsGiveTheSameBits)
+{
+    MP_SPMaskAllowVectorLoops(false);
+    EXPECT_FALSE(MP_SPMaskVectorLoopsInUse());
+    expectMorphologyBits();
 }
 
 } // namespace
