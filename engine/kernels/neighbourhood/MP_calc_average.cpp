@@ -989,9 +989,11 @@ int MP_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned shor
     v.wide = vectorLoops();
     v.nb.frame.destination = out;
     const TaskFuncParams record = MP_NBRecord(&v, params);
-    const int r = MP_FrameMainPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
-                                                           : MP_Task_calcPixelSubDeNoiseAverageReduced,
-                                   record, h, 8, MP_FramePass::Cancellable);
+    // Runs of 32 rows taken as the tasks come free, as in the average
+    // denoise: on busy cores a band no longer waits for its slowest slice.
+    const int r = MP_FrameRunSharedRows(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
+                                                                : MP_Task_calcPixelSubDeNoiseAverageReduced,
+                                        record, h, MP_FrameBandCount(h), 8, MP_FramePass::Cancellable, 32);
     return MP_NBCommit(r, v.nb.frame, dest, out);
 }
 
