@@ -270,11 +270,14 @@ void loadLanes(V& v, const T* p)
 
 // The pixels x .. x + n - 1 of row y, n the lanes of L, none of them at a
 // side edge: `rows` are the window rows inside the picture in top-down
-// order, `centre` the row y among them.
-template <bool Erode, class L>
+// order, `centre` the row y among them. Rows: their count where every row
+// of the window is inside the picture (the cells then unrolled), else 0.
+template <bool Erode, class L, int Rows = 0>
 void morphLanes(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows, const int* dys, int count,
                 const MorphRow& centre)
 {
+    if constexpr (Rows > 0)
+        count = Rows;
     using LI = decltype(L{} < L{});
     constexpr int n = sizeof(L) / sizeof(float);
     L cr, cg, cb;
@@ -287,9 +290,11 @@ void morphLanes(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows,
     L S0 = {};
     L S1 = {};
     L S2 = {};
+#pragma GCC unroll 3
     for (int k = 0; k < count; ++k)
     {
         const MorphRow& r = *rows[k];
+#pragma GCC unroll 3
         for (int dx = -1; dx <= 1; ++dx)
         {
             LI P;
@@ -379,8 +384,13 @@ void morphRows(const TaskFuncParams& t)
             morphPixel<Erode>(v, 0, y, rows, dys, count, slot(y));
             x = 1;
             if constexpr (Wide)
+            {
+                if (count == 3)
+                    for (; x + 2 * kLanes <= w - 1; x += 2 * kLanes)
+                        morphLanes<Erode, nblanes::Lanes8, 3>(v, x, y, rows, dys, count, slot(y));
                 for (; x + 2 * kLanes <= w - 1; x += 2 * kLanes)
                     morphLanes<Erode, nblanes::Lanes8>(v, x, y, rows, dys, count, slot(y));
+            }
             for (; x + kLanes <= w - 1; x += kLanes)
                 morphLanes<Erode, Lanes>(v, x, y, rows, dys, count, slot(y));
         }
