@@ -11,6 +11,7 @@
 #include "MP_calc_lanes.h"
 #include "MP_calc_nbframe.h"
 #include "MP_geometry.h"
+#include "MP_rgb48_avx2.h"
 #include "MP_settings.h"
 #include "MP_spline.h"
 #include "MP_tasks.h"
@@ -48,6 +49,7 @@ struct MinMaxBlock
     int ringCount;
     int lumw[3];                 // the luminance plane's weights, in 1/16384
     bool narrowLum;              // the plane's weighted sums fit in 32 bits
+    bool wide;                   // the row loops in their AVX2 form
     // min/max denoise, from the strength v
     float d;                     // v^4
     float s;                     // v^(1/4), how far a pixel moves to the mean
@@ -155,10 +157,38 @@ void fillMorphRowLanes(const MinMaxBlock& v, const unsigned short* p, MorphRow& 
     fillMorphRowAs<int>(v, p, row, x);
 }
 
+// The same eight pixels at a time, for the AVX2 form.
+MP_AVX2 void fillMorphRowAvx2(const MinMaxBlock& v, const unsigned short* p, MorphRow& row)
+{
+    const int w = v.nb.walk.width;
+    const __m256i wr = _mm256_set1_epi32(v.lumw[0]);
+    const __m256i wg = _mm256_set1_epi32(v.lumw[1]);
+    const __m256i wb = _mm256_set1_epi32(v.lumw[2]);
+    const __m256i top = _mm256_set1_epi32(65535);
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+    {
+        __m256i c[3];
+        MP_RGB48Load8(p + 3 * x, c);
+        for (int ch = 0; ch < 3; ++ch)
+            _mm256_storeu_ps(row.ch[ch] + x, _mm256_cvtepi32_ps(c[ch]));
+        const __m256i l = _mm256_srai_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, c[0]), _mm256_mullo_epi32(wg, c[1])),
+                             _mm256_mullo_epi32(wb, c[2])),
+            14);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row.plane + x),
+                            _mm256_min_epi32(_mm256_max_epi32(l, _mm256_setzero_si256()), top));
+    }
+    fillMorphRowAs<int>(v, p, row, x);
+}
+
+template <bool Wide>
 void fillMorphRow(const MinMaxBlock& v, int y, MorphRow& row)
 {
     const unsigned short* p = v.work + pixelOf(v.nb.walk.width, 0, y) * 3;
-    if (v.narrowLum)
+    if (Wide && v.narrowLum)
+        fillMorphRowAvx2(v, p, row);
+    else if (v.narrowLum)
         fillMorphRowLanes(v, p, row);
     else
         fillMorphRowAs<long long>(v, p, row, 0);
@@ -211,79 +241,109 @@ void morphPixel(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows,
         out[ch] = static_cast<unsigned short>(static_cast<int>(c[ch] * (1.0f - q) + S[ch] * (q / W)));
 }
 
-// The pixels x .. x + kLanes - 1 of row y, none of them at a side edge:
-// `rows` are the window rows inside the picture in top-down order, `centre`
-// the row y among them.
-template <bool Erode>
+// The outputs of four or eight pixels, each value cut to 16 bits as the
+// one-pixel store cuts it.
+void storeMorphed(unsigned short* out, const LaneInts& r, const LaneInts& g, const LaneInts& b)
+{
+    for (int i = 0; i < kLanes; ++i)
+    {
+        out[3 * i] = static_cast<unsigned short>(r[i]);
+        out[3 * i + 1] = static_cast<unsigned short>(g[i]);
+        out[3 * i + 2] = static_cast<unsigned short>(b[i]);
+    }
+}
+
+MP_AVX2 inline void storeMorphed(unsigned short* out, const nblanes::LaneInts8& r, const nblanes::LaneInts8& g,
+                                 const nblanes::LaneInts8& b)
+{
+    const __m256i ch[3] = {reinterpret_cast<__m256i>(r), reinterpret_cast<__m256i>(g), reinterpret_cast<__m256i>(b)};
+    MP_RGB48Store8(out, ch);
+}
+
+// Lanes from p on, by reference: a function that returned eight would pass
+// them in another way where AVX2 is not enabled.
+template <class V, class T>
+void loadLanes(V& v, const T* p)
+{
+    std::memcpy(&v, p, sizeof v);
+}
+
+// The pixels x .. x + n - 1 of row y, n the lanes of L, none of them at a
+// side edge: `rows` are the window rows inside the picture in top-down
+// order, `centre` the row y among them. Rows: their count where every row
+// of the window is inside the picture (the cells then unrolled), else 0.
+template <bool Erode, class L, int Rows = 0>
 void morphLanes(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows, const int* dys, int count,
                 const MorphRow& centre)
 {
-    const Lanes cr = lanesAt<float, Lanes>(centre.ch[0] + x);
-    const Lanes cg = lanesAt<float, Lanes>(centre.ch[1] + x);
-    const Lanes cb = lanesAt<float, Lanes>(centre.ch[2] + x);
-    const Lanes Lc = v.lumr * cr + v.lumg * cg + v.lumb * cb;
-    const LaneInts Ic = __builtin_convertvector(Lc, LaneInts);
-    Lanes W = {};
-    Lanes S0 = {};
-    Lanes S1 = {};
-    Lanes S2 = {};
+    if constexpr (Rows > 0)
+        count = Rows;
+    using LI = decltype(L{} < L{});
+    constexpr int n = sizeof(L) / sizeof(float);
+    L cr, cg, cb;
+    loadLanes(cr, centre.ch[0] + x);
+    loadLanes(cg, centre.ch[1] + x);
+    loadLanes(cb, centre.ch[2] + x);
+    const L Lc = v.lumr * cr + v.lumg * cg + v.lumb * cb;
+    const LI Ic = __builtin_convertvector(Lc, LI);
+    L W = {};
+    L S0 = {};
+    L S1 = {};
+    L S2 = {};
+#pragma GCC unroll 3
     for (int k = 0; k < count; ++k)
     {
         const MorphRow& r = *rows[k];
+#pragma GCC unroll 3
         for (int dx = -1; dx <= 1; ++dx)
         {
-            const LaneInts P = lanesAt<int, LaneInts>(r.plane + x + dx);
-            LaneInts bits;
+            LI P;
+            loadLanes(P, r.plane + x + dx);
             const float weight = v.weight[dys[k] + 1][dx + 1];
             int wb;
             std::memcpy(&wb, &weight, sizeof wb);
-            bits = takesPart<Erode>(P, Ic) & wb;
-            Lanes wt;
+            LI part;
+            if constexpr (Erode)
+                part = P < Ic;
+            else
+                part = P > Ic;
+            const LI bits = part & wb;
+            L wt;
             std::memcpy(&wt, &bits, sizeof wt);
             W += wt;
-            S0 += wt * lanesAt<float, Lanes>(r.ch[0] + x + dx);
-            S1 += wt * lanesAt<float, Lanes>(r.ch[1] + x + dx);
-            S2 += wt * lanesAt<float, Lanes>(r.ch[2] + x + dx);
+            L c0, c1, c2;
+            loadLanes(c0, r.ch[0] + x + dx);
+            loadLanes(c1, r.ch[1] + x + dx);
+            loadLanes(c2, r.ch[2] + x + dx);
+            S0 += wt * c0;
+            S1 += wt * c1;
+            S2 += wt * c2;
         }
     }
-    float q[kLanes];
-    for (int i = 0; i < kLanes; ++i)
+    float q[n];
+    for (int i = 0; i < n; ++i)
     {
         const int I = Ic[i];
         q[i] = MP_temp2_table[I < 0 ? 0 : (I > 65535 ? 65535 : I)];
     }
-    const Lanes Q = lanesAt<float, Lanes>(q);
-    const Lanes keep = 1.0f - Q;
+    L Q;
+    loadLanes(Q, q);
+    const L keep = 1.0f - Q;
     // A pixel that no cell pulls keeps its colour; dividing by 1 there keeps
     // its unused lane finite.
-    const LaneInts any = W > 0.0f;
-    const Lanes one = Lanes{} + 1.0f;
-    const Lanes QW = Q / (any ? W : one);
-    const LaneInts o0 = __builtin_convertvector(cr * keep + S0 * QW, LaneInts);
-    const LaneInts o1 = __builtin_convertvector(cg * keep + S1 * QW, LaneInts);
-    const LaneInts o2 = __builtin_convertvector(cb * keep + S2 * QW, LaneInts);
-    unsigned short* out = v.result + pixelOf(v.nb.walk.width, x, y) * 3;
-    for (int i = 0; i < kLanes; ++i)
-    {
-        if (any[i])
-        {
-            out[3 * i] = static_cast<unsigned short>(o0[i]);
-            out[3 * i + 1] = static_cast<unsigned short>(o1[i]);
-            out[3 * i + 2] = static_cast<unsigned short>(o2[i]);
-        }
-        else
-        {
-            out[3 * i] = static_cast<unsigned short>(cr[i]);
-            out[3 * i + 1] = static_cast<unsigned short>(cg[i]);
-            out[3 * i + 2] = static_cast<unsigned short>(cb[i]);
-        }
-    }
+    const LI any = W > 0.0f;
+    const L one = L{} + 1.0f;
+    const L QW = Q / (any ? W : one);
+    const LI o0 = __builtin_convertvector(any ? cr * keep + S0 * QW : cr, LI);
+    const LI o1 = __builtin_convertvector(any ? cg * keep + S1 * QW : cg, LI);
+    const LI o2 = __builtin_convertvector(any ? cb * keep + S2 * QW : cb, LI);
+    storeMorphed(v.result + pixelOf(v.nb.walk.width, x, y) * 3, o0, o1, o2);
 }
 
 // One pass over rows y_start..y_end - 1. Each picture row is split once into
 // a ring of three; the side columns and the last few pixels of a row take
 // the one-pixel path.
-template <bool Erode>
+template <bool Erode, bool Wide>
 void morphRows(const TaskFuncParams& t)
 {
     const MinMaxBlock& v = blockOf(t);
@@ -311,7 +371,7 @@ void morphRows(const TaskFuncParams& t)
                 continue;
             if (yy > filled)
             {
-                fillMorphRow(v, yy, slot(yy));
+                fillMorphRow<Wide>(v, yy, slot(yy));
                 filled = yy;
             }
             rows[count] = &slot(yy);
@@ -322,12 +382,39 @@ void morphRows(const TaskFuncParams& t)
         if (w > 2)
         {
             morphPixel<Erode>(v, 0, y, rows, dys, count, slot(y));
-            for (x = 1; x + kLanes <= w - 1; x += kLanes)
-                morphLanes<Erode>(v, x, y, rows, dys, count, slot(y));
+            x = 1;
+            if constexpr (Wide)
+            {
+                if (count == 3)
+                    for (; x + 2 * kLanes <= w - 1; x += 2 * kLanes)
+                        morphLanes<Erode, nblanes::Lanes8, 3>(v, x, y, rows, dys, count, slot(y));
+                for (; x + 2 * kLanes <= w - 1; x += 2 * kLanes)
+                    morphLanes<Erode, nblanes::Lanes8>(v, x, y, rows, dys, count, slot(y));
+            }
+            for (; x + kLanes <= w - 1; x += kLanes)
+                morphLanes<Erode, Lanes>(v, x, y, rows, dys, count, slot(y));
         }
         for (; x < w; ++x)
             morphPixel<Erode>(v, x, y, rows, dys, count, slot(y));
     }
+}
+
+// The pass with every helper inlined, so that all of it is compiled for
+// AVX2. The lanes do the plain form's float operations in the same order (no
+// fused multiply-add), so both forms give the same bits.
+template <bool Erode>
+MP_AVX2 __attribute__((flatten)) void morphRowsAvx2(const TaskFuncParams& t)
+{
+    morphRows<Erode, true>(t);
+}
+
+template <bool Erode>
+void morphPass(const TaskFuncParams& t)
+{
+    if (blockOf(t).wide)
+        morphRowsAvx2<Erode>(t);
+    else
+        morphRows<Erode, false>(t);
 }
 
 // The layer pass: the last pass result blended over the source by blend
@@ -370,6 +457,7 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
         reach += std::llabs(v.lumw[i]);
     }
     v.narrowLum = reach * 65535 <= 0x7FFFFFFFLL;
+    v.wide = MP_NBVectorLoopsInUse();
 
     // The rows of a task's ring, one ring per task of a pass; the second
     // pass buffer is reserved before anything runs, and its pages cost
@@ -504,12 +592,12 @@ void MP_TaskPre1_calcPixelDilate(TaskFuncParams t)
 
 void MP_Task_calcPixelErodeReduced(TaskFuncParams t)
 {
-    morphRows<true>(t);
+    morphPass<true>(t);
 }
 
 void MP_Task_calcPixelDilateReduced(TaskFuncParams t)
 {
-    morphRows<false>(t);
+    morphPass<false>(t);
 }
 
 void MP_TaskLayer_calcPixelErode(TaskFuncParams t)

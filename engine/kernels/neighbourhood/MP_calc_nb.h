@@ -44,8 +44,9 @@
 #include "kernelthreads.h"
 
 #ifdef __cplusplus
-// The 3 x 3 averages run their row loops in an AVX2 form on processors that
-// have it; a test turns that off to hold the plain form to the same bits.
+// Erosion, dilation and the 3 x 3 averages run their row loops in an AVX2
+// form on processors that have it; a test turns that off to hold the plain
+// form to the same bits.
 void MP_NBAllowVectorLoops(bool allowed);
 bool MP_NBVectorLoopsInUse();
 

@@ -92,10 +92,25 @@ const exact::ExactCase kCases[] = {
 
 class KernelsExact : public KernelsExactTest
 {
+protected:
+    void TearDown() override
+    {
+        MP_NBAllowVectorLoops(true);
+        KernelsExactTest::TearDown();
+    }
 };
 
 TEST_F(KernelsExact, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
 {
+    expectSameBits(kCases);
+}
+
+// On a processor without AVX2 the row loops of erosion, dilation and the
+// averages take their plain form.
+TEST_F(KernelsExact, PlainLoopsGiveTheSameBits)
+{
+    MP_NBAllowVectorLoops(false);
+    EXPECT_FALSE(MP_NBVectorLoopsInUse());
     expectSameBits(kCases);
 }
 
