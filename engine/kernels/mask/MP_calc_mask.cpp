@@ -54,6 +54,17 @@ void runRows(TaskFunc task, MP_MaskParamBlock& block, MP_Params* params, int hei
     MP_FrameRunRowSlices(task, record, height, slices, MP_FramePass::Committed);
 }
 
+// The same, but each thread takes the next untaken rows until none is left:
+// the passes are short, and fixed slices leave every core waiting for the one
+// that started last. A task given a thread index adds to that thread's range.
+void runSharedRows(TaskFunc task, MP_MaskParamBlock& block, MP_Params* params, int height)
+{
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &block;
+    MP_FrameRunSharedRows(task, record, height, 1, 0, MP_FramePass::Committed, MP_MASK_SHAREDROWS);
+}
+
 bool emptySize(int width, int height)
 {
     return width <= 0 || height <= 0;
@@ -371,7 +382,7 @@ void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int min
         std::vector<unsigned short> table(65536);
         MP_Mask_NormalizeTable(block.minimum, block.maximum, table.data());
         block.lookup = table.data();
-        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, MP_FrameSliceCount());
+        runSharedRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height);
     }
 }
 
@@ -408,14 +419,18 @@ int detailMask(int rebuild, int slices, int width, int height, const unsigned sh
     block.mask = detailmask;
     block.panorama = MP_UI_GetPanoramaMode() != 0;
     block.detailfloor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
-    std::vector<int> minima(minimum && slices > 0 ? static_cast<size_t>(slices) : 0, 65535);
+    // With a range, the rows are shared out as they are taken, one range per
+    // thread.
+    std::vector<int> minima(minimum && slices > 0 ? static_cast<size_t>(MP_FrameThreadCount()) : 0, 65535);
     std::vector<int> maxima(minima.size(), 0);
     if (!minima.empty())
     {
         block.sliceminima = minima.data();
         block.slicemaxima = maxima.data();
     }
-    if (slices > 0)
+    if (slices > 0 && !minima.empty())
+        runSharedRows(MP_Mask_TaskPre_Details_opt, block, params, height);
+    else if (slices > 0)
         runRows(MP_Mask_TaskPre_Details_opt, block, params, height, slices);
     if (minimum)
     {
@@ -519,8 +534,8 @@ void MP_Mask_TaskPre_Details_opt(TaskFuncParams task)
         low = std::min(low, l);
         high = std::max(high, h);
     }
-    v.sliceminima[task.thread_index] = low;
-    v.slicemaxima[task.thread_index] = high;
+    v.sliceminima[task.thread_index] = std::min(v.sliceminima[task.thread_index], low);
+    v.slicemaxima[task.thread_index] = std::max(v.slicemaxima[task.thread_index], high);
 }
 
 int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap,
