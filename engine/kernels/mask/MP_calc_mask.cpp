@@ -364,8 +364,10 @@ void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params*
     block.mask = const_cast<unsigned short*>(mask);
     block.sliceminima = minima;
     block.slicemaxima = maxima;
-    runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height,
-            std::clamp(MP_FrameSliceCount(), 0, MP_MASK_MAXSLICES));
+    if (MP_FrameThreadCount() <= MP_MASK_MAXSLICES)
+        runSharedRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height);
+    else
+        runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height, MP_MASK_MAXSLICES);
     minimum = *std::min_element(std::begin(minima), std::end(minima));
     maximum = *std::max_element(std::begin(maxima), std::end(maxima));
 }
@@ -550,8 +552,10 @@ void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
     const size_t first = rowStart(task.y_start, v.width);
-    MP_Mask_RangeOf(v.mask + first, rowStart(task.y_end, v.width) - first, v.sliceminima[task.thread_index],
-                    v.slicemaxima[task.thread_index]);
+    int low, high;
+    MP_Mask_RangeOf(v.mask + first, rowStart(task.y_end, v.width) - first, low, high);
+    v.sliceminima[task.thread_index] = std::min(v.sliceminima[task.thread_index], low);
+    v.slicemaxima[task.thread_index] = std::max(v.slicemaxima[task.thread_index], high);
 }
 
 namespace {
