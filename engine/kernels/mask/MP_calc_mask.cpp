@@ -54,6 +54,17 @@ void runRows(TaskFunc task, MP_MaskParamBlock& block, MP_Params* params, int hei
     MP_FrameRunRowSlices(task, record, height, slices, MP_FramePass::Committed);
 }
 
+// The same, but each thread takes the next untaken rows until none is left:
+// the passes are short, and fixed slices leave every core waiting for the one
+// that started last. A task given a thread index adds to that thread's range.
+void runSharedRows(TaskFunc task, MP_MaskParamBlock& block, MP_Params* params, int height)
+{
+    TaskFuncParams record{};
+    record.params = params;
+    record.variables = &block;
+    MP_FrameRunSharedRows(task, record, height, 1, 0, MP_FramePass::Committed, MP_MASK_SHAREDROWS);
+}
+
 bool emptySize(int width, int height)
 {
     return width <= 0 || height <= 0;
@@ -353,8 +364,10 @@ void MP_Mask_Range(const unsigned short* mask, int width, int height, MP_Params*
     block.mask = const_cast<unsigned short*>(mask);
     block.sliceminima = minima;
     block.slicemaxima = maxima;
-    runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height,
-            std::clamp(MP_FrameSliceCount(), 0, MP_MASK_MAXSLICES));
+    if (MP_FrameThreadCount() <= MP_MASK_MAXSLICES)
+        runSharedRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height);
+    else
+        runRows(MP_Mask_TaskPreMinMax_calcPixelMask, block, params, height, MP_MASK_MAXSLICES);
     minimum = *std::min_element(std::begin(minima), std::end(minima));
     maximum = *std::max_element(std::begin(maxima), std::end(maxima));
 }
@@ -371,7 +384,7 @@ void MP_Mask_NormalizeRange(unsigned short* mask, int width, int height, int min
         std::vector<unsigned short> table(65536);
         MP_Mask_NormalizeTable(block.minimum, block.maximum, table.data());
         block.lookup = table.data();
-        runRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height, MP_FrameSliceCount());
+        runSharedRows(MP_Mask_TaskPreNorm_calcPixelMask, block, params, height);
     }
 }
 
@@ -408,14 +421,18 @@ int detailMask(int rebuild, int slices, int width, int height, const unsigned sh
     block.mask = detailmask;
     block.panorama = MP_UI_GetPanoramaMode() != 0;
     block.detailfloor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
-    std::vector<int> minima(minimum && slices > 0 ? static_cast<size_t>(slices) : 0, 65535);
+    // With a range, the rows are shared out as they are taken, one range per
+    // thread.
+    std::vector<int> minima(minimum && slices > 0 ? static_cast<size_t>(MP_FrameThreadCount()) : 0, 65535);
     std::vector<int> maxima(minima.size(), 0);
     if (!minima.empty())
     {
         block.sliceminima = minima.data();
         block.slicemaxima = maxima.data();
     }
-    if (slices > 0)
+    if (slices > 0 && !minima.empty())
+        runSharedRows(MP_Mask_TaskPre_Details_opt, block, params, height);
+    else if (slices > 0)
         runRows(MP_Mask_TaskPre_Details_opt, block, params, height, slices);
     if (minimum)
     {
@@ -519,8 +536,8 @@ void MP_Mask_TaskPre_Details_opt(TaskFuncParams task)
         low = std::min(low, l);
         high = std::max(high, h);
     }
-    v.sliceminima[task.thread_index] = low;
-    v.slicemaxima[task.thread_index] = high;
+    v.sliceminima[task.thread_index] = std::min(v.sliceminima[task.thread_index], low);
+    v.slicemaxima[task.thread_index] = std::max(v.slicemaxima[task.thread_index], high);
 }
 
 int MP_Mask_CalcDetailMask(int rebuild, int slices, int width, int height, const unsigned short* lummap,
@@ -535,8 +552,10 @@ void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams task)
 {
     const MP_MaskParamBlock& v = blockOf(task);
     const size_t first = rowStart(task.y_start, v.width);
-    MP_Mask_RangeOf(v.mask + first, rowStart(task.y_end, v.width) - first, v.sliceminima[task.thread_index],
-                    v.slicemaxima[task.thread_index]);
+    int low, high;
+    MP_Mask_RangeOf(v.mask + first, rowStart(task.y_end, v.width) - first, low, high);
+    v.sliceminima[task.thread_index] = std::min(v.sliceminima[task.thread_index], low);
+    v.slicemaxima[task.thread_index] = std::max(v.slicemaxima[task.thread_index], high);
 }
 
 namespace {

@@ -45,6 +45,9 @@ struct MP_MaskParamBlock
 
 // Largest number of slices of the minimum and maximum pass.
 #define MP_MASK_MAXSLICES 32
+// Rows a thread takes at a time in the passes whose rows are shared out as
+// they are taken (a multiple of the eight rows the row passes work in).
+#define MP_MASK_SHAREDROWS 32
 // Entries of the detail response table in MP_itemp_table.
 #define MP_MASK_DETAILTABLE_SIZE 524288
 

@@ -286,7 +286,8 @@ int narrowRunning(unsigned short* calc, unsigned short* running, int W, int H, b
     TaskFuncParams record{};
     record.params = params;
     record.variables = &v;
-    if (const int r = MP_FrameRunRowSlices(MP_Mask_TaskNarrow, record, H, slices, MP_FramePass::Committed);
+    if (const int r = MP_FrameRunSharedRows(MP_Mask_TaskNarrow, record, H, 1, 0, MP_FramePass::Committed,
+                                            MP_MASK_SHAREDROWS);
         r != MP_SUCCESS)
         return r;
     if (MP_UI_GetIsCalculatingCancelRequest())
@@ -303,7 +304,8 @@ int narrowRunning(unsigned short* calc, unsigned short* running, int W, int H, b
     v.destination = publish ? running : nullptr;
     if (!v.lookup && !v.destination)
         return MP_SUCCESS;
-    return MP_FrameRunRowSlices(MP_Mask_TaskStretchPublish, record, H, slices, MP_FramePass::Committed);
+    return MP_FrameRunSharedRows(MP_Mask_TaskStretchPublish, record, H, 1, 0, MP_FramePass::Committed,
+                                 MP_MASK_SHAREDROWS);
 }
 
 // The luminance selection's value for each luminance, filled in slices of
@@ -354,8 +356,8 @@ void MP_Mask_TaskLuminanceRows(TaskFuncParams task)
         low = std::min(low, l);
         high = std::max(high, h);
     }
-    v.sliceminima[task.thread_index] = low;
-    v.slicemaxima[task.thread_index] = high;
+    v.sliceminima[task.thread_index] = std::min(v.sliceminima[task.thread_index], low);
+    v.slicemaxima[task.thread_index] = std::max(v.slicemaxima[task.thread_index], high);
 }
 
 // The FX buffers a mask kernel works on; null when one is missing or was made
@@ -483,8 +485,9 @@ int runMaskKernel(Selection sel, unsigned width, unsigned height, unsigned short
             v.sliceminima = minima.data();
             v.slicemaxima = maxima.data();
         }
-        r = MP_FrameRunRowSlices(ownLuminance ? MP_Mask_TaskLuminanceRows : selectionTask(sel), record, H, slices,
-                                 MP_FramePass::Cancellable);
+        r = ownLuminance ? MP_FrameRunSharedRows(MP_Mask_TaskLuminanceRows, record, H, 1, 0,
+                                                 MP_FramePass::Cancellable, MP_MASK_SHAREDROWS)
+                         : MP_FrameRunRowSlices(selectionTask(sel), record, H, slices, MP_FramePass::Cancellable);
         colmap.reset();
         v.lookup = nullptr;
         if (ownLuminance)
