@@ -47,6 +47,14 @@ const exact::ExactCase kColourMapCases[] = {
 
 class KernelsExactMasks : public KernelsExactTest
 {
+protected:
+    // A failed step leaves no running mask or colour-map mode behind.
+    void TearDown() override
+    {
+        MP_FXMaskBufferFree();
+        MP_UI_SetAdaptiveLumPerPixelMode(0);
+        KernelsExactTest::TearDown();
+    }
 };
 
 TEST_F(KernelsExactMasks, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
@@ -58,7 +66,6 @@ TEST_F(KernelsExactMasks, ColourMapLuminancesKeepTheirBits)
 {
     MP_UI_SetAdaptiveLumPerPixelMode(0x100);
     expectSameBits(kColourMapCases);
-    MP_UI_SetAdaptiveLumPerPixelMode(0);
 }
 
 // The detail mask narrows the running mask the luminance mask left.

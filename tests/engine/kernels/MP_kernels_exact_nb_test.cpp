@@ -69,4 +69,11 @@ TEST_F(KernelsExactNb, PlainLoopsGiveTheSameBits)
     expectSameBits(kCases);
 }
 
+// Rows that end in a part of an eight-pixel step, or hold less than one.
+TEST_F(KernelsExactNb, BothFormsAgreeOnRaggedWidths)
+{
+    const int widths[] = {125, 13};
+    expectFormsAgreeOnRaggedWidths(kCases, widths, MP_NBAllowVectorLoops);
+}
+
 } // namespace

@@ -63,6 +63,12 @@ const exact::ExactCase kCases[] = {
 
 class KernelsExactSharpen : public KernelsExactTest
 {
+protected:
+    void TearDown() override
+    {
+        MP_GradientSharpenAllowVectorLoops(true);
+        KernelsExactTest::TearDown();
+    }
 };
 
 TEST_F(KernelsExactSharpen, GradientSharpenKeepsItsBits)
@@ -76,7 +82,13 @@ TEST_F(KernelsExactSharpen, PlainRowStagesKeepTheBits)
 {
     MP_GradientSharpenAllowVectorLoops(false);
     expectSameBits(kCases);
-    MP_GradientSharpenAllowVectorLoops(true);
+}
+
+// Rows that end in a part of an eight-pixel step, or hold less than one.
+TEST_F(KernelsExactSharpen, BothFormsAgreeOnRaggedWidths)
+{
+    const int widths[] = {125, 13};
+    expectFormsAgreeOnRaggedWidths(kCases, widths, MP_GradientSharpenAllowVectorLoops);
 }
 
 // A hard checkerboard whose steep lines leave the picture on every side,
@@ -108,7 +120,6 @@ TEST_F(KernelsExactSharpen, LinesLeavingTheBoardKeepTheirBits)
         ASSERT_EQ(MP_calcPixelGradientSharpen(w, h, board.data(), out.data(), 6, 6, &p), MP_SUCCESS);
         EXPECT_EQ(exact::fnv1a(out), 0x08486a4326dbb002ull) << std::hex << "0x" << exact::fnv1a(out);
     }
-    MP_GradientSharpenAllowVectorLoops(true);
 }
 
 } // namespace

@@ -114,6 +114,13 @@ TEST_F(KernelsExact, PlainLoopsGiveTheSameBits)
     expectSameBits(kCases);
 }
 
+// Rows that end in a part of an eight-pixel step, or hold less than one.
+TEST_F(KernelsExact, BothFormsAgreeOnRaggedWidths)
+{
+    const int widths[] = {125, 13};
+    expectFormsAgreeOnRaggedWidths(kCases, widths, MP_NBAllowVectorLoops);
+}
+
 // The painter's erosion and dilation of a grey mask (the photo's green
 // channel), in place, by an odd and an even number of passes.
 TEST_F(KernelsExact, PainterMaskMorphologyKeepsItsBits)

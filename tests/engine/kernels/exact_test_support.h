@@ -107,4 +107,51 @@ protected:
         }
         MP_UI_SetPanoramaMode(0);
     }
+
+    // Runs each case on the photo's first w columns, for each w of widths,
+    // once with the vector forms allowed and once with the plain forms, and
+    // expects the same bits from both: the hashes of the full photo do not
+    // reach a row's last, partial vector step.
+    static void expectFormsAgreeOnRaggedWidths(std::span<const exact::ExactCase> cases, std::span<const int> widths,
+                                               const std::function<void(bool)>& allowVectorForms)
+    {
+        const Ppm ppm = photo();
+        ASSERT_GT(ppm.width, 0);
+        for (const int w : widths)
+            for (const exact::ExactCase& c : cases)
+            {
+                MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+                for (int threads : {1, exact::allThreads()})
+                    for (bool inPlace : {false, true})
+                    {
+                        SCOPED_TRACE(testing::Message() << c.name << (c.panorama ? " panorama" : "") << ", width " << w
+                                                        << ", " << threads << " threads"
+                                                        << (inPlace ? ", in place" : ""));
+                        MP_UI_SetIdealThreadCount(threads);
+                        uint64_t hashes[2] = {};
+                        for (const bool vector : {true, false})
+                        {
+                            allowVectorForms(vector);
+                            MP_Params rec{};
+                            c.record(rec);
+                            Picture in = photoColumns(ppm, w);
+                            Picture out(in.size(), 4321);
+                            unsigned short* dest = inPlace ? in.data() : out.data();
+                            const bool mask = std::string(c.name).rfind("MP_calcPixelMask", 0) == 0;
+                            if (mask)
+                                MP_FXMaskBufferCreate(w, ppm.height);
+                            const int r = c.driver(w, ppm.height, in.data(), dest, 6, 6, &rec);
+                            allowVectorForms(true);
+                            uint64_t h = exact::fnv1a(inPlace ? in : out);
+                            if (mask)
+                                h = exact::fnv1a(MP_FXMaskBufferGetMask(), static_cast<size_t>(w) * ppm.height, h);
+                            MP_FXMaskBufferFree();
+                            ASSERT_EQ(r, MP_SUCCESS);
+                            hashes[vector ? 0 : 1] = h;
+                        }
+                        EXPECT_EQ(hashes[0], hashes[1]);
+                    }
+            }
+        MP_UI_SetPanoramaMode(0);
+    }
 };
