@@ -111,9 +111,8 @@ int detailResponse(float t)
 }
 
 // The first or last column (lines: the rows above, of and below the pixel's):
-// only the samples that exist (rows above and
-// below only inside the picture; columns beside it only inside, or across
-// the seam in panorama mode).
+// only the samples that exist (rows above and below only inside the picture;
+// columns beside it only inside, or across the seam in panorama mode).
 float detailEdgeSpread(const MP_MaskParamBlock& v, const unsigned short* const (&lines)[3], int x, int y)
 {
     int values[9];
@@ -617,7 +616,6 @@ int MP_Mask_Normalize(unsigned short* mask, int width, int height, MP_Params* pa
     MP_Mask_NormalizeRange(mask, width, height, minimum, maximum, params);
     return MP_SUCCESS;
 }
-
 
 void MP_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams task)
 {
