@@ -1,6 +1,7 @@
 #include "MP_calc_sp_mask.h"
 
 #include "MP_alloc.h"
+#include "MP_avx2_switch.h"
 #include "MP_blur.h"
 #include "MP_calc.h"
 #include "MP_calc_sp.h"
@@ -858,12 +859,11 @@ MP_AVX2 void morphRowWide(const unsigned short* up, const unsigned short* mid, c
     out[W - 1] = morphPixel<Erode>(up, mid, down, W - 1, W);
 }
 
-std::atomic<bool> s_morphWideAllowed{true};
+MP_Avx2Switch s_morphWideAllowed;
 
 bool morphWide()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && s_morphWideAllowed.load(std::memory_order_relaxed);
+    return s_morphWideAllowed.InUse();
 }
 
 // The passes of one sweep for the rows y0..y1 of the stripe. Pass p is
@@ -974,7 +974,7 @@ int morph(TaskFunc body, const char* line, int passes, int width, int height, un
 
 void MP_SPMaskAllowVectorLoops(bool allowed)
 {
-    s_morphWideAllowed.store(allowed, std::memory_order_relaxed);
+    s_morphWideAllowed.Allow(allowed);
 }
 
 bool MP_SPMaskVectorLoopsInUse()

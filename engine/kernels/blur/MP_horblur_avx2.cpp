@@ -1,5 +1,6 @@
 #include "MP_horblur_avx2.h"
 
+#include "MP_avx2_switch.h"
 #include "MP_defs.h"
 #include "MP_rgb48_avx2.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-std::atomic<bool> vectorRows{true};
+MP_Avx2Switch vectorRows;
 
 // Samples past the right edge beyond the window's reach, so that the last
 // eight pixels load whole vectors.
@@ -258,13 +259,12 @@ MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, con
 
 bool MP_HorBlurVectorRows()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && vectorRows.load(std::memory_order_relaxed);
+    return vectorRows.InUse();
 }
 
 void MP_HorBlurAllowVectorRows(bool allowed)
 {
-    vectorRows.store(allowed, std::memory_order_relaxed);
+    vectorRows.Allow(allowed);
 }
 
 size_t MP_HorBlurPlaneSamples(int width, int radius)

@@ -1,5 +1,6 @@
 #include "MP_calccl_colour_avx2.h"
 
+#include "MP_avx2_switch.h"
 #include "MP_defs.h"
 #include "MP_geometry.h"
 #include "MP_rgb48_avx2.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-std::atomic<bool> vectorTasks{true};
+MP_Avx2Switch vectorTasks;
 
 MP_AVX2 inline __m256 splat(float v)
 {
@@ -95,13 +96,12 @@ MP_AVX2 inline void readLifted(const MP_CCVectorControls& c, const unsigned shor
 
 bool MP_CCVectorTasks()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && vectorTasks.load(std::memory_order_relaxed);
+    return vectorTasks.InUse();
 }
 
 void MP_CCSetVectorTasksEnabled(bool enabled)
 {
-    vectorTasks.store(enabled, std::memory_order_relaxed);
+    vectorTasks.Allow(enabled);
 }
 
 MP_AVX2 int MP_CCIntensityAvx2(const MP_CCVectorControls& c, const unsigned short* in, unsigned short* out, int n)

@@ -1,5 +1,6 @@
 #include "MP_nlm_rows.h"
 
+#include "MP_avx2_switch.h"
 #include "MP_rgb48_avx2.h"
 
 #include <atomic>
@@ -644,19 +645,18 @@ MP_AVX2 void channelWindow(const MP_NLMWindowSums& w, int rows, int n)
 
 namespace {
 
-std::atomic<bool> vectorAllowed{true};
+MP_Avx2Switch vectorAllowed;
 
 bool vector()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && vectorAllowed.load(std::memory_order_relaxed);
+    return vectorAllowed.InUse();
 }
 
 } // namespace
 
 void MP_NLMAllowVectorLoops(bool allowed)
 {
-    vectorAllowed.store(allowed, std::memory_order_relaxed);
+    vectorAllowed.Allow(allowed);
 }
 
 bool MP_NLMVectorLoopsInUse()

@@ -1,6 +1,7 @@
 #include "MP_calc_kernelsharpen.h"
 
 #include "MP_alloc.h"
+#include "MP_avx2_switch.h"
 #include "MP_blur.h"
 #include "MP_calc.h"
 #include "MP_calc_mask.h"
@@ -635,12 +636,11 @@ inline int sgn(int v)
 
 // The row stages' AVX2 forms, on processors that have it, unless the tests
 // ask for the plain forms.
-std::atomic<bool> GradientVectorAllowedV{true};
+MP_Avx2Switch GradientVectorAllowedV;
 
 bool gradientVectorLoops()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && GradientVectorAllowedV.load(std::memory_order_relaxed);
+    return GradientVectorAllowedV.InUse();
 }
 
 // Steps of the row stages in eight AVX2 lanes: float lanes take the plain
@@ -1496,7 +1496,7 @@ bool gradientSumsExact(const unsigned short* blurred, size_t count, int C)
 
 void MP_GradientSharpenAllowVectorLoops(bool allowed)
 {
-    GradientVectorAllowedV.store(allowed, std::memory_order_relaxed);
+    GradientVectorAllowedV.Allow(allowed);
 }
 
 bool MP_GradientSharpenVectorLoopsInUse()

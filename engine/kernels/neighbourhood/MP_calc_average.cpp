@@ -11,6 +11,7 @@
 // which the AVX2 forms inline whole: no call with them crosses the ABI.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+#include "MP_avx2_switch.h"
 #include "MP_calc.h"
 #include "MP_calc_lanes.h"
 #include "MP_calc_nbframe.h"
@@ -47,12 +48,11 @@ struct AverageBlock
 
 std::atomic<unsigned> s_runs{0};
 
-std::atomic<bool> s_vectorAllowed{true};
+MP_Avx2Switch s_vectorAllowed;
 
 bool vectorLoops()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && s_vectorAllowed.load(std::memory_order_relaxed);
+    return s_vectorAllowed.InUse();
 }
 
 // The AVX2 forms of the row loops: each the plain loop's template on eight
@@ -809,7 +809,7 @@ class SubAverageRows
 
 void MP_NBAllowVectorLoops(bool allowed)
 {
-    s_vectorAllowed.store(allowed, std::memory_order_relaxed);
+    s_vectorAllowed.Allow(allowed);
 }
 
 bool MP_NBVectorLoopsInUse()
