@@ -81,16 +81,11 @@ MP_AVX2 void fillPlanes(const unsigned short* src, int w, int r, uint32_t* plane
     for (; x + 8 <= w; x += 8) {
         const unsigned short* in = src + 3 * static_cast<size_t>(x);
         _mm_prefetch(reinterpret_cast<const char*>(in + kAhead), _MM_HINT_T0);
-        const __m128i r3[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)),
-                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)),
-                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16))};
+        __m256i ch[3];
+        MP_RGB48Load8(in, ch);
         #pragma GCC unroll 3
         for (int c = 0; c < 3; ++c) {
-            const __m128i v =
-                _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(r3[0], MP_RGB48Mask(kRGB48Shuffles.split[c][0])),
-                                          _mm_shuffle_epi8(r3[1], MP_RGB48Mask(kRGB48Shuffles.split[c][1]))),
-                             _mm_shuffle_epi8(r3[2], MP_RGB48Mask(kRGB48Shuffles.split[c][2])));
-            const __m256i sums = runningSums(_mm256_cvtepu16_epi32(v), carry[c]);
+            const __m256i sums = runningSums(ch[c], carry[c]);
             carry[c] = _mm256_permutevar8x32_epi32(sums, last);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + c * stride + first + x), sums);
         }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 void setLine(MP_Params& p, float x1, float y1, float x2, float y2)
@@ -108,39 +111,11 @@ TEST_F(KernelsExactBlur, PlainRowsGiveTheSameBits)
 // are the plain rows' too.
 TEST_F(KernelsExactBlur, WideRowsEndLikeThePlainOnesOnAnOddWidth)
 {
-    const Ppm ppm = photo();
-    ASSERT_GT(ppm.width, 125);
-    const int w = 125;
-    const int h = ppm.height;
-    const Picture crop = photoColumns(ppm, w);
-    for (const exact::ExactCase& c : kCases)
-    {
-        if (c.driver != MP_calcPixelHorBlur)
-            continue;
-        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
-        for (int threads : {1, exact::allThreads()})
-            for (bool inPlace : {false, true})
-            {
-                SCOPED_TRACE(testing::Message() << threads << " threads" << (inPlace ? ", in place" : "") << ", hash 0x"
-                                                << std::hex << c.hash);
-                MP_UI_SetIdealThreadCount(threads);
-                Picture result[2];
-                for (bool wide : {false, true})
-                {
-                    MP_HorBlurAllowVectorRows(wide);
-                    MP_Params rec{};
-                    c.record(rec);
-                    Picture in = crop;
-                    Picture out(in.size(), 4321);
-                    ASSERT_EQ(MP_calcPixelHorBlur(w, h, in.data(), inPlace ? in.data() : out.data(), 6, 6, &rec),
-                              MP_SUCCESS);
-                    result[wide] = inPlace ? in : out;
-                }
-                EXPECT_EQ(result[1], result[0]);
-                EXPECT_NE(result[0], crop);
-            }
-    }
-    MP_UI_SetPanoramaMode(0);
+    std::vector<exact::ExactCase> horizontal;
+    std::copy_if(std::begin(kCases), std::end(kCases), std::back_inserter(horizontal),
+                 [](const exact::ExactCase& c) { return c.driver == MP_calcPixelHorBlur; });
+    const int widths[] = {125};
+    expectFormsAgreeOnRaggedWidths(horizontal, widths, MP_HorBlurAllowVectorRows);
 }
 
 } // namespace

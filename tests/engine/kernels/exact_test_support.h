@@ -120,6 +120,7 @@ protected:
         for (const int w : widths)
             for (const exact::ExactCase& c : cases)
             {
+                const uint64_t unchanged = exact::fnv1a(photoColumns(ppm, w));
                 MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
                 for (int threads : {1, exact::allThreads()})
                     for (bool inPlace : {false, true})
@@ -150,6 +151,7 @@ protected:
                             hashes[vector ? 0 : 1] = h;
                         }
                         EXPECT_EQ(hashes[0], hashes[1]);
+                        EXPECT_NE(hashes[1], unchanged);
                     }
             }
         MP_UI_SetPanoramaMode(0);
