@@ -298,6 +298,10 @@ void bandHorizontal(const typename L::T* p, typename L::T* q, uint32_t* sums, co
     constexpr int st = L::stride;
     const int w = v.width;
     const int r = v.radius;
+    if constexpr (std::is_same_v<L, Grey16>) {
+        if (rowWindowMeans(p, q, sums, w, r, static_cast<uint32_t>(v.g)))
+            return;
+    }
     auto at = [](int x) { return static_cast<size_t>(x) * st; };
     auto clampX = [w](int x) { return x < 0 ? 0 : (x >= w ? w - 1 : x); };
     // Differences of columns 1 .. w - 1; without the edge rule for

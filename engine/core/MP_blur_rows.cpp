@@ -1,6 +1,8 @@
 #include "MP_blur_rows.h"
 
+#include "MP_avx2_switch.h"
 #include "MP_defs.h"
+#include "MP_rgb48_avx2.h"
 
 // The sums are exact integers kept modulo 2^32 (the true window sums fit), so
 // the vector and the scalar builds agree bit for bit.
@@ -51,7 +53,83 @@ inline void accumulate(uint32_t* __restrict acc, const T* __restrict row, size_t
         acc[i] += static_cast<uint32_t>(static_cast<int32_t>(row[i]));
 }
 
+// The means of the windows x - R .. x + R for from <= x < to, which lie
+// inside the row: the 2R + 1 samples are added straight from the widened row,
+// so no sum waits for the one before it.
+template <int R>
+[[gnu::always_inline]] inline void interiorMeans(const uint32_t* __restrict wide, uint16_t* __restrict q, size_t from,
+                                                 size_t to, uint32_t g)
+{
+    for (size_t x = from; x < to; ++x) {
+        uint32_t s = wide[x - R];
+        #pragma GCC unroll 16
+        for (int k = 1 - R; k <= R; ++k)
+            s += wide[x + k];
+        q[x] = meanOf(s, g);
+    }
+}
+
+template <int R>
+[[gnu::always_inline]] inline void windowMeans(const uint16_t* __restrict p, uint16_t* __restrict q,
+                                               uint32_t* __restrict wide, int w, uint32_t g)
+{
+    for (int x = 0; x < w; ++x)
+        wide[x] = p[x];
+    // The first and last R columns repeat the edge sample.
+    auto edge = [&](int x) {
+        uint32_t s = 0;
+        for (int k = -R; k <= R; ++k)
+            s += wide[x + k < 0 ? 0 : (x + k >= w ? w - 1 : x + k)];
+        q[x] = meanOf(s, g);
+    };
+    const int lo = R < w ? R : w;
+    const int hi = w - R > lo ? w - R : lo;
+    for (int x = 0; x < lo; ++x)
+        edge(x);
+    interiorMeans<R>(wide, q, static_cast<size_t>(lo), static_cast<size_t>(hi), g);
+    for (int x = hi; x < w; ++x)
+        edge(x);
+}
+
+using WindowMeans = void (*)(const uint16_t*, uint16_t*, uint32_t*, int, uint32_t);
+
+template <int R>
+void windowMeansPlain(const uint16_t* p, uint16_t* q, uint32_t* wide, int w, uint32_t g)
+{
+    windowMeans<R>(p, q, wide, w, g);
+}
+
+template <int R>
+MP_AVX2 void windowMeansAvx2(const uint16_t* p, uint16_t* q, uint32_t* wide, int w, uint32_t g)
+{
+    windowMeans<R>(p, q, wide, w, g);
+}
+
+template <int... R>
+constexpr WindowMeans pick(int r, bool avx2, std::integer_sequence<int, R...>)
+{
+    WindowMeans f = nullptr;
+    ((r == R + 1 ? (f = avx2 ? &windowMeansAvx2<R + 1> : &windowMeansPlain<R + 1>) : f), ...);
+    return f;
+}
+
+MP_Avx2Switch WideWindowRowsV;
+
 } // namespace
+
+bool rowWindowMeans(const uint16_t* p, uint16_t* q, uint32_t* wide, int w, int r, uint32_t g)
+{
+    const WindowMeans f = pick(r, WideWindowRowsV.InUse(), std::make_integer_sequence<int, kDirectWindowRadius>());
+    if (!f)
+        return false;
+    f(p, q, wide, w, g);
+    return true;
+}
+
+void allowWideWindowRows(bool allowed)
+{
+    WideWindowRowsV.Allow(allowed);
+}
 
 MP_ROW_CLONES void rowDifference(const uint16_t* add, const uint16_t* sub, uint32_t* d, size_t n)
 {

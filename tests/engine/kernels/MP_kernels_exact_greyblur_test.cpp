@@ -2,8 +2,10 @@
 // detail maps and the painter keeps the bits of its earlier loops: on one
 // thread and on all, in place or into a second buffer, on rows that end in a
 // part of a vector step or are shorter than the window. The hashes are those
-// of the earlier loops' output on the small photo's green plane.
+// of the earlier loops' output on the small photo's green plane, and both
+// the processor's wide rows and the plain ones give them.
 #include "MP_blur.h"
+#include "MP_blur_rows.h"
 #include "exact_test_support.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,12 @@ int blur(const GreyCase& c, int w, int h, const unsigned short* src, unsigned sh
 class KernelsExactGreyBlur : public KernelsExactTest
 {
 protected:
+    void TearDown() override
+    {
+        mp_box::allowWideWindowRows(true);
+        KernelsExactTest::TearDown();
+    }
+
     // The green samples of the photo's first w columns.
     static Picture greenColumns(const Ppm& ppm, int w)
     {
@@ -100,6 +108,12 @@ protected:
 
 TEST_F(KernelsExactGreyBlur, SameBitsAsBeforeAtEveryThreadCountAndInPlace)
 {
+    expectSameBits();
+}
+
+TEST_F(KernelsExactGreyBlur, PlainRowsGiveTheSameBits)
+{
+    mp_box::allowWideWindowRows(false);
     expectSameBits();
 }
 
