@@ -113,16 +113,62 @@ constexpr WindowMeans pick(int r, bool avx2, std::integer_sequence<int, R...>)
     return f;
 }
 
+// The running sum of a row, eight sums a step: within a step each lane adds
+// the differences of the lanes below it (three shifted adds), then the sum
+// before the step; only that last add waits for the step before. The sums are
+// exact integers below 2^32, the same as one at a time.
+MP_AVX2 void scanMeansAvx2(const uint16_t* p, uint16_t* q, uint32_t* ext, int w, int r, uint32_t g)
+{
+    // ext[i] = p[i - r - 1], edges repeated: the sum of x is the one of
+    // x - 1 plus ext[x + 2r + 1] less ext[x].
+    const int span = 2 * r + 1;
+    for (int i = 0; i <= r; ++i)
+        ext[i] = p[0];
+    for (int x = 0; x < w; ++x)
+        ext[r + 1 + x] = p[x];
+    for (int i = r + 1 + w; i < w + span; ++i)
+        ext[i] = p[w - 1];
+    uint32_t s = 0;
+    for (int i = 0; i < span; ++i)
+        s += ext[i];
+    const __m256i gv = _mm256_set1_epi32(static_cast<int>(g));
+    const __m256i lastLane = _mm256_set1_epi32(7);
+    __m256i carry = _mm256_set1_epi32(static_cast<int>(s));
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        __m256i d = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ext + x + span)),
+                                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ext + x)));
+        d = _mm256_add_epi32(d, _mm256_slli_si256(d, 4));
+        d = _mm256_add_epi32(d, _mm256_slli_si256(d, 8));
+        const __m256i low = _mm256_shuffle_epi32(d, 0xff);
+        d = _mm256_add_epi32(d, _mm256_permute2x128_si256(low, low, 0x08));
+        d = _mm256_add_epi32(d, carry);
+        carry = _mm256_permutevar8x32_epi32(d, lastLane);
+        const __m256i m = _mm256_srli_epi32(_mm256_mullo_epi32(gv, _mm256_srli_epi32(d, 8)), 8);
+        const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + x), packed);
+    }
+    s = static_cast<uint32_t>(_mm256_cvtsi256_si32(carry));
+    for (; x < w; ++x) {
+        s += ext[x + span] - ext[x];
+        q[x] = meanOf(s, g);
+    }
+}
+
 MP_Avx2Switch WideWindowRowsV;
 
 } // namespace
 
 bool rowWindowMeans(const uint16_t* p, uint16_t* q, uint32_t* wide, int w, int r, uint32_t g)
 {
-    const WindowMeans f = pick(r, WideWindowRowsV.InUse(), std::make_integer_sequence<int, kDirectWindowRadius>());
-    if (!f)
+    const bool avx2 = WideWindowRowsV.InUse();
+    if (const WindowMeans f = pick(r, avx2, std::make_integer_sequence<int, kDirectWindowRadius>())) {
+        f(p, q, wide, w, g);
+        return true;
+    }
+    if (!avx2 || r < 1)
         return false;
-    f(p, q, wide, w, g);
+    scanMeansAvx2(p, q, wide, w, r, g);
     return true;
 }
 

@@ -37,8 +37,10 @@ void rowAccumulate(uint32_t* acc, const int16_t* row, size_t n);
 constexpr int kDirectWindowRadius = 6;
 
 // The fixed-point means (as rowMean) of the windows x - r .. x + r of a row
-// p of w samples, edges repeated, into q, through the work row `wide` of w
-// sums; false (nothing written) for radii outside 1 .. kDirectWindowRadius.
+// p of w samples, edges repeated, into q, through the work row `wide` of
+// w + 2r + 1 sums. Radii 1 .. kDirectWindowRadius add each window's samples;
+// wider windows, with AVX2 only, take the running sum eight sums at a time.
+// False (nothing written) where neither applies.
 bool rowWindowMeans(const uint16_t* p, uint16_t* q, uint32_t* wide, int w, int r, uint32_t g);
 
 // Whether rowWindowMeans takes its AVX2 form on a processor that has it (the
