@@ -34,6 +34,8 @@ const GreyCase kCases[] = {
     // The masks' default smoothing (passes of 3 and 2) and the smallest blur.
     {"masks' default", Entry::CallerWork, 5, 2, 0x1c95f091bb77d7c6ull},
     {"radius 1", Entry::CallerWork, 1, 1, 0x96da4640bce11e6full},
+    // Two passes of 1, whose windows fit in the row bands of many threads.
+    {"two passes of 1", Entry::CallerWork, 2, 2, 0x3dc3f31b04d83ae0ull},
     // The adaptive sharpen's wide blur, limited to the row's width.
     {"wider than the picture", Entry::OwnWork, 2250, 3, 0x3462842865ff858aull},
     // Three passes of 3; a window that reaches over many row bands.
