@@ -33,8 +33,12 @@ constexpr Blur bandedBlur(TaskFunc horizontal, TaskFunc vertical)
                 &BandArea<L>::bytes};
 }
 
-const Blur kGrey16 =
-    bandedBlur<Grey16>(&MP_hor_BlurUnsignedShortBufferKernelSize, &MP_vert_BlurUnsignedShortBufferKernelSize);
+const Blur kGrey16 = [] {
+    Blur b = bandedBlur<Grey16>(&MP_hor_BlurUnsignedShortBufferKernelSize, &MP_vert_BlurUnsignedShortBufferKernelSize);
+    b.narrowHorizontal = &narrowHorizontalStep<Grey16>;
+    b.narrowVertical = &narrowVerticalStep<Grey16>;
+    return b;
+}();
 const Blur kSigned16 =
     bandedBlur<Signed16>(&MP_hor_BlurSignedShortBufferKernelSize, &MP_vert_BlurSignedShortBufferKernelSize);
 const Blur kRgb48 =
@@ -271,13 +275,14 @@ int MP_BoxRunPasses(const Blur& blur, const PassPlan& plan, int width, int heigh
         vars.acc = acc;
         vars.src = in;
         vars.dst = work;
-        const int rc =
-            runStep(blur.horizontal, vars, height, blur.exec, first ? MP_STRIPES_STOP : MP_STRIPES_COMPLETE);
+        const bool narrow = blur.narrowHorizontal && 2LL * r + 1 <= 65535;
+        const int rc = runStep(narrow ? blur.narrowHorizontal : blur.horizontal, vars, height, blur.exec,
+                               first ? MP_STRIPES_STOP : MP_STRIPES_COMPLETE);
         if (rc != MP_SUCCESS)
             return rc;
         vars.src = work;
         vars.dst = dst;
-        runStep(blur.vertical, vars, width, blur.exec, MP_STRIPES_COMPLETE);
+        runStep(narrow ? blur.narrowVertical : blur.vertical, vars, width, blur.exec, MP_STRIPES_COMPLETE);
         in = dst;
         first = false;
         return MP_SUCCESS;

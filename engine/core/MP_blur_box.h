@@ -254,8 +254,9 @@ void verticalStep(TaskFuncParams tp)
 // overwritten by their own band; a first round copies them into the band's
 // halo before any band writes.
 
-// Work area of one band, in this order: column sums, row sums, a ring of
-// 2r + 2 rows (the window's rows and the one entering it), halo.
+// Work area of one band, in this order: column sums, row sums (with room for
+// the 2r + 1 edge samples of rowWindowMeans), a ring of 2r + 2 rows (the
+// window's rows and the one entering it), halo.
 template <typename L>
 struct BandArea
 {
@@ -266,12 +267,13 @@ struct BandArea
     T* halo;
 
     static size_t rowSamples(int w) { return static_cast<size_t>(w) * L::stride; }
+    static size_t sumSamples(int w, int r) { return rowSamples(w) + static_cast<size_t>(2 * r + 1); }
     // Bytes of one band's area, a multiple of 64; SIZE_MAX on overflow.
     static size_t bytes(int w, int r, bool inPlace)
     {
         const size_t n = rowSamples(w);
         const size_t rows = static_cast<size_t>(2 * r + 2) + (inPlace ? static_cast<size_t>(2 * r) : 0);
-        const size_t a = MP_ArrayBytes(n, 2 * sizeof(uint32_t), 1);
+        const size_t a = MP_ArrayBytes(n + sumSamples(w, r), sizeof(uint32_t), 1);
         const size_t b = MP_ArrayBytes(n, rows, sizeof(T));
         if (a == SIZE_MAX || b == SIZE_MAX || a + b < a || a + b > SIZE_MAX - 64)
             return SIZE_MAX;
@@ -283,7 +285,7 @@ struct BandArea
         char* base = static_cast<char*>(v.scratch) + v.bandBytes * static_cast<size_t>(band);
         acc = reinterpret_cast<uint32_t*>(base);
         sums = acc + n;
-        ring = reinterpret_cast<T*>(sums + n);
+        ring = reinterpret_cast<T*>(sums + sumSamples(v.width, v.radius));
         halo = ring + n * static_cast<size_t>(2 * v.radius + 2);
     }
 };
@@ -292,12 +294,17 @@ struct BandArea
 // the same values as horizontalRow. The window sum of pixel x is the one of
 // x - 1 plus p[x + r] less p[x - r - 1]: the differences and the means are
 // whole-row vector loops, and only the running sum itself stays serial.
+// `sums` holds BandArea::sumSamples(width, radius) sums.
 template <typename L>
 void bandHorizontal(const typename L::T* p, typename L::T* q, uint32_t* sums, const MP_BoxStepVars& v)
 {
     constexpr int st = L::stride;
     const int w = v.width;
     const int r = v.radius;
+    if constexpr (std::is_same_v<L, Grey16>) {
+        if (rowWindowMeans(p, q, sums, w, r, static_cast<uint32_t>(v.g)))
+            return;
+    }
     auto at = [](int x) { return static_cast<size_t>(x) * st; };
     auto clampX = [w](int x) { return x < 0 ? 0 : (x >= w ? w - 1 : x); };
     // Differences of columns 1 .. w - 1; without the edge rule for
@@ -341,6 +348,60 @@ void bandHorizontal(const typename L::T* p, typename L::T* q, uint32_t* sums, co
         }
     }
     rowMean(sums, q, n, static_cast<uint32_t>(v.g));
+}
+
+// ---- Separate steps with 32-bit sums. -------------------------------------
+//
+// The two steps of a pass for windows too tall for the bands' rings (see
+// blurWith), with the banded pass's row loops: the same values as
+// horizontalStep and verticalStep wherever 32 bits hold the window sums.
+
+// Horizontal step over rows y_start .. y_end - 1 through a row of sums of
+// its own; without one (no memory), the 64-bit rows give the same values.
+template <typename L>
+void narrowHorizontalStep(TaskFuncParams tp)
+{
+    using T = typename L::T;
+    const MP_BoxStepVars& v = *static_cast<const MP_BoxStepVars*>(tp.variables);
+    const size_t n = BandArea<L>::rowSamples(v.width);
+    auto* sums = static_cast<uint32_t*>(
+        MP_malloc(MP_ArrayBytes(BandArea<L>::sumSamples(v.width, v.radius), sizeof(uint32_t), 1)));
+    if (!sums) {
+        horizontalStep<L, Clamp, Out::Fixed, false>(tp);
+        return;
+    }
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        bandHorizontal<L>(static_cast<const T*>(v.src) + n * static_cast<size_t>(y),
+                          static_cast<T*>(v.dst) + n * static_cast<size_t>(y), sums, v);
+    std::free(sums);
+}
+
+// Vertical step over the columns y_start .. y_end - 1, with 32-bit column
+// sums in the step's accumulator.
+template <typename L>
+void narrowVerticalStep(TaskFuncParams tp)
+{
+    using T = typename L::T;
+    static_assert(L::nch == L::stride, "every sample filtered");
+    const MP_BoxStepVars& v = *static_cast<const MP_BoxStepVars*>(tp.variables);
+    const int h = v.height;
+    const int r = v.radius;
+    if (tp.y_end <= tp.y_start)
+        return;
+    const size_t rowSamples = BandArea<L>::rowSamples(v.width);
+    const size_t first = static_cast<size_t>(tp.y_start) * L::stride;
+    const size_t n = static_cast<size_t>(tp.y_end - tp.y_start) * L::stride;
+    const T* src = static_cast<const T*>(v.src) + first;
+    T* dst = static_cast<T*>(v.dst) + first;
+    uint32_t* acc = static_cast<uint32_t*>(v.acc) + first;
+    auto row = [&](int j) { return src + rowSamples * static_cast<size_t>(j < 0 ? 0 : (j >= h ? h - 1 : j)); };
+    // Rows -r .. r, the edge repeated.
+    std::memset(acc, 0, n * sizeof(uint32_t));
+    for (int j = -r; j <= r; ++j)
+        rowAccumulate(acc, row(j), n);
+    for (int y = 0; y < h; ++y)
+        rowMeanSlide(acc, dst + rowSamples * static_cast<size_t>(y), row(y + r + 1), row(y - r), n,
+                     static_cast<uint32_t>(v.g));
 }
 
 // What a band task works on: its rows y0 .. y1 - 1 and its work area.
@@ -534,6 +595,10 @@ struct Blur
     TaskFunc haloBody = nullptr;
     TaskFunc bandBody = nullptr;
     size_t (*bandAreaBytes)(int w, int r, bool inPlace) = nullptr;
+    // Separate steps with 32-bit sums, for windows of up to 65,535 samples;
+    // null: none.
+    TaskFunc narrowHorizontal = nullptr;
+    TaskFunc narrowVertical = nullptr;
 };
 
 template <typename L, typename E, Out HorOut, Out VerOut, bool TwoR = false>

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace mp_box {
 
@@ -30,5 +31,20 @@ void rowWriteBack(uint16_t* row, size_t n);
 // acc[i] += row[i].
 void rowAccumulate(uint32_t* acc, const uint16_t* row, size_t n);
 void rowAccumulate(uint32_t* acc, const int16_t* row, size_t n);
+
+// Radii up to which rowWindowMeans adds each window's samples straight away:
+// 2r + 1 loads a sample beat the running sum's wait for the sum before.
+constexpr int kDirectWindowRadius = 6;
+
+// The fixed-point means (as rowMean) of the windows x - r .. x + r of a row
+// p of w samples, edges repeated, into q, through the work row `wide` of
+// w + 2r + 1 sums. Radii 1 .. kDirectWindowRadius add each window's samples;
+// wider windows, with AVX2 only, take the running sum eight sums at a time.
+// False (nothing written) where neither applies.
+bool rowWindowMeans(const uint16_t* p, uint16_t* q, uint32_t* wide, int w, int r, uint32_t g);
+
+// Whether rowWindowMeans takes its AVX2 form on a processor that has it (the
+// tests compare it with the plain form).
+void allowWideWindowRows(bool allowed);
 
 } // namespace mp_box
