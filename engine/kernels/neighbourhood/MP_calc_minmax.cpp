@@ -310,6 +310,9 @@ void morphLanes(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows,
     loadLanes(cb, centre.ch[2] + x);
     const L Lc = v.lumr * cr + v.lumg * cg + v.lumb * cb;
     const LI Ic = __builtin_convertvector(Lc, LI);
+    // The curve read before the cells, so that its wait overlaps them.
+    L Q;
+    curveAt(Ic, Q);
     L W = {};
     L S0 = {};
     L S1 = {};
@@ -344,8 +347,6 @@ void morphLanes(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows,
             S2 += wt * c2;
         }
     }
-    L Q;
-    curveAt(Ic, Q);
     const L keep = 1.0f - Q;
     // A pixel that no cell pulls keeps its colour; dividing by 1 there keeps
     // its unused lane finite.
