@@ -521,9 +521,11 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
         const bool last = i == passes;
         v.work = in;
         v.result = last && direct ? dest : out;
-        // Rows are taken in runs of 16 as the tasks come free: a band waits
-        // for no slow slice. The pass into the destination runs whole.
-        const int r = MP_FrameRunSharedRows(pass, record, h, MP_FrameBandCount(h), 0,
+        // Rows are taken in runs of 16 as the tasks come free, in one band:
+        // the pass reports no progress of its own, and each band's end left
+        // cores idle until its last run was done. The pass into the
+        // destination runs whole.
+        const int r = MP_FrameRunSharedRows(pass, record, h, 1, 0,
                                             last && direct ? MP_FramePass::Committed : MP_FramePass::Cancellable,
                                             16);
         if (r != MP_SUCCESS)
