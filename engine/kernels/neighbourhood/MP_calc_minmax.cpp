@@ -165,13 +165,19 @@ MP_AVX2 void fillMorphRowAvx2(const MinMaxBlock& v, const unsigned short* p, Mor
     const __m256i wg = _mm256_set1_epi32(v.lumw[1]);
     const __m256i wb = _mm256_set1_epi32(v.lumw[2]);
     const __m256i top = _mm256_set1_epi32(65535);
+    // The channel rows held in locals: read through the row on every store,
+    // the split channels went to the stack and back.
+    float* const r = row.ch[0];
+    float* const g = row.ch[1];
+    float* const b = row.ch[2];
     int x = 0;
     for (; x + 8 <= w; x += 8)
     {
         __m256i c[3];
         MP_RGB48Load8(p + 3 * x, c);
-        for (int ch = 0; ch < 3; ++ch)
-            _mm256_storeu_ps(row.ch[ch] + x, _mm256_cvtepi32_ps(c[ch]));
+        _mm256_storeu_ps(r + x, _mm256_cvtepi32_ps(c[0]));
+        _mm256_storeu_ps(g + x, _mm256_cvtepi32_ps(c[1]));
+        _mm256_storeu_ps(b + x, _mm256_cvtepi32_ps(c[2]));
         const __m256i l = _mm256_srai_epi32(
             _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, c[0]), _mm256_mullo_epi32(wg, c[1])),
                              _mm256_mullo_epi32(wb, c[2])),
@@ -260,6 +266,25 @@ MP_AVX2 inline void storeMorphed(unsigned short* out, const nblanes::LaneInts8& 
     MP_RGB48Store8(out, ch);
 }
 
+// The curve at the centres' luminance Ic, held to the table.
+void curveAt(const LaneInts& Ic, Lanes& Q)
+{
+    for (int i = 0; i < kLanes; ++i)
+    {
+        const int I = Ic[i];
+        Q[i] = MP_temp2_table[I < 0 ? 0 : (I > 65535 ? 65535 : I)];
+    }
+}
+
+// Eight table reads in one gather instead of eight lane extracts and
+// inserts.
+MP_AVX2 inline void curveAt(const nblanes::LaneInts8& Ic, nblanes::Lanes8& Q)
+{
+    const __m256i I = _mm256_min_epi32(_mm256_max_epi32(reinterpret_cast<__m256i>(Ic), _mm256_setzero_si256()),
+                                       _mm256_set1_epi32(65535));
+    Q = reinterpret_cast<nblanes::Lanes8>(_mm256_i32gather_ps(MP_temp2_table, I, 4));
+}
+
 // Lanes from p on, by reference: a function that returned eight would pass
 // them in another way where AVX2 is not enabled.
 template <class V, class T>
@@ -279,13 +304,15 @@ void morphLanes(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows,
     if constexpr (Rows > 0)
         count = Rows;
     using LI = decltype(L{} < L{});
-    constexpr int n = sizeof(L) / sizeof(float);
     L cr, cg, cb;
     loadLanes(cr, centre.ch[0] + x);
     loadLanes(cg, centre.ch[1] + x);
     loadLanes(cb, centre.ch[2] + x);
     const L Lc = v.lumr * cr + v.lumg * cg + v.lumb * cb;
     const LI Ic = __builtin_convertvector(Lc, LI);
+    // The curve read before the cells, so that its wait overlaps them.
+    L Q;
+    curveAt(Ic, Q);
     L W = {};
     L S0 = {};
     L S1 = {};
@@ -320,14 +347,6 @@ void morphLanes(const MinMaxBlock& v, int x, int y, const MorphRow* const* rows,
             S2 += wt * c2;
         }
     }
-    float q[n];
-    for (int i = 0; i < n; ++i)
-    {
-        const int I = Ic[i];
-        q[i] = MP_temp2_table[I < 0 ? 0 : (I > 65535 ? 65535 : I)];
-    }
-    L Q;
-    loadLanes(Q, q);
     const L keep = 1.0f - Q;
     // A pixel that no cell pulls keeps its colour; dividing by 1 there keeps
     // its unused lane finite.
@@ -378,6 +397,9 @@ void morphRows(const TaskFuncParams& t)
             dys[count] = dy;
             ++count;
         }
+        // The row split next is fetched into the cache while this row is
+        // worked: read all at once when its turn comes, it waited on memory.
+        const unsigned short* ahead = v.work + pixelOf(w, 0, y + 2 < h ? y + 2 : h - 1) * 3;
         int x = 0;
         if (w > 2)
         {
@@ -387,12 +409,21 @@ void morphRows(const TaskFuncParams& t)
             {
                 if (count == 3)
                     for (; x + 2 * kLanes <= w - 1; x += 2 * kLanes)
+                    {
+                        __builtin_prefetch(ahead + 3 * x);
                         morphLanes<Erode, nblanes::Lanes8, 3>(v, x, y, rows, dys, count, slot(y));
+                    }
                 for (; x + 2 * kLanes <= w - 1; x += 2 * kLanes)
+                {
+                    __builtin_prefetch(ahead + 3 * x);
                     morphLanes<Erode, nblanes::Lanes8>(v, x, y, rows, dys, count, slot(y));
+                }
             }
             for (; x + kLanes <= w - 1; x += kLanes)
+            {
+                __builtin_prefetch(ahead + 3 * x);
                 morphLanes<Erode, Lanes>(v, x, y, rows, dys, count, slot(y));
+            }
         }
         for (; x < w; ++x)
             morphPixel<Erode>(v, x, y, rows, dys, count, slot(y));
@@ -490,9 +521,11 @@ int runMorph(unsigned width, unsigned height, unsigned short* source, unsigned s
         const bool last = i == passes;
         v.work = in;
         v.result = last && direct ? dest : out;
-        // Rows are taken in runs of 16 as the tasks come free: a band waits
-        // for no slow slice. The pass into the destination runs whole.
-        const int r = MP_FrameRunSharedRows(pass, record, h, MP_FrameBandCount(h), 0,
+        // Rows are taken in runs of 16 as the tasks come free, in one band:
+        // the pass reports no progress of its own, and each band's end left
+        // cores idle until its last run was done. The pass into the
+        // destination runs whole.
+        const int r = MP_FrameRunSharedRows(pass, record, h, 1, 0,
                                             last && direct ? MP_FramePass::Committed : MP_FramePass::Cancellable,
                                             16);
         if (r != MP_SUCCESS)
