@@ -66,16 +66,6 @@ protected:
         KernelsExactTest::TearDown();
     }
 
-    // The green samples of the photo's first w columns.
-    static Picture greenColumns(const Ppm& ppm, int w)
-    {
-        Picture plane;
-        for (int y = 0; y < ppm.height; ++y)
-            for (int x = 0; x < w; ++x)
-                plane.push_back(ppm.samples[(static_cast<size_t>(y) * ppm.width + x) * 3 + 1]);
-        return plane;
-    }
-
     // Each case on the full width, on 125 columns (a part of a vector step
     // at the end) and on 13 (shorter than most windows), in one hash.
     static void expectSameBits()

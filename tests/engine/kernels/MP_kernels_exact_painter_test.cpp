@@ -65,31 +65,16 @@ protected:
         KernelsExactTest::TearDown();
     }
 
-    void expectMorphologyBits()
+    void expectSweepBits()
     {
         const int width = 77, height = 59;
-        const Picture maze = walls(width, height);
-        struct Case
-        {
-            int (*morph)(int, int, int, unsigned short*);
-            int passes;
-            uint64_t hash;
-        };
-        const Case cases[] = {
+        const MorphologyCase cases[] = {
             {MP_MT_CalcSPGrey16Erode, 1, 0x00c6505f0d6904faull},
             {MP_MT_CalcSPGrey16Erode, 11, 0xca71e70b678b67ecull},
             {MP_MT_CalcSPGrey16Dilate, 8, 0xe988149cc768f93eull},
             {MP_MT_CalcSPGrey16Dilate, 17, 0xe5ea24a0a75fff5aull},
         };
-        for (const Case& c : cases)
-            for (int threads : {1, exact::allThreads()}) {
-                SCOPED_TRACE(testing::Message() << c.passes << " passes, " << threads << " threads");
-                MP_UI_SetIdealThreadCount(threads);
-                Picture mask = maze;
-                ASSERT_EQ(c.morph(c.passes, width, height, mask.data()), MP_SUCCESS);
-                const uint64_t h = exact::fnv1a(mask);
-                EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
-            }
+        expectMorphologyBits(cases, walls(width, height), width, height);
     }
 };
 
@@ -97,9 +82,7 @@ TEST_F(KernelsExactPainter, FloodFillKeepsItsFrontsAndPixels)
 {
     const Ppm ppm = photo();
     ASSERT_GT(ppm.width, 0);
-    Picture green(static_cast<size_t>(ppm.width) * ppm.height);
-    for (size_t i = 0; i < green.size(); ++i)
-        green[i] = ppm.samples[i * 3 + 1];
+    const Picture green = greenColumns(ppm, ppm.width);
     const int wallWidth = 77, wallHeight = 59;
     const Picture maze = walls(wallWidth, wallHeight);
     const Picture empty(static_cast<size_t>(wallWidth) * wallHeight, 0);
@@ -136,7 +119,7 @@ TEST_F(KernelsExactPainter, FloodFillKeepsItsFrontsAndPixels)
 
 TEST_F(KernelsExactPainter, MaskMorphologyKeepsItsBitsAcrossSweeps)
 {
-    expectMorphologyBits();
+    expectSweepBits();
 }
 
 // On a processor without AVX2 the rows take their plain form.
@@ -144,7 +127,7 @@ TEST_F(KernelsExactPainter, MaskMorphologyPlainRowsGiveTheSameBits)
 {
     MP_SPMaskAllowVectorLoops(false);
     EXPECT_FALSE(MP_SPMaskVectorLoopsInUse());
-    expectMorphologyBits();
+    expectSweepBits();
 }
 
 } // namespace

@@ -127,31 +127,12 @@ TEST_F(KernelsExact, PainterMaskMorphologyKeepsItsBits)
 {
     const Ppm ppm = photo();
     ASSERT_GT(ppm.width, 0);
-    Picture green(static_cast<size_t>(ppm.width) * ppm.height);
-    for (size_t i = 0; i < green.size(); ++i)
-        green[i] = ppm.samples[i * 3 + 1];
-    struct Case
-    {
-        int (*morph)(int, int, int, unsigned short*);
-        int passes;
-        uint64_t hash;
-    };
-    const Case cases[] = {
+    const MorphologyCase cases[] = {
         {MP_MT_CalcSPGrey16Erode, 5, 0x10492bb3fba0e3faull},
         {MP_MT_CalcSPGrey16Erode, 2, 0x4153492871546d28ull},
         {MP_MT_CalcSPGrey16Dilate, 5, 0x9330929c6d5615ecull},
     };
-    const int all = exact::allThreads();
-    for (const Case& c : cases)
-        for (int threads : {1, all})
-        {
-            SCOPED_TRACE(testing::Message() << c.passes << " passes, " << threads << " threads");
-            MP_UI_SetIdealThreadCount(threads);
-            Picture mask = green;
-            ASSERT_EQ(c.morph(c.passes, ppm.width, ppm.height, mask.data()), MP_SUCCESS);
-            const uint64_t h = exact::fnv1a(mask);
-            EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
-        }
+    expectMorphologyBits(cases, greenColumns(ppm, ppm.width), ppm.width, ppm.height);
 }
 
 } // namespace

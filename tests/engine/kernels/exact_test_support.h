@@ -70,6 +70,40 @@ protected:
                         ppm.samples.begin() + (static_cast<size_t>(y) * ppm.width + w) * 3);
         return crop;
     }
+    // The green samples of the photo's first w columns: a grey mask.
+    static Picture greenColumns(const Ppm& ppm, int w)
+    {
+        Picture plane;
+        for (int y = 0; y < ppm.height; ++y)
+            for (int x = 0; x < w; ++x)
+                plane.push_back(ppm.samples[(static_cast<size_t>(y) * ppm.width + x) * 3 + 1]);
+        return plane;
+    }
+
+    // A grey-mask erosion or dilation in place, by a number of passes.
+    struct MorphologyCase
+    {
+        int (*morph)(int, int, int, unsigned short*);
+        int passes;
+        uint64_t hash;
+    };
+
+    // Runs each case on a copy of `mask` at one thread and at all, and
+    // compares the hash of what it leaves with the case's.
+    template <size_t N>
+    static void expectMorphologyBits(const MorphologyCase (&cases)[N], const Picture& mask, int width, int height)
+    {
+        for (const MorphologyCase& c : cases)
+            for (int threads : {1, exact::allThreads()}) {
+                SCOPED_TRACE(testing::Message() << c.passes << " passes, " << threads << " threads");
+                MP_UI_SetIdealThreadCount(threads);
+                Picture out = mask;
+                ASSERT_EQ(c.morph(c.passes, width, height, out.data()), MP_SUCCESS);
+                const uint64_t h = exact::fnv1a(out);
+                EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
+            }
+    }
+
     // Runs each case at one thread and at all, in place and not, and
     // compares the hash of what it leaves with the case's. A mask kernel's
     // hash takes in the mask it leaves.
