@@ -120,50 +120,6 @@ MP_AVX2 inline __m256 curveOf(const float* curve, const __m256 s[3], const __m25
     return _mm256_setr_ps(t[k[0]], t[k[1]], t[k[2]], t[k[3]], t[k[4]], t[k[5]], t[k[6]], t[k[7]]);
 }
 
-// Byte shuffles that put the low 16 bits of each 32-bit lane of three
-// channel registers (four pixels per 128-bit half) in RGB order: the first
-// eight samples of a half's four pixels, then the last four.
-struct StoreMasks
-{
-    alignas(32) unsigned char m[2][3][32]; // [piece][channel]
-    constexpr StoreMasks() : m{}
-    {
-        for (int piece = 0; piece < 2; ++piece)
-            for (int c = 0; c < 3; ++c)
-                for (int b = 0; b < 32; ++b) {
-                    const int p = (b % 16) / 2;
-                    const int q = 8 * piece + p; // sample of the half's 12
-                    const bool here = p < (piece ? 4 : 8) && q % 3 == c;
-                    m[piece][c][b] = here ? static_cast<unsigned char>(4 * (q / 3) + b % 2) : 0x80;
-                }
-    }
-};
-constexpr StoreMasks kStoreMasks;
-
-MP_AVX2 inline __m256i storeMask(int piece, int c)
-{
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(kStoreMasks.m[piece][c]));
-}
-
-MP_AVX2 inline __m256i pieceOf(const __m256i ch[3], int piece)
-{
-    return _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(ch[0], storeMask(piece, 0)),
-                                           _mm256_shuffle_epi8(ch[1], storeMask(piece, 1))),
-                           _mm256_shuffle_epi8(ch[2], storeMask(piece, 2)));
-}
-
-// Eight pixels of three channels, the low 16 bits of each value (as a cast to
-// unsigned short), stored as 24 interleaved samples.
-MP_AVX2 inline void store8(unsigned short* out, const __m256i ch[3])
-{
-    const __m256i first = pieceOf(ch, 0);
-    const __m256i last = pieceOf(ch, 1);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(first));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 8), _mm256_castsi256_si128(last));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_extracti128_si256(first, 1));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 20), _mm256_extracti128_si256(last, 1));
-}
-
 // cond ? a : b
 MP_AVX2 inline __m256 select(__m256 cond, __m256 a, __m256 b)
 {
@@ -241,10 +197,10 @@ MP_AVX2 inline void row(const MP_HorBlurRowControls& c, unsigned short* dst, con
         unsigned short* q = dst + 3 * static_cast<size_t>(x);
         __builtin_prefetch(q + kAhead, 1);
         if (x + 8 <= w) {
-            store8(q, out);
+            MP_RGB48Store8(q, out);
         } else {
             unsigned short rest[24];
-            store8(rest, out);
+            MP_RGB48Store8(rest, out);
             std::memcpy(q, rest, 3 * static_cast<size_t>(w - x) * sizeof(unsigned short));
         }
     }
