@@ -49,6 +49,14 @@ MP_AVX2 inline void MP_RGB48Load8(const unsigned short* in, __m256i* ch)
     }
 }
 
+// The weighted sum w[0] x red + w[1] x green + w[2] x blue of eight pixels in
+// 32-bit lanes (the integer luminance before its shift).
+MP_AVX2 inline __m256i MP_RGB48WeightedSum8(const __m256i* ch, __m256i wr, __m256i wg, __m256i wb)
+{
+    return _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(ch[0], wr), _mm256_mullo_epi32(ch[1], wg)),
+                            _mm256_mullo_epi32(ch[2], wb));
+}
+
 // Byte shuffles that put the low 16 bits of each 32-bit lane of three
 // channel registers (four pixels per 128-bit half) in RGB order: the first
 // eight samples of a half's four pixels, then the last four.

@@ -892,8 +892,7 @@ MP_AVX2 inline size_t luminanceRow(const unsigned short* src, size_t first, size
     {
         __m256i ch[3];
         MP_RGB48Load8(src + i * 3, ch);
-        const __m256i gr = _mm256_add_epi32(_mm256_mullo_epi32(g, ch[1]), _mm256_mullo_epi32(r, ch[0]));
-        const __m256i sum = _mm256_add_epi32(gr, _mm256_mullo_epi32(b, ch[2]));
+        const __m256i sum = MP_RGB48WeightedSum8(ch, r, g, b);
         const __m256i v = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), zero), top);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
                          _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));

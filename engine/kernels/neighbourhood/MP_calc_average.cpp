@@ -124,8 +124,7 @@ MP_AVX2 void windowRowsAvx2(const AverageBlock& v, const unsigned short* const* 
                 sum[ch] = _mm256_add_epi32(sum[ch], c[ch]);
             if (i < first)
                 continue;
-            const __m256i q = _mm256_add_epi32(
-                _mm256_add_epi32(_mm256_mullo_epi32(c[0], wr), _mm256_mullo_epi32(c[1], wg)), _mm256_mullo_epi32(c[2], wb));
+            const __m256i q = MP_RGB48WeightedSum8(c, wr, wg, wb);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(lum + static_cast<size_t>(i) * w + x), _mm256_srai_epi32(q, 14));
         }
         for (int ch = 0; ch < 3; ++ch)
@@ -525,8 +524,7 @@ MP_AVX2 void splitSubRowAvx2(const AverageBlock& v, int y, int* planes)
     {
         __m256i c[3];
         MP_RGB48Load8(p + 3 * x, c);
-        const __m256i q = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c[0], wr), _mm256_mullo_epi32(c[1], wg)),
-                                           _mm256_mullo_epi32(c[2], wb));
+        const __m256i q = MP_RGB48WeightedSum8(c, wr, wg, wb);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kRed * w + x), c[0]);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kGreen * w + x), c[1]);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes + kBlue * w + x), c[2]);

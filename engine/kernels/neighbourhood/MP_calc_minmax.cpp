@@ -178,10 +178,7 @@ MP_AVX2 void fillMorphRowAvx2(const MinMaxBlock& v, const unsigned short* p, Mor
         _mm256_storeu_ps(r + x, _mm256_cvtepi32_ps(c[0]));
         _mm256_storeu_ps(g + x, _mm256_cvtepi32_ps(c[1]));
         _mm256_storeu_ps(b + x, _mm256_cvtepi32_ps(c[2]));
-        const __m256i l = _mm256_srai_epi32(
-            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, c[0]), _mm256_mullo_epi32(wg, c[1])),
-                             _mm256_mullo_epi32(wb, c[2])),
-            14);
+        const __m256i l = _mm256_srai_epi32(MP_RGB48WeightedSum8(c, wr, wg, wb), 14);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(row.plane + x),
                             _mm256_min_epi32(_mm256_max_epi32(l, _mm256_setzero_si256()), top));
     }
