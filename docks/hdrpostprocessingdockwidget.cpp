@@ -520,6 +520,12 @@ int HDRPostProcessingDockWidget::FindOperatorListItemIdxByRow(unsigned int row) 
     return item ? FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()) : 0;
 }
 
+bool HDRPostProcessingDockWidget::IsCatalogueRow(int row) const
+{
+    QListWidgetItem* item = m_pFilterStackList->item(row);
+    return item && m_Catalogue.FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()) >= 0;
+}
+
 void HDRPostProcessingDockWidget::ResetAllFilterButtons()
 {
     m_pFilterAllActiveButton->click();
@@ -532,7 +538,8 @@ bool HDRPostProcessingDockWidget::InExpertMode() const
 
 void HDRPostProcessingDockWidget::ShowPagesByRows()
 {
-    m_pParameterPages->setVisible(m_pFilterStackList->count() > 0);
+    const int row = m_pFilterStackList->currentRow();
+    m_pParameterPages->setVisible(m_pFilterStackList->count() > 0 && (row < 0 || IsCatalogueRow(row)));
 }
 
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()

@@ -1492,6 +1492,54 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>CombinedRAWSelectiveStencil Title</source>
+        <translation>RAW, lokale Anpassungen und Korrekturen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Box Tooltip</source>
+        <translation>Öffnet das RAW-Anpassungsfenster, die lokalen Anpassungen oder die Korrektur von Kratzern und Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen</source>
+        <translation>RAW-Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen Tooltip</source>
+        <translation>Entwickelt das RAW-Bild mit Live-Vorschau: Weißabgleich, Belichtung, Objektivkorrekturen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen</source>
+        <translation>Lokale Anpassungen öffnen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen Tooltip</source>
+        <translation>Malt Masken und Pinsel auf Teile des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen Tooltip</source>
+        <translation>Entfernt Kratzer und Sensorverunreinigungen mit Kopierstempeln</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Das RAW-Anpassungsfenster entwickelt das geladene RAW-Bild neu: Weißabgleich, Belichtung, Farben und Objektivkorrekturen, mit Live-Vorschau. Übernehmen gibt das entwickelte Bild an die Bearbeitung.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Die lokalen Anpassungen malen Masken, Pinsel und Texturen auf Teile des Ergebnisses, so dass ein Effekt nur dort wirkt, wo Sie malen.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Das Korrekturfenster entfernt Kratzer und Sensorverunreinigungen: jede Korrektur kopiert einen sauberen Teil des Bildes über einen Fehler.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
+    <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Zeigt das Bild mit jedem Mischmodus zur Auswahl</translation>
     </message>

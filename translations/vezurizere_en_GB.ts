@@ -2268,6 +2268,54 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>CombinedRAWSelectiveStencil Title</source>
+        <translation>RAW, local adjustments and corrections</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Box Tooltip</source>
+        <translation>Opens the RAW adjust window, the local adjustments or the corrections of scratches and sensor dust</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen</source>
+        <translation>Open RAW adjust window</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen Tooltip</source>
+        <translation>Develops the RAW picture with live preview: white balance, exposure, lens corrections</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen Tooltip</source>
+        <translation>Paints masks and brushes onto parts of the result</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen Tooltip</source>
+        <translation>Removes scratches and sensor dust with clone stamps</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>The RAW adjust window develops the loaded RAW picture again: white balance, exposure, colour and lens corrections, with a live preview. Apply hands the developed picture to the editing.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>The local adjustments paint masks, brushes and textures onto parts of the result, so that an effect works only where you paint it.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>The correction window removes scratches and sensor dust: each correction copies a clean part of the picture over a flaw.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
+    <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Shows the picture with every blend mode to choose from</translation>
     </message>

@@ -2268,6 +2268,54 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>CombinedRAWSelectiveStencil Title</source>
+        <translation>RAW, retouches locales et corrections</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Box Tooltip</source>
+        <translation>Ouvre la fenêtre d'ajustement RAW, les retouches locales ou la correction des rayures et poussières du capteur</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen</source>
+        <translation>Ouvrir l'ajustement RAW</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen Tooltip</source>
+        <translation>Développe l'image RAW avec aperçu en direct : balance des blancs, exposition, corrections d'objectif</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen</source>
+        <translation>Ouvrir les retouches locales</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen Tooltip</source>
+        <translation>Peint des masques et des pinceaux sur des parties du résultat</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen Tooltip</source>
+        <translation>Supprime rayures et poussières du capteur par tampons de duplication</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>La fenêtre d'ajustement RAW développe à nouveau l'image RAW chargée : balance des blancs, exposition, couleurs et corrections d'objectif, avec un aperçu en direct. Appliquer transmet l'image développée à la retouche.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Les retouches locales peignent masques, pinceaux et textures sur des parties du résultat, afin qu'un effet n'agisse que là où vous peignez.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>La fenêtre de correction supprime rayures et poussières du capteur : chaque correction copie une partie propre de l'image sur un défaut.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
+    <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Affiche l&apos;image avec chaque mode de fusion pour choisir</translation>
     </message>
