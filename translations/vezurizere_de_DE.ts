@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Farbe und Tonwerte für Ihre Fotos und HDR-Belichtungsreihen.&lt;/p&gt;&lt;p&gt;So beginnen Sie:&lt;/p&gt;&lt;p&gt;&lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt; öffnet ein Foto oder eine Belichtungsreihe,&lt;br&gt;&lt;b&gt;Datei &amp;gt; Projekt öffnen&lt;/b&gt; setzt eine gespeicherte Arbeit fort.&lt;/p&gt;&lt;p&gt;Oder ziehen Sie ein Foto oder ein Projekt einfach in dieses Fenster.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Farbe und Tonwerte für Ihre Fotos und HDR-Belichtungsreihen.&lt;/p&gt;&lt;p&gt;So beginnen Sie:&lt;/p&gt;&lt;p&gt;&lt;b&gt;Datei &amp;gt; color Lumetra Einzelbild laden...&lt;/b&gt; (Strg+L) öffnet ein Foto,&lt;br&gt;&lt;b&gt;Datei &amp;gt; Projekte... &amp;gt; Projekt öffnen...&lt;/b&gt; (Strg+O) setzt eine gespeicherte Arbeit fort.&lt;/p&gt;&lt;p&gt;Oder ziehen Sie ein Foto oder ein Projekt einfach in dieses Fenster.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>

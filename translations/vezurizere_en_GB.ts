@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Colour and tone work for your photographs and HDR series.&lt;/p&gt;&lt;p&gt;To begin:&lt;/p&gt;&lt;p&gt;&lt;b&gt;File &amp;gt; Open&lt;/b&gt; opens a photo or an exposure series,&lt;br&gt;&lt;b&gt;File &amp;gt; Open project&lt;/b&gt; continues saved work.&lt;/p&gt;&lt;p&gt;Or simply drop a photo or a project onto this window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Colour and tone work for your photographs and HDR series.&lt;/p&gt;&lt;p&gt;To begin:&lt;/p&gt;&lt;p&gt;&lt;b&gt;File &amp;gt; Load a single image into color Lumetra...&lt;/b&gt; (Ctrl+L) opens a photo,&lt;br&gt;&lt;b&gt;File &amp;gt; Projects... &amp;gt; Open project...&lt;/b&gt; (Ctrl+O) continues saved work.&lt;/p&gt;&lt;p&gt;Or simply drop a photo or a project onto this window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>

@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Couleurs et tons pour vos photos et séries HDR.&lt;/p&gt;&lt;p&gt;Pour commencer :&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt; ouvre une photo ou une série d'expositions,&lt;br&gt;&lt;b&gt;Fichier &amp;gt; Ouvrir un projet&lt;/b&gt; reprend un travail enregistré.&lt;/p&gt;&lt;p&gt;Ou déposez simplement une photo ou un projet dans cette fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Couleurs et tons pour vos photos et séries HDR.&lt;/p&gt;&lt;p&gt;Pour commencer :&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fichier &amp;gt; Charger une image dans color Lumetra...&lt;/b&gt; (Ctrl+L) ouvre une photo,&lt;br&gt;&lt;b&gt;Fichier &amp;gt; Projets... &amp;gt; Ouvrir un projet...&lt;/b&gt; (Ctrl+O) reprend un travail enregistré.&lt;/p&gt;&lt;p&gt;Ou déposez simplement une photo ou un projet dans cette fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>

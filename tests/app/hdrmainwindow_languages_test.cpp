@@ -21,17 +21,22 @@
 
 #include "MP_settings.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -296,6 +301,47 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
     };
     w.RunBatchWindow(0, 0);
     HDRMainWindow::s_BatchWindowRun = nullptr;
+}
+
+// The start page tells a new user where to begin: every menu path it names
+// in bold ("File > Projects... > Open project...") leads to an entry of the
+// window's menu bar in the interface's language, with its key.
+TEST_P(InterfaceLanguageTest, TheStartPageNamesTheMenuEntriesThatExist)
+{
+    HDRMainWindow& w = *window;
+    QTextDocument page;
+    page.setHtml(w.m_sWelcomeText);
+    const QString text = page.toPlainText();
+    const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"));
+    QStringList paths;
+    for (auto m = bold.globalMatch(w.m_sWelcomeText); m.hasNext();) {
+        QTextDocument part;
+        part.setHtml(m.next().captured(1));
+        if (part.toPlainText().contains(QStringLiteral(" > ")))
+            paths << part.toPlainText();
+    }
+    ASSERT_GE(paths.size(), 2) << text.toStdString();
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QStringList steps = path.split(QStringLiteral(" > "));
+        QList<QAction*> entries = w.menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& step : steps) {
+            found = nullptr;
+            for (QAction* a : entries)
+                if (QString(a->text()).remove(QLatin1Char('&')) == step)
+                    found = a;
+            ASSERT_NE(found, nullptr) << "no menu entry \"" << step.toStdString() << "\"";
+            if (found->menu())
+                entries = found->menu()->actions();
+        }
+        EXPECT_EQ(found->menu(), nullptr) << "the path ends in a menu, not a command";
+        // The key the page names beside the entry is the entry's own.
+        const QString key = found->shortcut().toString(QKeySequence::NativeText);
+        EXPECT_FALSE(key.isEmpty());
+        EXPECT_TRUE(text.contains(path + QStringLiteral(" (") + key + QLatin1Char(')')))
+            << key.toStdString() << " in " << text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, InterfaceLanguageTest,
