@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "MP_calc.h"
 #include "hdrpresetgroupbox.h"
 #include "postprocessing/CPostProcessing.h"
 #include "userfolders.h"
@@ -109,12 +110,15 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
 
 HDRPresetsDockWidget::~HDRPresetsDockWidget()
 {
+    const double start = MP_UI_GetActualTime();
     m_PreviewTimer.stop();
     while (!m_vecPresetGroupBoxes.empty()) {
         delete m_vecPresetGroupBoxes.back();
         m_vecPresetGroupBoxes.pop_back();
     }
     CPostProcessing::DeleteBuffer();
+    std::printf("~HDRPresetsDockWidget: %d ms\n", int(MP_UI_CalcTimeDifference(start)));
+    std::fflush(stdout);
     if (g_pHDRPresetsDockWidget == this)
         g_pHDRPresetsDockWidget = nullptr;
 }
