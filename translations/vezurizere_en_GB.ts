@@ -9540,8 +9540,8 @@
         <translation>Dream Wave</translation>
     </message>
     <message>
-        <source>Kirlian Aura</source>
-        <translation>Kirlian Aura</translation>
+        <source>Aura</source>
+        <translation>Aura</translation>
     </message>
 </context>
 <context>
