@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 #include "GUI_AppServices.h"
 #include "GUI_LineEdit.h"
@@ -70,11 +71,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     : HDRDockWidget(title, parent, flags)
 {
     // Every step of the build is timed on the engine's clock; the lines go
-    // to the start-up log.
+    // to the start-up log, which takes the standard output stream.
     double stepStart = MP_UI_GetActualTime();
     const auto stepDone = [&stepStart](const char* label) {
-        std::printf(" %d%s\n", int(MP_UI_CalcTimeDifference(stepStart)), label);
-        std::fflush(stdout);
+        std::cout << ' ' << int(MP_UI_CalcTimeDifference(stepStart)) << label << std::endl;
         stepStart = MP_UI_GetActualTime();
     };
     // The dock starts at the docks' width, made for the German texts; its

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 
 #include "MP_calc.h"
 #include "hdrpresetgroupbox.h"
@@ -117,8 +118,7 @@ HDRPresetsDockWidget::~HDRPresetsDockWidget()
         m_vecPresetGroupBoxes.pop_back();
     }
     CPostProcessing::DeleteBuffer();
-    std::printf("~HDRPresetsDockWidget: %d ms\n", int(MP_UI_CalcTimeDifference(start)));
-    std::fflush(stdout);
+    std::cout << "~HDRPresetsDockWidget: " << int(MP_UI_CalcTimeDifference(start)) << " ms" << std::endl;
     if (g_pHDRPresetsDockWidget == this)
         g_pHDRPresetsDockWidget = nullptr;
 }
