@@ -9588,8 +9588,8 @@
         <translation>Dream Wave</translation>
     </message>
     <message>
-        <source>Kirlian Aura</source>
-        <translation>Kirlian Aura</translation>
+        <source>Aura</source>
+        <translation>Aura</translation>
     </message>
 </context>
 <context>

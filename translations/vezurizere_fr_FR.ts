@@ -9588,8 +9588,8 @@
         <translation>Vague de rêve</translation>
     </message>
     <message>
-        <source>Kirlian Aura</source>
-        <translation>Aura Kirlian</translation>
+        <source>Aura</source>
+        <translation>Aura</translation>
     </message>
 </context>
 <context>
