@@ -25,6 +25,7 @@
 
 struct FIBITMAP;
 struct MP_Params;
+struct SRawLoadingOptions;
 
 class IExposure
 {
@@ -244,6 +245,8 @@ protected:
     // The standard record header: loop step, luminance weights, preview
     // scaling factor of this picture, kernel exponent.
     void FillStandardHeader(MP_Params& params) const;
+    // The high and ultra noise reduction of the RAW loading options.
+    void DeNoiseHighQuality(const SRawLoadingOptions& raw);
 
 private:
     enum class EGeometry { RotateRight, RotateLeft, Flip, Mirror };
