@@ -120,7 +120,7 @@ class RawRunner(unittest.TestCase):
     def test_high_and_ultra_denoise_smooth_the_flat_sky(self):
         # A patch of clear blue sky, between the clouds on the right.
         def spread(picture):
-            r = run("convert", picture, "-crop", "200x100+2700+540", "+repage", "-colorspace", "gray",
+            r = run("convert", picture, "-crop", "200x100+2700+540", "+repage",
                     "-format", "%[fx:standard_deviation]", "info:")
             self.assertEqual(r.returncode, 0, r.stderr)
             return float(r.stdout)
