@@ -697,6 +697,13 @@ bool HDRMainWindow::applyChainAtWorkingSize(CPostProcessing* chain)
             CPostProcessing::ExchangeBuffer(s_SpareResult.buffer, s_SpareResult.size);
         else
             CPostProcessing::InitBuffer(w.buffer, size, size, false);
+        // The notice goes over the preview only: the result to save and to
+        // work on stays the picture the user had.
+        if (m_pImagePreview) {
+            const QPixmap pm = CPostProcessing::CreateCancelledPixmap();
+            if (!pm.isNull())
+                m_pImagePreview->SetPixmap(pm);
+        }
         std::cout << "HDRMainWindow::applyChainAtWorkingSize() -> stopped by the user" << std::endl;
         return false;
     }

@@ -16387,4 +16387,11 @@
         <translation>How strongly the filter works</translation>
     </message>
 </context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation>Calculation cancelled</translation>
+    </message>
+</context>
 </TS>

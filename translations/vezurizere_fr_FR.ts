@@ -16387,4 +16387,11 @@
         <translation>La force du filtre</translation>
     </message>
 </context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation>Calcul interrompu</translation>
+    </message>
+</context>
 </TS>
