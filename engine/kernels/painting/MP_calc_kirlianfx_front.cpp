@@ -233,6 +233,19 @@ struct Transposition
 
 } // namespace
 
+void MP_KirlianPrepareField(unsigned short* map, size_t first, size_t end, float scaleX, float scaleY, float pullY)
+{
+    auto fixed = [](float a) {
+        return static_cast<unsigned short>(
+            std::clamp<long>(32767 + std::lround(a * (1 << MP_KIRLIAN_FIXED_BITS)), 0, 65535));
+    };
+    for (unsigned short* f = map + first * 3; f < map + end * 3; f += 3)
+    {
+        f[0] = fixed(MP_KirlianAcceleration(f[0], scaleX, 0.0f));
+        f[2] = fixed(MP_KirlianAcceleration(f[2], scaleY, pullY));
+    }
+}
+
 void MP_KirlianTransposeRows(TaskFuncParams task, bool back)
 {
     const auto& t = *static_cast<const Transposition*>(task.variables);

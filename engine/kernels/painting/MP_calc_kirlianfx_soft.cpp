@@ -22,7 +22,6 @@
 #include "MP_settings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,10 +32,7 @@ void MP_TaskRotate2_calcPixelFluidKirlian(TaskFuncParams task);
 
 namespace {
 
-// Fraction bits of the fixed-point paths, and the side below which their
-// coordinates fit 32 bits.
-constexpr int kFixedBits = 15;
-constexpr int kFixedSide = 32767;
+constexpr int kFixedBits = MP_KIRLIAN_FIXED_BITS;
 
 struct SoftBlock
 {
@@ -51,32 +47,18 @@ struct SoftBlock
 
 SoftBlock& softOf(const TaskFuncParams& task) { return *static_cast<SoftBlock*>(task.variables); }
 
-// The per-step acceleration of the field at the map values f0, f2.
-float accelX(const SoftBlock& b, float f0)
-{
-    return (b.fluid ? 2.0f * b.cohesion : b.cohesion) * (f0 - 32767.0f) / 65535.0f;
-}
-
-float accelY(const SoftBlock& b, float f2)
-{
-    return b.cohesion * (f2 - 32767.0f) / 65535.0f - (b.fluid ? 0.15f : 0.0f);
-}
+// The field's response: the liquify path has twice the horizontal one and
+// a pull of 0.15 pixels per step per step towards the top.
+float scaleX(const SoftBlock& b) { return b.fluid ? 2.0f * b.cohesion : b.cohesion; }
+float pullY(const SoftBlock& b) { return b.fluid ? 0.15f : 0.0f; }
 
 // Field preparation: channels 0 and 2 of the map rows become the
 // accelerations in fixed-point units, centred on 32767.
 void prepareField(TaskFuncParams task)
 {
     const SoftBlock& b = softOf(task);
-    auto fixed = [](float a) {
-        return static_cast<unsigned short>(std::clamp<long>(32767 + std::lround(a * (1 << kFixedBits)), 0, 65535));
-    };
-    unsigned short* f = b.map + static_cast<size_t>(task.y_start) * b.frame.width * 3;
-    unsigned short* end = b.map + static_cast<size_t>(task.y_end) * b.frame.width * 3;
-    for (; f < end; f += 3)
-    {
-        f[0] = fixed(accelX(b, f[0]));
-        f[2] = fixed(accelY(b, f[2]));
-    }
+    const size_t w = static_cast<size_t>(b.frame.width);
+    MP_KirlianPrepareField(b.map, task.y_start * w, task.y_end * w, scaleX(b), b.cohesion, pullY(b));
 }
 
 void clearLayer(TaskFuncParams task)
@@ -147,7 +129,8 @@ void gatherPixel(const SoftBlock& b, const MP_Params* p, int x, int y, int w, in
             if (add(at))
                 break;
             const unsigned short* f = b.map + at * 3;
-            const float ax = accelX(b, f[0]), ay = accelY(b, f[2]);
+            const float ax = MP_KirlianAcceleration(f[0], scaleX(b), 0.0f);
+            const float ay = MP_KirlianAcceleration(f[2], b.cohesion, pullY(b));
             if (b.fluid)
             {
                 vy += ay;
@@ -279,7 +262,7 @@ int prepare(SoftBuffers& buf, SoftBlock& b, int w, int h, unsigned short* source
     b.cohesion = (params->p[2][0] - 0.5f) * 2.0f;
     b.length = std::max(1, MP_FrameTruncControl(MP_sqrt(psf) * params->p[1][0] * 100.0f, 0, 1 << 20));
     b.fluid = fluid;
-    b.fixed = w < kFixedSide && h < kFixedSide;
+    b.fixed = w < MP_KIRLIAN_FIXED_SIDE && h < MP_KIRLIAN_FIXED_SIDE;
     return MP_SUCCESS;
 }
 

@@ -238,9 +238,9 @@ TEST_F(StreakKernels, SoftKirlianWithoutCohesionReturnsTheSource)
 }
 
 // With the engine's kernel output the soft Kirlian prints its stages in
-// their order, the field preparation and the clearing among them; the
-// liquify effect prints none.
-TEST_F(StreakKernels, SoftKirlianPrintsItsStagesAndLiquifyNone)
+// their order, the field preparation and the clearing among them; fire and
+// smoke print their transpositions; the liquify effect prints none.
+TEST_F(StreakKernels, StageLinesOfEachEffect)
 {
     const int w = 31, h = 23;
     const Picture source = rampPicture(w, h, 4);
@@ -253,6 +253,12 @@ TEST_F(StreakKernels, SoftKirlianPrintsItsStagesAndLiquifyNone)
          {"create tables", "create gradient data", "smooth gradient data", "mul gradients", "clear particles",
           "calc streaks", "merge"}},
         {kFluid, {}},
+        {kFire,
+         {"reduce LocalContrast", "create tables", "create gradient data", "smooth gradient data", "Rotate Buffer",
+          "calc streaks", "rotate Back", "normalize glow", "merge base", "soften", "merge"}},
+        {kSmoke,
+         {"reduce LocalContrast", "create tables", "create gradient data", "smooth gradient data",
+          "create alldata vector field", "Rotate Buffer", "calc streaks", "soften", "merge"}},
     };
     for (const auto& c : cases)
     {
@@ -264,7 +270,8 @@ TEST_F(StreakKernels, SoftKirlianPrintsItsStagesAndLiquifyNone)
         const std::string out = testing::internal::GetCapturedStdout();
         MP_UI_SetShowExecuteKernelOutput(0);
         std::vector<std::string> stages;
-        const std::regex line(R"( *[0-9]+\.[0-9]{2} ms ([^\r\n]+)\r\n)");
+        // The normalisation's line ends in its factor.
+        const std::regex line(R"( *[0-9]+\.[0-9]{2} ms ([^\r\n]+?)( - [-0-9.e]+)?\r\n)");
         for (auto m = std::sregex_iterator(out.begin(), out.end(), line); m != std::sregex_iterator(); ++m)
             stages.push_back((*m)[1]);
         EXPECT_EQ(stages, c.stages) << out;
@@ -307,18 +314,47 @@ TEST_F(StreakKernels, LiquifyWithoutCohesionRisesStraightUp)
     }
 }
 
-// The liquify effect transposes the caller's picture while its paths run:
-// in place, a cancel at any report and a failed allocation anywhere still
-// leave the picture as it was, and the soft Kirlian's passes likewise.
-TEST_F(StreakKernels, SoftAndLiquifyCancelAndFailureLeaveThePicture)
+// Liquify and fire transpose the caller's picture while their paths and
+// flames run: in place, a cancel at any report and a failed allocation
+// anywhere still leave the picture as it was, and the soft Kirlian's passes
+// likewise.
+TEST_F(StreakKernels, CancelAndFailureLeaveThePictureInPlace)
 {
     const int w = 45, h = 33;
     const Picture source = rampPicture(w, h, 9);
-    for (const KernelCase& k : {kSoft, kFluid})
+    for (const KernelCase& k : {kSoft, kFluid, kFire})
     {
         const auto p = withWindow(k, 5);
         EXPECT_GT(checkCancelAtEveryReport(k.name, source, w, h, *p), 0);
         EXPECT_GT(checkEveryAllocationFailure(k.name, source, w, h, *p), 1);
+    }
+}
+
+// Without wind the flames rise from what stands out: the glow of a bright
+// square lies above it, not below nor beside it, in the fixed-point form and
+// in the float form (a side of 32767 or more). ("Aura" 0: the sharp glow
+// only.)
+TEST_F(StreakKernels, FlamesRiseFromWhatStandsOut)
+{
+    for (const int w : {80, 32768})
+    {
+        SCOPED_TRACE(w);
+        const int h = 80, x0 = w / 2, y0 = 60;
+        Picture square = flatPicture(w, h, 8000, 8000, 8000);
+        for (int y = y0 - 3; y < y0 + 3; ++y)
+            for (int x = x0 - 3; x < x0 + 3; ++x)
+                for (int c = 0; c < 3; ++c)
+                    square[(static_cast<size_t>(y) * w + x) * 3 + c] = 60000;
+        auto p = withWindow(kFire, 5);
+        p->p[3][0] = 0.0f;
+        const Picture out = run(kFire.name, square, w, h, *p);
+        auto glow = [&](int dx, int dy) {
+            long sum = 0;
+            for (int d = 6; d <= 14; ++d)
+                sum += pixel(out, w, x0 + d * dx, y0 + d * dy)[0] - 8000;
+            return sum;
+        };
+        EXPECT_GT(glow(0, -1), 4 * std::max({glow(0, 1), glow(1, 0), glow(-1, 0), 100L}));
     }
 }
 
