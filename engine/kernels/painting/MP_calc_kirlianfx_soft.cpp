@@ -231,22 +231,14 @@ struct SoftBuffers
     }
 };
 
-// The front end and the buffers every later step needs, before anything of
-// the caller's is changed.
+// The buffers every later step needs and the front end, before anything of
+// the caller's is changed. The soft layer and the transposition copy come
+// first: a picture too large for them fails before any work.
 int prepare(SoftBuffers& buf, SoftBlock& b, int w, int h, unsigned short* source, MP_Params* params, bool fluid,
             double& stage)
 {
     const float psf = params->previewscalingfactor;
-    if (const int r = MP_calcPrepareGeometry(w, h, 4, params); r != MP_SUCCESS)
-        return r;
-    MP_KirlianFront front{w, h, MP_KirlianRadius(params), source, nullptr, nullptr, params};
-    front.printStages = !fluid;
-    if (const int r = MP_KirlianFrontEnd(front, MP_FrameTruncControl(25.0f * MP_sqrt(psf) * params->p[0][0], 0, 1 << 20),
-                                         stage);
-        r != MP_SUCCESS)
-        return r;
-    buf.map = front.map;
-    const size_t pixels = static_cast<size_t>(w) * h;
+    const size_t pixels = MP_FrameBufferBytes(static_cast<size_t>(w), static_cast<size_t>(h), 1);
     buf.layer = static_cast<float*>(MP_malloc(MP_FrameBufferBytes(pixels, 3 * sizeof(float), 1)));
     if (!buf.layer)
         return MP_OUTOFMEMORY;
@@ -256,6 +248,15 @@ int prepare(SoftBuffers& buf, SoftBlock& b, int w, int h, unsigned short* source
         if (!buf.copy)
             return MP_OUTOFMEMORY;
     }
+    if (const int r = MP_calcPrepareGeometry(w, h, 4, params); r != MP_SUCCESS)
+        return r;
+    MP_KirlianFront front{w, h, MP_KirlianRadius(params), source, nullptr, nullptr, params};
+    front.printStages = !fluid;
+    if (const int r = MP_KirlianFrontEnd(front, MP_FrameTruncControl(25.0f * MP_sqrt(psf) * params->p[0][0], 0, 1 << 20),
+                                         stage);
+        r != MP_SUCCESS)
+        return r;
+    buf.map = front.map;
     b.frame = MP_FrameBlock{w, h, source, nullptr, 0, 1.0f, 4};
     b.map = buf.map;
     b.layer = buf.layer;
