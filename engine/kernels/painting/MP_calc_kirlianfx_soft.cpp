@@ -37,7 +37,7 @@ constexpr int kFixedBits = MP_KIRLIAN_FIXED_BITS;
 struct SoftBlock
 {
     MP_FrameBlock frame;        // source: `in` (transposed while the liquify paths run); destination: `out`
-    unsigned short* map;        // gradient data map (transposed with `in`), later the copy to transpose through
+    unsigned short* map;        // gradient data map (liquify: transposed with `in`)
     float* layer;               // mean colours, 16-bit units; liquify: cell x * h + y
     float cohesion;             // k
     int length;                 // Ls
@@ -313,7 +313,7 @@ int softEffect(unsigned width, unsigned height, unsigned short* source, unsigned
         std::memset(buf.layer, 0, static_cast<size_t>(w) * h * 3 * sizeof(float));
         r = MP_KirlianStreakBands(fluidGather, record, w, w / (T * 32), S, 1, S);
         std::free(buf.map);
-        buf.map = nullptr;
+        buf.map = b.map = nullptr;
         MP_KirlianTranspose(source, buf.copy, w, h, MP_TaskRotate2_calcPixelFluidKirlian);
     }
     if (r != MP_SUCCESS)
