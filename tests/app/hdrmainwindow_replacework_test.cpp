@@ -8,11 +8,15 @@
 #include "cropwindow.h"
 #include "exposureseries.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include "input_window_test_support.h"
 
+#include "MP_settings.h"
+
 #include <QAction>
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -212,4 +216,55 @@ TEST_F(ReplaceWorkTest, AStackedResultGetsTheChosenTypeAndAFailedWriteAsksAgain)
     answers.Clear();
     EXPECT_FALSE(QFileInfo::exists(typed));
     EXPECT_EQ(identify(typed + ".tiff").toStdString(), "TIFF 16 64 48");
+}
+
+TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowLeavesANewEmptyProject)
+{
+    const QString first = copyOfPhoto("Hafen.jpg");
+    const QString second = copyOfPhoto("Markt.jpg");
+    ASSERT_FALSE(first.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    // As the engine's start-up leaves it: the options window may show on loading.
+    MP_UI_SetRawDevOnLoadMode(1);
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    Input::ModalAnswers& answers = *this->answers;
+    answers.chooseFile(first);
+    press(Qt::Key_L);
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
+
+    // "Fenster immer anzeigen" ticked in the options window of the menu.
+    const auto optionsWindow = [&w](QWidget* modal) {
+        return modal == static_cast<QWidget*>(w.m_pRAWDevelopmentWindow) ? w.m_pRAWDevelopmentWindow : nullptr;
+    };
+    answers.act([&](QWidget* modal) {
+        HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
+        if (!raw)
+            return false;
+        if (!raw->m_pShowAgainCheckBox->isChecked())
+            Input::click(raw->m_pShowAgainCheckBox, QPoint(6, raw->m_pShowAgainCheckBox->height() / 2));
+        EXPECT_TRUE(raw->m_pShowAgainCheckBox->isChecked());
+        Input::click(raw->m_pContinueButton);
+        return true;
+    });
+    w.rawDevelopmentAct->trigger();
+    ASSERT_TRUE(answers.Done());
+
+    // The next picture: the question, the file, then the window, left with
+    // Escape: no picture, the start page.
+    answers.clickButton(QStringLiteral("Nein"));
+    answers.chooseFile(second);
+    answers.act([&](QWidget* modal) {
+        HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
+        if (!raw)
+            return false;
+        Input::key(raw, Qt::Key_Escape);
+        return true;
+    });
+    press(Qt::Key_L);
+    EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+    answers.Clear();
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_FALSE(markedUnsaved());
 }
