@@ -17,6 +17,7 @@
 #include "postprocessing/CPostProcessing.h"
 #include "hdrpresetsdockwidget.h"
 #include "progress/HDRProgressThread.h"
+#include "project/projectmanager.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -278,6 +279,15 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     const auto postProcessingStage = [this] {
         return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
     };
+    // The recalculations a save runs (at full size and back) leave the
+    // user's work as it was: saved work stays saved.
+    const bool unsavedBefore = saveProjectAct && saveProjectAct->isEnabled();
+    const auto keepSavedState = qScopeGuard([&] {
+        if (!unsavedBefore && m_pProject) {
+            Project().SetUnsavedChanges(false);
+            updateWindowTitle();
+        }
+    });
     if (postProcessingStage())
         m_pPresetsDockWidget->StopAllPreviews();
     const auto restartTiles = qScopeGuard([&] {

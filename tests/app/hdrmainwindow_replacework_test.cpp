@@ -189,6 +189,8 @@ TEST_F(ReplaceWorkTest, TheResultSaveNeverProposesTheOpenedOriginal)
     EXPECT_TRUE(QFileInfo(proposed).completeBaseName().startsWith(QStringLiteral("Hafen")))
         << proposed.toStdString();
     EXPECT_EQ(yes, 0) << "nothing to replace was proposed";
+    // Saving the result is no edit of the work.
+    EXPECT_FALSE(markedUnsaved()) << w.windowTitle().toStdString();
     EXPECT_EQ(identify(proposed).toStdString(), ("JPEG 8 " + size).toStdString());
     answers.Clear();
 }
