@@ -372,6 +372,13 @@ public:
 
     // Opening pictures and the processing triggers (hdrmainwindow_pipeline.cpp).
     void loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject = true);
+    // The save question of the reset, asked before a load chooses its
+    // files; false when the user cancelled it or its save did not happen.
+    bool offerUnsavedWork();
+    // The reset before new pictures are shown, without asking again when
+    // the load has offered the work already.
+    bool resetForNewPictures();
+    bool m_bUnsavedWorkOffered = false;
     // Creates the series when there is none; before that it runs the RAW
     // loading options when the engine asks for them on load and the user
     // wants to see them each time. False when the user left them without
@@ -1067,6 +1074,17 @@ private:
     // The save dialog of the result: the chosen file type decides format
     // and bit depth (see the source); empty when the user gave up.
     QString askResultImagePath(const QString& start, QString* selectedFilter);
+    // The steps of a save dialog that names an image file: `ask` shows the
+    // dialog at the proposed path with the selected type and gives the path
+    // typed there (empty when cancelled); the chosen type's extension is
+    // added where the name has none. allTypesListed: every type of the
+    // table stands in the dialog's list.
+    using ImagePathDialog = std::function<QString(const QString& proposed, QString* selectedFilter)>;
+    QString askTypedImagePath(const QString& title, const QString& start, bool allTypesListed,
+                              QString* selectedFilter, const ImagePathDialog& ask);
+    // folder + "/" + name, with a number after the name where that path with
+    // any save type's extension would be one of `sources`.
+    static QString ProposedSavePath(const QString& folder, const QString& name, const QStringList& sources);
     bool applyChainAtWorkingSize(CPostProcessing* chain);
     void showChainResult();
     // Draws a histogram of the picture, or without picture of the chain's

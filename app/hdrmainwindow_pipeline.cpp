@@ -10,6 +10,7 @@
 #include "hdrrawdevelopmentwindow.h"
 
 #include "enginelock.h"
+#include "project/projectmanager.h"
 #include "exposureseries.h"
 #include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QScopedValueRollback>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -273,6 +275,15 @@ void HDRMainWindow::loadImage(QString path, bool newProject)
         ShowFilterPluginModeInformation(1);
         return;
     }
+    // The work on screen is offered for saving before a new picture is
+    // chosen; a cancel leaves it as it is, with no dialog in between. It
+    // stays on screen until the new picture has loaded.
+    const QScopedValueRollback<bool> offered(m_bUnsavedWorkOffered);
+    if (newProject && m_pExposureSeries && !m_bUnsavedWorkOffered) {
+        if (!offerUnsavedWork())
+            return;
+        m_bUnsavedWorkOffered = true;
+    }
     if (path.isEmpty()) {
         QString filter = fileFilterFromSettings();
         path = AskLoadDialog(false, tr("color lumetra Einzelbild laden"), HDROptionsWindow::PATH_SINGLE, false, &filter)
@@ -297,6 +308,12 @@ void HDRMainWindow::loadExposureLatitudeFromAction(QStringList paths, bool newPr
 
 void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
 {
+    const QScopedValueRollback<bool> offered(m_bUnsavedWorkOffered);
+    if (newProject && m_pExposureSeries && !m_bUnsavedWorkOffered) {
+        if (!offerUnsavedWork())
+            return;
+        m_bUnsavedWorkOffered = true;
+    }
     if (paths.isEmpty()) {
         QString filter = fileFilterFromSettings();
         paths = AskLoadDialog(true, tr("Bildsequenz laden"), HDROptionsWindow::PATH_SERIES, false, &filter);
@@ -480,6 +497,25 @@ void HDRMainWindow::rawDevelopmentActionClicked()
     rawDevelopment();
 }
 
+bool HDRMainWindow::offerUnsavedWork()
+{
+    if (!MP_UI_GetAskForSaveProjectMode() || !Project().HasUnsavedChanges())
+        return true;
+    return askToSaveProject(true) != -1;
+}
+
+bool HDRMainWindow::resetForNewPictures()
+{
+    // The question was answered already: "Nein" left the work unsaved, and
+    // asking again would ask about work the user has given up.
+    const int ask = MP_UI_GetAskForSaveProjectMode();
+    if (m_bUnsavedWorkOffered)
+        MP_UI_SetAskForSaveProjectMode(0);
+    const bool reset = newProject();
+    MP_UI_SetAskForSaveProjectMode(ask);
+    return reset;
+}
+
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject)
 {
     CExposureSeries* previous = m_pExposureSeries;
@@ -488,9 +524,10 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
     m_pExposureSeries = nullptr;
     if (!prepareExposureSeries()) {
         // The user left the RAW loading options without confirming: the
-        // load stops and the current work stays as it was.
+        // load stops with a new, empty project.
         delete m_pExposureSeries;
         m_pExposureSeries = previous;
+        resetForNewPictures();
         return;
     }
     CExposureSeries* series = m_pExposureSeries;
@@ -529,10 +566,11 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
     }
     if (newProject) {
         // A new picture starts a new project, once it is known to load: the
-        // reset offers unsaved work for saving first, and a cancelled or
-        // failed save keeps that work and drops the new picture.
+        // reset offers unsaved work for saving first (unless the load asked
+        // before its dialog), and a cancelled or failed save keeps that work
+        // and drops the new picture.
         m_pExposureSeries = previous;
-        if (!this->newProject()) {
+        if (!resetForNewPictures()) {
             m_pExposureSeries = previous;
             delete series;
             return;
@@ -558,6 +596,12 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
                 1);
     postLoad(false, false);
     HistoryCreateEntry(false);
+    // The first fusion and the preset the load applies give the picture as
+    // opened: nothing of the user's is unsaved until the first edit.
+    if (newProject) {
+        Project().SetUnsavedChanges(false);
+        updateWindowTitle();
+    }
 }
 
 void HDRMainWindow::postLoad(bool fromProject, bool postProcessingMode)

@@ -17,6 +17,7 @@
 #include "postprocessing/CPostProcessing.h"
 #include "hdrpresetsdockwidget.h"
 #include "progress/HDRProgressThread.h"
+#include "project/projectmanager.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -141,40 +142,26 @@ SImageWriterOptions HDRMainWindow::ImageWriterOptionsSnapshot() const
 // The type chosen in the dialog decides the format and bit depth, as the
 // user reads them there: a name without an extension of the table gets the
 // chosen type's; one that names another listed type is asked about rather
-// than written at what may be a lower depth. A 32-bit extension, which the
-// list does not offer, is taken as typed. "Zurück" returns to the dialog
-// with the name, so a crop chosen for this save is not lost.
-QString HDRMainWindow::askResultImagePath(const QString& start, QString* selectedFilter)
+// than written at what may be a lower depth. An extension the list does not
+// offer (the 32-bit ones of the result's dialog) is taken as typed.
+// "Zurück" returns to the dialog with the name, so a crop chosen for this
+// save is not lost.
+QString HDRMainWindow::askTypedImagePath(const QString& title, const QString& start, bool allTypesListed,
+                                         QString* selectedFilter, const ImagePathDialog& ask)
 {
-    QStringList filters;
-    for (int index : kListedSaveFormats)
-        filters << QString::fromLatin1(kSaveFormats[index].filter);
+    const auto listed = [allTypesListed](int index) { return allTypesListed || IsListedSaveFormat(index); };
     QString proposed = start;
     for (;;) {
-        QFileDialog dialog(this, tr("Ergebnisbild speichern"), proposed, filters.join(QStringLiteral(";;")));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The dialog itself adds the extension, so its question about
-        // replacing a file asks about the file that is written.
-        const auto followType = [&dialog](const QString& filter) {
-            const int index = FormatIndexOfFilter(filter);
-            dialog.setDefaultSuffix(index >= 0 ? ExtensionOf(index).mid(1) : QString());
-        };
-        connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
-        if (!selectedFilter->isEmpty())
-            dialog.selectNameFilter(*selectedFilter);
-        followType(dialog.selectedNameFilter());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const QString typedPath = ask(proposed, selectedFilter);
+        if (typedPath.isEmpty())
             return {};
-        *selectedFilter = dialog.selectedNameFilter();
-        const QString typedPath = dialog.selectedFiles().constFirst();
         const int chosen = FormatIndexOfFilter(*selectedFilter);
         const int typed = SaveFormatIndex(typedPath);
-        if (chosen < 0 || typed == chosen || (typed >= 0 && !IsListedSaveFormat(typed)))
+        if (chosen < 0 || typed == chosen || (typed >= 0 && !listed(typed)))
             return typedPath;
         QString path = typedPath + ExtensionOf(chosen);
         if (typed >= 0) {
-            HDRMessageBox box(this, QMessageBox::Question, tr("Ergebnisbild speichern"),
+            HDRMessageBox box(this, QMessageBox::Question, title,
                               tr("Der Name „%1“ endet auf „%2“ (%3), gewählt ist aber %4.")
                                   .arg(QFileInfo(typedPath).fileName(), ExtensionOf(typed), FormatName(typed),
                                        FormatName(chosen)),
@@ -192,14 +179,70 @@ QString HDRMainWindow::askResultImagePath(const QString& start, QString* selecte
         }
         // The dialog asked about the name it was given, not about this one.
         if (QFileInfo::exists(path)
-            && !HDRMessageBox::Ask(this, tr("Ergebnisbild speichern"),
-                                   tr("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()), tr("Ersetzen"),
-                                   tr("Zurück"), false)) {
+            && !HDRMessageBox::Ask(this, title, tr("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+                                   tr("Ersetzen"), tr("Zurück"), false)) {
             proposed = path;
             continue;
         }
         return path;
     }
+}
+
+QString HDRMainWindow::askResultImagePath(const QString& start, QString* selectedFilter)
+{
+    QStringList filters;
+    for (int index : kListedSaveFormats)
+        filters << QString::fromLatin1(kSaveFormats[index].filter);
+    const QString title = tr("Ergebnisbild speichern");
+    return askTypedImagePath(title, start, false, selectedFilter, [&](const QString& proposed, QString* filter) {
+        QFileDialog dialog(this, title, proposed, filters.join(QStringLiteral(";;")));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The dialog itself adds the extension, so its question about
+        // replacing a file asks about the file that is written.
+        const auto followType = [&dialog](const QString& f) {
+            const int index = FormatIndexOfFilter(f);
+            dialog.setDefaultSuffix(index >= 0 ? ExtensionOf(index).mid(1) : QString());
+        };
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+        if (!filter->isEmpty())
+            dialog.selectNameFilter(*filter);
+        followType(dialog.selectedNameFilter());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        *filter = dialog.selectedNameFilter();
+        return dialog.selectedFiles().constFirst();
+    });
+}
+
+QString HDRMainWindow::ProposedSavePath(const QString& folder, const QString& name, const QStringList& sources)
+{
+    // A proposal that Return and one "yes" would write over a source file
+    // (the dialog adds the extension of whichever type is chosen) gets a
+    // number after the name instead.
+    const auto isSource = [&sources](const QString& candidate) {
+        const QFileInfo info(candidate);
+        if (!info.exists())
+            return false;
+        for (const QString& source : sources)
+            if (!source.isEmpty() && QFileInfo(source).exists()
+                && QFileInfo(source).canonicalFilePath() == info.canonicalFilePath())
+                return true;
+        return false;
+    };
+    const auto clashes = [&](const QString& base) {
+        if (isSource(base))
+            return true;
+        for (const SSaveFormat& format : kSaveFormats)
+            if (isSource(base + QLatin1String(format.extension)))
+                return true;
+        return false;
+    };
+    const QString base = folder + QStringLiteral("/") + name;
+    QString proposed = base;
+    for (int n = 1; clashes(proposed); ++n)
+        proposed = base + QStringLiteral("_%1").arg(n);
+    return proposed;
 }
 
 bool HDRMainWindow::askSaveRecalculation(bool sendTo)
@@ -236,6 +279,15 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     const auto postProcessingStage = [this] {
         return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
     };
+    // The recalculations a save runs (at full size and back) leave the
+    // user's work as it was: saved work stays saved.
+    const bool unsavedBefore = saveProjectAct && saveProjectAct->isEnabled();
+    const auto keepSavedState = qScopeGuard([&] {
+        if (!unsavedBefore && m_pProject) {
+            Project().SetUnsavedChanges(false);
+            updateWindowTitle();
+        }
+    });
     if (postProcessingStage())
         m_pPresetsDockWidget->StopAllPreviews();
     const auto restartTiles = qScopeGuard([&] {
@@ -265,7 +317,11 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         const QString folder = resultsFolder.isEmpty()
                                    ? DialogStartFolder(pathfromFolderSettings(QStringLiteral("lastDialogPath")))
                                    : resultsFolder;
-        path = askResultImagePath(folder + QStringLiteral("/") + ProposedResultName(), &selected);
+        QStringList sources;
+        for (const CExposure* picture : std::as_const(m_pExposureSeries->m_vecExposures))
+            if (picture)
+                sources << picture->m_strFilePath;
+        path = askResultImagePath(ProposedSavePath(folder, ProposedResultName(), sources), &selected);
         if (path.isEmpty())
             return -1;
         if (!sendTo && resultsFolder.isEmpty())

@@ -556,9 +556,18 @@ void HDRMainWindow::CalcLoadAndStackImages()
             static const char* const kMasters[] = {QT_TR_NOOP("Masterbias"), QT_TR_NOOP("Masterdark"),
                                                    QT_TR_NOOP("Masterflat"), QT_TR_NOOP("Masterlight")};
             name += QStringLiteral("_") + tr(kMasters[kindChoice]);
-            const QString path = asker.SaveFile(tr("gestapeltes Bild speichern"), folder + QStringLiteral("/") + name,
-                                                AllSaveFormatsFilter(), &selected);
-            if (!path.isEmpty()) {
+            // A name without an extension gets the chosen type's, as in the
+            // result's save; a write that fails brings the dialog back, so
+            // the stacked result is not lost with it.
+            const QString title = tr("gestapeltes Bild speichern");
+            QString proposed = ProposedSavePath(folder, name, files);
+            for (;;) {
+                const QString path = askTypedImagePath(
+                    title, proposed, true, &selected, [&](const QString& at, QString* filter) {
+                        return asker.SaveFile(title, at, AllSaveFormatsFilter(), filter);
+                    });
+                if (path.isEmpty())
+                    break;
                 if (resultsFolder.isEmpty())
                     pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
                 EImageWriteStatus status = EImageWriteStatus::BadArguments;
@@ -582,10 +591,12 @@ void HDRMainWindow::CalcLoadAndStackImages()
                             formats.setValue(QStringLiteral("lastSavedStackFormat"), i);
                     formats.sync();
                     savedPath = written;
-                } else if (status == EImageWriteStatus::UnknownExtension) {
+                    break;
+                }
+                if (status == EImageWriteStatus::UnknownExtension)
                     reportLoadError(tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ')
                                     + tr("konnte nicht erstellt werden"));
-                }
+                proposed = path;
             }
         }
         std::free(result16);

@@ -147,8 +147,8 @@ TEST_F(ClosingTest, TitleNamesTheDocument)
     w.loadImage(single);
     ASSERT_NE(w.m_pExposureSeries, nullptr);
     const QString master = w.m_pExposureSeries->m_pMaster->m_strFilePath;
-    // The first result is unsaved work: the mark stands before the name.
-    EXPECT_TRUE(w.windowTitle().endsWith(" - *" + master)) << "one picture: no count; " << w.windowTitle().toStdString();
+    // A picture as opened is no unsaved work: no mark before the name.
+    EXPECT_TRUE(w.windowTitle().endsWith(" - " + master)) << "one picture: no count; " << w.windowTitle().toStdString();
     // Two more pictures join the series.
     for (int i = 0; i < 2; ++i) {
         auto* p = new CExposure;
@@ -162,7 +162,7 @@ TEST_F(ClosingTest, TitleNamesTheDocument)
     }
     ASSERT_EQ(w.m_pExposureSeries->m_vecExposures.size(), 3);
     w.updateWindowTitle();
-    EXPECT_TRUE(w.windowTitle().endsWith(" - *" + master + " (+2)")) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().endsWith(" - " + master + " (+2)")) << w.windowTitle().toStdString();
 
     // Saved as a project: its name without the mark; another preset marks it again.
     dialogAnswer = home() + "/trip.colorLumetra";

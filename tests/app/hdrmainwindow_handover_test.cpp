@@ -2,6 +2,8 @@
 
 #include "exposureseries.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "options.h"
 
 #include "MP_settings.h"
@@ -305,8 +307,12 @@ TEST_F(HandOverTest, MessagesLoadImagesAndRestoreTheEngineModes)
         EXPECT_EQ(reports[0], "Die Datei existiert nicht oder ist keine Datei: " + message);
     }
     EXPECT_EQ(masterPath(), path);
-    // A later start's picture replaces the edited work only once the user
-    // has said so.
+    // A later start's picture replaces the edited work (a preset chosen
+    // with the mouse) only once the user has said so.
+    HDRPresetGroupBox* tile = w.m_pPresetsDockWidget->GetPresetGroupBox(1);
+    AppTest::sendMouse(tile->m_pLabel, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    AppTest::sendMouse(tile->m_pLabel, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+    ASSERT_EQ(w.m_pCurrentPostProcessing, tile->m_pPostProcessing);
     AppTest::ModalScript script;
     script.messageBox(QStringLiteral("Nein"));
     w.receiveMessage(path);

@@ -351,7 +351,8 @@ TEST_F(LoadingTest, FilterModeRefusalsSayWhatIsRefused)
     EXPECT_EQ(titles, QStringList(6, "Info"));
 }
 
-// The save dialog proposes the picture's own name.
+// The save dialog proposes the picture's own name, never the picture's
+// own file.
 TEST_F(LoadingTest, TheSaveDialogProposesThePicturesName)
 {
     const QString path = photo("Strand am Abend.jpg", "640x480");
@@ -373,6 +374,7 @@ TEST_F(LoadingTest, TheSaveDialogProposesThePicturesName)
     poll.start(20);
     window->saveResultImageAct->trigger();
     poll.stop();
-    // The dialog adds the chosen type's extension to the proposed name.
-    EXPECT_EQ(QFileInfo(proposed).completeBaseName(), "Strand am Abend") << proposed.toStdString();
+    // The dialog adds the chosen type's extension to the proposed name; in
+    // the picture's own folder a number keeps it from naming the picture.
+    EXPECT_EQ(QFileInfo(proposed).completeBaseName(), "Strand am Abend_1") << proposed.toStdString();
 }

@@ -47,6 +47,9 @@ struct SStackAsker : HDRMainWindow::ISeriesAsker
     int kind = 0;
     QStringList frames;
     QString savePath, saveStart, selected;
+    // Answers of the save dialog before savePath, one per time it shows.
+    QStringList saveAnswers;
+    int saveAsked = 0;
     bool openResult = false;
     int yesNoAsked = 0;
     int Choose(const QString&, const QString&, const QStringList&, const QString&, int) override { return kind; }
@@ -56,7 +59,13 @@ struct SStackAsker : HDRMainWindow::ISeriesAsker
     {
         saveStart = start;
         selected = filter ? *filter : QString();
-        return savePath;
+        ++saveAsked;
+        const QString answer = saveAnswers.isEmpty() ? savePath : saveAnswers.takeFirst();
+        // The user picks the type the typed name ends in.
+        const int type = HDRMainWindow::SaveFormatIndex(answer);
+        if (filter && type >= 0)
+            *filter = HDRMainWindow::SaveFormatFilterText(type);
+        return answer;
     }
     void Inform(const QString&, const QString&) override {}
     bool YesNo(const QString&, const QString&) override
@@ -129,10 +138,13 @@ TEST_F(StackTest, BiasFramesAverageLikeImageMagicksMeanAndNameTheResultAfterTheF
 
     asker.kind = 0;
     asker.frames = frames;
-    // A save that fails: nothing remembered, nothing offered.
-    asker.savePath = file("missing-folder/master.tiff");
+    // A save that fails brings the dialog back at the failed name; given up
+    // there, nothing is remembered and nothing offered.
+    asker.saveAnswers = QStringList{file("missing-folder/master.tiff"), QString()};
     window->loadAndStackImages();
-    EXPECT_TRUE(asker.saveStart.endsWith("/A_plus_2_Masterbias")) << asker.saveStart.toStdString();
+    EXPECT_EQ(asker.saveAsked, 2);
+    EXPECT_EQ(asker.saveStart, file("missing-folder/master.tiff"));
+    asker.saveAsked = 0;
     EXPECT_EQ(asker.selected, QStringLiteral("TIFF 16-Bit (*.tiff)"));
     EXPECT_EQ(asker.yesNoAsked, 0);
     const QString ini = QDir(window->m_sUserFolder).filePath("lastsaveformat.ini");
@@ -142,6 +154,8 @@ TEST_F(StackTest, BiasFramesAverageLikeImageMagicksMeanAndNameTheResultAfterTheF
 
     asker.savePath = file("master.tiff");
     window->loadAndStackImages();
+    EXPECT_TRUE(asker.saveStart.endsWith("/A_plus_2_Masterbias")) << asker.saveStart.toStdString();
+    EXPECT_EQ(asker.saveAsked, 1);
     ASSERT_TRUE(QFile::exists(asker.savePath));
     EXPECT_EQ(asker.yesNoAsked, 1);
     EXPECT_EQ(run("identify", {"-format", "%w %h %z", asker.savePath}), QStringLiteral("120 80 16"));

@@ -87,11 +87,7 @@ TEST_F(UnsavedWorkTest, EveryRoadThatWouldReplaceEditedWorkAsksOrKeepsIt)
         {"Ctrl+Q", [&] { press(Qt::Key_Q); }},
         {"Ctrl+N (Startseite)", [&] { press(Qt::Key_N); }},
         {"Ctrl+O (Projekt öffnen)", [&] { press(Qt::Key_O); }},
-        {"Ctrl+L (another picture)",
-         [&] {
-             answers.chooseFile(photo); // the file comes first, then the question
-             press(Qt::Key_L);
-         }},
+        {"Ctrl+L (another picture)", [&] { press(Qt::Key_L); }}, // the question comes before the file
         {"a second start on a photo", [&] { w.receiveMessage(photo); }},
         {"the image browser", [&] { w.exposureSeriesBrowseAct->trigger(); }},
         {"an entry of the history",

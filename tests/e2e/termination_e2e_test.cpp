@@ -1,31 +1,65 @@
 // A termination request (SIGTERM: a logout, a service stop, kill) cannot wait
 // for the question about unsaved work: the program ends at once and keeps
-// the work in the recovery project that the next start offers.
+// the work in the recovery project that the next start offers. A photo as
+// opened is no such work; a preset chosen with the mouse is.
 #include "gui_test_support.h"
-
-#include "offscreen_start_support.h"
+#include "xvfb_test_support.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using TestSupport::XvfbRun;
 
 namespace {
 
 const char* const kPhoneJpeg = "/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG";
 
+// The fixture's screen at the size the tile's place below was read on.
+class TerminationRun : public XvfbRun
+{
+public:
+    TerminationRun() { screenSize = QStringLiteral("1536x864x24"); }
+};
+
 } // namespace
 
-TEST(TerminationRun, UnsavedWorkGoesIntoTheRecoveryProjectInsteadOfAQuestion)
+TEST_F(TerminationRun, UnsavedWorkGoesIntoTheRecoveryProjectInsteadOfAQuestion)
 {
     if (!QFile::exists(QString::fromLatin1(kPhoneJpeg)))
         GTEST_SKIP() << "the forensics samples are not installed";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QProcess program;
-    QByteArray output;
-    ASSERT_TRUE(E2E::StartOffscreen(program, home.path(), {QString::fromLatin1(kPhoneJpeg)}, output))
-        << output.toStdString();
-    // The opened photo's first result is unsaved work.
-    ASSERT_TRUE(E2E::Terminate(program)) << "no question holds the end up";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (package xdotool)";
+    const QString photo = home.path() + "/Hafen.jpg";
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(kPhoneJpeg), photo));
+    start({photo});
+    ASSERT_TRUE(waitFor({"loadExposureLatitudeVecSExp() -> loaded \"" + photo.toUtf8() + "\"", "Startup-Time:"}))
+        << programReport();
+    // The title names the photo; a "*" before it marks unsaved work.
+    const auto window = [&](bool unsaved) {
+        const QString title = QStringLiteral(" - ") + (unsaved ? QStringLiteral("\\*") : QString())
+                              + QRegularExpression::escape(photo) + QStringLiteral("$");
+        return tool(xdotool, {"search", "--onlyvisible", "--name", title}).trimmed().split('\n').value(0);
+    };
+    QByteArray id;
+    for (int i = 0; i < 100 && id.isEmpty(); ++i, pause(200))
+        id = window(false);
+    ASSERT_FALSE(id.isEmpty()) << "the photo as opened is no unsaved work; " << programReport();
+
+    // The second preset tile, in the presets dock at the window's left.
+    const QByteArray geometry = tool(xdotool, {"getwindowgeometry", "--shell", QString::fromLatin1(id)});
+    const QRegularExpressionMatch x = QRegularExpression("X=(\\d+)").match(QString::fromLatin1(geometry));
+    const QRegularExpressionMatch y = QRegularExpression("Y=(\\d+)").match(QString::fromLatin1(geometry));
+    ASSERT_TRUE(x.hasMatch() && y.hasMatch()) << geometry.toStdString();
+    tool(xdotool, {"mousemove", QString::number(x.captured(1).toInt() + 131),
+                   QString::number(y.captured(1).toInt() + 600), "click", "1"});
+    QByteArray edited;
+    for (int i = 0; i < 150 && edited.isEmpty(); ++i, pause(200))
+        edited = window(true);
+    ASSERT_FALSE(edited.isEmpty()) << "the preset click did not mark the work; " << programReport();
+
+    ASSERT_TRUE(terminate()) << "no question holds the end up; " << programReport();
     const QString recovery = home.path() + "/Zarod Lumetra 6 Pro/Recover.colorLumetra";
     const QJsonObject ini = TestSupport::readIniWithPython(recovery);
     ASSERT_FALSE(ini.isEmpty() || ini.contains("error")) << ini.value("error").toString().toStdString();

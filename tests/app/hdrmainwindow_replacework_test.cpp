@@ -1,0 +1,272 @@
+// What opening, stacking and saving do to the work on screen and to the
+// files on disk, driven through the real main window: the save question
+// comes before anything new is chosen, a freshly opened picture is no
+// unsaved work, and no save proposes a source file or loses a stacked result.
+#include "hdrmainwindow.h"
+
+#include "cropcontrols.h"
+#include "cropwindow.h"
+#include "exposureseries.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "postprocessing/CPostProcessing.h"
+
+#include "input_window_test_support.h"
+
+#include "MP_settings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Warnung|Projekt nicht gespeichert. Speichern?");
+
+QString identify(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %z %w %h"), path});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class ReplaceWorkTest : public AppTest::InputWindowTest
+{
+protected:
+    bool markedUnsaved() const { return window->windowTitle().contains(QStringLiteral(" - *")); }
+    // A photo of the samples copied under a name of the test's own.
+    QString copyOfPhoto(const QString& name) const
+    {
+        const QString photo = AppTest::photoPath();
+        const QString copy = QDir::home().filePath(name);
+        return !photo.isEmpty() && QFile::copy(photo, copy) ? copy : QString();
+    }
+    // Where in what the modal windows showed a line stands (-1: not there).
+    qsizetype seenAt(qsizetype from, const QString& line) const
+    {
+        const QStringList& seen = answers->Seen();
+        for (qsizetype i = from; i < seen.size(); ++i)
+            if (seen[i] == line)
+                return i;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(ReplaceWorkTest, TheSaveQuestionComesBeforeTheOpenDialogAndAFreshPictureIsNoWork)
+{
+    const QString first = copyOfPhoto("Hafen.jpg");
+    const QString second = copyOfPhoto("Markt.jpg");
+    ASSERT_FALSE(first.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    Input::ModalAnswers& answers = *this->answers;
+    const QString openDialog = QStringLiteral("file dialog ") + w.tr("color lumetra Einzelbild laden");
+
+    answers.chooseFile(first);
+    press(Qt::Key_L);
+    ASSERT_TRUE(answers.Done());
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    // Loading with the preset the program applies is not the user's work.
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_FALSE(markedUnsaved()) << w.windowTitle().toStdString();
+
+    // So the next picture opens without a question.
+    qsizetype from = answers.Seen().size();
+    answers.chooseFile(second);
+    answers.clickButton(QStringLiteral("Nein")); // taken only by a question that should not come
+    press(Qt::Key_L);
+    EXPECT_EQ(seenAt(from, kQuestion), -1) << answers.Seen().join("; ").toStdString();
+    answers.Clear();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, second);
+    EXPECT_FALSE(markedUnsaved());
+
+    // A preset click is work: the next open asks before its dialog, and
+    // "Abbrechen" leaves the work as it was without showing the dialog.
+    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
+    EXPECT_TRUE(markedUnsaved());
+    CExposureSeries* series = w.m_pExposureSeries;
+    CPostProcessing* chosen = w.m_pCurrentPostProcessing;
+    from = answers.Seen().size();
+    answers.clickButton(QStringLiteral("Abbrechen"));
+    answers.chooseFile(first); // taken only by a dialog that should not come
+    press(Qt::Key_L);
+    EXPECT_NE(seenAt(from, kQuestion), -1);
+    EXPECT_EQ(seenAt(from, openDialog), -1) << answers.Seen().join("; ").toStdString();
+    EXPECT_EQ(w.m_pExposureSeries, series);
+    EXPECT_EQ(w.m_pCurrentPostProcessing, chosen);
+    EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, second);
+    EXPECT_TRUE(markedUnsaved());
+    answers.Clear();
+
+    // "Nein": the question, then the dialog, then the new picture, unedited.
+    from = answers.Seen().size();
+    answers.clickButton(QStringLiteral("Nein"));
+    answers.chooseFile(first);
+    press(Qt::Key_L);
+    ASSERT_TRUE(answers.Done());
+    const qsizetype asked = seenAt(from, kQuestion);
+    EXPECT_NE(asked, -1);
+    EXPECT_GT(seenAt(from, openDialog), asked) << answers.Seen().join("; ").toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, first);
+    EXPECT_FALSE(markedUnsaved());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+TEST_F(ReplaceWorkTest, TheResultSaveNeverProposesTheOpenedOriginal)
+{
+    const QString original = copyOfPhoto("Hafen.jpg");
+    ASSERT_FALSE(original.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    const QByteArray before = digest(original);
+    const QString size = identify(original).section(' ', 2);
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    Input::ModalAnswers& answers = *this->answers;
+    answers.chooseFile(original);
+    press(Qt::Key_L);
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+
+    // The crop window as it opens, then the dialog's proposal taken with
+    // Return, and yes to whatever is asked after that.
+    answers.act([](QWidget* modal) {
+        auto* crop = qobject_cast<CCropWindow*>(modal);
+        if (!crop)
+            return false;
+        QCoreApplication::processEvents();
+        Input::click(crop->BottomControls()->AcceptButton(CCropWindow::eMODE_RESULT_IMAGE));
+        return true;
+    });
+    QString proposed;
+    answers.act([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        QCoreApplication::processEvents();
+        proposed = dialog->selectedFiles().value(0);
+        // After this answer has returned: the dialog's own question about
+        // replacing a file is answered by the next one.
+        QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTimer::singleShot(0, name, [name] { Input::key(name, Qt::Key_Return); });
+        return true;
+    });
+    int yes = 0;
+    answers.act([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        ++yes;
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) {
+                Input::click(b);
+                return true;
+            }
+        box->reject();
+        return true;
+    });
+    press(Qt::Key_E);
+    EXPECT_EQ(digest(original), before) << "the original was overwritten";
+    EXPECT_NE(QFileInfo(proposed).absoluteFilePath().toStdString(), original.toStdString());
+    EXPECT_TRUE(QFileInfo(proposed).completeBaseName().startsWith(QStringLiteral("Hafen")))
+        << proposed.toStdString();
+    EXPECT_EQ(yes, 0) << "nothing to replace was proposed";
+    // Saving the result is no edit of the work.
+    EXPECT_FALSE(markedUnsaved()) << w.windowTitle().toStdString();
+    EXPECT_EQ(identify(proposed).toStdString(), ("JPEG 8 " + size).toStdString());
+    answers.Clear();
+}
+
+TEST_F(ReplaceWorkTest, AStackedResultGetsTheChosenTypeAndAFailedWriteAsksAgain)
+{
+    const QString frame = QDir::home().filePath("bias1.tif");
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), {"-size", "64x48", "gradient:gray20-gray70", "-depth", "16", frame});
+    convert.waitForFinished(60000);
+    ASSERT_TRUE(QFileInfo(frame).isFile()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    Input::ModalAnswers& answers = *this->answers;
+    answers.clickButton(QStringLiteral("Biasframes"));
+    answers.chooseFile(frame);
+    // A place nothing can be written to: the dialog comes back with the
+    // result kept, and a name without an extension gets the chosen type's.
+    answers.chooseFile(QStringLiteral("/sys/Mittel.tiff"));
+    const QString typed = QDir::home().filePath("Mittel");
+    answers.chooseFile(typed);
+    answers.clickButton(QStringLiteral("Nein"));
+    w.stackImagesAct->trigger();
+    EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+    answers.Clear();
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    EXPECT_EQ(identify(typed + ".tiff").toStdString(), "TIFF 16 64 48");
+}
+
+TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowLeavesANewEmptyProject)
+{
+    const QString first = copyOfPhoto("Hafen.jpg");
+    const QString second = copyOfPhoto("Markt.jpg");
+    ASSERT_FALSE(first.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    // As the engine's start-up leaves it: the options window may show on loading.
+    MP_UI_SetRawDevOnLoadMode(1);
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    Input::ModalAnswers& answers = *this->answers;
+    answers.chooseFile(first);
+    press(Qt::Key_L);
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
+
+    // "Fenster immer anzeigen" ticked in the options window of the menu.
+    const auto optionsWindow = [&w](QWidget* modal) {
+        return modal == static_cast<QWidget*>(w.m_pRAWDevelopmentWindow) ? w.m_pRAWDevelopmentWindow : nullptr;
+    };
+    answers.act([&](QWidget* modal) {
+        HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
+        if (!raw)
+            return false;
+        if (!raw->m_pShowAgainCheckBox->isChecked())
+            Input::click(raw->m_pShowAgainCheckBox, QPoint(6, raw->m_pShowAgainCheckBox->height() / 2));
+        EXPECT_TRUE(raw->m_pShowAgainCheckBox->isChecked());
+        Input::click(raw->m_pContinueButton);
+        return true;
+    });
+    w.rawDevelopmentAct->trigger();
+    ASSERT_TRUE(answers.Done());
+
+    // The next picture: the question, the file, then the window, left with
+    // Escape: no picture, the start page.
+    answers.clickButton(QStringLiteral("Nein"));
+    answers.chooseFile(second);
+    answers.act([&](QWidget* modal) {
+        HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
+        if (!raw)
+            return false;
+        Input::key(raw, Qt::Key_Escape);
+        return true;
+    });
+    press(Qt::Key_L);
+    EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+    answers.Clear();
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_FALSE(markedUnsaved());
+}
