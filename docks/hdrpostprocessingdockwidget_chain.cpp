@@ -193,8 +193,9 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     if (!radius)
         MP_UI_SetActualRadiusSize(0.0f);
     // The new page changes the dock's size and the radius overlay: the
-    // preview is drawn again now, not after the next calculation.
-    QCoreApplication::processEvents();
+    // preview is drawn again now, not after the next calculation. Pending
+    // events are not let through here: a second click taken while a chain
+    // fills the list would fill it anew under the first one's loop.
     if (g_pHDRImagePreview)
         g_pHDRImagePreview->repaint();
 }
@@ -447,8 +448,9 @@ void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, in
     const QString state = layerIconIndex == 0xFFFF       ? tr("nicht verfügbar")
                           : (layerIconIndex & 0x7F) != 0 ? tr("aktiv")
                                                          : tr("normal");
-    const int c = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
-    const QString kernel = m_Catalogue.Count() > 0 ? m_Catalogue.Entry(c).record.Kernel : QString();
+    // An operator the catalogue lacks has no description to show.
+    const int c = m_Catalogue.FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
+    const QString kernel = c >= 0 ? m_Catalogue.Entry(c).record.Kernel : QString();
     item->setToolTip(PPParameterControls::ToolTip(tr("Layer Effekt: ") + state + QStringLiteral("<br/><br/>") +
                                                   OperatorDescription(kernel)));
 }

@@ -248,7 +248,8 @@ TEST_F(PipelineTest, ThePostProcessingViewFusesAPendingExposureChangeFirst)
     };
     const double processed = meanShown();
 
-    // The fusion dock's tab brings the exposure view; real-time mode off.
+    // The exposure view with its fusion dock, as a project saved in that view
+    // opens; real-time mode switched off with its button.
     w.m_pHDROperatorDock->setVisible(true);
     ASSERT_TRUE(w.m_pExposureSeriesDock->isVisible());
     w.m_pImagePreview->m_pRealTimeButton->click();

@@ -406,6 +406,9 @@ TEST_F(PostProcessingDock, AnOperatorTheCatalogueLacksKeepsTheRowsInStep)
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("Fremder Effekt"));
     EXPECT_EQ(list->item(2)->text(), c.Entry(known).record.name);
     EXPECT_EQ(other.m_veOperators[2].name, c.Entry(known).record.name);
+    const QString firstDescription = HDRPostProcessingDockWidget::OperatorDescription(c.Entry(0).record.Kernel);
+    ASSERT_FALSE(firstDescription.isEmpty());
+    EXPECT_FALSE(list->item(1)->toolTip().contains(firstDescription)) << "the foreign row told another's description";
 
     // The last row's slider edits the last operator only.
     m_pDock->selectOperator(2);
