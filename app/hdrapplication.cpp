@@ -68,16 +68,26 @@ bool HDRApplication::sendMessage(const QString& message)
 
 QString HDRApplication::ArgumentText(int argc, char** argv, const QString& startFolder)
 {
-    // The running instance works in its own folder: a name relative to this
-    // start's folder would not be found there.
+    // The running instance works in its own folder, and the program leaves
+    // the start's folder for its own: a name relative to the start's folder
+    // would not be found there.
     QStringList parts;
+    bool rawOptions = false;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        parts << (argument.isEmpty() || argument.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(argument)
-                      ? argument
-                      : QDir(startFolder).absoluteFilePath(argument));
+        if (argument.isEmpty())
+            continue;
+        if (argument == QLatin1String("-rawdevelopment")) {
+            rawOptions = true;
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            // An option in front of the picture must not hide it.
+            std::cout << "Start option not used here: " << argument.toLocal8Bit().constData() << std::endl;
+        } else {
+            parts << (QDir::isAbsolutePath(argument) ? argument : QDir(startFolder).absoluteFilePath(argument));
+        }
     }
-    return parts.join(QLatin1Char(' '));
+    // The marker stands with its blank wherever the option stood.
+    return (rawOptions ? QStringLiteral("-rawdevelopment ") : QString()) + parts.join(QLatin1Char(' '));
 }
 
 bool HDRApplication::IsAcceptableMessage(const QString& message, QString* reason)

@@ -369,6 +369,7 @@ public:
     static std::function<void(const QString& title, const QString& text)> s_ProjectMessage;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void activateAfterWindowClosed();
 
     // Opening pictures and the processing triggers (hdrmainwindow_pipeline.cpp).
     void loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject = true);

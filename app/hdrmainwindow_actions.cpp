@@ -134,7 +134,7 @@ void HDRMainWindow::createActions()
     connect(timelineWindowAct, &QAction::triggered, this, &HDRMainWindow::OnTimelineWindowAct);
     sequencePlayerAct = makeAction(tr("Bildsequenz Player"), QStringLiteral("SequencePlayer"), false);
     panoramaViewAct = makeAction(tr("Panorama Viewer"), QStringLiteral("panorama"), false);
-    compareWindowAct = makeAction(tr("Compare Window"), QStringLiteral("CompareWindow"), false, true);
+    compareWindowAct = makeAction(tr("Compare Window"), QStringLiteral("CompareWindow"), true, true);
     connect(compareWindowAct, &QAction::triggered, this, &HDRMainWindow::OnCompareWindowAct);
     exitAct = makeAction(tr("Beenden"), QStringLiteral("ProgramQuit"), true);
     connect(exitAct, &QAction::triggered, this, &HDRMainWindow::exit);

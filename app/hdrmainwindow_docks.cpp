@@ -23,6 +23,7 @@
 #include "progress/HDRProgressThread.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -32,6 +33,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QToolBar>
 
 #include <iostream>
@@ -334,21 +336,38 @@ bool HDRMainWindow::IsFullscreen() const
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The post-processing dock shows at the width the user gave it: the
-    // restored window state alone would hand a dock that may grow all the
-    // room the picture does not take yet when it is shown.
+    // The post-processing dock shows at the width the user gave it, or at
+    // its default width when the user gave none: the restored window state
+    // alone would hand a dock that may grow all the room the picture does
+    // not take yet when it is shown. After a start without a picture the
+    // hidden preview left that room to the dock, which then took about
+    // four fifths of the window.
     if (event->type() == QEvent::Hide && watched == m_pPostProcessingDockWidget &&
         !m_pPostProcessingDockWidget->isFloating())
         m_iPostProcessingDockWidth = m_pPostProcessingDockWidget->width();
-    if (event->type() == QEvent::Show && watched == m_pPostProcessingDockWidget && m_iPostProcessingDockWidth > 0)
+    if (event->type() == QEvent::Show && watched == m_pPostProcessingDockWidget)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() &&
-                    !m_pPostProcessingDockWidget->isFloating())
-                    resizeDocks({m_pPostProcessingDockWidget}, {m_iPostProcessingDockWidth}, Qt::Horizontal);
+                if (!m_pPostProcessingDockWidget || !m_pPostProcessingDockWidget->isVisible() ||
+                    m_pPostProcessingDockWidget->isFloating())
+                    return;
+                const int width = m_iPostProcessingDockWidth > 0 ? m_iPostProcessingDockWidth
+                                                                 : m_pPostProcessingDockWidget->minimumWidth();
+                resizeDocks({m_pPostProcessingDockWidget}, {width}, Qt::Horizontal);
             },
             Qt::QueuedConnection);
+    // Where no window manager hands the activation back, a dialog or tool
+    // window that goes while it is active leaves the program without an
+    // active window: its keys reach nothing and the first click on the menu
+    // bar only activates the window. The window behind it takes over.
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        const auto* closed = static_cast<QWidget*>(watched);
+        if (closed->isWindow() && closed->windowHandle() && QGuiApplication::focusWindow() == closed->windowHandle() &&
+            !(closed->windowType() == Qt::Popup || closed->windowType() == Qt::ToolTip ||
+              closed->windowType() == Qt::SplashScreen))
+            QMetaObject::invokeMethod(this, &HDRMainWindow::activateAfterWindowClosed, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::ToolTip && m_pOptionsWindow &&
         m_pOptionsWindow->m_pToolTipsCheckBox->checkState() != Qt::Checked)
         return true;
@@ -363,6 +382,17 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void HDRMainWindow::activateAfterWindowClosed()
+{
+    // A modal window that showed meanwhile (the file dialog after the crop
+    // window) has the activation, or gets it as it shows: it is not taken.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!isVisible() || (focus && focus->isVisible()) || QApplication::activeModalWidget())
+        return;
+    QApplication::setActiveWindow(this);
+    activateWindow();
 }
 
 void HDRMainWindow::showWelcomeWindow()

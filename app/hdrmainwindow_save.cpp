@@ -341,11 +341,20 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
                           ? m_pPostProcessingDockWidget->POIPanel()
                           : nullptr;
     const bool withoutPOI = poi && poi->IsRemovedOnSave();
+    const auto backToPreviewMode = [&] {
+        if (!leftPreviewMode || !m_pImagePreview || !m_pImagePreview->m_pPreviewModeButton)
+            return;
+        m_pImagePreview->m_pPreviewModeButton->toggle();
+        m_pImagePreview->RecoverImagePosition();
+    };
     m_bChainRunCancelled = false;
     if (options.m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f && m_pImagePreview &&
         m_pImagePreview->m_pPreviewModeButton && askSaveRecalculation(sendTo)) {
         if (withoutPOI)
             poi->PreparePOIforSaveImage(false);
+        // Switching the size shows the picture at 100 %: the user gets the
+        // view back that they had before the save.
+        m_pImagePreview->RememberImagePosition();
         m_pImagePreview->m_pPreviewModeButton->toggle();
         leftPreviewMode = !options.m_bPreviewMode;
     } else if (withoutPOI) {
@@ -358,8 +367,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     if (m_bChainRunCancelled) {
         if (withoutPOI && m_pPostProcessingDockWidget->isVisible())
             poi->RecoverPOIforSaveImage(true);
-        if (leftPreviewMode && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
-            m_pImagePreview->m_pPreviewModeButton->toggle();
+        backToPreviewMode();
         return -1;
     }
     const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
@@ -398,8 +406,7 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     }
     if (withoutPOI && m_pPostProcessingDockWidget->isVisible())
         poi->RecoverPOIforSaveImage(true);
-    if (leftPreviewMode && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
-        m_pImagePreview->m_pPreviewModeButton->toggle();
+    backToPreviewMode();
     if (status != EImageWriteStatus::Saved) {
         reportLoadError(status == EImageWriteStatus::UnknownExtension
                             ? tr("Unbekanntes Dateiformat") + QStringLiteral(": ") + QFileInfo(path).fileName()

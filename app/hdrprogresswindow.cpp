@@ -285,13 +285,17 @@ void HDRProgressWindow::showWindow()
 // Where no window manager hands the activation back once this window is
 // gone, the window that had it gets it again: the program's shortcuts (undo
 // point, save) work only in the active window, and a user who typed a value
-// and pressed Return would find them dead.
+// and pressed Return would find them dead. The window system is asked too,
+// so that the keyboard reaches the window and the first click on its menu
+// bar opens the menu instead of only activating the window.
 void HDRProgressWindow::hideWindow()
 {
     hide();
     const QWidget* active = QApplication::activeWindow();
-    if ((!active || !active->isVisible()) && m_pActiveBefore && m_pActiveBefore->isVisible())
+    if ((!active || !active->isVisible()) && m_pActiveBefore && m_pActiveBefore->isVisible()) {
         QApplication::setActiveWindow(m_pActiveBefore);
+        m_pActiveBefore->activateWindow();
+    }
     m_pActiveBefore = nullptr;
 }
 

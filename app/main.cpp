@@ -86,16 +86,6 @@ bool readyToCloseForTermination()
            && QApplication::activeModalWidget() == nullptr && QThread::currentThread()->loopLevel() <= 1;
 }
 
-// A command-line path as the user meant it: relative to the folder the
-// program was started in, which the start leaves for the program's own.
-QString commandLineStartMessage(const HDRApplication& app, const QStringList& arguments, const QString& startFolder)
-{
-    if (!app.m_sMessage.isEmpty() || arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-')))
-        return app.m_sMessage;
-    const QString argument = arguments.at(1);
-    return QDir::isAbsolutePath(argument) ? argument : QDir(startFolder).absoluteFilePath(argument);
-}
-
 int splashDelayMs()
 {
     // The fixed splash time; tests and scripted starts may shorten it.
@@ -220,8 +210,10 @@ int main(int argc, char** argv)
     ImageLibraryMessages::Install();
     Startup::PrepareKernelSpeeds(openCLStatus, services);
 
-    // A file named on the command line is opened like one handed over.
-    const QString startMessage = commandLineStartMessage(*app, arguments, startFolder);
+    // What the command line names is opened as a later start's hand-over
+    // is; a file the system asked to open before the window existed comes
+    // first.
+    const QString startMessage = app->m_sMessage.isEmpty() ? argumentText : app->m_sMessage;
     std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
     RegisterProjectExtension();
     mainWindow = std::make_unique<HDRMainWindow>(openCLStatus, startMessage, systemText);
@@ -237,7 +229,12 @@ int main(int argc, char** argv)
         if (splash)
             splash->close();
     });
-    QTimer::singleShot(delay, mainWindow.get(), [&mainWindow] { mainWindow->show(); });
+    // Shown active, as a window manager would show it: where none does, the
+    // keyboard would reach no window until the user clicked one.
+    QTimer::singleShot(delay, mainWindow.get(), [&mainWindow] {
+        mainWindow->show();
+        mainWindow->activateWindow();
+    });
     std::cout << kUnderscores << std::endl << "Starting..." << std::endl;
     Startup::StopLogging();
     std::cout << "Startup-Time: " << int(MP_UI_CalcTimeDifference(startTime)) << " ms" << std::endl;

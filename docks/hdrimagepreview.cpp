@@ -377,6 +377,7 @@ void HDRImagePreview::RememberImagePosition()
     m_fSavedZoom = m_pZoomSlider->GetValueF();
     m_fSavedScrollX = static_cast<float>(m_pScrollArea->horizontalScrollBar()->value());
     m_fSavedScrollY = static_cast<float>(m_pScrollArea->verticalScrollBar()->value());
+    m_bSavedFit = m_pFitButton->isChecked();
 }
 
 void HDRImagePreview::RecoverImagePosition()
@@ -385,6 +386,10 @@ void HDRImagePreview::RecoverImagePosition()
     sliderValueUpdated();
     m_pScrollArea->horizontalScrollBar()->setValue(static_cast<int>(m_fSavedScrollX));
     m_pScrollArea->verticalScrollBar()->setValue(static_cast<int>(m_fSavedScrollY));
+    // A fitted view stays fitted, so that it follows the window's size
+    // again as it did before.
+    if (m_bSavedFit)
+        FitToScreen();
 }
 
 void HDRImagePreview::SetIsHistogram(bool isHistogram)

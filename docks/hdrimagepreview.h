@@ -118,6 +118,7 @@ public:
     float m_fSavedZoom = 0.0f;
     float m_fSavedScrollX = 0.0f;
     float m_fSavedScrollY = 0.0f;
+    bool m_bSavedFit = false;
     QString m_strDisplayText = QStringLiteral("");
     QString m_strRadiusText;
 

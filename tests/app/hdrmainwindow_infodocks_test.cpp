@@ -1,7 +1,8 @@
 // The information docks in the main window: a photo loaded with the
-// exposure, histogram and EXIF docks open, and the exposure dock's weight
-// preset kept by a project. With LUMETRA_SCREENSHOT set, the window is saved
+// exposure, histogram and EXIF docks open, the exposure dock's weight
+// preset kept by a project, and the compare window opened from the tool bar. With LUMETRA_SCREENSHOT set, the window is saved
 // there while the three docks show the photo.
+#include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
@@ -10,6 +11,7 @@
 #include "GUI_ComboBox.h"
 #include "exposureseries.h"
 #include "gui_test_support.h"
+#include "input_window_test_support.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QProcess>
+#include <QToolBar>
 #include <QElapsedTimer>
 
 namespace {
@@ -144,3 +147,33 @@ TEST_F(InfoDocksWindowTest, WeightPresetRoundTripsThroughAProject)
 }
 
 } // namespace
+
+namespace {
+
+class CompareWindowTest : public AppTest::InputWindowTest
+{
+};
+
+} // namespace
+
+// "Compare Window" on the tool bar: once a picture is shown, a click opens
+// the compare window and the next one closes it.
+TEST_F(CompareWindowTest, TheToolBarButtonOpensAndClosesTheCompareWindow)
+{
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty()) << "a phone photo or ImageMagick is needed";
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    w.loadImage(photo);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    QWidget* button = w.toolBar->widgetForAction(w.compareWindowAct);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    Input::click(button);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.m_pCompareDock->isVisible());
+    ASSERT_TRUE(Input::showActive(&w));
+    Input::click(button);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.m_pCompareDock->isVisible());
+}

@@ -7,6 +7,7 @@
 #include "exposureseries.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrimagepreview.h"
+#include "hdrpreviewlabel.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "croplabel.h"
@@ -17,6 +18,7 @@
 
 #include "MP_settings.h"
 
+#include "input_window_test_support.h"
 #include "modal_script_support.h"
 #include "window_test_support.h"
 
@@ -29,6 +31,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -472,5 +475,61 @@ TEST_F(SaveResultTest, TheMetadataOfACroppedPhotoStatesTheWrittenPicture)
         // and the IPTC entries of the image library bring.
         const QString check = run("exiftool", {"-validate", "-warning", "-a", "-s3", file(name)});
         EXPECT_FALSE(check.contains("ExifIFD")) << check.toStdString();
+    }
+}
+
+namespace {
+
+class SaveViewTest : public AppTest::InputWindowTest
+{
+};
+
+} // namespace
+
+// A save that recalculates the reduced preview at full size gives the user
+// back the view they had: the zoom they chose with the keys and the place
+// the view stood, and a fitted view stays fitted.
+TEST_F(SaveViewTest, TheViewAfterASaveIsTheViewBeforeIt)
+{
+    const QString photo = QDir(home()).filePath("gross.jpg");
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "2400x1600", "gradient:red-blue", photo}), 0)
+        << "ImageMagick is needed";
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    w.loadImage(photo);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f) << "the preview works at a reduced size";
+    HDRImagePreview& view = *w.m_pImagePreview;
+    const auto scroll = [&] {
+        return QPoint(view.m_pScrollArea->horizontalScrollBar()->value(),
+                      view.m_pScrollArea->verticalScrollBar()->value());
+    };
+
+    struct Case
+    {
+        const char* name;
+        int key;  // pressed twice before the save; none: the fit button clicked
+        bool fit; // the fit button checked before and after
+    };
+    const Case cases[] = {{"nah.jpg", Qt::Key_Plus, false}, {"weit.jpg", Qt::Key_Minus, false}, {"ganz.jpg", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.key) {
+            press(c.key, Qt::NoModifier);
+            press(c.key, Qt::NoModifier);
+        } else {
+            Input::click(view.m_pFitButton);
+        }
+        const int zoom = view.Zoom();
+        const QPoint at = scroll();
+        ASSERT_EQ(view.m_pFitButton->isChecked(), c.fit);
+        AppTest::ModalScript script;
+        script.cropWindow().fileDialog(QString::fromLatin1(c.name), QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+        press(Qt::Key_E);
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(run("identify", {"-format", "%w %h", QDir(home()).filePath(c.name)}), "2400 1600");
+        EXPECT_EQ(view.Zoom(), zoom);
+        EXPECT_EQ(scroll(), at);
+        EXPECT_EQ(view.m_pFitButton->isChecked(), c.fit);
     }
 }

@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsAndStates)
         {w.updateCheckAct, "Updateprüfung", true, false, false},
         {w.aboutAct, "Über Zarod Lumetra...", true, false, false},
         {w.panoramaViewAct, "Panorama Viewer", false, false, false},
-        {w.compareWindowAct, "Compare Window", false, true, false},
+        {w.compareWindowAct, "Compare Window", true, true, false},
         {w.showHistogramAct, "Histogramm", false, true, false},
         {w.example1Act, "Beispiel laden", true, false, false}, // the build makes the examples
         {w.getUndoAct, "Undopunkt holen", false, false, false},

@@ -30,44 +30,6 @@ TEST_F(XvfbRun, OpensAPhotoOnAnXServerAndEndsCleanly)
     EXPECT_TRUE(terminate()) << output.toStdString();
 }
 
-namespace {
-
-// Where the red test picture is on the screen and how large: the rectangle
-// around the longest horizontal run of pure red pixels. The preset tiles
-// beside the preview show the same red picture, but smaller.
-QRect redBox(const QImage& shot)
-{
-    auto red = [&](int x, int y) {
-        const QRgb c = shot.pixel(x, y);
-        return qRed(c) > 200 && qGreen(c) < 40 && qBlue(c) < 40;
-    };
-    QRect run;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width();) {
-            if (!red(x, y)) {
-                ++x;
-                continue;
-            }
-            int end = x;
-            while (end < shot.width() && red(end, y))
-                ++end;
-            if (end - x > run.width())
-                run = QRect(x, y, end - x, 1);
-            x = end;
-        }
-    if (run.isEmpty())
-        return {};
-    const int cx = run.center().x();
-    int top = run.top(), bottom = run.top();
-    while (top > 0 && red(cx, top - 1))
-        --top;
-    while (bottom + 1 < shot.height() && red(cx, bottom + 1))
-        ++bottom;
-    return QRect(run.left(), top, run.width(), bottom - top + 1);
-}
-
-} // namespace
-
 TEST_F(XvfbRun, ZoomKeysAndFitChangeThePictureOnTheScreen)
 {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
@@ -78,28 +40,7 @@ TEST_F(XvfbRun, ZoomKeysAndFitChangeThePictureOnTheScreen)
     ASSERT_EQ(QProcess::execute("convert", {"-size", "1800x1200", "xc:red", photo}), 0) << "ImageMagick is needed";
     start({photo});
 
-    auto screenshot = [&] {
-        QImage shot;
-        for (int attempt = 0; attempt < 5 && shot.isNull(); ++attempt)
-            shot = QImage::fromData(tool(QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG");
-        return shot;
-    };
-    // Waits until the red picture on the screen differs from `before` (or,
-    // with an empty `before`, until it appears) and stays put between two
-    // looks, so a repaint in progress is not measured.
-    auto waitForBox = [&](const QRect& before) {
-        QElapsedTimer clock;
-        clock.start();
-        QRect previous, box;
-        do {
-            pause(150);
-            previous = box;
-            box = redBox(screenshot());
-        } while ((box.isEmpty() || box == before || box != previous) && clock.elapsed() < 15000);
-        return box;
-    };
-
-    const QRect fitted = waitForBox(QRect());
+    const QRect fitted = waitForRedBox(QRect());
     ASSERT_FALSE(fitted.isEmpty()) << program.readAll().toStdString();
     // Fitted, not the smallest zoom: the picture fills most of the view's
     // limiting side and is shown whole, in its own proportions.
@@ -113,18 +54,18 @@ TEST_F(XvfbRun, ZoomKeysAndFitChangeThePictureOnTheScreen)
     tool(xdotool, {"windowfocus", "--sync", QString::fromLatin1(window)});
 
     tool(xdotool, {"key", "minus"});
-    const QRect out1 = waitForBox(fitted);
+    const QRect out1 = waitForRedBox(fitted);
     EXPECT_LT(out1.width(), fitted.width());
     tool(xdotool, {"key", "minus"});
-    const QRect out2 = waitForBox(out1);
+    const QRect out2 = waitForRedBox(out1);
     EXPECT_LT(out2.width(), out1.width());
     // One step up lands on the same zoom as one step down from there.
     tool(xdotool, {"key", "plus"});
-    const QRect in1 = waitForBox(out2);
+    const QRect in1 = waitForRedBox(out2);
     EXPECT_EQ(in1.size(), out1.size());
     // Fit brings back the first picture exactly.
     tool(xdotool, {"key", "f"});
-    const QRect back = waitForBox(in1);
+    const QRect back = waitForRedBox(in1);
     EXPECT_EQ(back, fitted);
 
     EXPECT_TRUE(terminate());
@@ -140,9 +81,7 @@ TEST_F(XvfbRun, TheStartShowsItsSplashPictureWithItsMessage)
     start({});
     ASSERT_TRUE(waitFor({"Startup-Time:"})) << consoleAndLog().toStdString();
     // The splash stands centred on the screen until the main window shows.
-    QImage shot;
-    for (int attempt = 0; attempt < 5 && shot.isNull(); ++attempt)
-        shot = QImage::fromData(tool(QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG");
+    const QImage shot = screenshot();
     ASSERT_FALSE(shot.isNull()) << "ImageMagick's import is needed";
     const QRect area(QPoint((shot.width() - picture.width()) / 2, (shot.height() - picture.height()) / 2),
                      picture.size());

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,6 +29,40 @@
 namespace TestSupport {
 
 inline const QString kProgram = QStringLiteral(LUMETRA_BUILD_DIR "/bin/ColorLumetra");
+
+// Where the red test picture is on the screen and how large: the rectangle
+// around the longest horizontal run of pure red pixels. The preset tiles
+// beside the preview show the same red picture, but smaller.
+inline QRect redBox(const QImage& shot)
+{
+    auto red = [&](int x, int y) {
+        const QRgb c = shot.pixel(x, y);
+        return qRed(c) > 200 && qGreen(c) < 40 && qBlue(c) < 40;
+    };
+    QRect run;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width();) {
+            if (!red(x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < shot.width() && red(end, y))
+                ++end;
+            if (end - x > run.width())
+                run = QRect(x, y, end - x, 1);
+            x = end;
+        }
+    if (run.isEmpty())
+        return {};
+    const int cx = run.center().x();
+    int top = run.top(), bottom = run.top();
+    while (top > 0 && red(cx, top - 1))
+        --top;
+    while (bottom + 1 < shot.height() && red(cx, bottom + 1))
+        ++bottom;
+    return QRect(run.left(), top, run.width(), bottom - top + 1);
+}
 
 class XvfbRun : public ::testing::Test
 {
@@ -223,7 +258,10 @@ protected:
 
     // Whether a visible window whose title is exactly `title` shows within
     // the timeout. Skips the test when xdotool is missing.
-    bool windowShows(const QString& title, int timeoutMs = 20000)
+    bool windowShows(const QString& title, int timeoutMs = 20000) { return windowIsShown(title, true, timeoutMs); }
+    // Whether it is gone within the timeout.
+    bool windowGoes(const QString& title, int timeoutMs = 10000) { return windowIsShown(title, false, timeoutMs); }
+    bool windowIsShown(const QString& title, bool shown, int timeoutMs)
     {
         const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xdotool.isEmpty()) {
@@ -233,13 +271,41 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < timeoutMs) {
-            if (!tool(xdotool, {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
+            const bool found =
+                !tool(xdotool, {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
                      .trimmed()
-                     .isEmpty())
+                     .isEmpty();
+            if (found == shown)
                 return true;
             pause(200);
         }
         return false;
+    }
+
+    // The whole screen as the user sees it; null when ImageMagick's import
+    // cannot take it.
+    QImage screenshot()
+    {
+        QImage shot;
+        for (int attempt = 0; attempt < 5 && shot.isNull(); ++attempt)
+            shot = QImage::fromData(tool(QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG");
+        return shot;
+    }
+
+    // Waits until the red picture on the screen differs from `before` (or,
+    // with an empty `before`, until it appears) and stays put between two
+    // looks, so a repaint in progress is not measured.
+    QRect waitForRedBox(const QRect& before, int timeoutMs = 15000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QRect previous, box;
+        do {
+            pause(150);
+            previous = box;
+            box = redBox(screenshot());
+        } while ((box.isEmpty() || box == before || box != previous) && clock.elapsed() < timeoutMs);
+        return box;
     }
 
     // The program's peak resident memory in kilobytes so far.
