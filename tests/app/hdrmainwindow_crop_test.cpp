@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -189,4 +190,69 @@ TEST_F(CropWindowAppTest, EachNewPictureStartsWithItsOwnFullFrame)
         identify.waitForFinished();
         EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()), expected);
     }
+}
+
+// A 4000 x 3000 photo in the crop window: untouched, every aspect preset
+// selects the largest rectangle of its ratio (the whole frame for the free
+// choices and the photo's own ratio, 3000 x 3000 for a square), and the
+// saved files have the sizes the window named.
+TEST_F(CropWindowAppTest, EveryAspectPresetSelectsItsLargestRectangleOfTheFullPhoto)
+{
+    HDRMainWindow& w = *window;
+    w.show();
+    const int width = 4000, height = 3000;
+    const QString photo = QDir::home().filePath(QStringLiteral("foto.png"));
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "4000x3000", "gradient:orange-navy", photo}), 0)
+        << "ImageMagick is needed";
+    w.loadImage(photo);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+
+    const auto expected = [&](CAspectRatio::ERatios e) {
+        if (e == CAspectRatio::eRATIO_FREE || e == CAspectRatio::eRATIO_FREE_AB_FIXED)
+            return QSize(width, height);
+        CAspectRatio preset;
+        preset.Set(e);
+        const double a = double(preset.GetValue(0)) / double(preset.GetValue(1));
+        return double(width) / height >= a ? QSize(int(std::lround(height * a)), height)
+                                            : QSize(width, int(std::lround(width / a)));
+    };
+    const auto sizeText = [](QSize s) { return QStringLiteral("%1 x %2  Pixel").arg(s.width()).arg(s.height()); };
+    // Each preset chosen in the combo box, as with the mouse; the last one
+    // chosen is saved.
+    const auto chooseAndSave = [&](QList<CAspectRatio::ERatios> presets, const QString& name) {
+        QStringList wrong;
+        AppTest::ModalScript script;
+        script
+            .cropWindow([&](CCropWindow& crop) {
+                GUI::CComboBox* combo = crop.TopControls()->AspectCombo();
+                for (CAspectRatio::ERatios e : presets) {
+                    const int index = combo->findData(QVariant::fromValue(e));
+                    if (index < 0) {
+                        wrong << QStringLiteral("preset %1 missing").arg(int(e));
+                        continue;
+                    }
+                    AppTest::chooseInCombo(combo, index);
+                    const QString shown = crop.StatusLabel()->text();
+                    if (shown != sizeText(expected(e)))
+                        wrong << QStringLiteral("preset %1: %2 instead of %3").arg(int(e)).arg(shown, sizeText(expected(e)));
+                }
+            })
+            .fileDialog(name, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+        w.saveResultImageAct->trigger();
+        EXPECT_TRUE(script.finished());
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+        const QSize last = expected(presets.back());
+        QProcess identify;
+        identify.start("identify", {"-format", "%w %h", QDir::home().filePath(name + ".tiff")});
+        identify.waitForFinished(60000);
+        EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()),
+                  QStringLiteral("%1 %2").arg(last.width()).arg(last.height()));
+    };
+    QList<CAspectRatio::ERatios> all;
+    for (int e = CAspectRatio::eRATIO_FREE_AB_FIXED; e <= CAspectRatio::eRATIO_LAST; ++e)
+        all << CAspectRatio::ERatios(e);
+    all << CAspectRatio::eRATIO_FREE_AB_FIXED;
+    chooseAndSave(all, QStringLiteral("ganz"));
+    // Preset 21, 6 : 6.
+    chooseAndSave({CAspectRatio::ERatios(21)}, QStringLiteral("quadrat"));
 }

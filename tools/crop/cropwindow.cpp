@@ -184,6 +184,7 @@ SCropResult CCropWindow::Show(EMode mode)
         if (accepted) {
             result.bIsRejected = false;
             result.sCropData = ExtractData(m_sCropData);
+            result.sCropData.rRectCropRel = HandedOutRel(result.sCropData.rRectCropRel);
         }
     }
     return result;
@@ -240,9 +241,22 @@ void CCropWindow::Reset(bool resetData, bool creation)
         return;
     int w = 0, h = 0;
     picture(&w, &h);
+    // The picture's own ratio is that of the full picture the crop is cut
+    // from: the result shown may be a preview of it, whose whole pixels miss
+    // its proportions by a little, enough to cost a row of the full picture.
+    int fullW = w, fullH = h;
+    if (m_pHost && w > 0 && h > 0) {
+        SCropData whole;
+        int W = 0, H = 0;
+        m_pHost->CropSizeInPixel(&whole, &W, &H);
+        if (W > 0 && H > 0) {
+            fullW = W;
+            fullH = H;
+        }
+    }
     float a = 1.0f, b = 1.0f;
-    if (w > 0 && h > 0) {
-        const float r = static_cast<float>(w) / static_cast<float>(h);
+    if (fullW > 0 && fullH > 0) {
+        const float r = static_cast<float>(fullW) / static_cast<float>(fullH);
         if (r >= 1.0f)
             a = r;
         else
@@ -328,7 +342,7 @@ void CCropWindow::UpdateStatusLabel()
         return;
     SCropData data = ExtractData(m_sCropData);
     data.bIsCropUsed = true;
-    data.rRectCropRel = m_pImageLabel->Selection()->GetRel();
+    data.rRectCropRel = HandedOutRel(m_pImageLabel->Selection()->GetRel());
     int w = 0, h = 0;
     if (m_pHost)
         m_pHost->CropSizeInPixel(&data, &w, &h);
@@ -374,6 +388,16 @@ SCropData CCropWindow::ExtractData(const SCropData& data) const
         copy.strFontName = reset.strFontName;
     }
     return copy;
+}
+
+Helper::SRangedRectRel CCropWindow::HandedOutRel(const Helper::SRangedRectRel& selection) const
+{
+    if (m_sCropData.fAspectRatio > 0.0f && m_pImageLabel->HasDefaultSelection()) {
+        Helper::SRangedRectRel whole;
+        whole.Set(0.0f, 0.0f, 1.0f, 1.0f);
+        return whole;
+    }
+    return selection;
 }
 
 void CCropWindow::SyncData()
