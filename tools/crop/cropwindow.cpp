@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "MP_calc_toolviews.h"
@@ -245,15 +247,8 @@ void CCropWindow::Reset(bool resetData, bool creation)
     // from: the result shown may be a preview of it, whose whole pixels miss
     // its proportions by a little, enough to cost a row of the full picture.
     int fullW = w, fullH = h;
-    if (m_pHost && w > 0 && h > 0) {
-        SCropData whole;
-        int W = 0, H = 0;
-        m_pHost->CropSizeInPixel(&whole, &W, &H);
-        if (W > 0 && H > 0) {
-            fullW = W;
-            fullH = H;
-        }
-    }
+    if (w > 0 && h > 0)
+        fullPictureSize(&fullW, &fullH);
     float a = 1.0f, b = 1.0f;
     if (fullW > 0 && fullH > 0) {
         const float r = static_cast<float>(fullW) / static_cast<float>(fullH);
@@ -390,14 +385,57 @@ SCropData CCropWindow::ExtractData(const SCropData& data) const
     return copy;
 }
 
+bool CCropWindow::fullPictureSize(int* width, int* height) const
+{
+    if (!m_pHost)
+        return false;
+    SCropData whole;
+    int w = 0, h = 0;
+    m_pHost->CropSizeInPixel(&whole, &w, &h);
+    if (w <= 0 || h <= 0)
+        return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
 Helper::SRangedRectRel CCropWindow::HandedOutRel(const Helper::SRangedRectRel& selection) const
 {
-    if (m_sCropData.fAspectRatio > 0.0f && m_pImageLabel->HasDefaultSelection()) {
-        Helper::SRangedRectRel whole;
-        whole.Set(0.0f, 0.0f, 1.0f, 1.0f);
-        return whole;
+    const float a = m_sCropData.fAspectRatio;
+    if (!(a > 0.0f))
+        return selection;
+    Helper::SRangedRectRel rel;
+    rel.Set(0.0f, 0.0f, 1.0f, 1.0f);
+    if (m_pImageLabel->HasDefaultSelection())
+        return rel;
+    // A selection of the held ratio that spans the picture's height (or its
+    // width), moved aside: that side is the picture's whole side, and the
+    // other one the ratio's length of it in the picture's own pixels, where
+    // the selection stands. Taken from the canvas it missed a few pixels,
+    // and the pipeline's narrowing to the ratio then cut the whole side to
+    // match (2997 x 2997 for the square of a picture 3000 pixels high).
+    int w = 0, h = 0;
+    const bool tall = selection.Top() <= 0.0f && selection.Bottom() >= 1.0f;
+    const bool wide = selection.Left() <= 0.0f && selection.Right() >= 1.0f;
+    if (tall == wide || !fullPictureSize(&w, &h))
+        return selection;
+    // The edges lie half a pixel inside the pixels they mean, so that the
+    // pipeline's truncation finds exactly those.
+    const auto place = [](float centre, long length, int size, float* low, float* high) {
+        const int n = static_cast<int>(std::clamp(length, 1L, long(size)));
+        const int first = std::clamp(static_cast<int>(std::lround(centre * float(size) - 0.5f * float(n))), 0, size - n);
+        *low = (float(first) + 0.5f) / float(size);
+        *high = first + n == size ? 1.0f : (float(first + n) + 0.5f) / float(size);
+    };
+    float low = 0.0f, high = 1.0f;
+    if (tall) {
+        place(0.5f * (selection.Left() + selection.Right()), std::lround(double(h) * a), w, &low, &high);
+        rel.Set(low, 0.0f, high, 1.0f);
+    } else {
+        place(0.5f * (selection.Top() + selection.Bottom()), std::lround(double(w) / a), h, &low, &high);
+        rel.Set(0.0f, low, 1.0f, high);
     }
-    return selection;
+    return rel;
 }
 
 void CCropWindow::SyncData()

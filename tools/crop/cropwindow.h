@@ -86,6 +86,8 @@ public:
     // the ratio on the picture's own pixels, so the canvas's rounding (one
     // canvas pixel covers several of the picture's) stays out of the crop.
     Helper::SRangedRectRel HandedOutRel(const Helper::SRangedRectRel& selection) const;
+    // The full size of the picture the crop is cut from; false without one.
+    bool fullPictureSize(int* width, int* height) const;
     void SyncData();
     void UpdateStatusLabel();
     void StyleButton(QPushButton* button, bool apply);
