@@ -620,6 +620,9 @@ bool HDRMainWindow::offerEndedRunPoint()
     Project().m_strProjectFile.clear();
     m_sProjectPath.clear();
     saveProjectAct->setEnabled(true);
+    // The recovered point is this run's newest until the user's next point
+    // follows it: a run cut off again before that offers it again.
+    adoptUndoPoint(QFileInfo(point).absolutePath());
     updateWindowTitle();
     return true;
 }

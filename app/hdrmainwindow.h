@@ -1019,6 +1019,9 @@ private:
     // ended runs' folders must stay for the next start (no answer, or the
     // point did not open).
     bool offerEndedRunPoint();
+    // Another run's point folder becomes this run's next point, with its
+    // timeline entry.
+    bool adoptUndoPoint(const QString& pointFolder);
     QString styleTemplate(const QString& normalBg, const QString& normalBorder, const QString& disabledBg,
                           const QString& disabledBorder, const QString& hoverBg, const QString& hoverBorder,
                           const QString& hoverCheckedBg, const QString& hoverCheckedBorder, const QString& checkedBg,

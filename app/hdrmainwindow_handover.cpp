@@ -187,10 +187,12 @@ bool HDRMainWindow::interpretHandOverFile(const QString& lifPath, bool atStart)
     if (m_sPluginType == QLatin1String("FILTER"))
         OnlineStatisticCallCounter(QStringLiteral("0002_StartAsFilterPlugin"));
     // The plug-in's float maps keep their rows top-down: read so, the
-    // host's picture stands upright while it is edited.
+    // host's picture stands upright while it is edited. Only its own files
+    // are: a float map opened later in this run is read as the format says.
+    const bool topDown = ModelSettings().m_Raw.m_bFloatMapRowsTopDown;
     ModelSettings().m_Raw.m_bFloatMapRowsTopDown = true;
     loadExposureLatitude(file.imagePaths, true);
-    ModelSettings().m_Raw.m_bFloatMapRowsTopDown = true;
+    ModelSettings().m_Raw.m_bFloatMapRowsTopDown = topDown;
     m_sSourcePath = file.sourcePath;
     m_sExportImage = file.exportImage;
     m_sImportPath = file.importPath;

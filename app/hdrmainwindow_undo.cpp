@@ -27,6 +27,7 @@
 #include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QFile>
+#include <QSettings>
 #include <QThread>
 
 #include <cmath>
@@ -283,6 +284,28 @@ bool HDRMainWindow::SaveUndo()
     updateWindowTitle();
     SetTimelineVisibleByEntryAmount();
     return ok;
+}
+
+bool HDRMainWindow::adoptUndoPoint(const QString& pointFolder)
+{
+    if (!m_pUndoStore)
+        return false;
+    const int n = m_iUndoLevel + 1;
+    QString error;
+    if (!m_pUndoStore->AdoptPoint(n, pointFolder, error)) {
+        std::cout << "Undo: " << error.toStdString() << std::endl;
+        return false;
+    }
+    setUndoLevel(n);
+    m_iChangeCounter = 2;
+    const QString folder = m_pUndoStore->PointFolder(n);
+    const QByteArray thumbnail = CUndoStore::ReadThumbnail(folder + QStringLiteral("undo.dat"));
+    const QString text =
+        QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat).value("datetime").toString();
+    m_pTimelineDock->AddItem(reinterpret_cast<const unsigned short*>(thumbnail.constData()), CUndoStore::kThumbnailWidth,
+                             CUndoStore::kThumbnailHeight, n, text, true);
+    SetTimelineVisibleByEntryAmount();
+    return true;
 }
 
 bool HDRMainWindow::setUndo()

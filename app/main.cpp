@@ -66,11 +66,13 @@ void installTerminationHandler()
     sigaction(SIGINT, &action, nullptr);
 }
 
-// Ends the modal dialog the start waits in, and every one it opens after.
+// Ends the modal dialog the start waits in, and every one it opens after,
+// and a load's progress window waiting for "Fortfahren" after an error.
 void rejectStartDialogs()
 {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
         dialog->reject();
+    HDRProgressThread::ReleaseContinueWait();
 }
 
 // Long work (a load, a recalculation, a save) keeps the program's events

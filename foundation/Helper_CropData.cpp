@@ -1,5 +1,7 @@
 #include "Helper_CropData.h"
 
+#include "Helper_Math.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
@@ -109,28 +111,33 @@ void CreateCropLRTBvaluesFromData(const SCropData* data, int w, int h, int* pL, 
     const float a = data->fAspectRatio;
     if (a > 0.0f) {
         // Single precision throughout, as the crop window's own status label
-        // computes it, so both show the same pixel size.
+        // computes it, so both show the same pixel size. The narrowed side's
+        // length is rounded to the nearest pixel and its far edge follows
+        // from the near one: truncating both edges of a side that the ratio
+        // fills exactly (10 : 7 of 4000 pixels is 2800) lost a pixel to a
+        // float a hair below the whole number.
         const float wf = static_cast<float>(R - L);
         const float hf = static_cast<float>(B - T);
         const float cx = static_cast<float>(R + L) * 0.5f;
         const float cy = static_cast<float>(B + T) * 0.5f;
+        const auto narrow = [](float centre, float size, int& low, int& high) {
+            const int n = Helper::MathRound(size);
+            low = static_cast<int>(centre - 0.5f * static_cast<float>(n));
+            high = low + n;
+        };
         if (std::fabs(a - 1.0f) < 0.001f) {
-            if (wf > hf) {
-                L = static_cast<int>(cx - 0.5f * hf);
-                R = static_cast<int>(cx + 0.5f * hf);
-            } else if (hf > wf) {
-                T = static_cast<int>(cy - 0.5f * wf);
-                B = static_cast<int>(cy + 0.5f * wf);
-            }
+            if (wf > hf)
+                narrow(cx, hf, L, R);
+            else if (hf > wf)
+                narrow(cy, wf, T, B);
         } else {
             const float r = wf / hf;
-            if (r > a) {
-                L = static_cast<int>(cx - 0.5f * hf * a);
-                R = static_cast<int>(cx + 0.5f * hf * a);
-            } else if (a > r) {
-                T = static_cast<int>(cy - 0.5f * wf / a);
-                B = static_cast<int>(cy + 0.5f * wf / a);
-            }
+            // A ratio that the rectangle already holds to within half a
+            // pixel leaves it as it is.
+            if (r > a && wf - hf * a >= 0.5f)
+                narrow(cx, hf * a, L, R);
+            else if (a > r && hf - wf / a >= 0.5f)
+                narrow(cy, wf / a, T, B);
         }
         if (L < 0) {
             R -= L;

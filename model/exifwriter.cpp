@@ -2,6 +2,8 @@
 
 #include <FreeImage.h>
 
+#include <QFile>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -118,6 +120,16 @@ SEntry ShortEntry(std::uint16_t tag, std::uint16_t v, bool big)
     return e;
 }
 
+// A value turned between a file's byte order and this machine's (either
+// way): each element of its own size, a rational being two longs.
+void SwapToOrder(QByteArray& value, unsigned type, bool big)
+{
+    const unsigned element = type == 5 || type == 10 ? 4 : ElementSize(type);
+    if (element > 1 && big != (QSysInfo::ByteOrder == QSysInfo::BigEndian))
+        for (int i = 0; i + int(element) <= value.size(); i += int(element))
+            std::reverse(value.begin() + i, value.begin() + i + int(element));
+}
+
 // The entries of one of the library's metadata models; its values are kept
 // in this machine's byte order and are turned into the file's.
 std::vector<SEntry> ModelEntries(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, bool big)
@@ -136,11 +148,7 @@ std::vector<SEntry> ModelEntries(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, boo
             continue;
         SEntry e{FreeImage_GetTagID(tag), static_cast<std::uint16_t>(type), static_cast<std::uint32_t>(count),
                  QByteArray(reinterpret_cast<const char*>(value), int(count * size))};
-        // Rationals are two longs; swap each element of its own size.
-        const unsigned element = type == 5 || type == 10 ? 4 : size;
-        if (element > 1 && big != (QSysInfo::ByteOrder == QSysInfo::BigEndian))
-            for (int i = 0; i + int(element) <= e.value.size(); i += int(element))
-                std::reverse(e.value.begin() + i, e.value.begin() + i + int(element));
+        SwapToOrder(e.value, type, big);
         entries.push_back(std::move(e));
     } while (FreeImage_FindNextMetadata(handle, &tag));
     FreeImage_FindCloseMetadata(handle);
@@ -205,15 +213,17 @@ struct SSubDirectories
     int exif = -1, gps = -1;
 };
 
-// In a TIFF file the picture's own directory gives its size and layout, and
-// the Exif tags that describe compressed data do not belong.
-constexpr std::uint16_t kCompressedDataTags[] = {0x9101, 0x9102, kPixelXDimension, kPixelYDimension};
+// The Exif tags that describe compressed data do not belong in a TIFF file.
+// Its Exif directory still states the written size, and it has no
+// interoperability directory, which the Exif standard does not record for
+// uncompressed pictures (the TIFF library does not know its pointer).
+constexpr std::uint16_t kCompressedDataTags[] = {0x9101, 0x9102};
 
 SSubDirectories SubDirectories(FIBITMAP* bitmap, bool big, bool forTiff)
 {
     SSubDirectories s;
     std::vector<SEntry> exif = ModelEntries(bitmap, FIMD_EXIF_EXIF, big);
-    const std::vector<SEntry> interop = ModelEntries(bitmap, FIMD_EXIF_INTEROP, big);
+    const std::vector<SEntry> interop = forTiff ? std::vector<SEntry>() : ModelEntries(bitmap, FIMD_EXIF_INTEROP, big);
     std::vector<SEntry> gps = ModelEntries(bitmap, FIMD_EXIF_GPS, big);
     for (auto* dir : {&exif, &gps})
         for (std::uint16_t tag : {kExifPointer, kGpsPointer, kInteropPointer, kMakerNote})
@@ -222,10 +232,8 @@ SSubDirectories SubDirectories(FIBITMAP* bitmap, bool big, bool forTiff)
         for (std::uint16_t tag : kCompressedDataTags)
             Remove(exif, tag);
     if (!exif.empty()) {
-        if (!forTiff) {
-            Replace(exif, LongEntry(kPixelXDimension, FreeImage_GetWidth(bitmap), big));
-            Replace(exif, LongEntry(kPixelYDimension, FreeImage_GetHeight(bitmap), big));
-        }
+        Replace(exif, LongEntry(kPixelXDimension, FreeImage_GetWidth(bitmap), big));
+        Replace(exif, LongEntry(kPixelYDimension, FreeImage_GetHeight(bitmap), big));
         s.exif = 0;
         if (!interop.empty()) {
             SEntry pointer = LongEntry(kInteropPointer, 0, big);
@@ -318,6 +326,58 @@ std::uint32_t Crc32(const QByteArray& bytes)
 } // namespace
 
 namespace ExifWriter {
+
+void CompleteFromRawFile(FIBITMAP* bitmap, const QString& path)
+{
+    if (!bitmap)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
+        return;
+    const uchar* data = file.map(0, file.size());
+    if (!data)
+        return;
+    const CTiffReader tiff(data, std::size_t(file.size()));
+    const std::size_t pointer = tiff.Valid() ? tiff.Find(tiff.U32(4), kExifPointer) : 0;
+    const std::uint32_t exif = pointer ? tiff.U32(pointer + 8) : 0;
+    const unsigned n = exif ? tiff.U16(exif) : 0;
+    if (!n || !tiff.Fits(exif + 2, std::size_t(n) * 12)) {
+        file.unmap(const_cast<uchar*>(data));
+        return;
+    }
+    std::vector<std::uint16_t> present;
+    for (const SEntry& e : ModelEntries(bitmap, FIMD_EXIF_EXIF, false))
+        present.push_back(e.tag);
+    for (unsigned i = 0; i < n; ++i) {
+        const std::size_t at = exif + 2 + std::size_t(i) * 12;
+        const std::uint16_t tag = tiff.U16(at);
+        const std::uint16_t type = tiff.U16(at + 2);
+        const std::uint32_t count = tiff.U32(at + 4);
+        const std::size_t bytes = std::size_t(ElementSize(type)) * count;
+        // Pointers and the maker note hold offsets into the camera's file.
+        if (!bytes || bytes > 0xFFFF || tag == kInteropPointer || tag == kMakerNote || tag == kExifPointer
+            || tag == kGpsPointer || std::find(present.begin(), present.end(), tag) != present.end())
+            continue;
+        const std::size_t from = bytes <= 4 ? at + 8 : tiff.U32(at + 8);
+        if (!tiff.Fits(from, bytes))
+            continue;
+        QByteArray value(reinterpret_cast<const char*>(data + from), int(bytes));
+        SwapToOrder(value, type, tiff.Big());
+        FITAG* entry = FreeImage_CreateTag();
+        if (!entry)
+            continue;
+        const QByteArray key = QByteArray("Exif0x") + QByteArray::number(tag, 16);
+        FreeImage_SetTagKey(entry, key.constData());
+        FreeImage_SetTagID(entry, tag);
+        FreeImage_SetTagType(entry, static_cast<FREE_IMAGE_MDTYPE>(type));
+        FreeImage_SetTagCount(entry, count);
+        FreeImage_SetTagLength(entry, DWORD(bytes));
+        FreeImage_SetTagValue(entry, value.constData());
+        FreeImage_SetMetadata(FIMD_EXIF_EXIF, bitmap, key.constData(), entry);
+        FreeImage_DeleteTag(entry);
+    }
+    file.unmap(const_cast<uchar*>(data));
+}
 
 void StatePicture(std::vector<std::uint8_t>& block, int width, int height)
 {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,12 @@ namespace ExifWriter {
 // EXIF block ("Exif\0\0" and a TIFF structure) and unlinks its thumbnail
 // directory. Leaves a block it cannot read as it is.
 void StatePicture(std::vector<std::uint8_t>& block, int width, int height);
+
+// The image library reads a camera RAW file's EXIF as a short summary
+// (no capture date among it). Most RAW files are TIFF structures: the Exif
+// directory of the file at `path` adds every entry the bitmap's Exif model
+// lacks. Leaves the bitmap as it is for a file it cannot read.
+void CompleteFromRawFile(FIBITMAP* bitmap, const QString& path);
 
 // A little-endian TIFF structure (header, first directory, Exif, GPS and
 // interoperability directories) of the bitmap's parsed EXIF entries; empty

@@ -179,6 +179,8 @@ FIBITMAP* LoadMetadataSource(const QString& source)
         return nullptr;
     const int flags = format == CImageFileAccess::kFormatRAW ? CImageFileAccess::kRAWPreviewFlags : 0;
     FIBITMAP* bitmap = CImageFileAccess::MP_FreeImage_Load(format, source, flags);
+    if (bitmap && format == CImageFileAccess::kFormatRAW)
+        ExifWriter::CompleteFromRawFile(bitmap, source);
     if (bitmap && KernelOutput())
         std::printf("Load Master to CloneMetaData: %s\n", QFile::encodeName(source).constData());
     return bitmap;

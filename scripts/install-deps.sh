@@ -15,9 +15,11 @@ icon_pkgs=(famfamfam-silk)
 # ffmpeg: its ffprobe reads back the movies of the video animation.
 # libraw-bin: LibRaw's dcraw_emu, whose linear TIFF of a camera RAW file the
 # RAW development runner is compared with.
+# libtiff-tools: tiffinfo, which reads the Exif and GPS directories of the
+# TIFF files the program writes as the TIFF library does.
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
            libimage-exiftool-perl netpbm python3 python3-opencv rawtran-doc forensics-samples-files poppler-utils
-           libraw-bin ffmpeg)
+           libraw-bin ffmpeg libtiff-tools)
 # clang and its libFuzzer runtime: the fuzz harnesses (scripts/fuzz.sh).
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 

@@ -302,6 +302,12 @@ void HDRProgressThread::ForcedQuit()
     scope->Quit();
 }
 
+void HDRProgressThread::ReleaseContinueWait()
+{
+    if (HDRProgressThread* scope = s_pInstance.load())
+        scope->continueClicked();
+}
+
 void HDRProgressThread::continueClicked()
 {
     QMutexLocker locker(&m_Mutex);

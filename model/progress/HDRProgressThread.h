@@ -60,6 +60,10 @@ public:
     static void AddMessage(unsigned int category, const QString& text, unsigned int level);
     static void SetTitle(const QString& text);
     static void ForcedQuit();
+    // The open scope stops waiting for the user's "Fortfahren" after an
+    // error, as if it had been clicked: a termination request cannot wait
+    // for the user.
+    static void ReleaseContinueWait();
     static float GetCategoryWeight(unsigned int id);
 
     // Registration by the application (and by tests). Without a reader the

@@ -126,6 +126,18 @@ void CUndoStore::AbandonPoint(int n)
     FoldersBelow(m_strRunFolder).removeDir(WithoutSlash(StagingFolder(n)));
 }
 
+bool CUndoStore::AdoptPoint(int n, const QString& pointFolder, QString& error)
+{
+    if (!BeginPoint(n, error))
+        return false;
+    if (!CFolderOperations::copyDir(WithoutSlash(pointFolder), WithoutSlash(StagingFolder(n)), true)) {
+        error = pointFolder;
+        AbandonPoint(n);
+        return false;
+    }
+    return CommitPoint(n, error);
+}
+
 bool CUndoStore::PointExists(int n) const
 {
     return n >= 0 && QFileInfo(PointProject(n)).isFile();

@@ -65,6 +65,10 @@ public:
     // False leaves every existing point as it was and removes the staging.
     bool CommitPoint(int n, QString& error);
     void AbandonPoint(int n);
+    // Point n becomes a copy of another run's point folder (staged and
+    // renamed into place like a new point); false leaves every existing
+    // point as it was.
+    bool AdoptPoint(int n, const QString& pointFolder, QString& error);
 
     // A point can be opened: its folder and project file are there.
     bool PointExists(int n) const;

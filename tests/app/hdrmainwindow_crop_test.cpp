@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -189,4 +190,114 @@ TEST_F(CropWindowAppTest, EachNewPictureStartsWithItsOwnFullFrame)
         identify.waitForFinished();
         EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()), expected);
     }
+}
+
+// A 4000 x 3000 photo in the crop window: untouched, every aspect preset
+// selects the largest rectangle of its ratio (the whole frame for the free
+// choices and the photo's own ratio, 3000 x 3000 for a square), a square
+// moved aside keeps that size (on a 24-megapixel photo too), and the saved
+// files have the sizes the window named.
+TEST_F(CropWindowAppTest, EveryAspectPresetSelectsItsLargestRectangleOfTheFullPhoto)
+{
+    HDRMainWindow& w = *window;
+    w.show();
+    int width = 0, height = 0;
+    const auto open = [&](int wide, int high) {
+        width = wide;
+        height = high;
+        const QString photo = QDir::home().filePath(QStringLiteral("foto_%1.png").arg(wide));
+        ASSERT_EQ(QProcess::execute("convert", {"-size", QStringLiteral("%1x%2").arg(wide).arg(high),
+                                                "gradient:orange-navy", photo}),
+                  0)
+            << "ImageMagick is needed";
+        w.loadImage(photo);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(open(4000, 3000));
+
+    const auto expected = [&](CAspectRatio::ERatios e) {
+        if (e == CAspectRatio::eRATIO_FREE || e == CAspectRatio::eRATIO_FREE_AB_FIXED)
+            return QSize(width, height);
+        CAspectRatio preset;
+        preset.Set(e);
+        const double a = double(preset.GetValue(0)) / double(preset.GetValue(1));
+        return double(width) / height >= a ? QSize(int(std::lround(height * a)), height)
+                                            : QSize(width, int(std::lround(width / a)));
+    };
+    const auto sizeText = [](QSize s) { return QStringLiteral("%1 x %2  Pixel").arg(s.width()).arg(s.height()); };
+    // Each preset chosen in the combo box, as with the mouse; the last one
+    // chosen is saved under `name` (or the window cancelled without one),
+    // with `moved` after its selection was dragged aside.
+    const auto chooseAndSave = [&](QList<CAspectRatio::ERatios> presets, const QString& name, bool moved,
+                                   const QString& type) {
+        QStringList wrong;
+        const auto look = [&](CCropWindow& crop) {
+            GUI::CComboBox* combo = crop.TopControls()->AspectCombo();
+            for (CAspectRatio::ERatios e : presets) {
+                const int index = combo->findData(QVariant::fromValue(e));
+                if (index < 0) {
+                    wrong << QStringLiteral("preset %1 missing").arg(int(e));
+                    continue;
+                }
+                AppTest::chooseInCombo(combo, index);
+                const QString shown = crop.StatusLabel()->text();
+                if (shown != sizeText(expected(e)))
+                    wrong << QStringLiteral("preset %1: %2 instead of %3").arg(int(e)).arg(shown, sizeText(expected(e)));
+            }
+            // Dragged by its body, a canvas pixel at a time at the end,
+            // as a hand places it: every place keeps the size.
+            for (int step = 0; moved && step < 12; ++step) {
+                const int dx = step == 0 ? 20 : 3;
+                QWidget* canvas = crop.Canvas();
+                const QRect r = QRect(crop.Canvas()->Selection()->Selection());
+                const QPoint from = r.center(), to = from - QPoint(dx, 0);
+                mouse(canvas, QEvent::MouseMove, from, Qt::NoButton);
+                mouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+                mouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
+                mouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
+                QApplication::processEvents();
+                if (QRect(crop.Canvas()->Selection()->Selection()).left() != r.left() - dx)
+                    wrong << QStringLiteral("the selection did not move by %1").arg(dx);
+                const QString shown = crop.StatusLabel()->text();
+                if (shown != sizeText(expected(presets.back())))
+                    wrong << QStringLiteral("moved by %1: %2 instead of %3").arg(dx).arg(shown, sizeText(expected(presets.back())));
+            }
+        };
+        AppTest::ModalScript script;
+        if (name.isEmpty()) {
+            script.then([&](QWidget* modal) {
+                auto* crop = qobject_cast<CCropWindow*>(modal);
+                if (!crop)
+                    return false;
+                QApplication::processEvents();
+                look(*crop);
+                crop->BottomControls()->CancelButton(CCropWindow::eMODE_RESULT_IMAGE)->click();
+                return true;
+            });
+        } else {
+            script.cropWindow(look).fileDialog(name, type);
+        }
+        w.saveResultImageAct->trigger();
+        EXPECT_TRUE(script.finished());
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+        if (name.isEmpty())
+            return;
+        const QSize last = expected(presets.back());
+        QProcess identify;
+        identify.start("identify", {"-format", "%w %h", QDir::home().filePath(name + ".tiff")});
+        identify.waitForFinished(60000);
+        EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()),
+                  QStringLiteral("%1 %2").arg(last.width()).arg(last.height()));
+    };
+    QList<CAspectRatio::ERatios> all;
+    for (int e = CAspectRatio::eRATIO_FREE_AB_FIXED; e <= CAspectRatio::eRATIO_LAST; ++e)
+        all << CAspectRatio::ERatios(e);
+    all << CAspectRatio::eRATIO_FREE_AB_FIXED;
+    const QString tiff16 = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    chooseAndSave(all, QStringLiteral("ganz"), false, tiff16);
+    // Preset 21, 6 : 6, of the photo's full height wherever it stands; on a
+    // 24-megapixel photo too.
+    chooseAndSave({CAspectRatio::ERatios(21)}, QStringLiteral("quadrat"), true, tiff16);
+    ASSERT_NO_FATAL_FAILURE(open(6016, 4016));
+    chooseAndSave({CAspectRatio::ERatios(21)}, QString(), true, QString());
 }

@@ -395,3 +395,26 @@ TEST_F(HandOverTest, AFloatHandOverStandsUprightAndGoesBackTopDown)
     ASSERT_EQ(back.size(), size_t(height));
     EXPECT_GT(back.front(), back.back()) << "the host reads the bright row first, at the top";
 }
+
+// The top-down rows belong to the hand-over's own files: a float map opened
+// afterwards in the same run, from a later start, stands upright too.
+TEST_F(HandOverTest, AFloatMapOpenedAfterAHandOverIsReadTheRightWayUp)
+{
+    const int width = 600, height = 520;
+    writeTopDownPfm(exchange + "/ColorLumetra.pfm", width, height, [](int y) { return y == 0 ? 1.0f : 0.1f; });
+    HDRMainWindow& w = start(handOver("EXPORT", "ColorLumetra.pfm", "ColorLumetra_Processed.tif", exchange));
+    ASSERT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    ASSERT_EQ(masterPath(), exchange + "/ColorLumetra.pfm");
+
+    // As every other program writes one: rows from the bottom up, so the
+    // bright top row comes last in the file.
+    const QString other = home() + "/other.pfm";
+    writeTopDownPfm(other, width, height, [](int y) { return y == height - 1 ? 1.0f : 0.1f; });
+    AppTest::ModalScript script;
+    script.messageBox(QStringLiteral("Nein"));
+    w.receiveMessage(other);
+    ASSERT_EQ(masterPath(), other);
+    const unsigned short* pixels = w.m_pExposureSeries->m_pMaster->m_pBuffer;
+    const size_t lastRow = size_t(height - 1) * size_t(width) * 3;
+    EXPECT_GT(pixels[0], pixels[lastRow]) << "the bright row is on top";
+}

@@ -57,6 +57,18 @@ protected:
         WindowTest::TearDown();
     }
     QString file(const QString& name) const { return QDir(home()).filePath(name); }
+    // What exiftool's validation says of a file, one warning a line. The
+    // written size is stated in the EXIF of a TIFF too, which its
+    // validation notes as a minor matter.
+    static QString exifWarnings(const QString& path)
+    {
+        QStringList lines = run("exiftool", {"-validate", "-warning", "-a", "-s3", path}).split('\n');
+        lines.removeIf([](const QString& line) {
+            return line == QLatin1String("[minor] ExifIFD tag 0xa002 ExifImageWidth is not allowed in TIFF")
+                   || line == QLatin1String("[minor] ExifIFD tag 0xa003 ExifImageHeight is not allowed in TIFF");
+        });
+        return lines.join('\n');
+    }
 
     // A camera photo lying on its side: a smooth colour ramp, 240 dpi, EXIF
     // Orientation 6 (turn 90 degrees clockwise), a maker and an XMP copy of
@@ -466,15 +478,70 @@ TEST_F(SaveResultTest, TheMetadataOfACroppedPhotoStatesTheWrittenPicture)
         EXPECT_EQ(saved.value("ExifIFD:DateTimeOriginal").toString(), "2020:09:12 11:49:38");
         EXPECT_NEAR(saved.value("ExifIFD:ExposureTime").toDouble(), jpeg.value("ExifIFD:ExposureTime").toDouble(), 1e-9);
         EXPECT_EQ(saved.value("IFD0:Orientation").toInt(), 1);
-        // A TIFF states its size in its own directory (the Exif size tags
-        // belong to compressed data); a PNG's EXIF carries the written size.
+        // The EXIF carries the written size, and a TIFF's own directory
+        // states it too.
         const bool tiff = QString::fromLatin1(name).endsWith(".tiff");
-        EXPECT_EQ(saved.value(tiff ? "IFD0:ImageWidth" : "ExifIFD:ExifImageWidth").toInt(), 1280);
-        EXPECT_EQ(saved.value(tiff ? "IFD0:ImageHeight" : "ExifIFD:ExifImageHeight").toInt(), 960);
+        EXPECT_EQ(saved.value("ExifIFD:ExifImageWidth").toInt(), 1280);
+        EXPECT_EQ(saved.value("ExifIFD:ExifImageHeight").toInt(), 960);
+        if (tiff) {
+            EXPECT_EQ(saved.value("IFD0:ImageWidth").toInt(), 1280);
+            EXPECT_EQ(saved.value("IFD0:ImageHeight").toInt(), 960);
+        }
         // exiftool finds nothing wrong beyond what the camera's own notes
         // and the IPTC entries of the image library bring.
-        const QString check = run("exiftool", {"-validate", "-warning", "-a", "-s3", file(name)});
-        EXPECT_FALSE(check.contains("ExifIFD")) << check.toStdString();
+        EXPECT_FALSE(exifWarnings(file(name)).contains("ExifIFD")) << exifWarnings(file(name)).toStdString();
+    }
+}
+
+// A phone photo and a camera RAW saved as 16-bit TIFF through the save
+// dialog: the EXIF states the written size and keeps the capture date, and
+// the TIFF library reads the file without a complaint.
+TEST_F(SaveResultTest, A16BitTiffCarriesTheWrittenSizeAndTheCaptureDateInEntriesOfTheirStandardTypes)
+{
+    const QString phone = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG");
+    const QString raw = QStringLiteral("/usr/share/doc/rawtran/IMG_5952.CR2");
+    if (!QFile::exists(phone) || !QFile::exists(raw))
+        GTEST_SKIP() << "the photos of forensics-samples-files and rawtran-doc are needed";
+    if (run("tiffinfo", {"-h"}).isEmpty())
+        GTEST_SKIP() << "tiffinfo (libtiff-tools) is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    const auto tags = [&](const QString& path) {
+        return QJsonDocument::fromJson(run("exiftool", {"-j", "-n", "-G1", "-a", path}).toUtf8()).array().at(0).toObject();
+    };
+    for (const QString& camera : {phone, raw}) {
+        SCOPED_TRACE(camera.toStdString());
+        const QString photo = file(QFileInfo(camera).fileName());
+        ASSERT_TRUE(QFile::copy(camera, photo));
+        // As most cameras' JPEGs have: an interoperability directory.
+        if (camera == phone)
+            run("exiftool", {"-overwrite_original", "-InteropIndex=R98", photo});
+        w.loadImage(photo);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+        const QString name = QFileInfo(camera).baseName() + QStringLiteral("_16");
+        AppTest::ModalScript script;
+        script.cropWindow().fileDialog(name, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+        w.saveResultImageAct->trigger();
+        ASSERT_TRUE(script.finished());
+        const QString tiff = file(name + QStringLiteral(".tiff"));
+        // The first line: the TIFF library's warnings follow it.
+        const QStringList size = run("identify", {"-format", "%w %h\n", tiff}).section('\n', 0, 0).split(' ');
+        ASSERT_EQ(size.size(), 2);
+        const QJsonObject saved = tags(tiff);
+        EXPECT_EQ(saved.value("ExifIFD:ExifImageWidth").toInt(), size[0].toInt());
+        EXPECT_EQ(saved.value("ExifIFD:ExifImageHeight").toInt(), size[1].toInt());
+        const QString taken = tags(photo).value("ExifIFD:DateTimeOriginal").toString();
+        EXPECT_FALSE(taken.isEmpty());
+        EXPECT_EQ(saved.value("ExifIFD:DateTimeOriginal").toString(), taken);
+        int code = -1;
+        const QString info = run("tiffinfo", {tiff}, &code);
+        EXPECT_EQ(code, 0) << info.toStdString();
+        EXPECT_FALSE(info.contains("Warning") || info.contains("Unknown field") || info.contains("Wrong data type"))
+            << info.toStdString();
+        // exiftool finds nothing wrong beyond what the camera's own notes
+        // and the IPTC entries of the image library bring.
+        const QString check = exifWarnings(tiff);
+        EXPECT_FALSE(check.contains("ExifIFD") || check.contains("InteropIFD")) << check.toStdString();
     }
 }
 

@@ -14,9 +14,8 @@
 
 namespace E2E {
 
-// Starts the program and waits until its window runs ("Startup-Time:");
-// false, with the output so far in output, when it did not come up.
-inline bool StartOffscreen(QProcess& process, const QString& home, const QStringList& arguments, QByteArray& output)
+// Starts the program; false when it could not be started.
+inline bool LaunchOffscreen(QProcess& process, const QString& home, const QStringList& arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
@@ -26,7 +25,14 @@ inline bool StartOffscreen(QProcess& process, const QString& home, const QString
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(LUMETRA_BUILD_DIR "/bin/ColorLumetra"), arguments);
-    if (!process.waitForStarted(10000))
+    return process.waitForStarted(10000);
+}
+
+// Starts the program and waits until its window runs ("Startup-Time:");
+// false, with the output so far in output, when it did not come up.
+inline bool StartOffscreen(QProcess& process, const QString& home, const QStringList& arguments, QByteArray& output)
+{
+    if (!LaunchOffscreen(process, home, arguments))
         return false;
     QElapsedTimer clock;
     clock.start();

@@ -176,4 +176,39 @@ TEST_F(UndoProcesses, TwoInstancesOnOneHomeKeepTheirPoints)
     EXPECT_FALSE(QFileInfo::exists(b));
 }
 
+// A run killed after two points, the next start taking its newest point
+// back and killed again after one more edit: the start after that offers
+// the recovered point again. Once the user's next point follows it, that
+// point is the one offered.
+TEST_F(UndoProcesses, ARecoveredPointSurvivesTheNextCrashUntilTheUsersNextPoint)
+{
+    // Each run is killed once it stands ready; its output until then.
+    const auto killedRun = [this](const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(kDriver, args);
+        EXPECT_TRUE(p.waitForStarted(10000));
+        QByteArray out;
+        waitFor(p, out, "ready");
+        // A run that ended of itself (nothing recovered) has no process left.
+        if (p.state() == QProcess::Running && p.processId() > 0)
+            ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished(10000);
+        return QString::fromLocal8Bit(out + p.readAllStandardOutput());
+    };
+    const auto recovered = [](const QString& out) {
+        const QRegularExpressionMatch m =
+            QRegularExpression("^recovered (.+)$", QRegularExpression::MultilineOption).match(out);
+        return m.captured(1).trimmed();
+    };
+    ASSERT_TRUE(killedRun({"undo-hold", picture, "2"}).contains("ready")) << "points in the states 0 and 1";
+    const QString first = killedRun({"recover-hold", "0"});
+    EXPECT_EQ(recovered(first).toStdString(), "0.75") << first.toStdString();
+    const QString second = killedRun({"recover-hold", "0", "point"});
+    EXPECT_EQ(recovered(second).toStdString(), "0.75") << "the edit made no point: the recovered one is offered again\n"
+                                         << second.toStdString();
+    const QString third = killedRun({"recover-hold", "1"});
+    EXPECT_EQ(recovered(third).toStdString(), "0.25") << "the user's point after the recovered one\n" << third.toStdString();
+}
+
 } // namespace

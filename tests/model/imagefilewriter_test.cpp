@@ -2,6 +2,7 @@
 // programs (ImageMagick, exiftool), metadata from a source picture, paths
 // with any characters, and whole-or-nothing writes.
 #include "imagefilewriter.h"
+#include "exifwriter.h"
 #include "model_test_support.h"
 
 #include "Helper_CropData.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <vector>
 #include <cstring>
 
 namespace {
@@ -250,6 +252,49 @@ TEST_F(ImageFileWriterTest, MetadataComesFromTheSourceWithOrientationOne)
     // Portable maps carry none of it.
     ASSERT_EQ(Save("plain.ppm", Path("source.jpg")), EImageWriteStatus::Saved);
     EXPECT_FALSE(ExifTool("plain.ppm", {"Make"}).contains("IFD0:Make"));
+}
+
+// The image library reads a camera RAW's EXIF as a summary; the RAW file's
+// own Exif directory gives the rest. A RAW truncated inside its directories
+// gives what it can.
+TEST_F(ImageFileWriterTest, ACameraRawSourceGivesItsOwnExifEntries)
+{
+    const QString raw = QStringLiteral("/usr/share/doc/rawtran/IMG_5952.CR2");
+    if (!QFile::exists(raw))
+        GTEST_SKIP() << "the camera RAW of rawtran-doc is needed";
+    ASSERT_EQ(Save("raw.tiff", raw), EImageWriteStatus::Saved);
+    const QJsonObject tags = ExifTool("raw.tiff", {"DateTimeOriginal", "ExifVersion", "Flash", "InteropIndex"});
+    EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal").toString(), "2009:07:21 13:03:20");
+    EXPECT_EQ(tags.value("ExifIFD:ExifVersion").toString(), "0221");
+    EXPECT_TRUE(tags.contains("ExifIFD:Flash"));
+    EXPECT_FALSE(tags.contains("InteropIFD:InteropIndex")) << "no interoperability directory in a TIFF";
+
+    // Cut inside the Exif directory (which runs from byte 270 to 608 of this
+    // file), and inside the capture date's text (bytes 628 to 647).
+    QFile whole(raw);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray head = whole.read(700);
+    for (const int size : {400, 640}) {
+        SCOPED_TRACE(size);
+        QFile cut(Path("cut.cr2"));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cut.write(head.left(size));
+        cut.close();
+        FIBITMAP* bitmap = FreeImage_Allocate(4, 4, 24);
+        ASSERT_NE(bitmap, nullptr);
+        ExifWriter::CompleteFromRawFile(bitmap, Path("cut.cr2"));
+        std::vector<unsigned> ids;
+        FITAG* tag = nullptr;
+        if (FIMETADATA* found = FreeImage_FindFirstMetadata(FIMD_EXIF_EXIF, bitmap, &tag)) {
+            do
+                ids.push_back(FreeImage_GetTagID(tag));
+            while (FreeImage_FindNextMetadata(found, &tag));
+            FreeImage_FindCloseMetadata(found);
+        }
+        FreeImage_Unload(bitmap);
+        EXPECT_EQ(ids.empty(), size == 400);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 0x9003u), 0);
+    }
 }
 
 TEST_F(ImageFileWriterTest, PathsWithAnyCharacters)

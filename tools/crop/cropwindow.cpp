@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "MP_calc_toolviews.h"
@@ -184,6 +186,7 @@ SCropResult CCropWindow::Show(EMode mode)
         if (accepted) {
             result.bIsRejected = false;
             result.sCropData = ExtractData(m_sCropData);
+            result.sCropData.rRectCropRel = HandedOutRel(result.sCropData.rRectCropRel);
         }
     }
     return result;
@@ -240,9 +243,15 @@ void CCropWindow::Reset(bool resetData, bool creation)
         return;
     int w = 0, h = 0;
     picture(&w, &h);
+    // The picture's own ratio is that of the full picture the crop is cut
+    // from: the result shown may be a preview of it, whose whole pixels miss
+    // its proportions by a little, enough to cost a row of the full picture.
+    int fullW = w, fullH = h;
+    if (w > 0 && h > 0)
+        fullPictureSize(&fullW, &fullH);
     float a = 1.0f, b = 1.0f;
-    if (w > 0 && h > 0) {
-        const float r = static_cast<float>(w) / static_cast<float>(h);
+    if (fullW > 0 && fullH > 0) {
+        const float r = static_cast<float>(fullW) / static_cast<float>(fullH);
         if (r >= 1.0f)
             a = r;
         else
@@ -328,7 +337,7 @@ void CCropWindow::UpdateStatusLabel()
         return;
     SCropData data = ExtractData(m_sCropData);
     data.bIsCropUsed = true;
-    data.rRectCropRel = m_pImageLabel->Selection()->GetRel();
+    data.rRectCropRel = HandedOutRel(m_pImageLabel->Selection()->GetRel());
     int w = 0, h = 0;
     if (m_pHost)
         m_pHost->CropSizeInPixel(&data, &w, &h);
@@ -374,6 +383,59 @@ SCropData CCropWindow::ExtractData(const SCropData& data) const
         copy.strFontName = reset.strFontName;
     }
     return copy;
+}
+
+bool CCropWindow::fullPictureSize(int* width, int* height) const
+{
+    if (!m_pHost)
+        return false;
+    SCropData whole;
+    int w = 0, h = 0;
+    m_pHost->CropSizeInPixel(&whole, &w, &h);
+    if (w <= 0 || h <= 0)
+        return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+Helper::SRangedRectRel CCropWindow::HandedOutRel(const Helper::SRangedRectRel& selection) const
+{
+    const float a = m_sCropData.fAspectRatio;
+    if (!(a > 0.0f))
+        return selection;
+    Helper::SRangedRectRel rel;
+    rel.Set(0.0f, 0.0f, 1.0f, 1.0f);
+    if (m_pImageLabel->HasDefaultSelection())
+        return rel;
+    // A selection of the held ratio that spans the picture's height (or its
+    // width), moved aside: that side is the picture's whole side, and the
+    // other one the ratio's length of it in the picture's own pixels, where
+    // the selection stands. Taken from the canvas it missed a few pixels,
+    // and the pipeline's narrowing to the ratio then cut the whole side to
+    // match (2997 x 2997 for the square of a picture 3000 pixels high).
+    int w = 0, h = 0;
+    const bool tall = selection.Top() <= 0.0f && selection.Bottom() >= 1.0f;
+    const bool wide = selection.Left() <= 0.0f && selection.Right() >= 1.0f;
+    if (tall == wide || !fullPictureSize(&w, &h))
+        return selection;
+    // The edges lie half a pixel inside the pixels they mean, so that the
+    // pipeline's truncation finds exactly those.
+    const auto place = [](float centre, long length, int size, float* low, float* high) {
+        const int n = static_cast<int>(std::clamp(length, 1L, long(size)));
+        const int first = std::clamp(static_cast<int>(std::lround(centre * float(size) - 0.5f * float(n))), 0, size - n);
+        *low = (float(first) + 0.5f) / float(size);
+        *high = first + n == size ? 1.0f : (float(first + n) + 0.5f) / float(size);
+    };
+    float low = 0.0f, high = 1.0f;
+    if (tall) {
+        place(0.5f * (selection.Left() + selection.Right()), std::lround(double(h) * a), w, &low, &high);
+        rel.Set(low, 0.0f, high, 1.0f);
+    } else {
+        place(0.5f * (selection.Top() + selection.Bottom()), std::lround(double(w) / a), h, &low, &high);
+        rel.Set(0.0f, low, 1.0f, high);
+    }
+    return rel;
 }
 
 void CCropWindow::SyncData()

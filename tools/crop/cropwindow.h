@@ -80,6 +80,14 @@ public:
     // A copy for the current mode: outside the result-image mode the caption
     // fields keep their reset values.
     SCropData ExtractData(const SCropData& data) const;
+    // The selection's relative rectangle as the window hands it out. An
+    // untouched selection of a held ratio is the largest rectangle of that
+    // ratio: it goes out as the whole picture, which the pipeline narrows to
+    // the ratio on the picture's own pixels, so the canvas's rounding (one
+    // canvas pixel covers several of the picture's) stays out of the crop.
+    Helper::SRangedRectRel HandedOutRel(const Helper::SRangedRectRel& selection) const;
+    // The full size of the picture the crop is cut from; false without one.
+    bool fullPictureSize(int* width, int* height) const;
     void SyncData();
     void UpdateStatusLabel();
     void StyleButton(QPushButton* button, bool apply);

@@ -52,6 +52,12 @@
 //       its chain on or off in the post-processing dock's chain list, makes
 //       an undo point, prints "ready <1 or 0: the operator is on>" and waits
 //       for a line on standard input (the test kills it meanwhile)
+//   lumetra-project-driver recover-hold <state> [point]
+//       starts as after a crash, taking the newest point of a run that was
+//       cut off when the start offers one; prints "recovered <weight>" (or
+//       "recovered none"), puts the work into <state>, with "point" also
+//       makes an undo point, prints "ready" and waits for a line on
+//       standard input (the test kills it meanwhile)
 //   lumetra-project-driver crop-save <picture> <out> [<caption>]
 //       opens the picture, runs "Ergebnisbild speichern..." and answers the
 //       crop window (left edge pulled in by an eighth, the caption typed on
@@ -549,6 +555,21 @@ int Run(HDRMainWindow& w, const QStringList& args)
         std::cout << "closed" << std::endl;
         return 0;
     }
+    if (mode == QLatin1String("recover-hold") && (args.size() == 3 || args.size() == 4)) {
+        const CExposure* e = FirstPicture(w);
+        if (!e) {
+            std::cout << "recovered none" << std::endl;
+            return 2;
+        }
+        std::cout << "recovered " << e->m_fGlobalWeight << std::endl;
+        SetState(w, args[2].toInt());
+        if (args.value(3) == QLatin1String("point") && !w.SaveUndo())
+            return 3;
+        std::cout << "ready" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        return 0;
+    }
     if (mode == QLatin1String("crop-save") && (args.size() == 4 || args.size() == 5)) {
         if (!Load(w, args[2]))
             return 2;
@@ -704,6 +725,9 @@ int main(int argc, char** argv)
     // (the next start removes their folders) and the recovery project a
     // terminated program wrote.
     HDRMainWindow::s_EndedRunQuestion = [] { return false; };
+    // Except for the start that stands for the one after a crash.
+    if (args.value(1) == QLatin1String("recover-hold"))
+        HDRMainWindow::s_EndedRunQuestion = [] { return true; };
     HDRMainWindow::s_RecoveryQuestion = [] { return false; };
 
     int result = 0;
