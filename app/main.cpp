@@ -86,14 +86,16 @@ bool readyToCloseForTermination()
            && QApplication::activeModalWidget() == nullptr && QThread::currentThread()->loopLevel() <= 1;
 }
 
-// A command-line path as the user meant it: relative to the folder the
-// program was started in, which the start leaves for the program's own.
-QString commandLineStartMessage(const HDRApplication& app, const QStringList& arguments, const QString& startFolder)
+// The command-line paths as the user meant them: relative to the folder the
+// program was started in, which the start leaves for the program's own. All
+// of them, as a later start hands them over: several pictures are said to be
+// several, not silently cut to the first.
+QString commandLineStartMessage(const HDRApplication& app, int argc, char** argv, const QStringList& arguments,
+                                const QString& startFolder)
 {
     if (!app.m_sMessage.isEmpty() || arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-')))
         return app.m_sMessage;
-    const QString argument = arguments.at(1);
-    return QDir::isAbsolutePath(argument) ? argument : QDir(startFolder).absoluteFilePath(argument);
+    return HDRApplication::ArgumentText(argc, argv, startFolder);
 }
 
 int splashDelayMs()
@@ -221,7 +223,7 @@ int main(int argc, char** argv)
     Startup::PrepareKernelSpeeds(openCLStatus, services);
 
     // A file named on the command line is opened like one handed over.
-    const QString startMessage = commandLineStartMessage(*app, arguments, startFolder);
+    const QString startMessage = commandLineStartMessage(*app, argc, argv, arguments, startFolder);
     std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
     RegisterProjectExtension();
     mainWindow = std::make_unique<HDRMainWindow>(openCLStatus, startMessage, systemText);
@@ -230,6 +232,8 @@ int main(int argc, char** argv)
     // waited for it; from here on they reach it.
     QObject::connect(app.get(), &HDRApplication::messageAvailable, mainWindow.get(),
                      &HDRMainWindow::receiveMessage);
+    QObject::connect(app.get(), &HDRApplication::messageRefused, mainWindow.get(),
+                     &HDRMainWindow::reportRefusedMessage);
     app->checkForMessage();
 
     const int delay = splashDelayMs();

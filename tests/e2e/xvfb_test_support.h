@@ -59,7 +59,9 @@ protected:
         }
     }
 
-    // Starts the program with its console merged into one channel.
+    // Starts the program with its console merged into one channel; through
+    // `launcher` (a command that executes the program in its own process,
+    // such as setpriv) when one is set.
     void start(const QStringList& arguments, const QString& workingFolder = QString())
     {
         output.clear();
@@ -67,7 +69,10 @@ protected:
         program.setProcessChannelMode(QProcess::MergedChannels);
         if (!workingFolder.isEmpty())
             program.setWorkingDirectory(workingFolder);
-        program.start(kProgram, arguments);
+        if (launcher.isEmpty())
+            program.start(kProgram, arguments);
+        else
+            program.start(launcher.front(), launcher.mid(1) + QStringList{kProgram} + arguments);
         ASSERT_TRUE(program.waitForStarted(10000));
     }
 
@@ -268,6 +273,7 @@ protected:
     // Width x height x depth of the server's screen; a fixture may set it in
     // its constructor.
     QString screenSize = QStringLiteral("1600x1000x24");
+    QStringList launcher;
     QTemporaryDir home;
     QProcess server;
     QProcess program;
