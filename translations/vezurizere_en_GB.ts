@@ -14026,6 +14026,10 @@
         <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
         <translation>Written: %1, skipped: %2, failed: %3 - target folder: %4</translation>
     </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Skipped</translation>
+    </message>
 </context>
 <context>
     <name>PPColorTonesPanel</name>

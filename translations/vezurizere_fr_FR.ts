@@ -14026,6 +14026,10 @@
         <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
         <translation>Écrits : %1, ignorés : %2, échoués : %3 - dossier cible : %4</translation>
     </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Ignoré</translation>
+    </message>
 </context>
 <context>
     <name>PPColorTonesPanel</name>

@@ -137,39 +137,10 @@ private:
 };
 
 // What the program writes to standard error while it lives.
-class CStandardErrorCapture
+class CStandardErrorCapture : public AppTest::CDescriptorCapture
 {
 public:
-    CStandardErrorCapture()
-    {
-        std::fflush(stderr);
-        m_iSaved = ::dup(2);
-        m_pFile = std::tmpfile();
-        ::dup2(::fileno(m_pFile), 2);
-    }
-    ~CStandardErrorCapture() { Take(); }
-    QString Take()
-    {
-        if (!m_pFile)
-            return m_sText;
-        std::fflush(stderr);
-        ::dup2(m_iSaved, 2);
-        ::close(m_iSaved);
-        std::rewind(m_pFile);
-        QByteArray bytes;
-        char chunk[4096];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, m_pFile)) > 0;)
-            bytes.append(chunk, static_cast<qsizetype>(n));
-        std::fclose(m_pFile);
-        m_pFile = nullptr;
-        m_sText = QString::fromUtf8(bytes);
-        return m_sText;
-    }
-
-private:
-    int m_iSaved = -1;
-    std::FILE* m_pFile = nullptr;
-    QString m_sText;
+    CStandardErrorCapture() : CDescriptorCapture(2) {}
 };
 
 // A press and a release of the left button in the middle of the widget.
