@@ -35,6 +35,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QToolBar>
 
@@ -338,27 +339,30 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
     // check may still fail to decode; the next one is tried then.
     QString kept;
     QStringList notOpened;
-    LoadProblems* collecting = m_pCollectedLoadProblems;
-    m_pCollectedLoadProblems = &refused;
-    for (const QString& candidate : std::as_const(candidates)) {
-        if (!kept.isEmpty()) {
-            notOpened << candidate;
-            continue;
+    {
+        // The attempts' problems wait for the one message below.
+        LoadProblems* const collecting = m_pCollectedLoadProblems;
+        m_pCollectedLoadProblems = &refused;
+        const auto restore = qScopeGuard([this, collecting] { m_pCollectedLoadProblems = collecting; });
+        for (const QString& candidate : std::as_const(candidates)) {
+            if (!kept.isEmpty()) {
+                notOpened << candidate;
+                continue;
+            }
+            const qsizetype before = refused.size();
+            QVector<SExposure> picture(1);
+            picture[0].m_strPath = candidate;
+            loadExposureLatitudeVecSExp(picture, newProject);
+            if (refused.size() > before)
+                continue;
+            // Loaded, or the user kept the current work (the save question).
+            if (m_pExposureSeries && m_pExposureSeries->m_pMaster
+                && m_pExposureSeries->m_pMaster->m_strFilePath == candidate)
+                kept = candidate;
+            else
+                break;
         }
-        const qsizetype before = refused.size();
-        QVector<SExposure> picture(1);
-        picture[0].m_strPath = candidate;
-        loadExposureLatitudeVecSExp(picture, newProject);
-        if (refused.size() > before)
-            continue;
-        // Loaded, or the user kept the current work (the save question).
-        if (m_pExposureSeries && m_pExposureSeries->m_pMaster
-            && m_pExposureSeries->m_pMaster->m_strFilePath == candidate)
-            kept = candidate;
-        else
-            break;
     }
-    m_pCollectedLoadProblems = collecting;
     if (kept.isEmpty()) {
         if (!refused.isEmpty())
             reportLoadProblems(refused);
