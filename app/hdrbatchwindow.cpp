@@ -431,10 +431,10 @@ void HDRBatchWindow::FillFormatComboBox()
     else
         for (const SFormat& f : kPPFormats)
             m_pTargetFormatComboBox->addItem(QIcon(), tr(f.text), QString::fromLatin1(f.extension));
-    // The remembered entry is selected quietly: the file records the user's
-    // choices only, and exists only after the first.
-    m_pTargetFormatComboBox->setCurrentIndex(SaveFormatFromSettings());
     m_pTargetFormatComboBox->blockSignals(false);
+    // Selected with the signals on: a changed entry is printed and written
+    // back like a choice of the user.
+    m_pTargetFormatComboBox->setCurrentIndex(SaveFormatFromSettings());
 }
 
 int HDRBatchWindow::SaveFormatFromSettings() const
@@ -460,9 +460,7 @@ void HDRBatchWindow::SaveFormatToSettings(int index) const
 
 void HDRBatchWindow::SetFormatComboBoxIndexToDefault()
 {
-    const bool blocked = m_pTargetFormatComboBox->blockSignals(true);
     m_pTargetFormatComboBox->setCurrentIndex(SaveFormatFromSettings());
-    m_pTargetFormatComboBox->blockSignals(blocked);
 }
 
 void HDRBatchWindow::formatComboBoxIndexChanged(int index)

@@ -254,7 +254,13 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 
     installPostProcessingHost();
     createDocksAndWindows();
-    createShortcuts();
+    {
+        StepTimer step(" ms - createShortCuts");
+        createShortcuts();
+    }
+    // The radar's tool tip names the key that fixes its view.
+    if (m_pPostProcessingDockWidget && magnifierLockShortcut)
+        m_pPostProcessingDockWidget->UpdateRadarTooltip(magnifierLockShortcut->key().toString(QKeySequence::PortableText));
 
     m_sLoadImageFilter =
         tr("Alle Dateien") + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +

@@ -217,13 +217,11 @@ void HDRMainWindow::getDownloadedWelcomeText()
         std::cout << "Welcome Window skipped (2000ms elapsed)" << std::endl;
         return;
     }
-    // Only a page that arrived is recorded; a failed request says nothing
-    // about the page.
-    if (!m_pWelcomeDownloader || !m_pWelcomeDownloader->Succeeded()) {
-        std::cout << "Welcome page not received" << std::endl;
-        return;
-    }
-    const QString page = receivedText(m_pWelcomeDownloader->downloadedData());
+    // A page that did not arrive has no bytes: it is recorded as the empty
+    // text.
+    const QString page = m_pWelcomeDownloader && m_pWelcomeDownloader->Succeeded()
+                             ? receivedText(m_pWelcomeDownloader->downloadedData())
+                             : QString();
     const QString digest =
         QString::fromLatin1(QCryptographicHash::hash(page.toUtf8(), QCryptographicHash::Md5).toHex());
     QSettings settings(m_sUserFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);

@@ -744,6 +744,13 @@ bool HDRMainWindow::applyChainAtWorkingSize(CPostProcessing* chain)
             CPostProcessing::ExchangeBuffer(s_SpareResult.buffer, s_SpareResult.size);
         else
             CPostProcessing::InitBuffer(w.buffer, size, size, false);
+        // The notice goes over the preview only: the result to save and to
+        // work on stays the picture the user had.
+        if (m_pImagePreview) {
+            const QPixmap pm = CPostProcessing::CreateCancelledPixmap();
+            if (!pm.isNull())
+                m_pImagePreview->SetPixmap(pm);
+        }
         std::cout << "HDRMainWindow::applyChainAtWorkingSize() -> stopped by the user" << std::endl;
         return false;
     }
@@ -811,6 +818,10 @@ void HDRMainWindow::postProcessing()
     MP_UI_SetDisplayGammaHDRMode(0);
     if (m_pImagePreview)
         m_pImagePreview->EnableShowLimits();
+    // Without real-time mode a change in the exposure view waits for the
+    // refresh: it is fused now, so that the chain works on it.
+    if (!COptions::getInstance().m_bRealTimeMode && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible())
+        refreshClicked();
     // The presets dock restarts its tiles and applies the selected preset
     // (the first one after a load); without presets the chain without
     // operators shows the HDR picture.
@@ -849,7 +860,10 @@ void HDRMainWindow::editExposureLatitude()
 void HDRMainWindow::refreshClicked()
 {
     m_bChainRunCancelled = false;
-    if (m_pExposureSeries && m_pCurrentPostProcessing) {
+    // The view decides what is refreshed: the fusion in the exposure view,
+    // the chain in the post-processing view.
+    const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    if (m_pExposureSeries && m_pCurrentPostProcessing && !exposureView) {
         COptions& options = COptions::getInstance();
         const bool realTime = options.m_bRealTimeMode;
         const bool force = m_pCurrentPostProcessing->m_bForceRecalc;

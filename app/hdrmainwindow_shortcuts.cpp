@@ -73,6 +73,9 @@ void HDRMainWindow::createShortcuts()
     for (const auto& [action, name] : menu)
         setShortcut(action, QString::fromLatin1(name));
 
+    // The paint tool bar's keys belong to the painters; the main window
+    // reads none of them.
+    helper.SetCategory(QStringLiteral("PaintToolBar"));
     helper.SetCategory(QStringLiteral("Other"));
     zoomInShortcut = helper.CreateShortcut(this, QStringLiteral("zoomIn"), CShortcutHelper::eNONE);
     zoomOutShortcut = helper.CreateShortcut(this, QStringLiteral("zoomOut"), CShortcutHelper::eNONE);
@@ -92,29 +95,22 @@ void HDRMainWindow::createShortcuts()
             if (shortcut)
                 connect(shortcut, &QShortcut::activated, preview, slot);
     }
-    if (m_pPostProcessingDockWidget) {
-        if (magnifierLockShortcut)
-            connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
-                    &HDRPostProcessingDockWidget::OnRadarLock);
-        m_pPostProcessingDockWidget->UpdateRadarTooltip(
-            magnifierLockShortcut ? magnifierLockShortcut->key().toString(QKeySequence::NativeText) : QString());
-    }
-    if (m_pSelectivePainter)
-        m_pSelectivePainter->CreateShortcuts(&helper);
-    if (m_pHistoryView)
-        m_pHistoryView->CreateShortcuts(&helper);
-    if (m_pCropWindow)
-        m_pCropWindow->CreateShortcuts(&helper);
-    if (m_pGeometryPainter)
-        m_pGeometryPainter->CreateShortcuts(&helper);
-    if (m_pAlgorithmBrowser)
-        m_pAlgorithmBrowser->CreateShortcuts(&helper);
-    if (m_pStencilPainter)
-        m_pStencilPainter->CreateShortcuts(&helper);
-    if (m_pRawModule)
-        m_pRawModule->CreateShortcuts(&helper);
-    if (m_pSRCompareWindow)
-        m_pSRCompareWindow->CreateShortcuts(&helper);
+    if (m_pPostProcessingDockWidget && magnifierLockShortcut)
+        connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
+                &HDRPostProcessingDockWidget::OnRadarLock);
+    // The tool windows take their own keys, each under its own category.
+    const auto keysOf = [&helper](auto* toolWindow) {
+        if (toolWindow)
+            toolWindow->CreateShortcuts(&helper);
+    };
+    keysOf(m_pGeometryPainter);
+    keysOf(m_pStencilPainter);
+    keysOf(m_pHistoryView);
+    keysOf(m_pRawModule);
+    keysOf(m_pSelectivePainter);
+    keysOf(m_pAlgorithmBrowser);
+    keysOf(m_pCropWindow);
+    keysOf(m_pSRCompareWindow);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
     shortcutHelper = nullptr;

@@ -3,9 +3,11 @@
 #include "hdrmainwindow.h"
 
 #include "hdrimagepreview.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrstyleselectwindow.h"
 
@@ -311,12 +313,26 @@ void HDRMainWindow::applyStyleEverywhere()
         m_pHDROperatorDock->SetOperatorStackedWidgetStylesheet();
         m_pHDROperatorDock->SetDynamicStylesheets();
     }
-    if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
     if (m_pPresetsDockWidget) {
-        if (m_pPresetsDockWidget->isHidden() && m_pExposureSeries)
+        if (m_pPresetsDockWidget->isHidden()) {
             updateExposureDisplay(false, true, false);
+            if (m_pExposureSeriesDock && m_pExposureSeries)
+                m_pExposureSeriesDock->ClearAllWeightColors();
+        }
         m_pPresetsDockWidget->SetDynamicStyleSheets();
+        // The chosen preset is applied again, so that its tile shows the
+        // new style as chosen.
+        HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+        if (m_pPresetsDockWidget->isVisible() && tile && m_pCurrentPostProcessing) {
+            tile->labelClicked();
+            tile->SetLabelHighlight(true);
+            tile->repaint();
+        }
+    }
+    if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
+        if (m_pPostProcessingDockWidget->isVisible())
+            m_pPostProcessingDockWidget->repaint();
     }
     UpdateCompareWindow();
     setDefaultWelcomeTextWithBackground();

@@ -104,6 +104,7 @@ public:
         if (m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->m_pRealTimeButton)
             m_pWindow->m_pImagePreview->m_pRealTimeButton->toggle();
     }
+    void ShowRawModule() override { m_pWindow->rawModule(); }
 
 private:
     HDRMainWindow* m_pWindow;

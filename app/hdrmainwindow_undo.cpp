@@ -8,6 +8,7 @@
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
+#include "options.h"
 #include "hdrtimelinedockwidget.h"
 #include "imagefilewriter.h"
 #include "progress/HDRProgressThread.h"
@@ -21,12 +22,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
+#include <QLocale>
 #include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QFile>
 #include <QThread>
-#include <QTime>
 
 #include <cmath>
 #include <cstdlib>
@@ -59,9 +60,18 @@ private:
     HDRMainWindow* m_pWindow;
 };
 
+// The label of an undo point: today's date and the time to the second, in
+// the forms of the interface language ("28/12/2026 - 07:45:12").
 QString NowText()
 {
-    return QDate::currentDate().toString() + QStringLiteral(" - ") + QTime::currentTime().toString();
+    const COptions* options = COptions::getInstancePtr();
+    const QLocale locale(options ? options->locale() : QStringLiteral("en_GB"));
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    if (!timeFormat.contains(QLatin1Char('s')))
+        timeFormat.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
+    const QDateTime now = QDateTime::currentDateTime();
+    return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
+           locale.toString(now.time(), timeFormat);
 }
 
 } // namespace

@@ -193,7 +193,7 @@ int main(int argc, char** argv)
                                   [](const QUrl& url) { QDesktopServices::openUrl(url); });
 
     COptions::getInstance().init();
-    app->installTranslator(COptions::getInstance().translator());
+    COptions::getInstance().installTranslators();
     std::cout << std::endl;
 
     std::unique_ptr<QSplashScreen> splash;

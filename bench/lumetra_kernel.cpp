@@ -6,7 +6,8 @@
 //                  [--quality Q] [--repeat K] [--texture SLOT=FILE]... [--time-steps] IN OUT
 //
 // --time-steps also prints the time the kernel spent in the kernels it ran
-// as its steps (a photo style's), "steps: T ms in N calls" over all repeats.
+// as its steps (a photo style's), "steps: T ms in N calls" over all repeats,
+// and lets the kernels print their own stage times ("%8.2f ms <stage>").
 // --texture loads a picture into a slot of the engine's texture table (the
 // runner loads no texture library of its own), in the form the slot's
 // kernels read: 8-bit for the families the program stores so, else 16-bit.
@@ -247,11 +248,13 @@ int main(int argc, char** argv)
         for (const SParamSetting& s : o.params)
             params.p[s.block][s.index] = s.value;
         Bench::BeginKernel(o.kernel, image.width, image.height);
+        MP_UI_SetShowExecuteKernelOutput(o.timeSteps ? 1 : 0);
         const auto t0 = std::chrono::steady_clock::now();
         result = weights ? Bench::CallKernel(o.kernel, image.width, image.height, work.data(), map.data(), params,
                                              srcBpp, 2)
                          : Bench::CallKernel(o.kernel, image.width, image.height, work.data(), work.data(), params);
         const auto t1 = std::chrono::steady_clock::now();
+        MP_UI_SetShowExecuteKernelOutput(0);
         Bench::EndKernel(o.kernel);
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }

@@ -99,3 +99,25 @@ function(lumetra_precompile_headers target key)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()
+
+# Pictures drawn at build time by a small Qt program (the same bytes on every
+# build) and compiled into `target` under the resource PREFIX:
+#   lumetra_add_drawn_pictures(target RESOURCE name PREFIX /images
+#       GENERATOR exe-name SOURCE generator.cpp PICTURES a.png b.png ...)
+# The generator is called with the output folder and writes every picture.
+function(lumetra_add_drawn_pictures target)
+    cmake_parse_arguments(ARG "" "RESOURCE;PREFIX;GENERATOR;SOURCE" "PICTURES" ${ARGN})
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${ARG_RESOURCE})
+    add_executable(${ARG_GENERATOR} ${ARG_SOURCE})
+    target_link_libraries(${ARG_GENERATOR} PRIVATE Qt6::Gui)
+    set(outputs "")
+    foreach(picture IN LISTS ARG_PICTURES)
+        list(APPEND outputs ${dir}/${picture})
+    endforeach()
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND $<TARGET_FILE:${ARG_GENERATOR}> ${dir}
+        DEPENDS ${ARG_GENERATOR}
+        VERBATIM)
+    qt_add_resources(${target} ${ARG_RESOURCE} PREFIX ${ARG_PREFIX} BASE ${dir} FILES ${outputs})
+endfunction()

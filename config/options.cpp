@@ -5,8 +5,10 @@
 #include "resourcefolders.h"
 #include "userfolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QLibraryInfo>
 #include <QSettings>
 
 #include <iostream>
@@ -127,7 +129,23 @@ void COptions::init()
     QString locale = ChooseLocale(QLocale::system().name());
     locale = LoadTranslation(locale);
     std::cout << "Selected Locale: " << locale.toStdString() << std::endl;
+    // Qt's catalogues are named by language alone ("qtbase_fr").
+    if (!m_QtTranslator.load(QStringLiteral("qtbase_") + QLocale(locale).name().section(QLatin1Char('_'), 0, 0),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        std::cout << "No Qt catalogue for " << locale.toStdString() << std::endl;
     SetLocale(locale);
+}
+
+void COptions::installTranslators()
+{
+    QCoreApplication::installTranslator(&m_QtTranslator);
+    QCoreApplication::installTranslator(&m_Translator);
+}
+
+void COptions::removeTranslators()
+{
+    QCoreApplication::removeTranslator(&m_Translator);
+    QCoreApplication::removeTranslator(&m_QtTranslator);
 }
 
 void COptions::SetLocale(const QString& locale)

@@ -37,6 +37,13 @@ public:
     void SetLocale(const QString& locale);
 
     QTranslator* translator() { return &m_Translator; }
+    // Qt's own texts (file dialogs, standard buttons, shortcut names) in the
+    // selected language, loaded with it; empty where Qt has no catalogue.
+    QTranslator* qtTranslator() { return &m_QtTranslator; }
+    // Both catalogues into the application, the program's own last so that
+    // its texts win; and out again.
+    void installTranslators();
+    void removeTranslators();
     const QString& locale() const { return m_sLocale; }
     // Where the "vezurizere_<locale>" files are looked for; by default the
     // "translations" folder of the resource root.
@@ -53,6 +60,7 @@ private:
 
     QString m_sLocale;
     QTranslator m_Translator;
+    QTranslator m_QtTranslator;
     QString m_sTranslationFolder;
 
     static COptions* m_pInstance;

@@ -138,11 +138,9 @@ QKeySequence CShortcutHelper::GetShortcut(const QString& action, EModifier modif
         sequence = QKeySequence(
             static_cast<QKeySequence::StandardKey>(TranslateStandardKey(value.mid(kStandardPrefix.size()))));
     } else if (value.startsWith(kKeyPrefix)) {
+        // An unknown key name is code 0: alone it binds nothing, with a
+        // modifier it is the modifier alone, which is recorded like any key.
         int code = TranslateKey(value.mid(kKeyPrefix.size()));
-        // An unknown key name binds nothing: with a modifier added it would
-        // become a shortcut of the modifier key alone.
-        if (code == 0)
-            return {};
         if (modifier == eSHIFT)
             code += Qt::SHIFT;
         else if (modifier == eCTRL)

@@ -198,8 +198,9 @@ void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout
         row->addWidget(play);
         set.vlSliderButtons.append(play);
     }
-    // Single step 5: derived from the range; no live update while dragging.
-    auto* slider = new HDRSlider(page, c.name, c.low, c.high, c.unit, c.iMin, c.iMax, 5,
+    // The automatic single step, derived from the range; no live update
+    // while dragging.
+    auto* slider = new HDRSlider(page, c.name, c.low, c.high, c.unit, c.iMin, c.iMax, HDRSlider::kAutomaticSingleStep,
                                  static_cast<unsigned int>(std::max(c.iGrating, 0)), false, c.style, false);
     slider->setFixedWidth(239);
     row->addWidget(slider);

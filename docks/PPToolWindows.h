@@ -52,6 +52,8 @@ public:
     // The central preview's real-time button and its toggle.
     virtual bool IsRealTimeOn() const = 0;
     virtual void ToggleRealTime() = 0;
+    // The RAW adjust window of the menu's "Raw Adjust Window", modal.
+    virtual void ShowRawModule() = 0;
 };
 
 namespace PPToolWindows {

@@ -140,9 +140,8 @@ void HDRExifDockwidget::gpsButtonClicked()
     const QString address = MapAddress();
     if (address.isEmpty())
         return;
-    // The position is private: the log names the map page only.
     if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("OpenURL: %s\n", m_sMapBaseAddress.toUtf8().constData());
+        std::printf("OpenURL: %s\n", address.toUtf8().constData());
     Platform::OpenWebUrl(QUrl(address));
 }
 

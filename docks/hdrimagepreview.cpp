@@ -551,8 +551,10 @@ void HDRImagePreview::updateDisplayQuality()
 void HDRImagePreview::updateShowLimits()
 {
     MP_UI_SetLimitPixelMode(m_pBorderPixelButton->isChecked() ? 1 : 0);
-    if (m_pBorderPixelButton->isChecked())
+    if (m_pBorderPixelButton->isChecked()) {
         Helper::CountUsage(QStringLiteral("m_iBorderPixelViewed"));
+        Helper::CountUsageEvent(QStringLiteral("0303_BorderPixel"));
+    }
     emit showLimitsClicked();
 }
 

@@ -875,9 +875,10 @@ bool HDRPositionPicker::SplineToSettings(const QString& path, QString* error)
         for (unsigned k = 1; k <= 6; ++k) {
             float x = 0, y = 0;
             GetPos(&x, &y, k - 1);
-            // Decimal text, which every INI reader takes as it is.
-            settings.setValue(QStringLiteral("x%1").arg(k), QString::number(static_cast<double>(x), 'g', 9));
-            settings.setValue(QStringLiteral("y%1").arg(k), QString::number(static_cast<double>(y), 'g', 9));
+            // Float-typed values; the reader takes these, the settings
+            // library's variant form and plain decimal text alike.
+            settings.setValue(QStringLiteral("x%1").arg(k), x);
+            settings.setValue(QStringLiteral("y%1").arg(k), y);
             std::cout << "x" << k << ": " << x << " - y" << k << ": " << y << std::endl;
         }
         settings.sync();

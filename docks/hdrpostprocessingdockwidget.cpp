@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 #include "GUI_AppServices.h"
 #include "GUI_LineEdit.h"
@@ -69,6 +70,13 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
                                                          Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    // Every step of the build is timed on the engine's clock; the lines go
+    // to the start-up log, which takes the standard output stream.
+    double stepStart = MP_UI_GetActualTime();
+    const auto stepDone = [&stepStart](const char* label) {
+        std::cout << ' ' << int(MP_UI_CalcTimeDifference(stepStart)) << label << std::endl;
+        stepStart = MP_UI_GetActualTime();
+    };
     // The dock starts at the docks' width, made for the German texts; its
     // English and French texts and the operator pages need more, so the
     // user may widen it. The main window's state ("window.ini") keeps the
@@ -80,44 +88,76 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pContentLayout->setSpacing(19);
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     g_pHDRPostProcessingDockWidget = this;
+    stepDone(" ms - Clear Data");
+    // The optimisers' automatic values and learned trends live in their
+    // panel, which reads the trends as it is made; it takes its place in the
+    // column later.
+    m_pOptimiserPanel = new PPOptimiserPanel(this, Platform::userDataFolder() + QStringLiteral("optimizer.ini"));
+    stepDone(" ms - SetupOptimizerTrends");
 
     InitializeEditingMode();
+    stepDone(" ms - InitializeEditingMode");
     InitializeExportArea();
+    stepDone(" ms - InitializeExportArea");
     InitializeRadarLabel();
+    stepDone(" ms - InitializeRadarLabel");
     InitializePointOfInterestArea();
+    stepDone(" ms - InitializePointOfInterestArea");
     InitializeExpertInfoArea();
+    stepDone(" ms - InitializeExpertInfoArea");
     InitializeSCAArea();
+    stepDone(" ms - InitializeSCAArea");
     InitializeTonemappingPostprocessList();
+    stepDone(" ms - InitializeTonemappingPostprocessList");
     InitializeGreyConversion();
+    stepDone(" ms - InitializeGreyConversion");
     InitializeFilmtypes();
-    InitializeStructureDetection();
+    stepDone(" ms - InitializeFilmtypes");
     InitializeMultipleTonemapping();
+    stepDone(" ms - InitializeMultipleTonemapping");
+    InitializeStructureDetection();
+    stepDone(" ms - InitializeStructureDetection");
     InitializeOptimizerArea();
+    stepDone(" ms - InitializeOptimizerArea");
     InitializeColorTones();
+    stepDone(" ms - InitializeColorTones");
     InitializeGrainEngine();
-    InitializeFilterStack();
+    stepDone(" ms - InitializeGrainEngine");
     InitializeSelectivePainter();
+    stepDone(" ms - InitializeSelectivePainter");
     InitializeStencilPainter();
+    stepDone(" ms - InitializeStencilPainter");
     InitializeWebAnimArea();
+    stepDone(" ms - InitializeWebAnimArea");
+    InitializeFilterStack();
+    stepDone(" ms - InitializeFilterStack");
 
     m_Catalogue.AddFromResource();
+    AddEffectsToStackedWidget();
+    stepDone(" ms - AddEffectsToStackedWidget");
     // The operators of the add-ons accepted at start follow the program's.
     if (s_AddonXmlNames) {
-        const double start = MP_UI_GetActualTime();
         QString folder = Platform::userDataFolder();
         folder.chop(1);
         for (const QString& name : s_AddonXmlNames())
             m_Catalogue.AddFromAddon(folder, name);
-        std::printf("%d ms - Addons AddEffectsToStackedWidget\n", int(MP_UI_CalcTimeDifference(start)));
+        AddEffectsToStackedWidget();
     }
-    AddEffectsToStackedWidget();
+    stepDone(" ms - Addons AddEffectsToStackedWidget");
     AddEffectsToListWidgets();
+    stepDone(" ms - AddEffectsToListWidgets");
     RecalcExpertInfoArea();
+    stepDone(" ms - RecalcExpertInfoArea");
     updateListHeader();
+    stepDone(" ms - updateListHeader");
     updateFilterTMList();
+    stepStart = MP_UI_GetActualTime();
     SetDynamicStyleSheets();
+    stepDone(" ms - SetDynamicStyleSheets");
     ResetAllFilterButtons();
+    stepDone(" ms - ResetAllFilterButtons");
     SetupDockWidgetByMode();
+    stepDone(" ms - SetupDockWidgetByMode");
     UpdateToolButtons();
 
     m_pPendingOpacityTimer = new QTimer(this);
@@ -400,10 +440,13 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
 
 void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
 {
+    // Pages exist for the entries read before (the program's own operators
+    // when the add-ons' follow); only the new entries get theirs.
     const int n = m_Catalogue.Count();
+    const int first = static_cast<int>(m_vlOperatorItems.size());
     m_vlParameterSets.resize(static_cast<size_t>(n));
     m_vlOperatorItems.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
+    for (int i = first; i < n; ++i) {
         const SCatalogueEntry& entry = m_Catalogue.Entry(i);
         auto* item = new QListWidgetItem(entry.record.name);
         item->setData(Qt::UserRole, entry.record.uiID);
@@ -520,6 +563,12 @@ int HDRPostProcessingDockWidget::FindOperatorListItemIdxByRow(unsigned int row) 
     return item ? FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()) : 0;
 }
 
+bool HDRPostProcessingDockWidget::IsCatalogueRow(int row) const
+{
+    QListWidgetItem* item = m_pFilterStackList->item(row);
+    return item && m_Catalogue.FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()) >= 0;
+}
+
 void HDRPostProcessingDockWidget::ResetAllFilterButtons()
 {
     m_pFilterAllActiveButton->click();
@@ -532,7 +581,8 @@ bool HDRPostProcessingDockWidget::InExpertMode() const
 
 void HDRPostProcessingDockWidget::ShowPagesByRows()
 {
-    m_pParameterPages->setVisible(m_pFilterStackList->count() > 0);
+    const int row = m_pFilterStackList->currentRow();
+    m_pParameterPages->setVisible(m_pFilterStackList->count() > 0 && (row < 0 || IsCatalogueRow(row)));
 }
 
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()

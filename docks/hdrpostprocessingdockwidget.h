@@ -104,6 +104,9 @@ public:
     int FindOperatorListItemIdx(unsigned int id) const;
     QListWidgetItem* FindOperatorListItem(unsigned int id) const;
     int FindOperatorListItemIdxByRow(unsigned int row) const;
+    // Whether the chain list's row stands for an operator of the catalogue;
+    // a chain may hold one the catalogue lacks (read where no dock checked it).
+    bool IsCatalogueRow(int row) const;
     bool IsKernelInWidgetList(const QString& kernel) const { return m_Catalogue.IsKernelInWidgetList(kernel); }
     void ResetAllFilterButtons();
     void SetupDockWidgetByMode();
@@ -137,6 +140,10 @@ public:
 
     // "Kratzer/Sensorverunreinigungen": opens the stencil painter.
     void InitializeStencilPainter();
+    // Builds the combined collapsible area with an open button and an
+    // information button for RAW, local adjustments and corrections. The
+    // constructor does not build it: the dock shows the separate groups.
+    void InitializeCombinedRAWSelectiveStencilArea();
     PPStencilPanel* StencilPanel() const { return m_pStencilPanel; }
     // The hidden "Web-Animationen" group.
     void InitializeWebAnimArea();
@@ -261,6 +268,12 @@ public slots:
     void exportEditorLiteButtonClicked();
     void exportCancelButtonClicked();
 
+    // The combined area of RAW, local adjustments and corrections: its RAW
+    // row opens the RAW adjust window, each information button explains its
+    // row in a box.
+    void rawOpenButtonClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
+
 signals:
     void updateCurrentPostProcessing();
     // The open button of "lokale Anpassungen": the main window opens the painter.
@@ -280,6 +293,12 @@ public:
     // Catalogue lists and their filters
     HDRCollapsible* m_pTonemappingCollapsible = nullptr;
     HDRCollapsible* m_pPostProcessCollapsible = nullptr;
+    // The combined area, only once its builder ran; its open and
+    // information buttons in the rows' order (RAW, local adjustments,
+    // corrections).
+    HDRCollapsible* m_pCombinedRAWSelectiveStencilCollapsible = nullptr;
+    std::array<QPushButton*, 3> m_apCombinedOpenButtons = {};
+    std::array<QPushButton*, 3> m_apCombinedInfoButtons = {};
     HDRTonemappingListWidget* m_pTonemappingListWidget = nullptr;
     HDRPostProcessListWidget* m_pPostProcessListWidget = nullptr;
     QLineEdit* m_pFilterSearchLineEdit = nullptr;

@@ -13,7 +13,9 @@
 #include "GUI_MessageBox.h"
 #include "MP_settings.h"
 #include "PPChainList.h"
+#include "PPFilmTypePanel.h"
 #include "PPGreyConversionPanel.h"
+#include "hdrimagepreview.h"
 #include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
@@ -40,14 +42,22 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* chai
     }
     chain->SetGreyScaleColor(m_pGreyConversionPanel->Hue());
     chain->SetGreyScaleSaturation(m_pGreyConversionPanel->Intensity());
+    chain->SetFilmTyp(m_pFilmTypePanel->SelectedRow());
     m_Title = tr("Expertenmodus") + QStringLiteral(": ") + chain->GetDisplayName();
     SetHighlighted(false);
 
+    // Row j stands for operator j: an operator the catalogue lacks gets a
+    // row of its own name and no page, so the rows after it stay in step.
     const size_t n = chain->m_veOperators.size();
     for (size_t j = 0; j < n; ++j) {
-        QListWidgetItem* catalogueItem = FindOperatorListItem(chain->m_veOperators[j].uiID);
-        if (catalogueItem)
-            addOperator(catalogueItem, j + 1 == n);
+        const SOperator& op = chain->m_veOperators[j];
+        if (m_Catalogue.FindOperatorListItemIdx(op.uiID) >= 0) {
+            addOperator(FindOperatorListItem(op.uiID), j + 1 == n);
+            continue;
+        }
+        QListWidgetItem unknown(op.name.isEmpty() ? op.Kernel : op.name);
+        unknown.setData(Qt::UserRole, op.uiID);
+        addOperator(&unknown, j + 1 == n);
     }
     for (int j = 0; j < m_pFilterStackList->count() && static_cast<size_t>(j) < n; ++j) {
         QListWidgetItem* item = m_pFilterStackList->item(j);
@@ -109,7 +119,7 @@ QListWidgetItem* HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* chai
         return nullptr;
     const int r = m_pFilterStackList->row(chainItem);
     auto& ops = m_pCurrentPostProcessing->m_veOperators;
-    if (r < 0 || static_cast<size_t>(r) >= ops.size())
+    if (r < 0 || static_cast<size_t>(r) >= ops.size() || !IsCatalogueRow(r))
         return nullptr;
     const int i = FindOperatorListItemIdx(chainItem->data(Qt::UserRole).toUInt());
     SOperator op = m_Catalogue.NewOperator(i);
@@ -128,7 +138,7 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* chainItem)
         return;
     const int r = m_pFilterStackList->row(chainItem);
     auto& ops = m_pCurrentPostProcessing->m_veOperators;
-    if (r < 0 || static_cast<size_t>(r) >= ops.size())
+    if (r < 0 || static_cast<size_t>(r) >= ops.size() || !IsCatalogueRow(r))
         return;
     const SParameterSet& set = m_vlParameterSets[static_cast<size_t>(FindOperatorListItemIdx(
         chainItem->data(Qt::UserRole).toUInt()))];
@@ -155,6 +165,11 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     if (rows == 0) {
         if (InExpertMode())
             m_pParameterPages->hide();
+    } else if (row >= 0 && row < rows && !IsCatalogueRow(row)) {
+        // No page shows an operator the catalogue lacks.
+        m_pParameterPages->hide();
+        const QSignalBlocker blocker(m_pFilterStackList);
+        m_pFilterStackList->setCurrentRow(row);
     } else if (row >= 0 && row < rows && m_Catalogue.Count() > 0) {
         const int c = FindOperatorListItemIdxByRow(static_cast<unsigned int>(row));
         m_pParameterPages->setCurrentIndex(c);
@@ -177,6 +192,11 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     m_pRadiusDisplayButton->setEnabled(radius);
     if (!radius)
         MP_UI_SetActualRadiusSize(0.0f);
+    // The new page changes the dock's size and the radius overlay: the
+    // preview is drawn again now, not after the next calculation.
+    QCoreApplication::processEvents();
+    if (g_pHDRImagePreview)
+        g_pHDRImagePreview->repaint();
 }
 
 void HDRPostProcessingDockWidget::operatorOrderChanged()
@@ -333,7 +353,7 @@ void HDRPostProcessingDockWidget::TakeControlValue(QObject* control)
     if (!control || !m_pCurrentPostProcessing || m_pFilterStackList->count() == 0 || r < 0)
         return;
     auto& ops = m_pCurrentPostProcessing->m_veOperators;
-    if (static_cast<size_t>(r) >= ops.size())
+    if (static_cast<size_t>(r) >= ops.size() || !IsCatalogueRow(r))
         return;
     const SParameterSet& set =
         m_vlParameterSets[static_cast<size_t>(FindOperatorListItemIdxByRow(static_cast<unsigned int>(r)))];

@@ -28,7 +28,6 @@ const CFilmTypeTable& HDRPostProcessingDockWidget::FilmTypes() const
 
 void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {
-    m_pOptimiserPanel = new PPOptimiserPanel(this, Platform::userDataFolder() + QStringLiteral("optimizer.ini"));
     m_pContentLayout->addWidget(m_pOptimiserPanel);
 }
 

@@ -112,7 +112,7 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
 const SParameterSet* HDRPostProcessingDockWidget::CurrentParameterSet() const
 {
     const int row = m_pFilterStackList->currentRow();
-    if (row < 0 || m_vlParameterSets.empty())
+    if (row < 0 || m_vlParameterSets.empty() || !IsCatalogueRow(row))
         return nullptr;
     return &m_vlParameterSets[static_cast<size_t>(FindOperatorListItemIdxByRow(static_cast<unsigned>(row)))];
 }

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 
+#include "MP_calc.h"
 #include "hdrpresetgroupbox.h"
 #include "postprocessing/CPostProcessing.h"
 #include "userfolders.h"
@@ -109,12 +111,14 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
 
 HDRPresetsDockWidget::~HDRPresetsDockWidget()
 {
+    const double start = MP_UI_GetActualTime();
     m_PreviewTimer.stop();
     while (!m_vecPresetGroupBoxes.empty()) {
         delete m_vecPresetGroupBoxes.back();
         m_vecPresetGroupBoxes.pop_back();
     }
     CPostProcessing::DeleteBuffer();
+    std::cout << "~HDRPresetsDockWidget: " << int(MP_UI_CalcTimeDifference(start)) << " ms" << std::endl;
     if (g_pHDRPresetsDockWidget == this)
         g_pHDRPresetsDockWidget = nullptr;
 }

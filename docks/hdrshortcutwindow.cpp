@@ -30,7 +30,8 @@ struct SCategory
 
 // What the overview lists, in its order; keys the building pass never asks
 // for (help, loading a series, exporting it, taking an undo point back) are
-// listed but stay empty.
+// listed but stay empty. The super-resolution compare window's key is told
+// in that window itself, not here.
 const SCategory kCategories[] = {
     {"Menu", QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Menu]"),
      {"helpAct", "htmlhelpAct", "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct",
@@ -61,7 +62,6 @@ const SCategory kCategories[] = {
       "displayNone", "displaySelected", "displayAll"}},
     {"CropWindow", QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
      {"moveLeft", "moveRight", "moveUp", "moveDown"}},
-    {"SRCompareWindow", QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [SRCompareWindow]"), {"toggleZoom"}},
 };
 
 } // namespace

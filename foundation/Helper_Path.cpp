@@ -9,6 +9,27 @@
 
 namespace Helper {
 
+namespace {
+
+// The path with every link of its existing part resolved, so that a folder
+// reached through a link compares equal to its target; the part that does
+// not exist yet is appended as it is.
+QString ResolvedPath(const QString& path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+        rest = QLatin1Char('/') + QFileInfo(existing).fileName() + rest;
+        existing = QFileInfo(existing).absolutePath();
+    }
+    QString resolved = QFileInfo(existing).canonicalFilePath();
+    if (resolved == QLatin1String("/"))
+        resolved.clear();
+    return resolved + rest;
+}
+
+} // namespace
+
 bool CopyPath(const QString& source, const QString& destination, bool overwrite, bool createParents)
 {
     if (source.isEmpty() || destination.isEmpty())
@@ -25,6 +46,13 @@ bool CopyPath(const QString& source, const QString& destination, bool overwrite,
         }
         return QFile::copy(source, destination);
     }
+
+    // A folder copied into itself or a folder inside it would find its own
+    // copy among its entries and grow without end: refused, as cp does.
+    const QString from = sourceInfo.canonicalFilePath();
+    const QString to = ResolvedPath(destination);
+    if (to == from || to.startsWith(from + QLatin1Char('/')))
+        return false;
 
     const QFileInfo destinationInfo(destination);
     if (createParents && !destinationInfo.exists()) {

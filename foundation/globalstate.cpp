@@ -7,17 +7,23 @@ CGlobalState* CGlobalState::s_pInstance = nullptr;
 
 void CGlobalState::Activate(IGlobalStateReceiver* receiver)
 {
+    // A takeover still running ends as any other does: its tool resets its
+    // button and cursor before the new one starts.
+    if (s_pInstance && s_pInstance->m_bActive)
+        Deactivate();
     delete s_pInstance;
     s_pInstance = new CGlobalState(receiver);
     receiver->eventActivate();
     // Installed after the application object's own filter, so it runs first.
     QCoreApplication::instance()->installEventFilter(s_pInstance);
+    s_pInstance->m_bActive = true;
 }
 
 void CGlobalState::Deactivate()
 {
-    if (!s_pInstance)
+    if (!s_pInstance || !s_pInstance->m_bActive)
         return;
+    s_pInstance->m_bActive = false;
     s_pInstance->m_pReceiver->eventDeactivate();
     QCoreApplication::instance()->removeEventFilter(s_pInstance);
 }

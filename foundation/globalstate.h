@@ -34,5 +34,7 @@ private:
     explicit CGlobalState(IGlobalStateReceiver* receiver) : m_pReceiver(receiver) {}
 
     IGlobalStateReceiver* m_pReceiver = nullptr;
+    // Between Activate and the end of the takeover.
+    bool m_bActive = false;
     static CGlobalState* s_pInstance;
 };

@@ -21,8 +21,6 @@
 
 namespace {
 
-// A requested single step of 5 asks for the automatic step.
-constexpr int kAutomaticSingleStep = 5;
 // Two presses on the handle within this time return to the centre.
 constexpr double kDoublePressMs = 200.0;
 constexpr int kNoReport = INT_MAX;

@@ -69,6 +69,9 @@ public:
                    int min, int max, int singleStep, unsigned int valueStep, QString gradient, bool midAreaVisible,
                    bool centred);
 
+    // A requested single step of 5 asks for the automatic step, derived
+    // from the range.
+    static constexpr int kAutomaticSingleStep = 5;
     // The single step a requested step of 5 stands for, from the range.
     static int AutomaticSingleStep(int min, int max);
 

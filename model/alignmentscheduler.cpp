@@ -10,6 +10,7 @@
 #include "MP_blur.h"
 #include "MP_calc_align.h"
 #include "MP_calc_hdr.h"
+#include "MP_calc_hdr_weights.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
 #include "MP_zoom.h"
@@ -65,6 +66,12 @@ void CAlignmentThread::run()
                             ? MP_BlurSignedShortBufferNoClip(m_iWidth, m_iHeight, map, map, 2, 2, m_pParams)
                             : MP_BlurSignedShortBuffer(m_iWidth, m_iHeight, map, map, 2, 2, m_pParams);
         }
+        break;
+    case eBLUR_HDRWEIGHT:
+        // One 16-bit value per pixel on both sides; the blur leaves a map it
+        // cannot allocate for untouched and says so in its result.
+        if (m_pSource && m_pDestination && m_pParams)
+            m_iResult = MP_calcPixelHDRlinBlurHorVer(m_iWidth, m_iHeight, m_pSource, m_pDestination, 2, 2, m_pParams);
         break;
     case eROTATE_LEFT:
         if (e)

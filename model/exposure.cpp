@@ -1,6 +1,7 @@
 // Buffers, sizes and file names of pictures.
 #include "exposure.h"
 
+#include "enginelock.h"
 #include "modelprogress.h"
 #include "modelsettings.h"
 
@@ -8,12 +9,15 @@
 #include "MP_settings.h"
 #include "MP_zoom.h"
 
+#include <QMutexLocker>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 unsigned int IExposure::m_uiInstances = 0;
 unsigned char IExposure::sm_pbBackgroundColor[3] = {46, 46, 46};
+QImage IExposure::sm_pbRGBA;
 
 namespace
 {
@@ -42,7 +46,10 @@ IExposure::IExposure() { ++m_uiInstances; }
 
 IExposure::~IExposure()
 {
-    --m_uiInstances;
+    if (--m_uiInstances == 0) {
+        const QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+        sm_pbRGBA = QImage();
+    }
     freeSamples(m_pBuffer);
     freeSamples(m_pBufferPrev);
 }

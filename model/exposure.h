@@ -25,6 +25,7 @@
 
 struct FIBITMAP;
 struct MP_Params;
+struct SRawLoadingOptions;
 
 class IExposure
 {
@@ -72,7 +73,8 @@ public:
     // of the picture's border.
     QPixmap CreatePixmap(int width, int height) const;
 
-    // The picture rendered into a new 32-bit image of the fitted target size.
+    // The picture rendered into the display image at the fitted target size
+    // (a new one when the size changes or an earlier rendering is still held).
     static QImage RenderPicture(const unsigned short* buffer, int width, int height, int targetWidth,
                                 int targetHeight);
     // The display background becomes the mean colour of the image's border.
@@ -102,6 +104,9 @@ public:
     // Live IExposure objects of every kind.
     static unsigned int m_uiInstances;
     static unsigned char sm_pbBackgroundColor[3];
+    // The display image the renderings write into, shared while nobody holds
+    // an earlier one; released with the last picture.
+    static QImage sm_pbRGBA;
 
 protected:
     // Buffers of the current size.
@@ -244,6 +249,8 @@ protected:
     // The standard record header: loop step, luminance weights, preview
     // scaling factor of this picture, kernel exponent.
     void FillStandardHeader(MP_Params& params) const;
+    // The high and ultra noise reduction of the RAW loading options.
+    void DeNoiseHighQuality(const SRawLoadingOptions& raw);
 
 private:
     enum class EGeometry { RotateRight, RotateLeft, Flip, Mirror };

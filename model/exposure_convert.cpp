@@ -9,6 +9,7 @@
 #include "MP_colorspaces.h"
 #include "MP_convert.h"
 #include "MP_lumstat.h"
+#include "MP_calc_optimize.h"
 #include "MP_params.h"
 #include "MP_settings.h"
 #include "MP_zoom.h"
@@ -313,6 +314,33 @@ float mirroredTemperature(float kelvin)
 enum EPrePassStep { eDarkAreas = 1, eWhiteBalance = 2, eDenoise = 4, eColorSpace = 8 };
 } // namespace
 
+// The high and ultra noise reduction runs before the combined pre-pass: its
+// strength follows the picture's own noise level, so a clean picture is left
+// nearly as it is whatever the slider says.
+void CExposure::DeNoiseHighQuality(const SRawLoadingOptions& raw)
+{
+    const float sigma = MP_UI_CalcOptimizeDeNoiseValue(m_iWidth, m_iHeight, m_pBuffer, 2);
+    const float s = std::pow(sigma, 0.75f);
+    const float v = raw.m_fDenoiseSlider;
+    float strength = std::clamp(std::pow(v, 0.1f) * s, 0.0f, 1.0f);
+    if (raw.m_bDenoiseDark) {
+        const float a = MP_UI_GetAverageLuminance(m_pBuffer, static_cast<float>(m_iWidth),
+                                                  static_cast<float>(m_iHeight));
+        strength = std::clamp(std::pow(v, 0.12f - 0.04f * (1.0f - a)) * s, 0.0f, 1.0f);
+    }
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::printf("DeNoiseLumHD -> sigma: %f -> %f\n", sigma, strength);
+
+    MP_Params params;
+    prepareDevelopmentRecord(params);
+    params.p[0][0] = strength;
+    params.p[1][0] = raw.m_iDenoiseQuality == 2 ? 0.445f : 0.112f;
+    fillFlatCurve(params.p[2]);
+    params.p[3][0] = 0.0f;
+    params.p[3][1] = 100.0f;
+    RunKernelInPlace("MP_calcPixelDeNoiseLumHD", m_pBuffer, m_iWidth, m_iHeight, params);
+}
+
 bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
 {
     FreeConvertedBuffers();
@@ -337,6 +365,9 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
 
     const SRawLoadingOptions& raw = ModelSettings().m_Raw;
     const float w = static_cast<float>(m_iWidth), h = static_cast<float>(m_iHeight);
+    if (raw.m_bDenoiseGroup && raw.m_iDenoiseQuality > 0)
+        DeNoiseHighQuality(raw);
+
     MP_Params record;
     prepareDevelopmentRecord(record);
     int steps = 0;

@@ -53,9 +53,15 @@ QImage IExposure::RenderPicture(const unsigned short* buffer, int width, int hei
     MP_UI_CalcImageSize(targetWidth, targetHeight, &w, &h);
     if (w == 0 || h == 0)
         return QImage();
-    // A picture of its own for every rendering: one shared display buffer
-    // sized by the first picture would be overrun by a larger one.
-    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
+    // A full-size display image costs more to map afresh than to fill, so
+    // the renderings share one. It is written only while nobody else holds
+    // it: a pixmap still being made from an earlier rendering (on the GUI
+    // thread, after this lock is gone) keeps its pixels, and this rendering
+    // gets an image of its own. A rendering of another size gets one too,
+    // so no size is ever overrun.
+    QImage& image = sm_pbRGBA;
+    if (image.width() != static_cast<int>(w) || image.height() != static_cast<int>(h) || !image.isDetached())
+        image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
     if (image.isNull())
         return QImage();
     MP_UI_previewColor(buffer, reinterpret_cast<unsigned int*>(image.bits()), viewGamma() ? 1 : 0,

@@ -6,6 +6,9 @@
 #include "imagefileaccess.h"
 #include "modelprogress.h"
 
+#include "enginelock.h"
+
+#include "MP_calc.h"
 #include "MP_calc_hdr.h"
 #include "MP_convert.h"
 #include "MP_defs.h"
@@ -248,6 +251,19 @@ void AddAsciiTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, const char* key, WO
     const QByteArray value = text + '\0';
     SetTag(bitmap, model, key, id, FIDT_ASCII, static_cast<DWORD>(value.size()), static_cast<DWORD>(value.size()),
            value.constData());
+}
+
+// The engine's shared scratch space is freed before a write so that its
+// memory serves the conversions. Every engine operation holds the engine
+// lock while it may use that space; a write that cannot have the lock at
+// once runs beside one (a batch run, a job of the pool) and leaves it.
+void ReleaseEngineScratch()
+{
+    QRecursiveMutex& lock = EngineLock();
+    if (!lock.tryLock())
+        return;
+    MP_ClearBuffer();
+    lock.unlock();
 }
 
 } // namespace
@@ -527,6 +543,7 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
                                                   const QString& metadataSource, const SImageWriterOptions& options,
                                                   const SCropData* crop, const SFusionSource* fusionSource)
 {
+    ReleaseEngineScratch();
     const SFormatRow* row = FindFormat(path);
     if (!row)
         return EImageWriteStatus::UnknownExtension;
@@ -538,15 +555,17 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
     else if (KernelOutput())
         std::printf("CropData=NULL\n");
     if (cropped.buffer) {
-        // The fused float picture has the uncropped size: the file is made
-        // from the cropped 16-bit picture.
         rgb48 = cropped.buffer.get();
         width = cropped.width;
         height = cropped.height;
-        floatRGB = nullptr;
     }
-    if (crop)
+    // With crop settings a 32-bit file always comes from the 16-bit picture,
+    // also when the crop could not get its memory and the whole picture is
+    // written: that is the picture the user framed and captioned.
+    if (crop) {
+        floatRGB = nullptr;
         fusionSource = nullptr;
+    }
 
     FIBITMAP* source = row->metadata ? LoadMetadataSource(metadataSource) : nullptr;
     FIBITMAP* bitmap = nullptr;
@@ -656,6 +675,7 @@ EImageWriteStatus CImageFileWriter::SaveSuperResolutionImageFile(const QString& 
 
 EImageWriteStatus CImageFileWriter::SaveImageFileFromFiBitmap(const QString& path, int, int, FIBITMAP* bitmap)
 {
+    ReleaseEngineScratch();
     const SFormatRow* row = FindFormat(path);
     if (!row || row->depth != 32)
         return EImageWriteStatus::UnknownExtension;

@@ -4,7 +4,9 @@
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build ccache g++ pkg-config)
-qt_pkgs=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
+# qt6-translations-l10n: Qt's own catalogues, so that file dialogs and
+# standard buttons speak the interface language as the program's texts do.
+qt_pkgs=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
 # libtiff-dev: the TIFF library that the image library reads through reports
 # its errors to a handler of its own, which the program routes.
 image_pkgs=(libfreeimage-dev libtiff-dev)

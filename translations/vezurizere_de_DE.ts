@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Farbe und Tonwerte für Ihre Fotos und HDR-Belichtungsreihen.&lt;/p&gt;&lt;p&gt;So beginnen Sie:&lt;/p&gt;&lt;p&gt;&lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt; öffnet ein Foto oder eine Belichtungsreihe,&lt;br&gt;&lt;b&gt;Datei &amp;gt; Projekt öffnen&lt;/b&gt; setzt eine gespeicherte Arbeit fort.&lt;/p&gt;&lt;p&gt;Oder ziehen Sie ein Foto oder ein Projekt einfach in dieses Fenster.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Farbe und Tonwerte für Ihre Fotos und HDR-Belichtungsreihen.&lt;/p&gt;&lt;p&gt;So beginnen Sie:&lt;/p&gt;&lt;p&gt;&lt;b&gt;Datei &amp;gt; color Lumetra Einzelbild laden...&lt;/b&gt; (Strg+L) öffnet ein Foto,&lt;br&gt;&lt;b&gt;Datei &amp;gt; Projekte... &amp;gt; Projekt öffnen...&lt;/b&gt; (Strg+O) setzt eine gespeicherte Arbeit fort.&lt;/p&gt;&lt;p&gt;Oder ziehen Sie ein Foto oder ein Projekt einfach in dieses Fenster.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -1515,6 +1515,54 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>CombinedRAWSelectiveStencil Title</source>
+        <translation>RAW, lokale Anpassungen und Korrekturen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Box Tooltip</source>
+        <translation>Öffnet das RAW-Anpassungsfenster, die lokalen Anpassungen oder die Korrektur von Kratzern und Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen</source>
+        <translation>RAW-Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen Tooltip</source>
+        <translation>Entwickelt das RAW-Bild mit Live-Vorschau: Weißabgleich, Belichtung, Objektivkorrekturen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen</source>
+        <translation>Lokale Anpassungen öffnen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen Tooltip</source>
+        <translation>Malt Masken und Pinsel auf Teile des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen Tooltip</source>
+        <translation>Entfernt Kratzer und Sensorverunreinigungen mit Kopierstempeln</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Das RAW-Anpassungsfenster entwickelt das geladene RAW-Bild neu: Weißabgleich, Belichtung, Farben und Objektivkorrekturen, mit Live-Vorschau. Übernehmen gibt das entwickelte Bild an die Bearbeitung.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Die lokalen Anpassungen malen Masken, Pinsel und Texturen auf Teile des Ergebnisses, so dass ein Effekt nur dort wirkt, wo Sie malen.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Das Korrekturfenster entfernt Kratzer und Sensorverunreinigungen: jede Korrektur kopiert einen sauberen Teil des Bildes über einen Fehler.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Zeigt das Bild mit jedem Mischmodus zur Auswahl</translation>

@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Colour and tone work for your photographs and HDR series.&lt;/p&gt;&lt;p&gt;To begin:&lt;/p&gt;&lt;p&gt;&lt;b&gt;File &amp;gt; Open&lt;/b&gt; opens a photo or an exposure series,&lt;br&gt;&lt;b&gt;File &amp;gt; Open project&lt;/b&gt; continues saved work.&lt;/p&gt;&lt;p&gt;Or simply drop a photo or a project onto this window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Colour and tone work for your photographs and HDR series.&lt;/p&gt;&lt;p&gt;To begin:&lt;/p&gt;&lt;p&gt;&lt;b&gt;File &amp;gt; Load a single image into color Lumetra...&lt;/b&gt; (Ctrl+L) opens a photo,&lt;br&gt;&lt;b&gt;File &amp;gt; Projects... &amp;gt; Open project...&lt;/b&gt; (Ctrl+O) continues saved work.&lt;/p&gt;&lt;p&gt;Or simply drop a photo or a project onto this window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -2471,6 +2471,54 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>CombinedRAWSelectiveStencil Title</source>
+        <translation>RAW, local adjustments and corrections</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Box Tooltip</source>
+        <translation>Opens the RAW adjust window, the local adjustments or the corrections of scratches and sensor dust</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen</source>
+        <translation>Open RAW adjust window</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen Tooltip</source>
+        <translation>Develops the RAW picture with live preview: white balance, exposure, lens corrections</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen Tooltip</source>
+        <translation>Paints masks and brushes onto parts of the result</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen Tooltip</source>
+        <translation>Removes scratches and sensor dust with clone stamps</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>The RAW adjust window develops the loaded RAW picture again: white balance, exposure, colour and lens corrections, with a live preview. Apply hands the developed picture to the editing.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>The local adjustments paint masks, brushes and textures onto parts of the result, so that an effect works only where you paint it.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>The correction window removes scratches and sensor dust: each correction copies a clean part of the picture over a flaw.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Shows the picture with every blend mode to choose from</translation>
@@ -9820,8 +9868,8 @@
         <translation>Dream Wave</translation>
     </message>
     <message>
-        <source>Kirlian Aura</source>
-        <translation>Kirlian Aura</translation>
+        <source>Aura</source>
+        <translation>Aura</translation>
     </message>
 </context>
 <context>
@@ -16621,6 +16669,13 @@
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
         <translation>How strongly the filter works</translation>
+    </message>
+</context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation>Calculation cancelled</translation>
     </message>
 </context>
 <context>

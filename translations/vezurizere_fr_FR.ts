@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Zarod Lumetra Start</source>
-        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Couleurs et tons pour vos photos et séries HDR.&lt;/p&gt;&lt;p&gt;Pour commencer :&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt; ouvre une photo ou une série d'expositions,&lt;br&gt;&lt;b&gt;Fichier &amp;gt; Ouvrir un projet&lt;/b&gt; reprend un travail enregistré.&lt;/p&gt;&lt;p&gt;Ou déposez simplement une photo ou un projet dans cette fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style='text-align:center; color:#cacaca'&gt;&lt;h1&gt;Zarod Lumetra 6 Pro&lt;/h1&gt;&lt;p&gt;Couleurs et tons pour vos photos et séries HDR.&lt;/p&gt;&lt;p&gt;Pour commencer :&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fichier &amp;gt; Charger une image dans color Lumetra...&lt;/b&gt; (Ctrl+L) ouvre une photo,&lt;br&gt;&lt;b&gt;Fichier &amp;gt; Projets... &amp;gt; Ouvrir un projet...&lt;/b&gt; (Ctrl+O) reprend un travail enregistré.&lt;/p&gt;&lt;p&gt;Ou déposez simplement une photo ou un projet dans cette fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -2471,6 +2471,54 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>CombinedRAWSelectiveStencil Title</source>
+        <translation>RAW, retouches locales et corrections</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Box Tooltip</source>
+        <translation>Ouvre la fenêtre d'ajustement RAW, les retouches locales ou la correction des rayures et poussières du capteur</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen</source>
+        <translation>Ouvrir l'ajustement RAW</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil RAW Fenster Öffnen Tooltip</source>
+        <translation>Développe l'image RAW avec aperçu en direct : balance des blancs, exposition, corrections d'objectif</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen</source>
+        <translation>Ouvrir les retouches locales</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Lokale Anpassungen öffnen Tooltip</source>
+        <translation>Peint des masques et des pinceaux sur des parties du résultat</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>CombinedRAWSelectiveStencil Korrekturfenster Öffnen Tooltip</source>
+        <translation>Supprime rayures et poussières du capteur par tampons de duplication</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>La fenêtre d'ajustement RAW développe à nouveau l'image RAW chargée : balance des blancs, exposition, couleurs et corrections d'objectif, avec un aperçu en direct. Appliquer transmet l'image développée à la retouche.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Les retouches locales peignent masques, pinceaux et textures sur des parties du résultat, afin qu'un effet n'agisse que là où vous peignez.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>La fenêtre de correction supprime rayures et poussières du capteur : chaque correction copie une partie propre de l'image sur un défaut.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Affiche l&apos;image avec chaque mode de fusion pour choisir</translation>
@@ -9820,8 +9868,8 @@
         <translation>Vague de rêve</translation>
     </message>
     <message>
-        <source>Kirlian Aura</source>
-        <translation>Aura Kirlian</translation>
+        <source>Aura</source>
+        <translation>Aura</translation>
     </message>
 </context>
 <context>
@@ -16621,6 +16669,13 @@
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
         <translation>La force du filtre</translation>
+    </message>
+</context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation>Calcul interrompu</translation>
     </message>
 </context>
 <context>

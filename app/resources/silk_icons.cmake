@@ -91,7 +91,7 @@ list(APPEND lumetra_silk_icons
     GeometryInvert=contrast GeometryInvertAll=arrow_switch GeometryDuplicate=page_white_copy
     GeometrySingleDelete=cross GeometrySelectNext=resultset_next GeometrySelectPrevious=resultset_previous
     GeometryShowAll=shape_group GeometryShowNone=shape_square GeometryShowSingle=shape_handles
-    SP_open=paintbrush SP_optimize=wand
+    SP_open=paintbrush SP_optimize=wand RAW_open=camera_edit Stencil_open=picture_edit QualityInfo=information
     StencilActive=lightbulb StencilShowSources=eye StencilShowVariation=arrow_branch StencilNew=add
     StencilRecalcAll=arrow_refresh StencilDeleteAll=bin StencilBestMatch=find StencilDelete=delete
     PluginSendTo=arrow_right PluginCancel=cancel ExposureDelete=picture_delete

@@ -228,8 +228,11 @@ extern "C" int MP_UI_calcCropViewShadowedText(unsigned short* image, const unsig
     const int ch = std::min(bottom - top, cropHeight);
     if (cw < 1 || ch < 1 || left < 0 || top < 0 || right > imageWidth)
         return MP_SUCCESS;
-    const int x0 = std::max(minX - left - kHaloReach, 0), x1 = std::min(maxX - left + kHaloReach, cw - 1);
-    const int y0 = std::max(minY - top - kHaloReach, 0), y1 = std::min(maxY - top + kHaloReach, ch - 1);
+    // The shaded columns run from minX - 5 up to, not including, maxX + 5 (the
+    // rows likewise): the halo reaches one pixel less to the right and below
+    // than to the left and above.
+    const int x0 = std::max(minX - left - kHaloReach, 0), x1 = std::min(maxX - left + kHaloReach - 1, cw - 1);
+    const int y0 = std::max(minY - top - kHaloReach, 0), y1 = std::min(maxY - top + kHaloReach - 1, ch - 1);
     if (x0 > x1 || y0 > y1)
         return MP_SUCCESS;
 

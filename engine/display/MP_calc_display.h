@@ -41,9 +41,10 @@ extern "C" {
 // The soft dark halo of a burnt-in caption. `mask` is the crop's RGB48 buffer
 // (cropWidth x cropHeight, crop coordinates; a pixel is text when its red
 // sample is non-zero). In `image` (imageWidth pixels per row, picture
-// coordinates) every non-text pixel of the text rectangle minX..maxX,
-// minY..maxY (inclusive) widened by 5 pixels and clipped to the crop
-// left..right, top..bottom (exclusive) is darkened by (n - t) / n, where n is
+// coordinates) every non-text pixel of the columns minX - 5 <= x < maxX + 5
+// and rows minY - 5 <= y < maxY + 5 (minX..maxX, minY..maxY: the text
+// rectangle, inclusive), clipped to the crop left..right, top..bottom
+// (exclusive), is darkened by (n - t) / n, where n is
 // the pixel count of its 11 x 11 neighbourhood clipped to the crop and t the
 // text pixels in it. Returns MP_ZEROPOINTER for null buffers, MP_OUTOFMEMORY
 // when the count table cannot be made (the image is then untouched), else

@@ -18,6 +18,8 @@ namespace {
 // the driver's own use.
 constexpr double kAllocReserve = 131072.0;
 const char* const kBuildOptions = "-cl-mad-enable";
+const char* const kMaxAllocEcho = "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, "
+                                  "sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)";
 
 void logLine(const char* text)
 {
@@ -38,15 +40,22 @@ cl_device_type deviceTypeOf(unsigned mode)
     return mode == MP_CALCMODE_OPENCL_GPU ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
 }
 
+// The device queries: `echo`, the call as the log shows it, is printed
+// before the call when there is one.
 template <typename T>
-bool deviceInfo(OpenCLManager* m, cl_device_id device, cl_device_info item, T& value, const char* name)
+bool deviceInfo(OpenCLManager* m, cl_device_id device, cl_device_info item, T& value, const char* name,
+                const char* echo = nullptr)
 {
+    if (echo)
+        logLine(echo);
     m->err = m->ocl.clGetDeviceInfo(device, item, sizeof(T), &value, nullptr);
     return OpenCLManager::checkErr(m->err, name);
 }
 
-std::string deviceText(OpenCLManager* m, cl_device_id device, cl_device_info item, const char* name)
+std::string deviceText(OpenCLManager* m, cl_device_id device, cl_device_info item, const char* name,
+                       const char* echo)
 {
+    logLine(echo);
     char text[512] = {};
     m->err = m->ocl.clGetDeviceInfo(device, item, sizeof text - 1, text, nullptr);
     OpenCLManager::checkErr(m->err, name);
@@ -59,13 +68,19 @@ bool deviceUsable(OpenCLManager* m, cl_device_id device)
 {
     cl_bool available = CL_FALSE;
     cl_bool compilerAvailable = CL_FALSE;
-    if (!deviceInfo(m, device, CL_DEVICE_AVAILABLE, available, "clGetDeviceInfo:CL_DEVICE_AVAILABLE") ||
+    if (!deviceInfo(m, device, CL_DEVICE_AVAILABLE, available, "clGetDeviceInfo:CL_DEVICE_AVAILABLE",
+                    "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)") ||
         !deviceInfo(m, device, CL_DEVICE_COMPILER_AVAILABLE, compilerAvailable,
-                    "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
+                    "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE ",
+                    "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
+                    "&compileravailable, NULL)"))
         return false;
     if (!available || !compilerAvailable)
         return false;
-    const std::string version = deviceText(m, device, CL_DEVICE_VERSION, "clGetDeviceInfo:CL_DEVICE_VERSION");
+    const std::string version =
+        deviceText(m, device, CL_DEVICE_VERSION, "clGetDeviceInfo:CL_DEVICE_VERSION",
+                   "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
+                   "&device_version_size_ret)");
     return version.compare(0, 10, "OpenCL 1.0") != 0;
 }
 
@@ -144,10 +159,8 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
         return -1;
 
     cl_ulong maxAlloc = 131072;
-    logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
-            "&max_mem_alloc_size, NULL)");
-    if (!deviceInfo(m, device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, maxAlloc,
-                    "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
+    if (!deviceInfo(m, device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, maxAlloc, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE",
+                    kMaxAllocEcho))
         return -1;
     MP_UI_SetMaxMemAllocSize(static_cast<int>(mode), static_cast<double>(maxAlloc) - kAllocReserve);
     return 0;
@@ -177,21 +190,59 @@ int OpenCLManager::init(unsigned mode)
         return finish(-1);
 
     if (logOutput) {
+        // The platform's profile, version, name, vendor and extensions: asked
+        // only so that the log shows the driver answering them.
+        for (cl_platform_info item = CL_PLATFORM_PROFILE; item <= CL_PLATFORM_EXTENSIONS; ++item) {
+            char text[512] = {};
+            logLine("call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
+                    "&param_value_size_ret)");
+            m->err = m->ocl.clGetPlatformInfo(platform, item, sizeof text - 1, text, nullptr);
+            checkErr(m->err, "clGetPlatformInfo");
+        }
         cl_uint units = 0;
         cl_uint dimensions = 0;
         size_t groupSize = 0;
         cl_ulong maxAlloc = 0;
-        deviceInfo(m, device, CL_DEVICE_MAX_COMPUTE_UNITS, units, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
+        deviceInfo(m, device, CL_DEVICE_MAX_COMPUTE_UNITS, units, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS",
+                   "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
+                   "&max_compute_units, NULL)");
         deviceInfo(m, device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, dimensions,
-                   "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
+                   "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS",
+                   "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
+                   "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)");
         std::vector<size_t> sizes(dimensions ? dimensions : 1, 0);
+        logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
+                "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)");
         m->err = m->ocl.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, sizes.size() * sizeof(size_t),
                                         sizes.data(), nullptr);
         checkErr(m->err, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
         deviceInfo(m, device, CL_DEVICE_MAX_WORK_GROUP_SIZE, groupSize,
-                   "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
+                   "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE",
+                   "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
+                   "&max_work_group_size, NULL)");
         deviceInfo(m, device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, maxAlloc,
-                   "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
+                   "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE", kMaxAllocEcho);
+        // Asked for the log only; nothing reads them.
+        const struct
+        {
+            cl_device_info item;
+            const char* name;
+            const char* echo;
+        } memories[] = {
+            {CL_DEVICE_GLOBAL_MEM_SIZE, "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE",
+             "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
+             "&global_mem_size, NULL)"},
+            {CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE",
+             "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(max_constant_buffer_size), "
+             "&max_constant_buffer_size, NULL)"},
+            {CL_DEVICE_LOCAL_MEM_SIZE, "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE",
+             "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), &local_mem_size, "
+             "NULL)"},
+        };
+        for (const auto& memory : memories) {
+            cl_ulong size = 0;
+            deviceInfo(m, device, memory.item, size, memory.name, memory.echo);
+        }
         std::printf("Compute units: %u\n", units);
         std::printf("Max. workitem dimensions: %u\n", dimensions);
         std::printf("Max. workitem sizes: ");
@@ -199,7 +250,11 @@ int OpenCLManager::init(unsigned mode)
             std::printf(i ? "/%zu" : "%zu", sizes[i]);
         std::printf("\nMax. workgroup size: %zu\n", groupSize);
         std::printf("Max. memory allocsize: %g MB\n", static_cast<double>(maxAlloc) / 1048576.0);
-        std::printf("Device: %s\n", deviceText(m, device, CL_DEVICE_NAME, "clGetDeviceInfo:CL_DEVICE_NAME").c_str());
+        const std::string name =
+            deviceText(m, device, CL_DEVICE_NAME, "clGetDeviceInfo:CL_DEVICE_NAME",
+                       "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
+                       "&device_name_size_ret)");
+        std::printf("Device: %s\n", name.c_str());
     }
 
     const cl_context_properties properties[] = {CL_CONTEXT_PLATFORM,

@@ -63,6 +63,12 @@ public:
     // `sampleBorder` the display background takes the result's border
     // colour, otherwise the neutral grey 46, 46, 46.
     static QPixmap CreatePixmap(bool sampleBorder, bool thumbnail);
+    // Draws the notice of a stopped calculation into an RGB48 picture: the
+    // stop picture above its centre and "Berechnung abgebrochen" below it.
+    static void AddCancelRequestToBuffer(unsigned short* buffer, int width, int height);
+    // The full-size result for display with the stop notice over it; the
+    // result itself keeps the picture the user had.
+    static QPixmap CreateCancelledPixmap();
     // The histogram picture of the shared full-size result buffer, drawn like
     // IExposure::CreateHistogram; a null image without result.
     static QImage CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,

@@ -166,7 +166,7 @@ TEST_F(InputBlocking, GlobalTakeoverSeesClicksFirst)
     EXPECT_EQ(clicks, 0);
 
     CGlobalState::Activate(&second);
-    EXPECT_EQ(first.deactivated, 0) << "a replaced receiver is not told";
+    EXPECT_EQ(first.deactivated, 1) << "a replaced receiver ends its takeover";
     EXPECT_EQ(second.activated, 1);
     second.endOnNext = true;
     QCoreApplication::sendEvent(&button, &press);

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QJsonObject>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -167,9 +169,15 @@ TEST_F(BatchWindowTest, TheLightEffectIsDaylightWhileTheWindowIsOpen)
 
 TEST_F(BatchWindowTest, SaveFormatsAreRememberedPerMode)
 {
+    testing::internal::CaptureStdout();
     open(0);
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(batch->m_pTargetFormatComboBox->currentText(), "Jpeg 8-Bit (*.jpg)");
-    EXPECT_FALSE(QFileInfo::exists(HDRBatchWindow::SaveFormatFilePath()));
+    // The remembered entry is selected as a choice is: printed and written back.
+    EXPECT_NE(log.find("index: 1\n"), std::string::npos) << log;
+    EXPECT_EQ(TestSupport::readIniWithPython(HDRBatchWindow::SaveFormatFilePath())
+                  .value("General").toObject().value("saveformat_pp").toString(),
+              "1");
     batch->m_pTargetFormatComboBox->setCurrentIndex(3);
     batch->setHDRMode(1);
     batch->FillFormatComboBox();
@@ -186,6 +194,23 @@ TEST_F(BatchWindowTest, SaveFormatsAreRememberedPerMode)
                              HDRBatchWindow::SaveFormatFilePath()});
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(QString::fromLatin1(python.readAllStandardOutput()).trimmed(), "3 2");
+}
+
+// Each preset is listed under its tile's name: its category, then its own
+// name, the category not twice.
+TEST_F(BatchWindowTest, PresetListNamesTheCategoryOnce)
+{
+    open(0);
+    QComboBox* list = batch->m_pPPPresetComboBox;
+    ASSERT_GT(list->count(), 0);
+    bool kirlian = false;
+    for (int i = 0; i < list->count(); ++i) {
+        const QStringList words = list->itemText(i).split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(words.size(), 2) << list->itemText(i).toStdString();
+        EXPECT_NE(words[0].compare(words[1], Qt::CaseInsensitive), 0) << list->itemText(i).toStdString();
+        kirlian = kirlian || words[0].compare("kirlian", Qt::CaseInsensitive) == 0;
+    }
+    EXPECT_TRUE(kirlian);
 }
 
 // While the window is open the structure assistant stands at no type; every

@@ -11,6 +11,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "hdrtimelinedockwidget.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
 #include "postprocessing/CPostProcessing.h"
@@ -21,20 +22,33 @@
 
 #include "MP_settings.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -133,7 +147,7 @@ protected:
         options.SetTranslationFolder(QStringLiteral(LUMETRA_BUILD_DIR "/translations/"));
         options.init();
         ASSERT_EQ(options.locale(), QString::fromLatin1(GetParam().locale));
-        QCoreApplication::installTranslator(options.translator());
+        options.installTranslators();
         ASSERT_TRUE(m_Catalogue.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_%1.qm")
                                          .arg(QLatin1String(GetParam().locale))));
         HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
@@ -145,7 +159,7 @@ protected:
         window.reset();
         HDRMainWindow::s_LoadErrorReport = nullptr;
         if (COptions* options = COptions::getInstancePtr())
-            QCoreApplication::removeTranslator(options->translator());
+            options->removeTranslators();
         COptions::destroy();
         MP_ResetSettingsToStaticValues();
         HomeTest::TearDown();
@@ -296,6 +310,99 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
     };
     w.RunBatchWindow(0, 0);
     HDRMainWindow::s_BatchWindowRun = nullptr;
+}
+
+// The start page tells a new user where to begin: every menu path it names
+// in bold ("File > Projects... > Open project...") leads to an entry of the
+// window's menu bar in the interface's language, with its key.
+TEST_P(InterfaceLanguageTest, TheStartPageNamesTheMenuEntriesThatExist)
+{
+    HDRMainWindow& w = *window;
+    QTextDocument page;
+    page.setHtml(w.m_sWelcomeText);
+    const QString text = page.toPlainText();
+    const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"));
+    QStringList paths;
+    for (auto m = bold.globalMatch(w.m_sWelcomeText); m.hasNext();) {
+        QTextDocument part;
+        part.setHtml(m.next().captured(1));
+        if (part.toPlainText().contains(QStringLiteral(" > ")))
+            paths << part.toPlainText();
+    }
+    ASSERT_GE(paths.size(), 2) << text.toStdString();
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QStringList steps = path.split(QStringLiteral(" > "));
+        QList<QAction*> entries = w.menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& step : steps) {
+            found = nullptr;
+            for (QAction* a : entries)
+                if (QString(a->text()).remove(QLatin1Char('&')) == step)
+                    found = a;
+            ASSERT_NE(found, nullptr) << "no menu entry \"" << step.toStdString() << "\"";
+            if (found->menu())
+                entries = found->menu()->actions();
+        }
+        EXPECT_EQ(found->menu(), nullptr) << "the path ends in a menu, not a command";
+        // The key the page names beside the entry is the entry's own.
+        const QString key = found->shortcut().toString(QKeySequence::NativeText);
+        EXPECT_FALSE(key.isEmpty());
+        EXPECT_TRUE(text.contains(path + QStringLiteral(" (") + key + QLatin1Char(')')))
+            << key.toStdString() << " in " << text.toStdString();
+    }
+}
+
+// Qt's own windows speak the interface language too: the open dialog's
+// buttons and labels come from Qt's catalogue of that language.
+TEST_P(InterfaceLanguageTest, TheOpenDialogSpeaksTheInterfaceLanguage)
+{
+    HDRMainWindow& w = *window;
+    w.show();
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+            if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
+                seen << QString(cancel->text()).remove(QLatin1Char('&'));
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            seen << QString(label->text()).remove(QLatin1Char('&'));
+        dialog->reject();
+    });
+    poll.start();
+    w.loadImageAct->trigger();
+    ASSERT_FALSE(seen.isEmpty()) << "no open dialog";
+    const bool french = QLatin1String(GetParam().locale) == QLatin1String("fr_FR");
+    EXPECT_EQ(seen.first(), french ? QStringLiteral("Annuler") : QStringLiteral("Cancel")) << seen.join(" | ").toStdString();
+    EXPECT_EQ(seen.contains(QStringLiteral("Look in:")), !french) << seen.join(" | ").toStdString();
+}
+
+// An undo point is named in the timeline by its date and time in the forms
+// of the interface language, not in Qt's fixed English text form.
+TEST_P(InterfaceLanguageTest, TheTimelineDatesItsPointsInTheInterfaceLanguage)
+{
+    const QString path = AppTest::photoPath();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    const QDate today = QDate::currentDate();
+    w.setUndoAct->trigger();
+    QStringList titles;
+    for (QGroupBox* frame : w.m_pTimelineDock->findChildren<QGroupBox*>())
+        titles << frame->title();
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    const QString date = locale.toString(today, QLocale::ShortFormat);
+    ASSERT_TRUE(std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return t.startsWith(date + " - "); }))
+        << date.toStdString() << " in " << titles.join(" | ").toStdString();
+    EXPECT_FALSE(titles.join(" ").contains(QLocale::c().toString(today, QStringLiteral("ddd MMM"))))
+        << titles.join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, InterfaceLanguageTest,

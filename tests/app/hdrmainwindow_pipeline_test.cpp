@@ -1,18 +1,26 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrexposuregroupbox.h"
 #include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpreviewlabel.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrslider.h"
 #include "options.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include "MP_settings.h"
 
+#include "GUI_SpinBox.h"
+
+#include "input_test_support.h"
 #include "png_header_fixture.h"
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -217,4 +225,47 @@ TEST_F(PipelineTest, DeGhostOperationsClearPaintedWeightsOfTheLoadedSeries)
     EXPECT_FALSE(painted());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     EXPECT_FALSE(w.m_pImagePreview->IsEmpty());
+}
+
+// Without real-time mode a change in the exposure view only offers the
+// refresh. Going to the post-processing view fuses it first, so the chain
+// works on the changed picture and not on the one fused before.
+TEST_F(PipelineTest, ThePostProcessingViewFusesAPendingExposureChangeFirst)
+{
+    const QString path = QDir(home()).filePath("grey.png");
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "300x200", "xc:gray35", "-depth", "16", path}), 0);
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    const auto meanShown = [&w] {
+        const QImage shown = w.m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+        double sum = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                sum += qGray(shown.pixel(x, y));
+        return sum / std::max(1, shown.width() * shown.height());
+    };
+    const double processed = meanShown();
+
+    // The fusion dock's tab brings the exposure view; real-time mode off.
+    w.m_pHDROperatorDock->setVisible(true);
+    ASSERT_TRUE(w.m_pExposureSeriesDock->isVisible());
+    w.m_pImagePreview->m_pRealTimeButton->click();
+    ASSERT_FALSE(COptions::getInstance().m_bRealTimeMode);
+
+    // The picture made brighter in the exposure dock: only the refresh is offered.
+    GUI::CSpinBox* ev = w.m_pExposureSeriesDock->GetGroupboxPointerByIndex(0)->m_pEVSlider->SpinBox();
+    ASSERT_TRUE(Input::showActive(&w));
+    ev->setFocus();
+    ev->selectAll();
+    Input::type(ev, QStringLiteral("60"));
+    Input::key(ev, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(w.m_pImagePreview->GetRefreshButtonEnabled());
+
+    w.postProcessingAct->trigger();
+    EXPECT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+    EXPECT_FALSE(w.m_pImagePreview->GetRefreshButtonEnabled());
+    EXPECT_GT(meanShown(), processed + 10) << "the chain ran on the picture fused before the change";
+    w.m_pImagePreview->m_pRealTimeButton->click();
 }

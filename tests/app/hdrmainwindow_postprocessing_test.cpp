@@ -29,6 +29,7 @@
 #include "MP_settings.h"
 
 #include "app_test_support.h"
+#include "input_test_support.h"
 #include "modal_script_support.h"
 
 #include <QDir>
@@ -208,6 +209,49 @@ TEST_F(EditingDocksTest, OperatorsASliderAndAPresetEachChangeThePreview)
         QCoreApplication::processEvents();
         EXPECT_TRUE(w.grab().save(screenshot));
     }
+}
+
+// A click on a row of the chain list draws the central preview again at
+// once, before the program returns to its event loop: the new page changes
+// the dock and the radius overlay beside the picture.
+TEST_F(EditingDocksTest, AClickOnAChainRowRepaintsThePreviewAtOnce)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty());
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    w.loadImage(path);
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    pp->raise();
+    pp->m_pExpertButton->click();
+    for (const char* kernel : {"MP_calcPixelSoftContrast", "MP_calcPixelAddGrain"})
+        ASSERT_NE(pp->addNewOperator(catalogueItem(QString::fromLatin1(kernel))), nullptr);
+    QListWidget* list = pp->m_pFilterStackList;
+    ASSERT_GE(list->count(), 2);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    list->scrollToTop();
+    // The dock scrolled to its chain list, as a user scrolls there.
+    for (QWidget* p = list->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            area->ensureWidgetVisible(list);
+    QCoreApplication::processEvents();
+
+    struct PaintCount : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    QCoreApplication::processEvents();
+    w.m_pImagePreview->installEventFilter(&count);
+    Input::click(list->viewport(), list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_GT(count.paints, 0) << "the preview waited for the event loop";
+    w.m_pImagePreview->removeEventFilter(&count);
 }
 
 TEST_F(EditingDocksTest, AClickOnTheCurrentPresetRecomputesOnlyWithRealTimeModeOff)

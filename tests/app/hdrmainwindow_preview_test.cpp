@@ -8,6 +8,7 @@
 #include "hdrpreviewlabel.h"
 #include "hdrslider.h"
 #include "options.h"
+#include "usagecounter.h"
 
 #include "MP_settings.h"
 
@@ -136,3 +137,45 @@ TEST_F(PreviewInWindowTest, ANewProjectIsFittedAgain)
     EXPECT_EQ(p.Zoom(), expectedFit());
     EXPECT_TRUE(p.m_pFitButton->isChecked());
 }
+
+namespace {
+
+// Keeps what the window hands to its usage counter.
+struct RecordingUsage : Helper::IUsageCounter
+{
+    void HandleValue(const QString& name, int) override { values << name; }
+    void OnlineStatisticCallCounter(const QString& event) override { events << event; }
+    QStringList values, events;
+};
+
+// Turning the clipped-pixel display on counts it and names its usage event;
+// turning it off does neither.
+TEST_F(PreviewInWindowTest, TheClippedPixelDisplayReportsItsUse)
+{
+    const QString photo = makePhoto("clip.png", "900x600");
+    ASSERT_FALSE(photo.isEmpty());
+    HDRMainWindow& w = *window;
+    w.resize(1400, 900);
+    w.show();
+    w.loadImage(photo);
+    settle();
+    HDRImagePreview& p = *w.m_pImagePreview;
+    ASSERT_TRUE(p.m_pBorderPixelButton->isVisible());
+    RecordingUsage usage;
+    Helper::SetUsageCounter(&usage);
+    const auto click = [&p] {
+        const QPoint centre = p.m_pBorderPixelButton->rect().center();
+        AppTest::sendMouse(p.m_pBorderPixelButton, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+        AppTest::sendMouse(p.m_pBorderPixelButton, QEvent::MouseButtonRelease, centre, Qt::NoButton);
+    };
+    click();
+    ASSERT_TRUE(p.m_pBorderPixelButton->isChecked());
+    const QStringList on = usage.events;
+    click();
+    Helper::SetUsageCounter(&w);
+    EXPECT_EQ(on.count("0303_BorderPixel"), 1) << on.join(",").toStdString();
+    EXPECT_EQ(usage.events.count("0303_BorderPixel"), 1);
+    EXPECT_EQ(usage.values.count("m_iBorderPixelViewed"), 1);
+}
+
+} // namespace

@@ -51,9 +51,11 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -220,6 +222,30 @@ protected:
                 return true;
         return false;
     }
+    // The preview after a stopped run: the picture from before the run with
+    // the stop notice over its middle rows (the stop sign 64 rows above the
+    // centre, the text "Berechnung abgebrochen" in white below it) and
+    // nothing else changed. An empty text when it is so.
+    static std::string stopNoticeOver(const QImage& now, const QImage& before)
+    {
+        if (now.size() != before.size() || now.isNull())
+            return "the preview changed its size";
+        const int w = now.width(), h = now.height();
+        const int first = h / 2 - 64 - 128, end = h / 2 + 14 + 100;
+        for (int y = 0; y < h; ++y)
+            if ((y < first || y >= end) &&
+                std::memcmp(now.constScanLine(y), before.constScanLine(y), static_cast<size_t>(w) * 4) != 0)
+                return "row " + std::to_string(y) + " outside the notice changed";
+        // The white bar across the stop sign's centre, and white text.
+        const QColor bar = now.pixelColor(w / 2, h / 2 - 64);
+        if (bar.red() < 128 || bar.green() < 128 || bar.blue() < 128)
+            return "no stop sign at the centre";
+        int white = 0;
+        for (int y = h / 2 + 14; y < end; ++y)
+            for (int x = 0; x < w; ++x)
+                white += now.pixelColor(x, y).lightness() > 240 && before.pixelColor(x, y).lightness() <= 240;
+        return white > 200 ? std::string() : "no text below the sign";
+    }
     static quint64 resultChecksum()
     {
         const QSize size = CPostProcessing::GetBufferSize();
@@ -385,8 +411,8 @@ TEST_F(ProgressWindowsTest, EveryRecalculationHasItsWindow)
 // saving a 16-bit TIFF each show their window after the delay the option
 // gives; a chain with a luminance denoiser at full size shows its window
 // after half a second with the option "nach 1/2 Sekunden", its stop button
-// ends the run within a second and keeps the picture, and the refresh
-// button starts it again.
+// ends the run within a second, keeps the picture and shows the stop notice
+// over it, and the refresh button starts it again.
 TEST_F(ProgressWindowsTest, AStoppedRunOnA24MegapixelPhotoKeepsThePicture)
 {
     const QString path = photoAt("photo24.jpg", "6000x4000!");
@@ -457,7 +483,7 @@ TEST_F(ProgressWindowsTest, AStoppedRunOnA24MegapixelPhotoKeepsThePicture)
     const SSeenWindow run = seen.titled("Tonemapping")[0];
     EXPECT_GE(run.shownAfterMs, 450) << "\"nach 1/2 Sekunden\"";
     EXPECT_LT(stopMs, 1000) << "the stop button took " << stopMs << " ms to end the run";
-    EXPECT_EQ(shown(), before) << "the stopped run changed the shown picture";
+    EXPECT_EQ(stopNoticeOver(shown(), before), "") << "the stopped run changed the shown picture";
     EXPECT_EQ(resultChecksum(), resultBefore) << "the stopped run left a half-done result to save";
     EXPECT_TRUE(w.m_pImagePreview->GetRefreshButtonEnabled());
 
@@ -468,7 +494,8 @@ TEST_F(ProgressWindowsTest, AStoppedRunOnA24MegapixelPhotoKeepsThePicture)
     ASSERT_TRUE(sinceStop.isValid()) << "refresh did not start the run again";
     EXPECT_LT(sinceStop.elapsed(), 1000);
     EXPECT_EQ(seen.titled("Tonemapping").size(), 1u);
-    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(stopNoticeOver(shown(), before), "");
+    EXPECT_EQ(resultChecksum(), resultBefore);
     EXPECT_TRUE(w.m_pImagePreview->GetRefreshButtonEnabled());
     seen.onShown = nullptr;
 }

@@ -123,13 +123,14 @@ TEST_F(ShortcutTest, OverviewListsTheHandedOutKeysAndOpensInTheBrowser)
     for (const char* heading :
          {"Category [Menu]", "Category [Other]", "Category [RawModule]", "Category [HistoryViewer]",
           "Category [HDRAlgorithmBrowser]", "Category [SelectivePainter]", "Category [StencilPainter]",
-          "Category [GeometryPainter]", "Category [CropWindow]", "Category [SRCompareWindow]"})
+          "Category [GeometryPainter]", "Category [CropWindow]"})
         EXPECT_TRUE(text.contains(QString("<u>") + heading + "</u>")) << heading;
-    EXPECT_EQ(text.count("<u>"), 10);
+    EXPECT_EQ(text.count("<u>"), 9);
     // Keys of actions the building pass asks for are listed, others not.
     EXPECT_TRUE(text.contains("[Menu]loadImageAct</font><br><font size=4><b>KEY_Ctrl L</b>"));
     EXPECT_FALSE(text.contains("[Menu]helpAct"));
-    EXPECT_TRUE(text.contains("[SRCompareWindow]toggleZoom</font><br><font size=4><b>Z</b>")) << text.toStdString();
+    // The compare window's key is recorded but has no place in the overview.
+    EXPECT_FALSE(text.contains("SRCompareWindow")) << text.toStdString();
     // Page keys are not taken for arrow keys.
     EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::Key_PageUp)), "KEY_PgU");
     EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::SHIFT | Qt::Key_Left)), "KEY_Shift KEY_Left");
@@ -154,7 +155,7 @@ TEST(ShortcutOverviewTexts, EveryListedEntryIsTranslatedInEachCatalogue)
 {
     TestSupport::ensureApplication();
     const QVector<QPair<QString, QString>> listed = HDRShortcutWindow::ListedActions();
-    ASSERT_EQ(listed.size(), 107);
+    ASSERT_EQ(listed.size(), 106);
     EXPECT_EQ(HDRShortcutWindow::DescriptionKey("Menu", "newProjectAct"), "[Menu]newprojectact");
     EXPECT_EQ(HDRShortcutWindow::DescriptionKey("Other", "zoomIn"), "[Other]zoomIn");
 
@@ -198,7 +199,7 @@ TEST(ShortcutOverviewTexts, EveryListedEntryIsTranslatedInEachCatalogue)
         QCoreApplication::removeTranslator(&catalogue);
         const QString text = window.Text();
 
-        EXPECT_EQ(text.count("</font><br><font size=4><b>"), 107);
+        EXPECT_EQ(text.count("</font><br><font size=4><b>"), 106);
         for (const auto& [group, action] : listed) {
             const QString key = HDRShortcutWindow::DescriptionKey(group, action);
             EXPECT_FALSE(text.contains(key)) << key.toStdString();

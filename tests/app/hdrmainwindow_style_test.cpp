@@ -4,6 +4,9 @@
 #include "hdrinfodockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrexposurelabel.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrstyleselectwindow.h"
 
 #include "window_test_support.h"
@@ -29,6 +32,58 @@ using StyleTest = AppTest::WindowTest;
 QJsonObject styleFile(const QString& folder)
 {
     return TestSupport::readIniWithPython(folder + "stylecode.ini").value("General").toObject();
+}
+
+// Records the paint events a widget receives into a shared list.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QStringList& seen) : m_Seen(seen) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_Seen << QStringLiteral("paint");
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QStringList& m_Seen;
+};
+
+// A new style chooses the selected preset again, so that its tile shows as
+// chosen in the new colours; the post-processing dock is repainted after.
+TEST_F(StyleTest, ANewStyleChoosesTheSelectedPresetAgainThenRepaintsTheDock)
+{
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty());
+    HDRMainWindow& w = *window;
+    w.resize(1500, 950);
+    w.show();
+    w.loadImage(photo);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
+    ASSERT_TRUE(presets->isVisible());
+    ASSERT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+    HDRPresetGroupBox* tile = presets->GetPresetGroupBox(1);
+    ASSERT_NE(tile, nullptr);
+    const QPoint centre = tile->m_pLabel->rect().center();
+    AppTest::sendMouse(tile->m_pLabel, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    AppTest::sendMouse(tile->m_pLabel, QEvent::MouseButtonRelease, centre, Qt::NoButton);
+    ASSERT_EQ(presets->GetSelectedPresetGroupBox(), tile);
+    ASSERT_EQ(w.m_pCurrentPostProcessing, tile->m_pPostProcessing);
+
+    QStringList seen;
+    QObject::connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), tile,
+                     [&seen] { seen << QStringLiteral("preset"); });
+    PaintRecorder paints(seen);
+    w.m_pPostProcessingDockWidget->installEventFilter(&paints);
+    w.styleSheetAct[3]->trigger();
+    w.m_pPostProcessingDockWidget->removeEventFilter(&paints);
+    ASSERT_EQ(seen.count(QStringLiteral("preset")), 1) << seen.join(",").toStdString();
+    EXPECT_GT(seen.lastIndexOf(QStringLiteral("paint")), seen.indexOf(QStringLiteral("preset")))
+        << seen.join(",").toStdString();
+    EXPECT_EQ(presets->GetSelectedPresetGroupBox(), tile);
+    EXPECT_EQ(w.m_pCurrentPostProcessing, tile->m_pPostProcessing);
 }
 
 TEST_F(StyleTest, FirstStartShowsStyleThreeAndFontSizeTwo)

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QThread>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -73,6 +74,46 @@ QStringList entries(const QMenu* menu)
     for (QAction* a : menu->actions())
         list << (a->isSeparator() ? QStringLiteral("|") : a->menu() ? "[" + a->text() + "]" : a->text());
     return list;
+}
+
+// Each step of the start is timed on its own line of the start-up log, in the
+// order of building: the post-processing dock's sections inside its own
+// step, the shortcuts after the preview; the presets dock times its end.
+TEST_F(MainWindowTest, StartLogTimesEveryStepInItsOrder)
+{
+    testing::internal::CaptureStdout();
+    open();
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+    const auto inOrder = [&log](const QString& prefix, std::initializer_list<const char*> labels) {
+        qsizetype at = 0;
+        for (const char* label : labels) {
+            const QRegularExpression line(QStringLiteral("(^|\\n)") + prefix + QStringLiteral("\\d+") +
+                                          QRegularExpression::escape(QLatin1String(label)) + QStringLiteral("\\n"));
+            const QRegularExpressionMatch m = line.match(log, at);
+            ASSERT_TRUE(m.hasMatch()) << label << " after position " << at << " in\n" << log.toStdString();
+            at = m.capturedEnd() - 1;
+        }
+    };
+    inOrder(QStringLiteral(" "),
+            {" ms - Clear Data", " ms - SetupOptimizerTrends", " ms - InitializeEditingMode",
+             " ms - InitializeExportArea", " ms - InitializeRadarLabel", " ms - InitializePointOfInterestArea",
+             " ms - InitializeExpertInfoArea", " ms - InitializeSCAArea",
+             " ms - InitializeTonemappingPostprocessList", " ms - InitializeGreyConversion",
+             " ms - InitializeFilmtypes", " ms - InitializeMultipleTonemapping",
+             " ms - InitializeStructureDetection", " ms - InitializeOptimizerArea", " ms - InitializeColorTones",
+             " ms - InitializeGrainEngine", " ms - InitializeSelectivePainter", " ms - InitializeStencilPainter",
+             " ms - InitializeWebAnimArea", " ms - InitializeFilterStack", " ms - AddEffectsToStackedWidget",
+             " ms - Addons AddEffectsToStackedWidget", " ms - AddEffectsToListWidgets",
+             " ms - RecalcExpertInfoArea", " ms - updateListHeader", " ms - SetDynamicStyleSheets",
+             " ms - ResetAllFilterButtons", " ms - SetupDockWidgetByMode"});
+    inOrder(QString(), {" ms - createHistogramDock", " ms - createPostProcessingDock", " ms - createImagePreview",
+                        " ms - createShortCuts", " ms - MainWindow Init"});
+
+    testing::internal::CaptureStdout();
+    window.reset();
+    const QString end = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\\n)~HDRPresetsDockWidget: \\d+ ms\\n")).match(end).hasMatch())
+        << end.toStdString();
 }
 
 TEST_F(MainWindowTest, ConstructsEveryDockAndWindowWithItsObjectName)

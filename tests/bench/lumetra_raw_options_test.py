@@ -116,6 +116,30 @@ class RawRunner(unittest.TestCase):
         self.assertNotAlmostEqual(before, after, places=3)
         self.assertLess(abs(after - target), abs(before - target), (before, after, target))
 
+    @unittest.skipUnless(os.path.exists(CR2), "rawtran-doc's CR2 is needed")
+    def test_high_and_ultra_denoise_smooth_the_flat_sky(self):
+        # A patch of clear blue sky, between the clouds on the right.
+        def spread(picture):
+            r = run("convert", picture, "-crop", "200x100+2700+540", "+repage",
+                    "-format", "%[fx:standard_deviation]", "info:")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            return float(r.stdout)
+        buttons = {1: ("true", "false", "false"), 2: ("false", "true", "false"), 3: ("false", "false", "true")}
+        def quality(n):
+            b1, b2, b3 = buttons[n]
+            return {"m_pDenoiseGroupBox": "true", "m_pDenoiseQualityButton1": b1, "m_pDenoiseQualityButton2": b2,
+                    "m_pDenoiseQualityButton3": b3}
+        off, _ = self.load(CR2, self.options("off", m_pDenoiseGroupBox="false"), "off.tif")
+        high, _ = self.load(CR2, self.options("high", **quality(2)), "high.tif")
+        ultra, _ = self.load(CR2, self.options("ultra", **quality(3)), "ultra.tif")
+        pixels = 3522 * 2348
+        self.assertGreater(self.differing(high, off), pixels // 2)
+        self.assertGreater(self.differing(ultra, off), pixels // 2)
+        self.assertGreater(self.differing(ultra, high), pixels // 2)
+        flat = spread(off)
+        self.assertLess(spread(high), 0.9 * flat)
+        self.assertLess(spread(ultra), 0.9 * flat)
+
     def test_unreadable_options_and_pictures_fail_with_a_message(self):
         r = run(RUNNER, "--options", self.path("missing.ini"), "x.tif", self.path("o.tif"))
         self.assertEqual(r.returncode, 2)

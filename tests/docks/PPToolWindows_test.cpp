@@ -101,6 +101,7 @@ struct FakeTools : IPPToolWindows
     void UpdateHDR() override { calls << QStringLiteral("hdr-if-changed"); }
     bool IsRealTimeOn() const override { return realTime; }
     void ToggleRealTime() override { realTime = !realTime; }
+    void ShowRawModule() override { calls << QStringLiteral("raw"); }
 
     PreviewWindow* preview = nullptr;
     bool shown = true;
@@ -517,6 +518,36 @@ TEST_F(ToolWindows, StencilPainterOpensInPreviewModeAndSwitchesTheCopiesOn)
         EXPECT_EQ(m_Chain.m_bResultOutdated, c.shown || c.previewMode);
     }
     EXPECT_TRUE(m_Tools.counted.contains(QStringLiteral("m_iStencilWindowOpened+1")));
+}
+
+// The combined area, built on request: its RAW row opens the RAW adjust
+// window, the other rows the painters of their groups, and each information
+// button explains its own row in a box.
+TEST_F(ToolWindows, TheCombinedAreaOpensTheRawWindowAndTheRowsExplainThemselves)
+{
+    EXPECT_EQ(m_pDock->m_pCombinedRAWSelectiveStencilCollapsible, nullptr) << "the dock shows the separate groups";
+    m_pDock->InitializeCombinedRAWSelectiveStencilArea();
+    ASSERT_NE(m_pDock->m_pCombinedRAWSelectiveStencilCollapsible, nullptr);
+    int selectiveOpens = 0;
+    QObject::connect(m_pDock.get(), &HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked,
+                     [&selectiveOpens] { ++selectiveOpens; });
+    m_pDock->m_apCombinedOpenButtons[0]->click();
+    EXPECT_EQ(m_Tools.calls, QStringList{QStringLiteral("raw")});
+    m_pDock->m_apCombinedOpenButtons[1]->click();
+    EXPECT_EQ(selectiveOpens, 1);
+    m_pDock->m_apCombinedOpenButtons[2]->click();
+    EXPECT_EQ(m_Tools.stencilRuns, 1);
+
+    QStringList texts;
+    for (QPushButton* info : m_pDock->m_apCombinedInfoButtons) {
+        QString text;
+        closeNextBox(&text);
+        info->click();
+        texts << text;
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("combinedRAWSelectiveStencil Info RAW Message Text"),
+                                  QStringLiteral("combinedRAWSelectiveStencil Info SelectivePainter Message Text"),
+                                  QStringLiteral("combinedRAWSelectiveStencil Info StencilPainter Message Text")}));
 }
 
 // The active button sets the engine's copy mode and recomputes; the project

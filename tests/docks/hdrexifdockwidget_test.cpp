@@ -2,6 +2,7 @@
 #include "exposureseries.h"
 #include "hdrcollapsible.h"
 #include "hdrexifdockwidget.h"
+#include "MP_settings.h"
 #include "urlopener.h"
 
 #include "gui_test_support.h"
@@ -214,8 +215,14 @@ TEST_F(ExifDockTest, TaggedFixtures)
 
     // Signs of S and W; the numbers as exiftool reads them.
     ASSERT_TRUE(dock.m_pGPSButton->isVisible());
+    MP_UI_SetShowExecuteKernelOutput(1);
+    testing::internal::CaptureStdout();
     QTest::mouseClick(dock.m_pGPSButton, Qt::LeftButton);
+    const std::string log = testing::internal::GetCapturedStdout();
+    MP_UI_SetShowExecuteKernelOutput(0);
     ASSERT_EQ(opener.m_Opened.size(), 1);
+    // The diagnostic line names the whole address, position included.
+    EXPECT_NE(log.find("OpenURL: " + opener.m_Opened.first().toStdString() + "\n"), std::string::npos) << log;
     const QRegularExpression fragment(QStringLiteral("#map=17/(-[0-9.]+)/(-[0-9.]+)$"));
     const auto m = fragment.match(opener.m_Opened.first());
     ASSERT_TRUE(m.hasMatch()) << opener.m_Opened.first().toStdString();

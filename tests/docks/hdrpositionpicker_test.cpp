@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -211,26 +212,49 @@ TEST_F(PositionPickerTest, PresetsFollowTheCurve)
     EXPECT_EQ(effect.PresetList()->currentIndex(), 6);
 }
 
-TEST_F(PositionPickerTest, CurveFilesAreDecimalTextAndBadFilesAreRefused)
+TEST_F(PositionPickerTest, CurveFilesHoldFloatValuesAndBadFilesAreRefused)
 {
     QTemporaryDir dir;
     Picker p(Picker::eMODE_SPLINE, QStringLiteral("s"), nullptr, Picker::eSPLINE_GRADATION);
     p.SetSplineMode(Picker::eSPLINE_GRADATION, 3); // under exposed
     const QString path = dir.filePath(QStringLiteral("curve.ini"));
     ASSERT_TRUE(p.SplineToSettings(path));
-    // An outside reader sees twelve decimal keys.
+    // An outside reader sees twelve keys, each the exact value of the
+    // single-precision point, as a float-typed settings value is written.
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"),
-                  QStringLiteral("import configparser,sys\n"
+                  QStringLiteral("import configparser,struct,sys\n"
                                  "c=configparser.ConfigParser()\n"
                                  "c.read(sys.argv[1])\n"
-                                 "print(' '.join(k+'='+c['General'][k] for k in sorted(c['General'])))"),
+                                 "g=c['General']\n"
+                                 "f=lambda v: struct.unpack('f',struct.pack('f',v))[0]\n"
+                                 "print(len(g), all(float(g[k])==f(float(g[k])) for k in g))\n"
+                                 "print(' '.join('%s=%g'%(k,float(g[k])) for k in sorted(g)))"),
                   path});
     ASSERT_TRUE(python.waitForFinished(20000));
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-              QStringLiteral("x1=0 x2=0.200000003 x3=0.400000006 x4=0.600000024 x5=0.800000012 x6=1 "
-                             "y1=0 y2=0.0799999982 y3=0.200000003 y4=0.389999986 y5=0.699999988 y6=1"));
+              QStringLiteral("12 True\n"
+                             "x1=0 x2=0.2 x3=0.4 x4=0.6 x5=0.8 x6=1 y1=0 y2=0.08 y3=0.2 y4=0.39 y5=0.7 y6=1"));
+    // Read back by the settings library as float values.
+    QSettings written(path, QSettings::IniFormat);
+    for (const QString& key : written.allKeys()) {
+        bool ok = false;
+        written.value(key).toFloat(&ok);
+        EXPECT_TRUE(ok) << key.toStdString();
+    }
+    // The decimal text written until now still reads.
+    const QString text = dir.filePath(QStringLiteral("text.ini"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nx1=0\ny1=0\nx2=0.200000003\ny2=0.0799999982\nx3=0.400000006\ny3=0.200000003\n"
+                "x4=0.600000024\ny4=0.389999986\nx5=0.800000012\ny5=0.699999988\nx6=1\ny6=1\n");
+    }
+    Picker fromText(Picker::eMODE_SPLINE, QStringLiteral("t"), nullptr, Picker::eSPLINE_GRADATION);
+    fromText.SetSplineMode(Picker::eSPLINE_GRADATION, 1);
+    ASSERT_TRUE(fromText.SplineFromSettings(text));
+    EXPECT_EQ(values(fromText), values(p));
 
     // The older form: float-typed values in the settings library's variant text.
     Picker other(Picker::eMODE_SPLINE, QStringLiteral("o"), nullptr, Picker::eSPLINE_GRADATION);
@@ -392,6 +416,34 @@ TEST_F(PositionPickerTest, PickingOnThePreviewEndsOnAnyOtherInput)
     EXPECT_EQ(preview.keys, 1);
     EXPECT_EQ(Picker::s_ePickingMode, -1);
     EXPECT_FALSE(position.PositionButton()->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+// A pick started while another runs ends the first as any input would: its
+// button goes up and its cursor leaves.
+TEST_F(PositionPickerTest, APickStartedDuringAnotherEndsTheFirst)
+{
+    Picker colour(Picker::eMODE_COLOR, QStringLiteral("c"), nullptr);
+    Picker position(Picker::eMODE_POSITION, QStringLiteral("p"), nullptr);
+    colour.show();
+    position.show();
+    colour.PipetteButton()->click();
+    ASSERT_TRUE(colour.PipetteButton()->isChecked());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    position.PositionButton()->click();
+    EXPECT_FALSE(colour.PipetteButton()->isChecked());
+    EXPECT_TRUE(position.PositionButton()->isChecked());
+    EXPECT_EQ(Picker::s_ePickingMode, 0);
+    QWidget target;
+    target.show();
+    QTest::keyClick(&target, Qt::Key_A);
+    EXPECT_FALSE(position.PositionButton()->isChecked());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a cursor of the first pick stayed up";
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "MP_settings.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
+#include "PPParameterControls.h"
 #include "gui_test_support.h"
 #include "hdrcollapsible.h"
 #include "hdrslider.h"
@@ -377,6 +378,55 @@ TEST_F(PostProcessingDock, LoadingAChainShowsItsRows)
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(other.m_veOperators[1].name, list->item(1)->text());
     EXPECT_EQ(m_pDock->CurrentPostProcessing(), &other);
+}
+
+// A chain read where no dock checked it may hold an operator the catalogue
+// lacks. Its row names it and shows no page, and every other row still
+// names, switches and edits its own operator.
+TEST_F(PostProcessingDock, AnOperatorTheCatalogueLacksKeepsTheRowsInStep)
+{
+    const SParameterSet& set = SetOf(QStringLiteral("Drehung"));
+    const int known = m_pDock->FindOperatorListItemIdx(CatalogueItem(QStringLiteral("Drehung"))->data(Qt::UserRole).toUInt());
+    CPostProcessing other;
+    const COperatorCatalogue& c = m_pDock->Catalogue();
+    other.m_veOperators.push_back(c.NewOperator(0));
+    SOperator missing;
+    missing.Kernel = QStringLiteral("MP_calcPixelNotInThisProgram");
+    missing.name = QStringLiteral("Fremder Effekt");
+    missing.uiID = 0xFFFFFFF0u;
+    missing.bActive = true;
+    missing.vParameters.resize(3);
+    other.m_veOperators.push_back(missing);
+    other.m_veOperators.push_back(c.NewOperator(known));
+    other.m_veOperators[2].vParameters = PPParameterControls::DefaultGroups(set);
+    m_pDock->SetCurrentPostProcessing(&other);
+
+    _QListWidget* list = m_pDock->m_pFilterStackList;
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Fremder Effekt"));
+    EXPECT_EQ(list->item(2)->text(), c.Entry(known).record.name);
+    EXPECT_EQ(other.m_veOperators[2].name, c.Entry(known).record.name);
+
+    // The last row's slider edits the last operator only.
+    m_pDock->selectOperator(2);
+    ASSERT_EQ(list->currentRow(), 2);
+    set.vlSliders[1]->SetValueF(0.8f);
+    set.vlSliders[1]->EmitValueUpdated();
+    EXPECT_NEAR(other.m_veOperators[2].vParameters[1].pfValues[0], 0.8f, 0.01f);
+
+    // The foreign row shows no page, cannot be copied, and its check box
+    // switches its own operator.
+    m_pDock->m_pExpertButton->click();
+    m_pDock->selectOperator(2);
+    EXPECT_FALSE(m_pDock->m_pParameterPages->isHidden());
+    m_pDock->selectOperator(1);
+    EXPECT_TRUE(m_pDock->m_pParameterPages->isHidden());
+    EXPECT_EQ(m_pDock->copyOperator(list->item(1)), nullptr);
+    list->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(other.m_veOperators[1].bActive);
+    EXPECT_TRUE(other.m_veOperators[2].bActive);
+    EXPECT_EQ(other.m_veOperators.size(), 3u);
+    m_pDock->SetCurrentPostProcessing(&m_Chain);
 }
 
 TEST_F(PostProcessingDock, ProjectSectionRoundTrip)

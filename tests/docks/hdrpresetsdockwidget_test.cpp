@@ -220,7 +220,7 @@ constexpr SPresetCast kShippedCasts[] = {
     {"colorpp_v3_0006_artistic_coolfilter.ini", ECast::Cool},   // "Kühle Stunde"
     {"colorpp_v3_0007_lightfx_neonglow.ini", ECast::Free},      // "Neonglühen"
     {"colorpp_v3_0008_surreal_dreamwave.ini", ECast::Free},     // "Traumwelle"
-    {"colorpp_v3_0009_kirlian_aura.ini", ECast::Free},          // "Kirlian Aura"
+    {"colorpp_v3_0009_kirlian_aura.ini", ECast::Free},          // "Kirlian" "Aura"
 };
 
 struct SMeans

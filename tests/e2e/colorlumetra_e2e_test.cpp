@@ -82,6 +82,10 @@ TEST_F(ProgramRun, StartsShowsItsWindowAndShutsDownCleanlyOnTerminate)
     EXPECT_TRUE(logText.startsWith("Programm-ID: COLOR_LUMETRA_6_3_V935OZE1\nProgramm-Version: 6.63.3376\n"));
     EXPECT_TRUE(logText.contains("Selected Locale: de_DE"));
     EXPECT_TRUE(logText.contains(" ms - MainWindow Init"));
+    // The docks' steps are logged there too.
+    EXPECT_TRUE(logText.contains(" ms - createShortCuts\n"));
+    EXPECT_TRUE(logText.contains(" ms - Clear Data\n"));
+    EXPECT_TRUE(logText.contains(" ms - SetupDockWidgetByMode\n"));
     EXPECT_TRUE(logText.contains("Starting..."));
     EXPECT_TRUE(QFile::exists(userFolder() + "window.ini")) << "closing saved the layout";
     EXPECT_EQ(TestSupport::readIniWithPython(userFolder() + "options.ini").value("external").toObject().size(), 29);

@@ -77,6 +77,27 @@ TEST(CopyPath, FolderTreeWithHiddenEntriesAndMissingParents)
     EXPECT_EQ(ReadFile(deep + "/a.bin"), QByteArray("A2"));
 }
 
+// A folder copied into itself, or into a folder inside it (also through a
+// link), is refused at once instead of copying its own copy without end.
+TEST(CopyPath, AFolderIsNotCopiedIntoItself)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath("work");
+    ASSERT_TRUE(QDir().mkpath(src + "/sub"));
+    WriteFile(src + "/a.bin", "A");
+    ASSERT_TRUE(QFile::link(src + "/sub", dir.filePath("link")));
+    for (const QString& target : {src, src + "/copy", src + "/sub/deeper/copy", dir.filePath("link/copy")}) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_FALSE(Helper::CopyPath(src, target, true, true));
+    }
+    EXPECT_FALSE(QFileInfo::exists(src + "/copy"));
+    EXPECT_FALSE(QFileInfo::exists(src + "/sub/deeper"));
+    // A sibling whose name starts with the folder's is no part of it.
+    EXPECT_TRUE(Helper::CopyPath(src, dir.filePath("work2"), true, true));
+    EXPECT_EQ(ReadFile(dir.filePath("work2/a.bin")), QByteArray("A"));
+}
+
 TEST(AppDataPath, IsTheHomeFolder)
 {
     const QByteArray old = qgetenv("HOME");

@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include <QImage>
 
 #include "MP_catalogue.h"
 #include "MP_settings.h"
@@ -322,6 +325,41 @@ TEST(PostProcessingGeometry, GeometryModes)
     const float expected[8] = {1, 0.25f, 0.75f, 1, 1, 1, 0, 0.5f};
     for (int k = 0; k < 8; ++k)
         EXPECT_FLOAT_EQ(rec->p[2][k], expected[k]);
+}
+
+// The stop notice: the stop picture blended half and half over the picture
+// 64 rows above its centre (its black pixels left out), each channel
+// (c x 256 + old) / 2; rows it does not reach stay as they were. Without a
+// GUI application there is no font, so no text either.
+TEST(PostProcessingCancelNotice, StopPictureBlendsHalfOverThePicture)
+{
+    ModelTestApp();
+    const QImage stop = QImage(":/images/Stop-256.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(stop.size(), QSize(256, 256));
+    for (const QSize size : {QSize(400, 500), QSize(100, 120), QSize(300, 28)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const int w = size.width(), h = size.height();
+        const unsigned short old = 10000;
+        std::vector<unsigned short> picture(static_cast<size_t>(w) * h * 3, old);
+        CPostProcessing::AddCancelRequestToBuffer(picture.data(), w, h);
+        int blended = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int j = x - (w / 2 - 128), i = y - (h / 2 - 64 - 128);
+                const QRgb c = (i >= 0 && i < 256 && j >= 0 && j < 256) ? stop.pixel(j, i) : qRgb(0, 0, 0);
+                const bool black = qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0;
+                const unsigned short* p = &picture[(static_cast<size_t>(y) * w + x) * 3];
+                const int expected[3] = {black ? old : (qRed(c) * 256 + old) / 2,
+                                         black ? old : (qGreen(c) * 256 + old) / 2,
+                                         black ? old : (qBlue(c) * 256 + old) / 2};
+                ASSERT_EQ(p[0], expected[0]) << x << "," << y;
+                ASSERT_EQ(p[1], expected[1]) << x << "," << y;
+                ASSERT_EQ(p[2], expected[2]) << x << "," << y;
+                blended += !black;
+            }
+        EXPECT_GT(blended, 0);
+    }
+    CPostProcessing::AddCancelRequestToBuffer(nullptr, 10, 10);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "MP_calc_align.h"
 #include "MP_calc_hdr.h"
+#include "MP_calc_hdr_weights.h"
 #include "MP_settings.h"
 #include "MP_zoom.h"
 
@@ -193,6 +194,54 @@ TEST_F(JobPoolTest, FusionAndBrushKindsCallTheirOperations)
         EXPECT_EQ(map[far] != pattern(far), c.panorama == 1) << c.kind;
     }
     MP_UI_SetPainterPanoramaMode(0);
+}
+
+// The HDR weight blur job blurs its own map with the record's radius and
+// passes, as the kernel does when called directly, and stores its result:
+// a full map loses a little to the truncated scaling (65,408 at radius 1),
+// a radius below 1 leaves the destination untouched.
+TEST_F(JobPoolTest, HdrWeightBlurJobsBlurTheirOwnMaps)
+{
+    const int w = 9, h = 7;
+    const size_t n = static_cast<size_t>(w) * h;
+    struct Case
+    {
+        float radius, passes;
+        bool full;
+    } cases[] = {{2.0f, 2.0f, true}, {6.0f, 2.0f, false}, {0.06f, 2.0f, false}};
+    CAlignmentScheduler pool;
+    std::vector<std::vector<unsigned short>> sources, results, expected;
+    std::vector<MP_Params> params(std::size(cases));
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        std::vector<unsigned short> map(n);
+        for (size_t i = 0; i < n; ++i)
+            map[i] = cases[c].full ? 65535 : static_cast<unsigned short>((i * 40503u) & 0xffff);
+        std::memset(&params[c], 0, sizeof(MP_Params));
+        params[c].p[0][0] = cases[c].radius;
+        params[c].p[1][0] = cases[c].passes;
+        sources.push_back(map);
+        results.emplace_back(n, 3);
+        expected.emplace_back(n, 3);
+        MP_Params direct = params[c];
+        ASSERT_EQ(MP_calcPixelHDRlinBlurHorVer(w, h, sources[c].data(), expected[c].data(), 2, 2, &direct), 0);
+    }
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        CAlignmentThread* job = pool.Enqueue(eBLUR_HDRWEIGHT);
+        job->m_iWidth = w;
+        job->m_iHeight = h;
+        job->m_pSource = sources[c].data();
+        job->m_pDestination = results[c].data();
+        job->m_pParams = &params[c];
+        job->m_iResult = 99;
+    }
+    pool.Process();
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        EXPECT_EQ(pool.m_vecJobs[static_cast<int>(c)]->m_iResult, 0) << c;
+        EXPECT_EQ(results[c], expected[c]) << c;
+    }
+    EXPECT_EQ(results[0], std::vector<unsigned short>(n, 65408));
+    EXPECT_NE(results[1], sources[1]);
+    EXPECT_EQ(results[2], std::vector<unsigned short>(n, 3));
 }
 
 // A real photo, and a copy turned and enlarged about its centre but not

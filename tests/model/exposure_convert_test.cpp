@@ -7,13 +7,17 @@
 #include "model_test_support.h"
 #include "test_files.h"
 
+#include "MP_calc_optimize.h"
 #include "MP_colorspaces.h"
+#include "MP_lumstat.h"
 #include "MP_settings.h"
 
 #include <FreeImage.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace
 {
@@ -303,6 +307,81 @@ TEST_F(ConvertTest, HotPixelRemovalClearsLoneHotPixels)
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
     }
 }
+// The high and ultra noise reduction of the RAW options: its strength comes
+// from the picture's own noise estimate and the slider (lower in bright
+// pictures with "dunkle Bereiche" on), the diagnostic line says both, and
+// the flat noisy picture comes out smoother, ultra otherwise than high.
+TEST_F(ConvertTest, HighAndUltraDenoiseFollowTheNoiseEstimate)
+{
+    const int w = 64, h = 48;
+    std::vector<uint16_t> samples(static_cast<size_t>(w) * h * 3);
+    uint32_t seed = 12345;
+    for (uint16_t& v : samples) {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<uint16_t>(30000 + static_cast<int>(seed >> 20) - 2048);
+    }
+    ASSERT_TRUE(WritePPM16("noisy.ppm", w, h, samples));
+    const auto load = [&](bool group, int quality, bool dark, std::string* log) {
+        SRawLoadingOptions& raw = ModelSettings().m_Raw;
+        raw.m_bDenoiseGroup = group;
+        raw.m_bDenoiseHotPixel = false;
+        raw.m_iDenoiseQuality = quality;
+        raw.m_bDenoiseDark = dark;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_PPMRAW, QFile::encodeName(Path("noisy.ppm")).constData(), 0);
+        EXPECT_NE(bitmap, nullptr);
+        CExposure e;
+        EXPECT_TRUE(e.Load(Path("noisy.ppm"), bitmap));
+        MP_UI_SetShowExecuteKernelOutput(log ? 1 : 0);
+        if (log)
+            testing::internal::CaptureStdout();
+        EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
+        if (log)
+            *log = testing::internal::GetCapturedStdout();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        return std::vector<uint16_t>(e.m_pBuffer, e.m_pBuffer + samples.size());
+    };
+    const auto spread = [](const std::vector<uint16_t>& p) {
+        double sum = 0.0, squares = 0.0;
+        for (uint16_t v : p) {
+            sum += v;
+            squares += static_cast<double>(v) * v;
+        }
+        const double mean = sum / static_cast<double>(p.size());
+        return std::sqrt(squares / static_cast<double>(p.size()) - mean * mean);
+    };
+    std::vector<uint16_t> off = load(false, 1, true, nullptr);
+    ASSERT_EQ(off, samples);
+    const float sigma = MP_UI_CalcOptimizeDeNoiseValue(w, h, off.data(), 2);
+    const float v = ModelSettings().m_Raw.m_fDenoiseSlider;
+    const float a = MP_UI_GetAverageLuminance(off.data(), static_cast<float>(w), static_cast<float>(h));
+    ASSERT_GT(sigma, 0.0f);
+
+    std::vector<uint16_t> high;
+    for (const int quality : {1, 2})
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "quality " << quality << " dark " << dark);
+            std::string log;
+            const std::vector<uint16_t> out = load(true, quality, dark, &log);
+            const size_t at = log.find("DeNoiseLumHD -> sigma: ");
+            ASSERT_NE(at, std::string::npos) << log;
+            float shownSigma = -1.0f, strength = -1.0f;
+            ASSERT_EQ(std::sscanf(log.c_str() + at, "DeNoiseLumHD -> sigma: %f -> %f", &shownSigma, &strength), 2);
+            const float exponent = dark ? 0.12f - 0.04f * (1.0f - a) : 0.1f;
+            EXPECT_NEAR(shownSigma, sigma, 1e-5f);
+            EXPECT_NEAR(strength, std::clamp(std::pow(v, exponent) * std::pow(sigma, 0.75f), 0.0f, 1.0f), 1e-5f);
+            EXPECT_LT(spread(out), 0.9 * spread(off));
+            if (quality == 1 && !dark)
+                high = out;
+            if (quality == 2 && !dark)
+                EXPECT_NE(out, high);
+        }
+    // The simple noise reduction of quality 0 is a step of the pre-pass and
+    // says nothing of sigma.
+    std::string log;
+    load(true, 0, false, &log);
+    EXPECT_EQ(log.find("DeNoiseLumHD"), std::string::npos);
+}
+
 // A picture declared to be in another colour space is converted into the
 // working space (sRGB); sRGB itself and the group switched off leave it as
 // it is.

@@ -234,6 +234,29 @@ TEST_F(ExposureTest, CropKeepsTheRectangle)
     EXPECT_FALSE(e.Resize(5, 5, 5, 10, false));
     EXPECT_EQ(e.m_iWidth, 20);
 }
+// The renderings share one display image while nobody holds the last one,
+// and an image still held (a pixmap being made from it) keeps its pixels
+// when the next rendering comes; a rendering of another size takes its own.
+TEST_F(ExposureTest, RenderingsShareTheDisplayImageOnlyWhenItIsFree)
+{
+    const int w = 40, h = 30;
+    std::vector<unsigned short> dark(static_cast<size_t>(w) * h * 3, 1000), light(dark.size(), 60000);
+    const uchar* first = IExposure::RenderPicture(dark.data(), w, h, w, h).constBits();
+    EXPECT_EQ(IExposure::sm_pbRGBA.constBits(), first);
+    EXPECT_EQ(IExposure::RenderPicture(light.data(), w, h, w, h).constBits(), first);
+
+    const QImage held = IExposure::RenderPicture(dark.data(), w, h, w, h);
+    const QRgb darkPixel = held.pixel(5, 5);
+    const QImage next = IExposure::RenderPicture(light.data(), w, h, w, h);
+    EXPECT_NE(next.constBits(), held.constBits());
+    EXPECT_EQ(held.pixel(5, 5), darkPixel);
+    EXPECT_NE(next.pixel(5, 5), darkPixel);
+
+    const QImage half = IExposure::RenderPicture(light.data(), w, h, w / 2, h / 2);
+    EXPECT_EQ(half.size(), QSize(w / 2, h / 2));
+    EXPECT_EQ(half.pixel(3, 3), next.pixel(5, 5));
+}
+
 } // namespace
 
 TEST_F(ExposureTest, ReExposureKeepsItsValueWhenTheKernelFails)

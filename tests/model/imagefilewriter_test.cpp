@@ -4,7 +4,10 @@
 #include "imagefilewriter.h"
 #include "model_test_support.h"
 
+#include "Helper_CropData.h"
+
 #include "MP_alloc.h"
+#include "MP_calc.h"
 #include "MP_settings.h"
 
 #include <FreeImage.h>
@@ -181,6 +184,38 @@ TEST_F(ImageFileWriterTest, ThirtyTwoBitFilesOfTheSeriesAreItsFusion)
     EXPECT_EQ(save("failed.pfm", m_Picture.data()), EImageWriteStatus::OutOfMemory);
     MP_SetAllocationFailureAfter(-1);
     EXPECT_FALSE(QFile::exists(Path("failed.pfm")));
+}
+
+// With crop settings the 32-bit file is the 16-bit picture the user framed,
+// never the uncropped float picture beside it, also when the crop has no
+// memory and the whole picture is written. Every save frees the engine's
+// scratch space first, so the conversions have its memory.
+TEST_F(ImageFileWriterTest, CroppedFloatFilesComeFromTheSixteenBitPicture)
+{
+    MP_UI_SetHDRGammaValue(1.0f);
+    const std::vector<float> floats(kWidth * kHeight * 3, 0.25f);
+    SCropData crop;
+    crop.rRectCropRel.Set(0.0f, 0.0f, 1.0f, 1.0f);
+    const QString pictureMean = [&] {
+        EXPECT_EQ(Save("plain.tif32"), EImageWriteStatus::Saved);
+        return Identify("plain.tif", "%[fx:mean]").left(5);
+    }();
+    ASSERT_NE(pictureMean.left(4), "0.25");
+    for (const bool noMemory : {false, true}) {
+        SCOPED_TRACE(noMemory ? "no memory for the crop" : "cropped");
+        const QString name = noMemory ? "whole.tif32" : "cropped.tif32";
+        ASSERT_NE(MP_UpdateBuffer(1 << 20), nullptr);
+        if (noMemory)
+            MP_SetAllocationFailureAfter(0);
+        const EImageWriteStatus status = CImageFileWriter::SaveImageFile(
+            Path(name), m_Picture.data(), 100, true, floats.data(), kWidth, kHeight, QString(), m_Options, &crop);
+        MP_SetAllocationFailureAfter(-1);
+        ASSERT_EQ(status, EImageWriteStatus::Saved);
+        EXPECT_EQ(MP_buffer_size, 0u) << "the scratch space was kept through the save";
+        const QString written = QString(name).replace(".tif32", ".tif");
+        EXPECT_EQ(Identify(written, "%w %h"), "40 33");
+        EXPECT_EQ(Identify(written, "%[fx:mean]").left(5), pictureMean);
+    }
 }
 
 TEST_F(ImageFileWriterTest, MetadataComesFromTheSourceWithOrientationOne)

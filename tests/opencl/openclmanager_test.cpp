@@ -238,4 +238,50 @@ TEST_F(OpenCLProgram, KernelSetEqualsDeviceForms)
     EXPECT_NE(status, CL_SUCCESS);
 }
 
+// With console output on, a fresh set-up echoes every device and platform
+// query before it makes it, in the order it makes them: the three checks that
+// choose the device, then the platform's five items and the device's
+// properties of the program build.
+TEST_F(OpenCLProgram, SetUpEchoesItsQueriesWithConsoleOutput)
+{
+    OpenCLManager::destroy();
+    MP_UI_SetShowExecuteKernelOutput(1);
+    ::testing::internal::CaptureStdout();
+    const int result = OpenCLManager::setUpDevice(MP_CALCMODE_OPENCL_CPU);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    MP_UI_SetShowExecuteKernelOutput(0);
+    ASSERT_EQ(result, 0) << log;
+    const std::string device = "call clGetDeviceInfo(devices[0], ";
+    const std::string platform = "call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
+                                 "&param_value_size_ret)\n";
+    const std::vector<std::string> ordered = {
+        device + "CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)\n",
+        device + "CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), &compileravailable, NULL)\n",
+        device + "CL_DEVICE_VERSION, sizeof(device_version), device_version, &device_version_size_ret)\n",
+        device + "CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)\n",
+        "OpenCLManager::init\n",
+        platform, platform, platform, platform, platform,
+        device + "CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), &max_compute_units, NULL)\n",
+        device + "CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(max_work_item_dimensions), "
+                 "&max_work_item_dimensions, NULL)\n",
+        device + "CL_DEVICE_MAX_WORK_ITEM_SIZES, max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, "
+                 "NULL)\n",
+        device + "CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), &max_work_group_size, NULL)\n",
+        device + "CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), &global_mem_size, NULL)\n",
+        device + "CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(max_constant_buffer_size), "
+                 "&max_constant_buffer_size, NULL)\n",
+        device + "CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), &local_mem_size, NULL)\n",
+        device + "CL_DEVICE_NAME, sizeof(device_name), device_name, &device_name_size_ret)\nDevice: ",
+    };
+    size_t pos = 0;
+    for (const std::string& line : ordered) {
+        const size_t found = log.find(line, pos);
+        ASSERT_NE(found, std::string::npos) << "missing after offset " << pos << ": " << line << "\n" << log;
+        pos = found + line.size();
+    }
+    // No query fails on the device, so none reports an error.
+    EXPECT_EQ(log.find("ERROR checkErr"), std::string::npos) << log;
+    EXPECT_NE(OpenCLManager::getInstance()->cpu_program, nullptr);
+}
+
 } // namespace

@@ -2,9 +2,15 @@
 #include "sepa_fixture.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
 
 using D = CSePa_MaskDescription;
 
@@ -133,4 +139,51 @@ TEST_F(SePaCanvasTest, ExtremePicturesRaiseNothing)
         m_pPainter->hide();
         m_pPainter->Exit();
     }
+}
+
+// Entering the canvas shows the on-mask controls and leaving hides them;
+// the canvas has none, so both only say so on standard output, before the
+// canvas's own entered signal.
+TEST_F(SePaCanvasTest, EnteringAndLeavingReportTheOnMaskControls)
+{
+    OpenAndShow(320, 240);
+    const QPoint p = Canvas()->PaintingRect().center();
+    QObject::connect(Canvas(), &CSePa_Image::SigImageEntered, [] {
+        std::puts("SigImageEntered");
+        std::fflush(stdout);
+    });
+    testing::internal::CaptureStdout();
+    const QPointF at(p);
+    QEnterEvent enter(at, at, Canvas()->mapToGlobal(at));
+    QApplication::sendEvent(Canvas(), &enter);
+    const std::string entered = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Canvas(), &leave);
+    const std::string left = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(entered, "CSePa_Image::SetOnMaskControlsVisible(): 1\nSigImageEntered\n");
+    EXPECT_EQ(left, "CSePa_Image::SetOnMaskControlsVisible(): 0\n");
+}
+
+// The brush shown at the pointer is drawn from the painter's brush buffer,
+// which closing the painter frees: the closed painter keeps no brush that
+// still shows those pixels.
+TEST_F(SePaCanvasTest, ClosingThePainterDropsTheBrushWithItsPixels)
+{
+    m_Pictures.Make(640, 480);
+    bool generated = false;
+    QTimer::singleShot(0, m_pPainter.get(), [&] {
+        m_pPainter->GetMaskContainer()->OnSelectMask(D(D::eTYPE_STANDARD, 10u));
+        m_pPainter->GetPaintControls()->SetPainterActive(CSePa_Painter::eMODE_ADD, -1, false);
+        Mouse(QEvent::MouseMove, At(200, 240));
+        generated = Painter().GetBrush().IsValid();
+        m_pPainter->reject();
+    });
+    m_pPainter->Show();
+    ASSERT_TRUE(generated);
+    const SSePa_Brush& brush = Painter().GetBrush();
+    // Reading what the brush shows reads its pixels.
+    const QImage shown = brush.m_imgBrush.copy();
+    EXPECT_FALSE(brush.IsValid());
+    EXPECT_TRUE(shown.isNull());
 }

@@ -187,3 +187,21 @@ TEST_F(SePaTest, OverlayPictureTintsByTheMaskValue)
     EXPECT_EQ(qRed(px), c.red() * 128 / 256);
     EXPECT_EQ(qBlue(px), c.blue() * 128 / 256);
 }
+
+// The selected mask's parameters are set as a whole record, and only while
+// the store is initialised; the selected mask governs itself.
+TEST_F(SePaTest, SelectedMaskParametersAndMasterRecord)
+{
+    const D texture(D::eTYPE_TEXTURE, 4u);
+    ASSERT_TRUE(Open(16, 12));
+    Masks().OnSelectMask(texture);
+    SSePa_MaskParam p = Masks().GetSelectedMaskParam();
+    p.iTXT_TextureIdx = 805;
+    Masks().SetSelectedMaskParam(p);
+    EXPECT_EQ(Masks().GetParam(texture).iTXT_TextureIdx, 805);
+    EXPECT_EQ(&Masks().GetSelectedMaskMasterBufferParam(), Mask(D::eTYPE_TEXTURE, 4).m_pParam.get());
+    m_pPainter->Exit();
+    p.iTXT_TextureIdx = 806;
+    Masks().SetSelectedMaskParam(p);
+    EXPECT_EQ(Masks().GetParam(texture).iTXT_TextureIdx, 805);
+}

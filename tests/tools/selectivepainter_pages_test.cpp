@@ -830,23 +830,37 @@ TEST_F(SePaPagesTest, LoadButtonReadsAPictureAsTheMaskOrLeavesItAlone)
     ASSERT_TRUE(magick({"-size", "320x240", "xc:gray50", "-fill", "white", "-draw", "rectangle 0,0 159,239", grey}));
     OpenAndShow(320, 240);
     QSignalSpy updates(Controls(), &CSePa_MaskControls::SigUpdate);
-    Controls()->LoadButton()->click(); // cancelled
+    // Each load but a cancelled one writes the mask's size and the result.
+    auto load = [&] {
+        testing::internal::CaptureStdout();
+        Controls()->LoadButton()->click();
+        const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
+        return out.split(QLatin1Char('\n')).filter(QStringLiteral("LoadToSelectedMask"));
+    };
+    const QString line = QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: 320/240    Result: %1");
+    EXPECT_EQ(load(), QStringList()); // cancelled
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.last().at(0).toUInt(), 0u);
     EXPECT_FALSE(Masks().GetSelectedMaskBufferParam().bActive);
 
     m_Window.m_strNextPath = File("missing.png");
-    Controls()->LoadButton()->click();
+    EXPECT_EQ(load(), QStringList{line.arg(QStringLiteral("MP_OUTOFMEMORY"))});
     EXPECT_EQ(updates.last().at(0).toUInt(), 0u);
     EXPECT_FALSE(Masks().AccessSelectedMaskBuffer().m_pParam->bOccupied);
 
     m_Window.m_strNextPath = grey;
-    Controls()->LoadButton()->click();
+    EXPECT_EQ(load(), QStringList{line.arg(QStringLiteral("MP_SUCCESS"))});
     EXPECT_EQ(updates.last().at(0).toUInt(), 1u);
     EXPECT_TRUE(Masks().GetSelectedMaskBufferParam().bActive);
     EXPECT_TRUE(Masks().AccessSelectedMaskBuffer().m_pParam->bOccupied);
     EXPECT_GT(SelectedAt(10, 10), 65000);
     EXPECT_NEAR(SelectedAt(300, 10), 32768, 600);
+    // Saving names the mask's size.
+    testing::internal::CaptureStdout();
+    Controls()->SaveButton()->click();
+    EXPECT_TRUE(QString::fromStdString(testing::internal::GetCapturedStdout())
+                    .split(QLatin1Char('\n'))
+                    .contains(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: 320/240")));
     // The load made an undo copy of the empty mask.
     Controls()->UndoButton()->click();
     EXPECT_EQ(SelectedAt(10, 10), 0);

@@ -438,6 +438,7 @@ void CSePa_Image::wheelEvent(QWheelEvent* e)
 
 void CSePa_Image::enterEvent(QEnterEvent* e)
 {
+    OnShowOnMaskControls();
     emit SigImageEntered();
     iCBaseLabel::enterEvent(e);
 }
@@ -446,6 +447,7 @@ void CSePa_Image::leaveEvent(QEvent* e)
 {
     Guarded([&] {
         m_ptMousePos = QPoint(-1, -1);
+        OnHideOnMaskControls();
         CSePa_Painter* painter = m_pSelectivePainter->GetPainter();
         if (painter->IsPickMode())
             m_pSelectivePainter->GetMaskContainer()->ClearOverlayMask();
@@ -713,14 +715,19 @@ float CSePa_Image::CalcHelperLineOpacityStrength(float distance)
     return std::max(0.0f, distance - fade * 0.5f) / (fade * 0.5f);
 }
 
+void CSePa_Image::SetOnMaskControlsVisible(bool visible)
+{
+    Helper::TraceLine(QStringLiteral("CSePa_Image::SetOnMaskControlsVisible(): %1").arg(visible ? 1 : 0));
+}
+
 void CSePa_Image::OnShowOnMaskControls()
 {
-    Helper::TraceLine(QStringLiteral("CSePa_Image::SetOnMaskControlsVisible(): 1"));
+    SetOnMaskControlsVisible(true);
 }
 
 void CSePa_Image::OnHideOnMaskControls()
 {
-    Helper::TraceLine(QStringLiteral("CSePa_Image::SetOnMaskControlsVisible(): 0"));
+    SetOnMaskControlsVisible(false);
 }
 
 bool CSePa_Image::IsPickPerspectiveHelperAvailable() const

@@ -107,6 +107,8 @@ private:
     void UpdateCursor();
     void SetMousePos(const QPoint& p);
     void SetBrushPosition(const Helper::CPoint& p);
+    // The canvas has no controls on the mask; the hook only reports.
+    void SetOnMaskControlsVisible(bool visible);
     void UpdatePartialRepaint();
     QRegion GetPartialRepaintRegion() const;
     void ClearPartialRepaint();

@@ -595,11 +595,28 @@ void CSePa_MaskContainer::SaveSelectedMask() const
     const CSePa_MaskBuffer& m = const_cast<CSePa_MaskContainer*>(this)->AccessSelectedMaskBuffer();
     if (!m.GetData())
         return;
-    Helper::TraceLine(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %1 / %2")
+    Helper::TraceLine(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %1/%2")
                           .arg(m.GetWidth())
                           .arg(m.GetHeight()));
     m_pSelectivePainter->MainWindow().SaveGrey16BufferToImage(m.GetWidth(), m.GetHeight(), m.GetData());
 }
+
+namespace {
+
+// The loader's result codes by their engine names, for the load's log line.
+const char* loadResultName(int result)
+{
+    switch (result) {
+    case 0: return "MP_SUCCESS";
+    case CImageFileAccess::kEmptyPath: return "MP_NOPATH";
+    case CImageFileAccess::kBadSize: return "MP_NORESOLUTION";
+    case CImageFileAccess::kNoBuffer: return "MP_ZEROPOINTER";
+    case CImageFileAccess::kLoadFailed: return "MP_OUTOFMEMORY";
+    default: return "___UNKNOWN___";
+    }
+}
+
+} // namespace
 
 bool CSePa_MaskContainer::LoadToSelectedMask()
 {
@@ -621,10 +638,10 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     } catch (const std::exception&) {
         r = -1; // no room for the picture: the mask stays as it was
     }
-    Helper::TraceLine(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1 / %2 - Result: %3")
+    Helper::TraceLine(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
                           .arg(m.GetWidth())
                           .arg(m.GetHeight())
-                          .arg(r == 0 ? QStringLiteral("MP_SUCCESS") : QStringLiteral("MP_OUTOFMEMORY")));
+                          .arg(QLatin1String(loadResultName(r))));
     if (r != 0)
         return false;
     std::memcpy(m.GetData(), grey.GetData(), sizeof(unsigned short) * static_cast<std::size_t>(m.GetWidth()) * m.GetHeight());

@@ -66,10 +66,12 @@ public:
     SSePa_MaskBufferParam& GetBufferParam(const CSePa_MaskDescription& mask);
     SSePa_MaskBufferParam& GetSelectedMaskBufferParam() { return GetBufferParam(m_SelectedMask); }
     SSePa_MaskBufferParam& GetMasterBufferParam(const CSePa_MaskDescription& mask);
+    SSePa_MaskBufferParam& GetSelectedMaskMasterBufferParam() { return GetMasterBufferParam(m_SelectedMask); }
     SSePa_MaskParam& GetParam(const CSePa_MaskDescription& mask);
     SSePa_MaskParam& GetSelectedMaskParam() { return GetParam(m_SelectedMask); }
     SSePa_MaskParam& GetMasterParam(const CSePa_MaskDescription& mask);
     void SetParam(const CSePa_MaskDescription& mask, const SSePa_MaskParam& param);
+    void SetSelectedMaskParam(const SSePa_MaskParam& param) { SetParam(m_SelectedMask, param); }
 
     const CSePa_MaskDescription& SelectedMask() const { return m_SelectedMask; }
     bool IsMaskSelected() const { return m_bInitialised && m_SelectedMask.IsValid(); }

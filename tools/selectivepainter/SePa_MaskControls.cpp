@@ -523,7 +523,7 @@ void CSePa_MaskControls::CreateShortcuts(CShortcutHelper* pHelper)
 
 bool CSePa_MaskControls::AreControlsEnabled() const
 {
-    return Masks().GetMasterBufferParam(Masks().SelectedMask()).bActive;
+    return Masks().GetSelectedMaskMasterBufferParam().bActive;
 }
 
 bool CSePa_MaskControls::IsMaskAvailable(const CSePa_MaskDescription& mask) const

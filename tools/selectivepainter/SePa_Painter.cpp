@@ -103,6 +103,9 @@ void CSePa_Painter::Exit()
         MP_UI_ReleaseCreateMaskBuffer();
     }
     m_bufResult.Destroy();
+    // The brush's picture wraps the brush buffer without a copy: it goes
+    // with the buffer.
+    m_Brush.Reset();
     m_bufBrushImage.Destroy();
 }
 

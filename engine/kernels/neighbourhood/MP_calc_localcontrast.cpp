@@ -118,32 +118,6 @@ std::unique_ptr<MP_Params> denoiseRecord(const MP_Params* params)
     return record;
 }
 
-// The mask over the result: m = the curve-weighted mask value, mixed into
-// each channel by the 14-bit show amount; geometry weight 0 keeps the pixel.
-void showMaskTask(TaskFuncParams t)
-{
-    const ContrastBlock& v = blockOf(t);
-    const MP_FrameBlock& f = v.nb.frame;
-    const int s = v.showAmount;
-    for (int y = t.y_start; y < t.y_end; ++y)
-        for (int x = 0; x < f.width; ++x)
-        {
-            const size_t pixel = pixelOf(v.nb.walk, x, y);
-            const float g = t.params->geometry_needed ? MP_FrameGeometryWeight(x, y, f, t.params) : 1.0f;
-            if (!(g > 0.0f))
-                continue;
-            unsigned short* d = f.destination + pixel * 3;
-            const int m = (static_cast<int>(16383.0f * MP_temp2_table[v.nb.lum[pixel]]) * v.mask[pixel]) >> 14;
-            for (int ch = 0; ch < 3; ++ch)
-            {
-                const int shown = (d[ch] * (16384 - s) + m * s) >> 14;
-                const float c = d[ch] * MP_INV65535;
-                const float out = g < 1.0f ? g * (shown * MP_INV65535) + (1.0f - g) * c : shown * MP_INV65535;
-                d[ch] = MP_FrameWriteBack(out);
-            }
-        }
-}
-
 // Buffers of one run: the caller's (iterative form) or the driver's own.
 struct ContrastBuffers
 {
@@ -245,7 +219,14 @@ int runContrast(ContrastBlock& v, unsigned srcBpp, unsigned dstBpp, MP_Params* p
     // The mask shown over the result: the pixel pass has written every row,
     // so this step runs whole as well.
     if (r == MP_SUCCESS && v.showAmount > 2)
-        r = MP_FrameRunRowSlices(showMaskTask, task, h, MP_FrameSliceCount(), MP_FramePass::Committed);
+    {
+        MP_MaskDetShowVars show{v.nb.frame.destination, v.mask, v.nb.lum, MP_temp2_table, v.showAmount, w, h,
+                                layout.geometryBlock, params};
+        TaskFuncParams showTask = task;
+        showTask.variables = &show;
+        r = MP_FrameRunRowSlices(MP_TaskPreDetShow_calcPixelMask, showTask, h, MP_FrameSliceCount(),
+                                 MP_FramePass::Committed);
+    }
     return r;
 }
 

@@ -4,8 +4,11 @@
 // smoke streaks carry a density that grows along them through a field of
 // sine waves, and the softened density covers the picture with its colour.
 //
-// Both draw in the picture's own orientation into exact fixed-point layers,
-// so neither `in` nor anything of the caller's is changed on the way.
+// The streaks run mostly upwards, so both draw on the transposed picture,
+// where they run along rows: fire transposes `in` and the map (and turns
+// `in` back on every way out), smoke only the map. Their layers are kept in
+// the transposed order, cell x * h + y for pixel (x, y), and hold exact
+// fixed-point sums.
 #include "MP_calc_kirlianfx_front.h"
 
 #include "MP_alloc.h"
@@ -31,13 +34,21 @@ struct StreakBuffers
     unsigned short* reduced = nullptr; // reduced copy, later the base merge (fire)
     unsigned short* map = nullptr;
     int64_t* layer = nullptr;
+    unsigned short* copy = nullptr;    // the transposition copy
     ~StreakBuffers()
     {
         std::free(reduced);
         std::free(map);
         std::free(layer);
+        std::free(copy);
     }
 };
+
+void transposeForward(TaskFuncParams task) { MP_KirlianTransposeRows(task, false); }
+void transposeBack(TaskFuncParams task) { MP_KirlianTransposeRows(task, true); }
+
+// Cell of pixel (x, y) in a transposed buffer of a picture h pixels high.
+inline size_t transposedCell(int x, int y, int h) { return static_cast<size_t>(x) * h + y; }
 
 // The local contrast reduction and the front end shared by fire and smoke.
 int reduceAndFrontEnd(StreakBuffers& buf, unsigned width, unsigned height, unsigned short* source, unsigned srcBpp,
@@ -103,61 +114,101 @@ struct FireBlock
     float alpha;                // layer factor a of the merge
     int stepLimit;
     float length;               // Lambda
+    bool fixed;                 // fixed-point streaks on the prepared map
 };
 
 FireBlock& fireOf(const TaskFuncParams& task) { return *static_cast<FireBlock*>(task.variables); }
 
+// One flame from pixel (x, y), on the transposed picture and map.
+void fireStreak(const FireBlock& b, const MP_Params* p, int x, int y)
+{
+    const int w = b.frame.width;
+    const int h = b.frame.height;
+    const size_t at = transposedCell(x, y, h);
+    const unsigned short* g = b.map + at * 3;
+    const float c = g[1] * MP_INV65535;
+    const float K =
+        (MP_fabs(c - 0.5f) * 2.0f - 0.005f) * b.length * static_cast<float>(w) * geometryWeight(p, x, y, w, h);
+    if (K < 1.0f)
+        return;
+    const float Kc = MP_min(static_cast<float>(b.stepLimit), K);
+    const int n = static_cast<int>(Kc);
+    if (n < 1)
+        return;
+    // The flame starts with the blurred field's horizontal value at every
+    // size; the prepared map gives it back from its acceleration (to within
+    // 1 / (32768 kf)).
+    const float f0 = b.fixed ? (static_cast<float>(g[0]) - 32767.0f) / (32768.0f * b.cohesion) - 0.5f / 65535.0f
+                             : g[0] * MP_INV65535 - 0.5f;
+    float vy = -0.8f;
+    float vx = f0 + b.wind;
+    float colour[3], delta[3];
+    for (int k = 0; k < 3; ++k)
+    {
+        colour[k] = b.colours[at * 3 + k] * MP_INV65535;
+        delta[k] = (b.target[k] - colour[k]) / Kc;
+    }
+    float v = b.w0;
+    // Adds the point at cell `cell`; false after the last one.
+    int left = n;
+    auto add = [&](size_t cell) {
+        for (int k = 0; k < 3; ++k)
+            MP_KirlianAdd(b.glow + cell * 3 + k, v * colour[k]);
+        v *= b.q;
+        for (int k = 0; k < 3; ++k)
+            colour[k] += delta[k];
+        return --left > 0;
+    };
+    if (b.fixed)
+    {
+        constexpr int bits = MP_KIRLIAN_FIXED_BITS;
+        const int32_t xEnd = w << bits, yEnd = h << bits;
+        int32_t px = x << bits, py = y << bits;
+        int32_t fvx = static_cast<int32_t>(std::lround(vx * (1 << bits)));
+        int32_t fvy = static_cast<int32_t>(std::lround(vy * (1 << bits)));
+        for (;;)
+        {
+            const size_t cell = transposedCell(px >> bits, py >> bits, h);
+            if (!add(cell))
+                break;
+            const unsigned short* f = b.map + cell * 3;
+            fvy += static_cast<int32_t>(f[2]) - 32767;
+            py += fvy;
+            if (py < 0 || py >= yEnd)
+                break;
+            fvx += static_cast<int32_t>(f[0]) - 32767;
+            px += fvx;
+            if (px < 0 || px >= xEnd)
+                break;
+        }
+        return;
+    }
+    float px = static_cast<float>(x), py = static_cast<float>(y);
+    for (;;)
+    {
+        const size_t cell = transposedCell(static_cast<int>(px), static_cast<int>(py), h);
+        if (!add(cell))
+            break;
+        const unsigned short* f = b.map + cell * 3;
+        vy += MP_KirlianAcceleration(f[2], b.cohesion, 0.0f);
+        py += vy;
+        if (!(py >= 0.0f && py < static_cast<float>(h)))
+            break;
+        vx += MP_KirlianAcceleration(f[0], b.cohesion, 0.0f);
+        px += vx;
+        if (!(px >= 0.0f && px < static_cast<float>(w)))
+            break;
+    }
+}
+
+// The band's rows of the transposed picture are the picture's columns x; a
+// task takes every thread_count-th of their cells, the rows y.
 void fireStreaks(TaskFuncParams task)
 {
     const FireBlock& b = fireOf(task);
-    const MP_Params* p = task.params;
-    const int w = b.frame.width;
-    const int h = b.frame.height;
-    for (int y = task.y_start; y < task.y_end; ++y)
-        for (int x = task.thread_index; x < w; x += task.thread_count)
-        {
-            const size_t at = static_cast<size_t>(y) * w + x;
-            const unsigned short* g = b.map + at * 3;
-            const float c = g[1] * MP_INV65535;
-            const float K =
-                (MP_fabs(c - 0.5f) * 2.0f - 0.005f) * b.length * static_cast<float>(w) * geometryWeight(p, x, y, w, h);
-            if (K < 1.0f)
-                continue;
-            const float Kc = MP_min(static_cast<float>(b.stepLimit), K);
-            const int n = static_cast<int>(Kc);
-            if (n < 1)
-                continue;
-            float vy = -0.8f;
-            float vx = (g[0] * MP_INV65535 - 0.5f) + b.wind;
-            float colour[3], delta[3];
-            for (int k = 0; k < 3; ++k)
-            {
-                colour[k] = b.colours[at * 3 + k] * MP_INV65535;
-                delta[k] = (b.target[k] - colour[k]) / Kc;
-            }
-            float v = b.w0;
-            float px = static_cast<float>(x), py = static_cast<float>(y);
-            for (int i = 0; i < n; ++i)
-            {
-                const size_t cell = static_cast<size_t>(static_cast<int>(py)) * w + static_cast<int>(px);
-                for (int k = 0; k < 3; ++k)
-                    MP_KirlianAdd(b.glow + cell * 3 + k, v * colour[k]);
-                v *= b.q;
-                for (int k = 0; k < 3; ++k)
-                    colour[k] += delta[k];
-                if (i + 1 == n)
-                    break;
-                const unsigned short* f = b.map + cell * 3;
-                vy += b.cohesion * (static_cast<float>(f[2]) - 32767.0f) / 65535.0f;
-                py += vy;
-                if (!(py >= 0.0f && py < static_cast<float>(h)))
-                    break;
-                vx += b.cohesion * (static_cast<float>(f[0]) - 32767.0f) / 65535.0f;
-                px += vx;
-                if (!(px >= 0.0f && px < static_cast<float>(w)))
-                    break;
-            }
-        }
+    for (int x = task.y_start; x < task.y_end; ++x)
+        for (int y = task.thread_index; y < b.frame.height; y += task.thread_count)
+            fireStreak(b, task.params, x, y);
 }
 
 template <bool Full>
@@ -172,8 +223,9 @@ void alphaMerge(TaskFuncParams task)
             const unsigned short* c = f.source + at * 3;
             const float s[3] = {c[0] * MP_INV65535, c[1] * MP_INV65535, c[2] * MP_INV65535};
             float gl[3];
+            const size_t cell = transposedCell(x, y, f.height);
             for (int k = 0; k < 3; ++k)
-                gl[k] = b.alpha * b.glowFloat[at * 3 + k];
+                gl[k] = b.alpha * b.glowFloat[cell * 3 + k];
             const float t = (gl[0] + gl[1] + gl[2] + 1.0f) / (s[0] + s[1] + s[2] + 1.0f);
             float e[3];
             for (int k = 0; k < 3; ++k)
@@ -210,9 +262,9 @@ struct SmokeBlock
 
 SmokeBlock& smokeOf(const TaskFuncParams& task) { return *static_cast<SmokeBlock*>(task.variables); }
 
-// Streaks of the columns of [y_start, y_end) (the band; every second one from
-// the band's first) and the rows thread_index, + thread_count, ... (every
-// second row).
+// Streaks on the transposed picture: of its rows [y_start, y_end) (the
+// band, the picture's columns x; every second one from the band's first)
+// the cells thread_index, + thread_count, ... (every second row y).
 void smokeStreaks(TaskFuncParams task)
 {
     const SmokeBlock& b = smokeOf(task);
@@ -222,8 +274,7 @@ void smokeStreaks(TaskFuncParams task)
     for (int x = task.y_start; x < task.y_end; x += 2)
         for (int y = task.thread_index; y < h; y += task.thread_count)
         {
-            const size_t at = static_cast<size_t>(y) * w + x;
-            const unsigned short* g = b.map + at * 3;
+            const unsigned short* g = b.map + transposedCell(x, y, h) * 3;
             const float c = g[1] * MP_INV65535;
             const float K =
                 (MP_fabs(c - 0.5f) * 2.0f - 0.001f) * b.length * static_cast<float>(w) * geometryWeight(p, x, y, w, h);
@@ -240,7 +291,7 @@ void smokeStreaks(TaskFuncParams task)
             float v = b.w0;
             for (int i = 0; i < n; ++i)
             {
-                const size_t cell = static_cast<size_t>(static_cast<int>(py)) * w + static_cast<int>(px);
+                const size_t cell = transposedCell(static_cast<int>(px), static_cast<int>(py), h);
                 MP_KirlianAdd(b.density + cell, ramp * v);
                 const float* A = b.swirl + cell * 4;
                 v *= b.q;
@@ -270,7 +321,8 @@ void darkenMerge(TaskFuncParams task)
             const size_t at = static_cast<size_t>(y) * f.width + x;
             const unsigned short* c = f.source + at * 3;
             const float s[3] = {c[0] * MP_INV65535, c[1] * MP_INV65535, c[2] * MP_INV65535};
-            const float m = MP_max(0.0f, 1.0f - MP_sqrt(MP_max(0.0f, 3.0f * b.densityFloat[at])));
+            const float D = b.densityFloat[transposedCell(x, y, f.height)];
+            const float m = MP_max(0.0f, 1.0f - MP_sqrt(MP_max(0.0f, 3.0f * D)));
             float e[3];
             for (int k = 0; k < 3; ++k)
                 e[k] = s[k] * m + b.colour[k] * (1.0f - m);
@@ -282,7 +334,8 @@ void darkenMerge(TaskFuncParams task)
         }
 }
 
-// A0..A3 of every pixel: the blurred field times ks, and the sine waves.
+// A0..A3 of every pixel, in the transposed order: the blurred field (read
+// from the map as it lies) times ks, and the sine waves.
 void fillSwirl(float* swirl, const unsigned short* map, int w, int h, float ks, float W, const float* f)
 {
     const size_t entries = static_cast<size_t>(w) + h;
@@ -309,9 +362,8 @@ void fillSwirl(float* swirl, const unsigned short* map, int w, int h, float ks, 
         {
             const size_t u = static_cast<size_t>(x + y);
             const size_t v = static_cast<size_t>(x - y + h);
-            const size_t i = static_cast<size_t>(y) * w + x;
-            const unsigned short* g = map + i * 3;
-            float* A = swirl + i * 4;
+            const unsigned short* g = map + (static_cast<size_t>(y) * w + x) * 3;
+            float* A = swirl + transposedCell(x, y, h) * 4;
             A[0] = (g[0] * MP_INV65535 - 0.5f) * ks;
             A[1] = (g[2] * MP_INV65535 - 0.5f) * ks;
             A[2] = 0.333f * 1.4f * W * (at(u, 0) + at(v, 1) + at(v, 2));
@@ -358,14 +410,30 @@ int MP_calcPixelFire(unsigned width, unsigned height, unsigned short* source, un
     b.cohesion = (params->p[5][0] + 0.1f) * 0.1f;
     b.stepLimit = MP_KirlianStepLimit(b.w0, b.q, w);
     b.length = MP_sqrt(MP_sqrt(static_cast<float>(w) * static_cast<float>(h)));
+    b.fixed = w < MP_KIRLIAN_FIXED_SIDE && h < MP_KIRLIAN_FIXED_SIDE;
+    // The copy is taken before `in` changes, and kept until it is restored.
+    buf.copy = static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(pixels, 6, 1)));
+    if (!buf.copy)
+        return MP_OUTOFMEMORY;
+    if (b.fixed)
+        MP_KirlianPrepareField(buf.map, 0, pixels, b.cohesion, b.cohesion, 0.0f);
+    MP_KirlianTranspose(source, buf.copy, w, h, transposeForward);
+    MP_KirlianTranspose(buf.map, buf.copy, w, h, transposeForward);
+    MP_KirlianStage("Rotate Buffer", stage);
     TaskFuncParams record{};
     record.params = params;
     record.variables = &b;
     const int T = MP_FrameThreadCount();
     const int S = MP_FrameSliceCount();
-    if (const int r = MP_KirlianStreakBands(fireStreaks, record, h, h / (T * 8), S, 1, S); r != MP_SUCCESS)
-        return r;
-    MP_KirlianStage("calc streaks", stage);
+    const int streaks = MP_KirlianStreakBands(fireStreaks, record, w, w / (T * 8), S, 1, S);
+    if (streaks == MP_SUCCESS)
+        MP_KirlianStage("calc streaks", stage);
+    MP_KirlianTranspose(source, buf.copy, w, h, transposeBack);
+    std::free(buf.copy);
+    buf.copy = nullptr;
+    if (streaks != MP_SUCCESS)
+        return streaks;
+    MP_KirlianStage("rotate Back", stage);
 
     const float top = MP_KirlianLargest(buf.layer, 3 * pixels);
     const float f = top > 0.0f ? (10.0f * heat * heat * (1.0f + psf) + 0.25f) / top : 0.0f;
@@ -390,7 +458,7 @@ int MP_calcPixelFire(unsigned width, unsigned height, unsigned short* source, un
         return r;
     MP_KirlianStage("merge base", stage);
     auto* glow = const_cast<float*>(b.glowFloat);
-    if (const int r = MP_MT_BlurFloat3BufferKernelSize(Ra, 5, w, h, glow, glow, 12, 12); r != MP_SUCCESS)
+    if (const int r = MP_MT_BlurFloat3BufferKernelSize(Ra, 5, h, w, glow, glow, 12, 12); r != MP_SUCCESS)
         return r;
     if (MP_UI_GetIsCalculatingCancelRequest())
         return MP_CANCELLED;
@@ -443,6 +511,13 @@ int MP_calcPixelSmoke(unsigned width, unsigned height, unsigned short* source, u
         return MP_CANCELLED;
     fillSwirl(swirl, buf.map, w, h, (params->p[4][0] + 0.1f) * 0.2f, W, freq);
     MP_KirlianStage("create alldata vector field", stage);
+    buf.copy = static_cast<unsigned short*>(MP_malloc(MP_FrameBufferBytes(pixels, 6, 1)));
+    if (!buf.copy)
+        return MP_OUTOFMEMORY;
+    MP_KirlianTranspose(buf.map, buf.copy, w, h, transposeForward);
+    std::free(buf.copy);
+    buf.copy = nullptr;
+    MP_KirlianStage("Rotate Buffer", stage);
 
     SmokeBlock b{};
     b.frame = MP_FrameBlock{w, h, source, dest, 0, 1.0f, 9};
@@ -462,14 +537,14 @@ int MP_calcPixelSmoke(unsigned width, unsigned height, unsigned short* source, u
     record.variables = &b;
     const int T = MP_FrameThreadCount();
     const int S = MP_FrameSliceCount();
-    // Bands of columns, as the streaks run along them.
+    // Bands of the rows of the transposed picture, its columns.
     if (const int r = MP_KirlianStreakBands(smokeStreaks, record, w, w / (T * 8), S, 2, 2 * S); r != MP_SUCCESS)
         return r;
     MP_KirlianStage("calc streaks", stage);
 
     b.densityFloat = MP_KirlianToFloat(buf.layer, pixels, 1.0f);
     auto* density = const_cast<float*>(b.densityFloat);
-    if (const int r = MP_BlurFloatBufferKernelSize(2 * Rb + 6, 3, w, h, density, density, 4, 4); r != MP_SUCCESS)
+    if (const int r = MP_BlurFloatBufferKernelSize(2 * Rb + 6, 3, h, w, density, density, 4, 4); r != MP_SUCCESS)
         return r;
     if (MP_UI_GetIsCalculatingCancelRequest())
         return MP_CANCELLED;

@@ -14,6 +14,7 @@
 #include "MP_math.h"
 #include "MP_settings.h"
 #include "MP_spline.h"
+#include "MP_stripejobs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,6 +222,53 @@ int MP_KirlianRadius(const MP_Params* params)
     return std::max(1, R);
 }
 
+namespace {
+
+struct Transposition
+{
+    const unsigned short* from; // the copy
+    unsigned short* to;         // the picture
+    int width, height;          // of the untransposed picture
+};
+
+} // namespace
+
+void MP_KirlianPrepareField(unsigned short* map, size_t first, size_t end, float scaleX, float scaleY, float pullY)
+{
+    auto fixed = [](float a) {
+        return static_cast<unsigned short>(
+            std::clamp<long>(32767 + std::lround(a * (1 << MP_KIRLIAN_FIXED_BITS)), 0, 65535));
+    };
+    for (unsigned short* f = map + first * 3; f < map + end * 3; f += 3)
+    {
+        f[0] = fixed(MP_KirlianAcceleration(f[0], scaleX, 0.0f));
+        f[2] = fixed(MP_KirlianAcceleration(f[2], scaleY, pullY));
+    }
+}
+
+void MP_KirlianTransposeRows(TaskFuncParams task, bool back)
+{
+    const auto& t = *static_cast<const Transposition*>(task.variables);
+    const size_t w = static_cast<size_t>(t.width), h = static_cast<size_t>(t.height);
+    for (size_t y = static_cast<size_t>(task.y_start); y < static_cast<size_t>(task.y_end); ++y)
+        for (size_t x = 0; x < w; ++x)
+        {
+            const size_t pixel = (y * w + x) * 3, cell = (x * h + y) * 3;
+            const unsigned short* s = t.from + (back ? cell : pixel);
+            unsigned short* d = t.to + (back ? pixel : cell);
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+        }
+}
+
+void MP_KirlianTranspose(unsigned short* picture, unsigned short* copy, int w, int h, TaskFunc rows)
+{
+    std::memcpy(copy, picture, static_cast<size_t>(w) * h * 6);
+    Transposition t{copy, picture, w, h};
+    MP_RunStripes(rows, &t, 0, h, MP_FrameSliceCount(), MP_STRIPES_COMPLETE);
+}
+
 void MP_KirlianStage(const char* what, double& stage)
 {
     // With the engine's kernel output, as the dispatcher's own lines.
@@ -257,17 +305,20 @@ int MP_KirlianFrontEnd(MP_KirlianFront& front, int blur, double& stage)
     if (r == MP_SUCCESS)
     {
         MP_ReliefOffsetWeights(front.radius);
-        MP_KirlianStage("create tables", stage);
+        if (front.printStages)
+            MP_KirlianStage("create tables", stage);
         r = MP_FrameMainPass(dataTask, record, front.height, 0, MP_FramePass::Cancellable);
     }
     if (r == MP_SUCCESS)
     {
-        MP_KirlianStage("create gradient data", stage);
+        if (front.printStages)
+            MP_KirlianStage("create gradient data", stage);
         if (blur > 0)
             r = MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * blur, 5, front.width, front.height, map, map, 6, 6);
         if (r == MP_SUCCESS && MP_UI_GetIsCalculatingCancelRequest())
             r = MP_CANCELLED;
-        MP_KirlianStage("smooth gradient data", stage);
+        if (front.printStages)
+            MP_KirlianStage("smooth gradient data", stage);
     }
     if (r != MP_SUCCESS)
     {

@@ -18,6 +18,7 @@ struct MP_KirlianFront
     float* luminance;           // w x h, the scratch buffer
     unsigned short* map;        // gradient data map: gx, relief c, gy
     const MP_Params* params;
+    bool printStages = true;    // the stage lines of MP_KirlianStage
 };
 
 // R = max(1, trunc(25 psf unit_kernel_multiplier)), held to the tables.
@@ -35,6 +36,32 @@ int MP_KirlianFrontEnd(MP_KirlianFront& front, int blur, double& stage);
 // gives the factor.
 void MP_KirlianStage(const char* what, double& stage);
 void MP_KirlianNormalizeStage(float factor, double& stage);
+
+// The fixed-point form of the paths and streaks: 15 fraction bits, for
+// pictures whose sides are both below 32767, so that positions and speeds
+// stay within 32 bits until a path leaves the picture.
+#define MP_KIRLIAN_FIXED_BITS 15
+#define MP_KIRLIAN_FIXED_SIDE 32767
+
+// The per-step acceleration of a blurred field value f (0..65535).
+inline float MP_KirlianAcceleration(unsigned short f, float scale, float pull)
+{
+    return scale * (static_cast<float>(f) - 32767.0f) / 65535.0f - pull;
+}
+
+// Field preparation of the map pixels [first, end): channels 0 and 2 become
+// their accelerations (scaleX, and scaleY with pullY) in fixed-point units,
+// stored centred on 32767.
+void MP_KirlianPrepareField(unsigned short* map, size_t first, size_t end, float scaleX, float scaleY, float pullY);
+
+// Transposes the RGB48 `picture` (w x h) in place through `copy` (as large):
+// with forward rows, pixel (x, y) goes to cell x * h + y; with backward rows
+// the cell goes back to the pixel. The rows are the h picture rows, in one
+// band of slices. Every slice runs whatever a cancel request says, so a
+// transposed picture of the caller's is always turned back.
+void MP_KirlianTranspose(unsigned short* picture, unsigned short* copy, int w, int h, TaskFunc rows);
+// The rows [y_start, y_end) of a transposition (for the task functions).
+void MP_KirlianTransposeRows(TaskFuncParams task, bool back);
 
 // A layer of fixed-point sums, 2^28 units to 1, added atomically.
 #define MP_KIRLIAN_FIXED 268435456.0f

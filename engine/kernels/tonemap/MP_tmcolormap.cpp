@@ -291,15 +291,14 @@ void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams p)
         for (size_t x = 0; x < w; ++x) {
             const size_t i = static_cast<size_t>(y) * w + x;
             unsigned short* c = v.image + 3 * i;
-            const float f[3] = {toFloat(c[0]), toFloat(c[1]), toFloat(c[2])};
             const float weight = geometry ? MP_calcGeometryMethodOpacity(static_cast<int>(x), y, v.width, v.height,
                                                                          v.geometryBlock, v.record)
                                           : 1.0f;
-            if (weight <= 0.0f) {
-                for (int k = 0; k < 3; ++k)
-                    c[k] = toSample(f[k]);
+            // Outside the geometry the pixel stays as it is: a trip through
+            // its float would lose a level on some values (257 becomes 256).
+            if (!(weight > 0.0f))
                 continue;
-            }
+            const float f[3] = {toFloat(c[0]), toFloat(c[1]), toFloat(c[2])};
             const long long m = (static_cast<long long>(static_cast<int>(16383.0f * v.table[v.luminance[i]])) *
                                  v.mask[i]) >> 14;
             float shown[3];

@@ -218,10 +218,14 @@ TEST_F(DisplayRenderTest, CaptionHaloDarkensByTheShareOfTextAroundEachPixel)
     EXPECT_EQ(c.at(20, 15), 40000) << "text pixels keep their value";
     EXPECT_EQ(c.at(19, 15), darkened(40000, 121, 2));
     EXPECT_EQ(c.at(15, 10), darkened(40000, 121, 1)) << "only (20,15) is within 5 pixels of (15,10)";
-    EXPECT_EQ(c.at(26, 20), darkened(40000, 121, 1));
-    // Beyond the text rectangle widened by 5: untouched, though text is near.
+    EXPECT_EQ(c.at(25, 19), darkened(40000, 121, 2));
+    // The shaded columns run from minX - 5 to before maxX + 5, the rows from
+    // minY - 5 to before maxY + 5; beyond them untouched, though text is near.
     EXPECT_EQ(c.at(14, 15), 40000);
-    EXPECT_EQ(c.at(20, 21), 40000);
+    EXPECT_EQ(c.at(26, 15), 40000);
+    EXPECT_EQ(c.at(20, 9), 40000);
+    EXPECT_EQ(c.at(20, 20), 40000);
+    EXPECT_EQ(c.at(26, 20), 40000);
     // Every channel is darkened alike.
     const size_t i = (static_cast<size_t>(15) * c.w + 19) * 3;
     EXPECT_EQ(c.image[i + 1], c.image[i]);

@@ -321,7 +321,7 @@ TEST_F(UpdateCheckTest, WelcomePageDigestAndHelpFile)
     configure(server.base());
     const QByteArray page = QStringLiteral("<html><body>Willkommen – ÄÖÜ</body></html>\n").toUtf8();
     server.replies["/lumetra/int/welcome_color_en_GB.html"] = {200, page};
-    HDRMainWindow& w = start();
+    start();
     QTemporaryDir scratch;
     QFile fixture(scratch.filePath("welcome.html"));
     ASSERT_TRUE(fixture.open(QIODevice::WriteOnly));
@@ -334,10 +334,17 @@ TEST_F(UpdateCheckTest, WelcomePageDigestAndHelpFile)
     const QString md5 = QString::fromLatin1(python.readAllStandardOutput()).trimmed();
     EXPECT_EQ(QSettings(userFolder() + "welcome.ini", QSettings::IniFormat).value("Hash").toString(), md5);
 
+    // A page that does not arrive is recorded as the empty text.
+    window.reset();
+    server.replies.remove("/lumetra/int/welcome_color_en_GB.html");
+    HDRMainWindow& again = start();
+    EXPECT_EQ(QSettings(userFolder() + "welcome.ini", QSettings::IniFormat).value("Hash").toString(),
+              "d41d8cd98f00b204e9800998ecf8427e");
+
     Platform::RecordingUrlOpener opener;
     Platform::SetUrlOpener(&opener);
     COptions::getInstance().SetLocale("fr_FR");
-    w.help();
+    again.help();
     Platform::SetUrlOpener(nullptr);
     ASSERT_EQ(opener.m_Opened.size(), 1);
     EXPECT_TRUE(QUrl(opener.m_Opened[0]).toLocalFile().endsWith("/help/colorhelp3_fr_FR.pdf")) << opener.m_Opened[0].toStdString();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -180,6 +181,30 @@ TEST_F(NeighbourhoodEffects, FullPathAgreesWithReducedPath)
         rec.p[k.comboBlock][1] = 0.0f;
         EXPECT_LE(maxDifference(runWith(k, src, w, h, rec, 0), src), 1);
     }
+}
+
+// "Maske anzeigen" at 100 % shows the grey mask alone inside the operator's
+// geometry; outside it the picture is what the run without the display gives.
+TEST_F(NeighbourhoodEffects, MaskedLocalContrastShowsItsMaskInsideItsGeometry)
+{
+    const int w = 40, h = 24;
+    const NBFXKernel& k = nbfxKernel("MP_calcPixelMaskLocalContrast");
+    const Picture src = testPicture(w, h, 11);
+    MP_Params rec = nbfxRecord(k);
+    const float set[8] = {1, 0.2f, 0.3f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f};
+    std::memcpy(rec.p[k.geometryBlock], set, sizeof(set));
+    const Picture hidden = runWith(k, src, w, h, rec, 0);
+    rec.p[6][0] = 1.0f;
+    const Picture shown = runWith(k, src, w, h, rec, 0);
+    const auto at = [w](int x, int y) { return (static_cast<size_t>(y) * w + x) * 3; };
+    const size_t centre = at(w / 2, h / 2);
+    EXPECT_EQ(shown[centre], shown[centre + 1]);
+    EXPECT_EQ(shown[centre], shown[centre + 2]);
+    EXPECT_NE(shown, hidden);
+    for (int y : {0, h - 1})
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(shown[at(x, y) + c], hidden[at(x, y) + c]) << x << "," << y;
 }
 
 // A cancel pending at the call writes nothing; one raised while the kernel

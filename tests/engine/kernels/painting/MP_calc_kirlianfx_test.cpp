@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <regex>
+#include <string>
+#include <vector>
 
 using namespace paintingtest;
 
@@ -232,6 +235,127 @@ TEST_F(StreakKernels, SoftKirlianWithoutCohesionReturnsTheSource)
     auto p = withWindow(kSoft, 5);
     p->p[2][0] = 0.5f;
     EXPECT_LE(maxDifference(run(kSoft.name, source, w, h, *p), source), 1);
+}
+
+// With the engine's kernel output the soft Kirlian prints its stages in
+// their order, the field preparation and the clearing among them; fire and
+// smoke print their transpositions; the liquify effect prints none.
+TEST_F(StreakKernels, StageLinesOfEachEffect)
+{
+    const int w = 31, h = 23;
+    const Picture source = rampPicture(w, h, 4);
+    const struct
+    {
+        const KernelCase& kernel;
+        std::vector<std::string> stages;
+    } cases[] = {
+        {kSoft,
+         {"create tables", "create gradient data", "smooth gradient data", "mul gradients", "clear particles",
+          "calc streaks", "merge"}},
+        {kFluid, {}},
+        {kFire,
+         {"reduce LocalContrast", "create tables", "create gradient data", "smooth gradient data", "Rotate Buffer",
+          "calc streaks", "rotate Back", "normalize glow", "merge base", "soften", "merge"}},
+        {kSmoke,
+         {"reduce LocalContrast", "create tables", "create gradient data", "smooth gradient data",
+          "create alldata vector field", "Rotate Buffer", "calc streaks", "soften", "merge"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kernel.name);
+        auto p = withWindow(c.kernel, 5);
+        MP_UI_SetShowExecuteKernelOutput(1);
+        testing::internal::CaptureStdout();
+        run(c.kernel.name, source, w, h, *p);
+        const std::string out = testing::internal::GetCapturedStdout();
+        MP_UI_SetShowExecuteKernelOutput(0);
+        std::vector<std::string> stages;
+        // The normalisation's line ends in its factor.
+        const std::regex line(R"( *[0-9]+\.[0-9]{2} ms ([^\r\n]+?)( - [-0-9.e]+)?\r\n)");
+        for (auto m = std::sregex_iterator(out.begin(), out.end(), line); m != std::sregex_iterator(); ++m)
+            stages.push_back((*m)[1]);
+        EXPECT_EQ(stages, c.stages) << out;
+    }
+}
+
+// "Kohäsion" 0.5 leaves the liquify path only its pull: it rises 0.15 pixels
+// a step more each step, so four points from the centre of row y are rows y,
+// y, y and y - 1; row 0's path leaves the top after three. The paths walk a
+// transposed copy: in the fixed-point form (sides below 32767) and in the
+// float form (a wider picture) each pixel keeps its own column.
+TEST_F(StreakKernels, LiquifyWithoutCohesionRisesStraightUp)
+{
+    for (const int w : {9, 32768})
+    {
+        SCOPED_TRACE(w);
+        const int h = 7;
+        Picture source(static_cast<size_t>(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                unsigned short* c = source.data() + (static_cast<size_t>(y) * w + x) * 3;
+                c[0] = static_cast<unsigned short>(4000 + 8000 * y);
+                c[1] = static_cast<unsigned short>((x * 37) % 60000);
+                c[2] = static_cast<unsigned short>(60000 - 9000 * y);
+            }
+        auto p = withWindow(kFluid, 2);
+        p->previewscalingfactor = 0.25f; // sqrt(psf) x 0.09 x 100 = 4 points
+        p->p[1][0] = 0.09f;
+        p->p[2][0] = 0.5f;
+        const Picture out = run(kFluid.name, source, w, h, *p);
+        for (int y = 0; y < h; ++y)
+            for (int x : {0, 1, w / 2, w - 1})
+                for (int k = 0; k < 3; ++k)
+                {
+                    const int own = pixel(source, w, x, y)[k];
+                    const int mean = y == 0 ? own : (3 * own + pixel(source, w, x, y - 1)[k]) / 4;
+                    EXPECT_NEAR(pixel(out, w, x, y)[k], mean, 1) << x << "," << y << " channel " << k;
+                }
+    }
+}
+
+// Liquify and fire transpose the caller's picture while their paths and
+// flames run: in place, a cancel at any report and a failed allocation
+// anywhere still leave the picture as it was, and the soft Kirlian's passes
+// likewise.
+TEST_F(StreakKernels, CancelAndFailureLeaveThePictureInPlace)
+{
+    const int w = 45, h = 33;
+    const Picture source = rampPicture(w, h, 9);
+    for (const KernelCase& k : {kSoft, kFluid, kFire})
+    {
+        const auto p = withWindow(k, 5);
+        EXPECT_GT(checkCancelAtEveryReport(k.name, source, w, h, *p), 0);
+        EXPECT_GT(checkEveryAllocationFailure(k.name, source, w, h, *p), 1);
+    }
+}
+
+// Without wind the flames rise from what stands out: the glow of a bright
+// square lies above it, not below nor beside it, in the fixed-point form and
+// in the float form (a side of 32767 or more). ("Aura" 0: the sharp glow
+// only.)
+TEST_F(StreakKernels, FlamesRiseFromWhatStandsOut)
+{
+    for (const int w : {80, 32768})
+    {
+        SCOPED_TRACE(w);
+        const int h = 80, x0 = w / 2, y0 = 60;
+        Picture square = flatPicture(w, h, 8000, 8000, 8000);
+        for (int y = y0 - 3; y < y0 + 3; ++y)
+            for (int x = x0 - 3; x < x0 + 3; ++x)
+                for (int c = 0; c < 3; ++c)
+                    square[(static_cast<size_t>(y) * w + x) * 3 + c] = 60000;
+        auto p = withWindow(kFire, 5);
+        p->p[3][0] = 0.0f;
+        const Picture out = run(kFire.name, square, w, h, *p);
+        auto glow = [&](int dx, int dy) {
+            long sum = 0;
+            for (int d = 6; d <= 14; ++d)
+                sum += pixel(out, w, x0 + d * dx, y0 + d * dy)[0] - 8000;
+            return sum;
+        };
+        EXPECT_GT(glow(0, -1), 4 * std::max({glow(0, 1), glow(1, 0), glow(-1, 0), 100L}));
+    }
 }
 
 } // namespace

@@ -321,12 +321,15 @@ TEST_F(ColourMap, MaskShowBody)
     // With a geometry set the overlay stays inside it.
     MP_geometryFreeBuffers();
     image = original;
+    // A level that a trip through its float would lose.
+    image[(10 * w + 1) * 3 + 1] = 257;
     const float set[8] = {1, 0.2f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
     std::memcpy(params.p[4], set, sizeof(set));
     ASSERT_EQ(MP_calcPrepareGeometry(w, h, 4, &params), MP_SUCCESS);
     MP_TaskPreDetShow_calcPixelMask(task);
     EXPECT_NEAR(image[(10 * w + 20) * 3], shown, 1);       // centre: full weight
-    EXPECT_NEAR(image[(10 * w + 1) * 3], 20000, 1);        // outside: unchanged
+    EXPECT_EQ(image[(10 * w + 1) * 3], 20000);             // outside: unchanged
+    EXPECT_EQ(image[(10 * w + 1) * 3 + 1], 257);
     const int edge = image[(10 * w + 27) * 3];             // inside the soft edge
     EXPECT_GT(edge, 20001);
     EXPECT_LT(edge, shown - 1);
