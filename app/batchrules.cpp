@@ -66,7 +66,8 @@ bool CaseInsensitiveGreaterThan(const QString& a, const QString& b)
     return a.toLower() > b.toLower();
 }
 
-QStringList ScanFolder(const QString& folder, bool recursive, int extensionBits, const QString& textFilter)
+QStringList ScanFolder(const QString& folder, bool recursive, int extensionBits, const QString& textFilter,
+                       int* listed)
 {
     QStringList paths;
     if (folder.isEmpty())
@@ -85,6 +86,8 @@ QStringList ScanFolder(const QString& folder, bool recursive, int extensionBits,
             paths << folder + QLatin1Char('/') + name;
     }
     std::sort(paths.begin(), paths.end(), CaseInsensitiveGreaterThan);
+    if (listed)
+        *listed = int(paths.size());
     QStringList passing;
     for (const QString& p : std::as_const(paths))
         if (PassesFilter(p, extensionBits, textFilter))

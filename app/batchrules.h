@@ -25,8 +25,10 @@ enum EExtensionGroup : int {
 // the filter (case ignored).
 bool PassesFilter(const QString& path, int extensionBits, const QString& textFilter);
 // The files of the folder (with `recursive` its sub-folders too) that pass
-// the filter, in descending order of their lower-case paths.
-QStringList ScanFolder(const QString& folder, bool recursive, int extensionBits, const QString& textFilter);
+// the filter, in descending order of their lower-case paths; how many were
+// listed before the filter goes to *listed when given.
+QStringList ScanFolder(const QString& folder, bool recursive, int extensionBits, const QString& textFilter,
+                       int* listed = nullptr);
 // Whether any of the paths is a camera RAW file (by its extension).
 bool HoldsRawFiles(const QStringList& paths);
 bool CaseInsensitiveGreaterThan(const QString& a, const QString& b);

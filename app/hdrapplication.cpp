@@ -120,11 +120,10 @@ bool HDRApplication::IsAcceptableMessage(const QString& message, QString* reason
 void HDRApplication::queueMessage(const QString& message)
 {
     QString reason;
-    if (!IsAcceptableMessage(message, &reason)) {
+    const bool accepted = IsAcceptableMessage(message, &reason);
+    if (!accepted)
         std::cout << "Message refused (" << reason.toStdString() << "): " << message.toStdString() << std::endl;
-        return;
-    }
-    m_queuedMessages << message;
+    m_queuedMessages.append({message, accepted});
     QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
 }
 
@@ -133,8 +132,13 @@ void HDRApplication::checkForMessage()
     if (m_bDelivering || !isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
         return;
     m_bDelivering = true;
-    while (!m_queuedMessages.isEmpty())
-        emit messageAvailable(m_queuedMessages.takeFirst());
+    while (!m_queuedMessages.isEmpty()) {
+        const auto [message, accepted] = m_queuedMessages.takeFirst();
+        if (accepted)
+            emit messageAvailable(message);
+        else
+            emit messageRefused(message);
+    }
     m_bDelivering = false;
 }
 

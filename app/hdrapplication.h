@@ -66,6 +66,8 @@ public:
 signals:
     // Each accepted message of a later start, once something is connected.
     void messageAvailable(QString message);
+    // Each refused one, so that the user learns why nothing opened.
+    void messageRefused(QString message);
 
 public slots:
     // Hands the queued messages on through messageAvailable, in arrival
@@ -79,7 +81,8 @@ public slots:
 
 private:
     std::unique_ptr<CSingleInstance> m_pInstance;
-    QStringList m_queuedMessages;
+    // In arrival order; the flag tells an accepted message from a refused one.
+    QList<QPair<QString, bool>> m_queuedMessages;
     bool m_bDelivering = false;
 
     void handleCrash(bool outOfMemory, const char* what, QObject* receiver, QEvent* e);

@@ -7,6 +7,7 @@
 #include "hdrdialogs.h"
 
 #include "exposure.h"
+#include "imagefileaccess.h"
 #include "imagefilewriter.h"
 #include "modelsettings.h"
 
@@ -52,6 +53,8 @@ public:
     QString m_strPath;
     FIBITMAP* m_pImage = nullptr;
     float m_fLuminance = -1.0f;
+    // Why the file gave no picture.
+    CImageFileAccess::ELoadProblem m_eProblem = CImageFileAccess::ELoadProblem::None;
 };
 
 // Posts one preview request per series to the GUI thread, each stamped with
@@ -220,6 +223,9 @@ public:
     // options once, when it holds RAW files.
     bool m_bAskRawOptions = false;
     QVector<QThread*> m_vecLoadThreads;
+    // The files of the scan that gave no picture of a series, each with what
+    // is wrong with it; a run counts them as skipped.
+    QStringList m_vecRefusedFiles;
     unsigned m_uiLoadedCount = 0;
     int m_iRunningLoadThreads = 0;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;

@@ -15,6 +15,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "imagefileaccess.h"
+#include "imageloader.h"
 #include "postprocessing/CPostProcessing.h"
 #include "tsanhandover.h"
 
@@ -53,27 +54,28 @@ constexpr int kPreviewLimit = 250;
 } // namespace
 
 namespace {
-// The decoded picture, turned upright; null for a file that is no picture.
-FIBITMAP* loadUpright(const QString& path)
+// The decoded picture, turned upright; null, with the reason, for a file
+// that gives none.
+FIBITMAP* loadUpright(const QString& path, CImageFileAccess::ELoadProblem* problem)
 {
-    int format = CImageFileAccess::MP_FreeImage_GetFileType(path, 0);
-    if (format < 0)
-        format = CImageFileAccess::MP_FreeImage_GetFIFFromFilename(path);
-    if (format < 0 || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
-        return nullptr;
-    // A picture larger than the program works on is refused before its
+    // The format by content, else by name; a file that cannot be read, and
+    // a picture larger than the program works on, are refused before its
     // pixels are decoded.
-    if (CImageFileAccess::CheckImageFile(path) != CImageFileAccess::ELoadProblem::None)
+    int format = CImageFileAccess::kFormatUnknown;
+    *problem = CImageFileAccess::CheckImageFile(path, &format);
+    if (*problem != CImageFileAccess::ELoadProblem::None)
         return nullptr;
     const int flags = format == kFormatRAW || format == kFormatJPEG ? 1 : 0;
     FIBITMAP* bitmap = CImageFileAccess::MP_FreeImage_Load(format, path, flags);
+    if (!bitmap)
+        *problem = CImageFileAccess::ELoadProblem::Damaged;
     return CImageFileAccess::RotateFreeImageByExifOrientation(bitmap, true);
 }
 } // namespace
 
 void HDRBatchLoadThread::run()
 {
-    m_pImage = loadUpright(m_strPath);
+    m_pImage = loadUpright(m_strPath, &m_eProblem);
     // The window takes the picture in loadThreadFinished, which Qt's queued
     // finished signal orders after this.
     TsanHandOver(this);
@@ -176,10 +178,14 @@ void HDRBatchWindow::startImageLoading()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "LoadPath: " << m_strSourceFolder.toStdString() << std::endl;
+    int listed = 0;
     const QStringList paths = BatchRules::ScanFolder(m_strSourceFolder, m_pRecursiveCheckBox->isChecked(),
-                                                     m_pFileTypeComboBox->currentData().toInt(), m_strTextFilter);
-    if (MP_UI_GetShowExecuteKernelOutput())
+                                                     m_pFileTypeComboBox->currentData().toInt(), m_strTextFilter,
+                                                     &listed);
+    if (MP_UI_GetShowExecuteKernelOutput()) {
+        std::cout << "Batchfiles before Extension Filter: " << listed << std::endl;
         std::cout << "Batchfiles after Extension Filter: " << paths.size() << std::endl;
+    }
     // The RAW loading options prepare the RAW files of a batch: asked for
     // once per folder, and only where there are such files.
     if (m_bAskRawOptions && m_iWindowMode == 0 && BatchRules::HoldsRawFiles(paths)) {
@@ -288,6 +294,18 @@ void HDRBatchWindow::loadThreadFinished()
                     if (m_vecBatchExposures[i] && m_vecBatchExposures[i]->m_pExposureSeries)
                         m_vecBatchExposures[i]->m_pExposureSeries->RemoveFullSizeBuffer();
             }
+            if (!prepared) {
+                // Named in the log now and in the run's log, and counted
+                // as skipped there.
+                const QString reason =
+                    thread->m_eProblem != CImageFileAccess::ELoadProblem::None
+                        ? CLoadThread::ProblemText(thread->m_eProblem)
+                        : QCoreApplication::translate("CExposureSeries",
+                                                      "Die geladene Bilddatei hat eine zu geringe Auflösung.");
+                m_vecRefusedFiles << QFileInfo(thread->m_strPath).fileName() + QStringLiteral(": ") + reason;
+                std::cout << "Batch scan skipped " << thread->m_strPath.toStdString() << ": " << reason.toStdString()
+                          << std::endl;
+            }
             if (!placed)
                 delete picture;
         }
@@ -334,6 +352,7 @@ void HDRBatchWindow::stopImageLoading()
     // Finished-signals of the deleted threads may still be queued; they find
     // no thread in the emptied list and no loading.
     m_vecLoadThreads.clear();
+    m_vecRefusedFiles.clear();
     m_uiLoadedCount = 0;
     m_iRunningLoadThreads = 0;
     m_bLoading = false;

@@ -138,6 +138,9 @@ void HDRBatchWindow::startBatchProcess()
     m_bCancelRequested = false;
     HDRProgressThread::OpenCategory(kRunCategory, true);
     runMessage(tr("Progress Stapelverarbeitung starten"), 1);
+    // The files of the folder that gave no picture, each with its reason.
+    for (const QString& refused : std::as_const(m_vecRefusedFiles))
+        runMessage(tr("Übersprungen") + QStringLiteral(" - ") + refused, 1);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
     for (HDRBatchExposureWidget* w : std::as_const(m_vecBatchExposures))
         if (w) {
@@ -281,7 +284,7 @@ void HDRBatchWindow::batchProcessFinished()
         m_pProcessThread->wait();
         m_iSavedCount = m_pProcessThread->m_iSaved;
         m_iFailedCount = m_pProcessThread->m_iFailedCount;
-        m_iSkippedCount = m_pProcessThread->m_iChecked - m_pProcessThread->m_iReached;
+        m_iSkippedCount = m_pProcessThread->m_iChecked - m_pProcessThread->m_iReached + int(m_vecRefusedFiles.size());
         m_bRunFailed = m_bRunFailed || m_pProcessThread->m_bFailed;
     }
     const QString summary = BatchRules::RunSummary(m_iSavedCount, m_iSkippedCount, m_iFailedCount,

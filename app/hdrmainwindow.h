@@ -898,6 +898,9 @@ signals:
 public slots:
     void CreatePixmapThreadSafeSlot();
     void receiveMessage(QString message);
+    // A later start's message that the program does not take (a folder, a
+    // missing file, no picture): says why.
+    void reportRefusedMessage(QString message);
     void SelectedLumetraComboBoxChanged(int);
     void sendResultImageToAction();
     // Entry k (1 to 12) of the send-to submenu stands for external slot k-1.
@@ -1068,12 +1071,20 @@ private:
     bool renderAnimationFrame(int i, const unsigned short* result, const unsigned short* hdr, unsigned short* frame,
                               int W, int H, const int effects[4], unsigned short* out, int w, int h, int stride,
                               bool margin);
-    // "The file does not exist or is not a file", with the path.
+    // A path that names no file: a folder, or nothing.
     void reportMissingFile(const QString& path);
-    // The message of a reason why a file gave no picture.
-    static QString LoadProblemText(CImageFileAccess::ELoadProblem problem);
-    // One message for files that gave no picture, a line per reason.
-    void reportLoadProblems(const QVector<QPair<CImageFileAccess::ELoadProblem, QString>>& refused);
+    using LoadProblems = QVector<QPair<CImageFileAccess::ELoadProblem, QString>>;
+    // A line per reason why files gave no picture, naming the files.
+    static QStringList LoadProblemLines(const LoadProblems& refused);
+    // One message for files that gave no picture; while a load of several
+    // files collects them (m_pCollectedLoadProblems), they wait for its one
+    // message.
+    void reportLoadProblems(const LoadProblems& refused);
+    LoadProblems* m_pCollectedLoadProblems = nullptr;
+    // The single message of a load of several files that opened one of them:
+    // which was kept, which were not and why, and where several frames are
+    // combined.
+    void reportSeveralFiles(const QString& kept, const QStringList& notOpened, const LoadProblems& refused);
     bool askSaveRecalculation(bool sendTo);
     // The save dialog of the result: the chosen file type decides format
     // and bit depth (see the source); empty when the user gave up.

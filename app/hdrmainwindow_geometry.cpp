@@ -231,7 +231,9 @@ void HDRMainWindow::runSeriesGeometry(EGeometryCommand command)
     {
         HDRProgressThread scope(1, 0);
         HDRProgressThread::OpenCategory(category, false);
-        HDRProgressThread::SetTitle(progressTitle(rotation ? "Bilddaten werden gedreht" : "Bilddaten werden gespiegelt"));
+        HDRProgressThread::SetTitle(
+            progressTitle(rotation ? QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bilddaten werden gedreht")
+                                   : QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bilddaten werden gespiegelt")));
         HDRProgressThread::AddMessage(category, 0.01f);
         if (!m_pExposureSeries->m_vecExposures.isEmpty()) {
             QMutexLocker<QRecursiveMutex> lock(&EngineLock());

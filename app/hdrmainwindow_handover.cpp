@@ -13,6 +13,7 @@
 #include "progress/HDRProgressThread.h"
 
 #include "GUI_MessageBox.h"
+#include "hdrdialogs.h"
 
 #include "MP_calc.h"
 #include "MP_settings.h"
@@ -51,13 +52,51 @@ void HDRMainWindow::showHandOverBox(const QString& title, const QString& text)
 
 void HDRMainWindow::reportMissingFile(const QString& path)
 {
-    reportLoadProblems({{CImageFileAccess::ELoadProblem::NotAFile, path}});
+    reportLoadProblems({{QFileInfo(path).isDir() ? CImageFileAccess::ELoadProblem::Folder
+                                                  : CImageFileAccess::ELoadProblem::NotAFile,
+                         path}});
 }
 
 void HDRMainWindow::receiveMessage(QString message)
 {
     std::cout << "Message received: " << message.toLatin1().constData() << std::endl;
     InterpretReceivedMessage(message, false);
+}
+
+void HDRMainWindow::reportRefusedMessage(QString message)
+{
+    message.remove(QLatin1String(kRawDevelopmentMarker));
+    // A hand-over file is opened by a start of its own and never comes here.
+    if (message.isEmpty() || message.endsWith(QLatin1String(".lif")))
+        return;
+    QStringList paths = HandOver::SplitImageMessage(message).paths;
+    if (paths.isEmpty())
+        paths << message;
+    LoadProblems refused;
+    for (const QString& path : std::as_const(paths)) {
+        const QFileInfo info(path);
+        if (info.isDir())
+            refused.append({CImageFileAccess::ELoadProblem::Folder, path});
+        else if (!info.isFile())
+            refused.append({CImageFileAccess::ELoadProblem::NotAFile, path});
+        else if (paths.size() == 1)
+            refused.append({CImageFileAccess::ELoadProblem::NotAPicture, path});
+    }
+    if (refused.isEmpty())
+        return;
+    const QString text = LoadProblemLines(refused).join(QLatin1Char('\n'));
+    std::cout << "HDRMainWindow::reportRefusedMessage() -> " << text.toStdString() << std::endl;
+    if (s_LoadErrorReport) {
+        s_LoadErrorReport(tr("Fehler"), text);
+        return;
+    }
+    pushToFront();
+    // Not modal: the answer to an outside request must not hold back the
+    // next one, nor the user's work.
+    auto* box = new HDRMessageBox(this, QMessageBox::Warning, tr("Fehler"), text, QString(), tr("OK"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atStart)
@@ -129,8 +168,8 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
             opened = interpretHandOverFile(message, atStart);
             message.clear();
         }
-        // A folder names no picture: said as for a missing file, rather
-        // than starting with nothing.
+        // A folder names no picture: said so, rather than starting with
+        // nothing.
         if (!message.isEmpty() && QFileInfo(message).isDir()) {
             reportMissingFile(message);
             message.clear();

@@ -35,7 +35,9 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QToolBar>
 
@@ -331,66 +333,111 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
     // Every file is checked in parallel before anything of the current
     // series is given up: a file that is no picture, or one too large to
     // work on, leaves it as it was.
-    QVector<SExposure> pictures;
-    QVector<QPair<CImageFileAccess::ELoadProblem, QString>> refused;
+    QStringList candidates;
+    LoadProblems refused;
     {
         // The check of a few files is quick: its window waits a second.
         const HDRProgressThread progress(1, kCheckProgressDelayMs);
         CImageLoader loader;
+        // The refused files are named below, once, in one message.
+        loader.m_bReportProblems = false;
         for (const QString& p : paths)
             loader.Enqueue(p, false);
         loader.Load();
         for (int i = 0; i < paths.size(); ++i) {
-            if (i < loader.m_vecBitmaps.size() && loader.m_vecBitmaps[i]) {
-                SExposure e;
-                e.m_strPath = paths[i];
-                pictures.append(e);
-            } else {
+            if (i < loader.m_vecBitmaps.size() && loader.m_vecBitmaps[i])
+                candidates << paths[i];
+            else
                 refused.append({loader.m_vecProblems.value(i, CImageFileAccess::ELoadProblem::NotAPicture), paths[i]});
-            }
         }
     }
-    if (pictures.isEmpty()) {
-        reportLoadProblems(refused);
-        return;
+    // A series holds one picture: the first file that loads is opened, the
+    // others are named in the load's one message. A file that passed its
+    // check may still fail to decode; the next one is tried then.
+    QString kept;
+    QStringList notOpened;
+    {
+        // The attempts' problems wait for the one message below.
+        LoadProblems* const collecting = m_pCollectedLoadProblems;
+        m_pCollectedLoadProblems = &refused;
+        const auto restore = qScopeGuard([this, collecting] { m_pCollectedLoadProblems = collecting; });
+        for (const QString& candidate : std::as_const(candidates)) {
+            if (!kept.isEmpty()) {
+                notOpened << candidate;
+                continue;
+            }
+            const qsizetype before = refused.size();
+            QVector<SExposure> picture(1);
+            picture[0].m_strPath = candidate;
+            loadExposureLatitudeVecSExp(picture, newProject);
+            if (refused.size() > before)
+                continue;
+            // Loaded, or the user kept the current work (the save question).
+            if (m_pExposureSeries && m_pExposureSeries->m_pMaster
+                && m_pExposureSeries->m_pMaster->m_strFilePath == candidate)
+                kept = candidate;
+            else
+                break;
+        }
     }
-    loadExposureLatitudeVecSExp(pictures, newProject);
+    if (kept.isEmpty()) {
+        if (!refused.isEmpty())
+            reportLoadProblems(refused);
+    } else if (!notOpened.isEmpty() || !refused.isEmpty()) {
+        reportSeveralFiles(kept, notOpened, refused);
+    }
 }
 
-QString HDRMainWindow::LoadProblemText(CImageFileAccess::ELoadProblem problem)
+QStringList HDRMainWindow::LoadProblemLines(const LoadProblems& refused)
 {
-    switch (problem) {
-    case CImageFileAccess::ELoadProblem::NotAFile:
-        return tr("Die Datei existiert nicht oder ist keine Datei");
-    case CImageFileAccess::ELoadProblem::TooLarge:
-        return tr("Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)")
-            .arg(CImageFileAccess::MaximumMegapixelsText());
-    case CImageFileAccess::ELoadProblem::Damaged:
-        return tr("Die Datei ist beschädigt");
-    case CImageFileAccess::ELoadProblem::None:
-    case CImageFileAccess::ELoadProblem::NotAPicture:
-        break;
-    }
-    return tr("Datei ist kein Bild");
-}
-
-void HDRMainWindow::reportLoadProblems(const QVector<QPair<CImageFileAccess::ELoadProblem, QString>>& refused)
-{
-    // One line per reason, naming its files.
     QStringList lines;
     QVector<CImageFileAccess::ELoadProblem> reasons;
     for (const auto& entry : refused)
         if (!reasons.contains(entry.first))
             reasons.append(entry.first);
     for (CImageFileAccess::ELoadProblem reason : reasons) {
+        // A path that names no file, or a folder, is given whole: its name
+        // alone may not say which one was meant.
+        const bool whole = reason == CImageFileAccess::ELoadProblem::NotAFile
+                           || reason == CImageFileAccess::ELoadProblem::Folder;
         QStringList names;
         for (const auto& entry : refused)
             if (entry.first == reason)
-                names << (reason == CImageFileAccess::ELoadProblem::NotAFile ? entry.second
-                                                                              : QFileInfo(entry.second).fileName());
-        lines << LoadProblemText(reason) + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+                names << (whole ? entry.second : QFileInfo(entry.second).fileName());
+        lines << CLoadThread::ProblemText(reason) + QStringLiteral(": ") + names.join(QStringLiteral(", "));
     }
-    reportLoadError(lines.join(QLatin1Char('\n')));
+    return lines;
+}
+
+void HDRMainWindow::reportLoadProblems(const LoadProblems& refused)
+{
+    if (m_pCollectedLoadProblems) {
+        *m_pCollectedLoadProblems += refused;
+        return;
+    }
+    reportLoadError(LoadProblemLines(refused).join(QLatin1Char('\n')));
+}
+
+void HDRMainWindow::reportSeveralFiles(const QString& kept, const QStringList& notOpened, const LoadProblems& refused)
+{
+    QStringList lines = LoadProblemLines(refused);
+    lines << tr("Eine Bildserie enthält ein einzelnes Bild. Geöffnet wurde: %1").arg(QFileInfo(kept).fileName());
+    if (!notOpened.isEmpty()) {
+        QStringList names;
+        for (const QString& path : notOpened)
+            names << QFileInfo(path).fileName();
+        lines << tr("Nicht geöffnet: %1").arg(names.join(QStringLiteral(", ")));
+    }
+    QString stack = stackImagesAct ? stackImagesAct->text() : tr("Bildsequenz stapeln...");
+    stack.remove(QLatin1Char('&'));
+    const QString menu = fileMenu ? fileMenu->title().remove(QLatin1Char('&')) : tr("Datei");
+    lines << tr("Mehrere Aufnahmen fasst „%1“ im Menü „%2“ zu einem Bild zusammen.").arg(stack, menu);
+    const QString text = lines.join(QLatin1Char('\n'));
+    std::cout << "HDRMainWindow::loadExposureLatitude() -> " << text.toStdString() << std::endl;
+    if (s_LoadErrorReport)
+        s_LoadErrorReport(tr("Info"), text);
+    else
+        GUI::Information(this, tr("Info"), text, tr("OK"), true);
 }
 
 bool HDRMainWindow::prepareExposureSeries()

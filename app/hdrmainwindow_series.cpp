@@ -466,10 +466,10 @@ QString HDRMainWindow::AnalysisReport(const QVector<SAnalysedPicture>& entries)
 {
     auto luminanceKey = [](int v) -> const char* {
         switch (v) {
-        case -2: return "Analyse: Lum -2";
-        case -1: return "Analyse: Lum -1";
-        case 1: return "Analyse: Lum 1";
-        case 2: return "Analyse: Lum 2";
+        case -2: return QT_TR_NOOP("Analyse: Lum -2");
+        case -1: return QT_TR_NOOP("Analyse: Lum -1");
+        case 1: return QT_TR_NOOP("Analyse: Lum 1");
+        case 2: return QT_TR_NOOP("Analyse: Lum 2");
         default: return nullptr;
         }
     };
@@ -485,7 +485,7 @@ QString HDRMainWindow::AnalysisReport(const QVector<SAnalysedPicture>& entries)
         if (e.m_iLuminance && e.m_iSharpness)
             report += QStringLiteral(" - ");
         if (e.m_iSharpness)
-            report += tr(e.m_iSharpness == 2 ? "Analyse: Sharp 2" : "Analyse: Sharp 1");
+            report += tr(e.m_iSharpness == 2 ? QT_TR_NOOP("Analyse: Sharp 2") : QT_TR_NOOP("Analyse: Sharp 1"));
         report += QStringLiteral("<br/>");
     }
     if (!any)

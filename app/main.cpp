@@ -224,6 +224,8 @@ int main(int argc, char** argv)
     // waited for it; from here on they reach it.
     QObject::connect(app.get(), &HDRApplication::messageAvailable, mainWindow.get(),
                      &HDRMainWindow::receiveMessage);
+    QObject::connect(app.get(), &HDRApplication::messageRefused, mainWindow.get(),
+                     &HDRMainWindow::reportRefusedMessage);
     app->checkForMessage();
 
     const int delay = splashDelayMs();

@@ -64,6 +64,10 @@ std::string LoadProblemText(CImageFileAccess::ELoadProblem problem)
     switch (problem) {
     case CImageFileAccess::ELoadProblem::NotAFile:
         return "the file does not exist or is not a file";
+    case CImageFileAccess::ELoadProblem::Folder:
+        return "this is a folder, not a picture";
+    case CImageFileAccess::ELoadProblem::Unreadable:
+        return "the file cannot be read (no permission)";
     case CImageFileAccess::ELoadProblem::TooLarge:
         return "the picture is larger than the program works on (at most " +
                std::to_string(static_cast<int>(CImageFileAccess::kMaximumMegapixels)) + " megapixels)";

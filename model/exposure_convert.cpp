@@ -357,7 +357,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
     m_bUnreadable = !converted;
     if (!converted) {
         // A picture whose pixels could not be read must not pass as loaded.
-        SendFileMessage(1, 2, "Datei konnte nicht geladen werden.");
+        SendFileMessage(1, 2, QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."));
         FreeConvertedBuffers();
         return false;
     }
@@ -375,7 +375,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
     if (raw.m_bDenoiseGroup && raw.m_bDenoiseHotPixel) {
         const int panorama = MP_UI_GetPanoramaMode();
         MP_UI_SetPanoramaMode(1);
-        SendFileMessage(2, 0, "Hotpixel werden entfernt");
+        SendFileMessage(2, 0, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"));
         MP_Params median;
         prepareDevelopmentRecord(median);
         median.p[0][0] = 1.0f;
@@ -388,14 +388,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
 
     record.p[1][0] = 0.0f;
     if (raw.m_bOptimizeGroup && raw.m_bOptimizeDarkGrey) {
-        SendFileMessage(2, 0, "dunkle Bereiche werden optimiert");
+        SendFileMessage(2, 0, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"));
         record.p[1][0] = 1.0f;
         steps |= eDarkAreas;
     }
 
     record.p[2][0] = record.p[2][1] = record.p[2][2] = 1.0f;
     if (raw.m_bWhiteBalanceGroup) {
-        SendFileMessage(2, 0, "Weißabgleich wird berechnet");
+        SendFileMessage(2, 0, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"));
         const double start = MP_UI_GetActualTime();
         MP_UI_GetWhiteValue(m_pBuffer, &record.p[2][0], &record.p[2][1], &record.p[2][2],
                             mirroredTemperature(raw.m_fTemperature), w, h);
@@ -406,7 +406,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
 
     record.p[0][0] = -1.0f;
     if (raw.m_bDenoiseGroup && raw.m_iDenoiseQuality == 0) {
-        SendFileMessage(2, 0, "Entrauschen wird berechnet");
+        SendFileMessage(2, 0, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"));
         steps |= eDenoise;
         record.p[0][0] = std::pow(raw.m_fDenoiseSlider, 0.5f);
         if (raw.m_bDenoiseDark) {

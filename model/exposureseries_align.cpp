@@ -32,8 +32,11 @@ constexpr int kCategory = 6;
 enum EStep { eRotate, eScroll, eZoom, eDetail, eMicro, eStepCount };
 
 const char* const kStepMessages[eStepCount] = {
-    "Berechne Rotate-Bildausrichtung", "Berechne Verschiebungs-Bildausrichtung", "Berechne Zoom-Bildausrichtung",
-    "Berechne Detail-Bildausrichtung", "Berechne Mikrodetail-Bildausrichtung"};
+    QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"),
+    QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung"),
+    QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"),
+    QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"),
+    QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung")};
 const char* const kStepTimings[eStepCount] = {"AlignRotate", "AlignScroll", "AlignZoom", "AlignDetail", "AlignMikro"};
 const EAlignmentType kStepKinds[eStepCount] = {eALIGN_ROTATE, eALIGN_SCROLL, eALIGN_ZOOM, eALIGN_DETAIL,
                                                eALIGN_MICRODETAIL};
@@ -64,12 +67,12 @@ int ReExpose(const unsigned short* source, unsigned short* destination, int widt
 const char* ResultText(int code, int& level)
 {
     switch (code) {
-    case 0: level = 0; return "wurde erfolgreich ausgerichtet";
-    case -5: level = 1; return "erreichte keine Verbesserung";
-    case -4: level = 1; return "benötigt keine Ausrichtung";
-    case -3: level = 1; return "enthält zu wenig Information";
-    case -2: level = 2; return "enthält einen Leerzeiger";
-    case -1: level = 2; return "nicht genug freier Speicher verfügbar";
+    case 0: level = 0; return QT_TRANSLATE_NOOP("CExposureSeries", "wurde erfolgreich ausgerichtet");
+    case -5: level = 1; return QT_TRANSLATE_NOOP("CExposureSeries", "erreichte keine Verbesserung");
+    case -4: level = 1; return QT_TRANSLATE_NOOP("CExposureSeries", "benötigt keine Ausrichtung");
+    case -3: level = 1; return QT_TRANSLATE_NOOP("CExposureSeries", "enthält zu wenig Information");
+    case -2: level = 2; return QT_TRANSLATE_NOOP("CExposureSeries", "enthält einen Leerzeiger");
+    case -1: level = 2; return QT_TRANSLATE_NOOP("CExposureSeries", "nicht genug freier Speicher verfügbar");
     default: return nullptr;
     }
 }
@@ -167,7 +170,7 @@ void CExposureSeries::Align(int detailFromPass, bool scroll, bool rotate, bool z
 
     // The master is never re-exposed in place: the 16-bit round trip would
     // change its pixels. Its comparison copy is re-exposed each pass.
-    Message(0, "Masterbild wird temporär umbelichtet");
+    Message(0, QT_TRANSLATE_NOOP("CExposureSeries", "Masterbild wird temporär umbelichtet"));
     const float masterLuminance =
         MP_UI_GetAverageLuminance(master->m_pBuffer, static_cast<float>(width), static_cast<float>(height));
 
@@ -208,7 +211,7 @@ void CExposureSeries::Align(int detailFromPass, bool scroll, bool rotate, bool z
             const float v = (1.0f - g) * (1.0f - g);
             m_LastAlign.m_vecPictures[i].m_fReExposure = v;
             std::printf("Umbelichtung von %f auf %f 0\n", g, v);
-            Message(0, "wird temporär umbelichtet", p->m_strFileName);
+            Message(0, QT_TRANSLATE_NOOP("CExposureSeries", "wird temporär umbelichtet"), p->m_strFileName);
             ReExpose(p->m_pBuffer, p->m_pBuffer, width, height, 0.5f, v);
         }
         std::printf("%11.4f ms Umbelichtung\n", MP_UI_CalcTimeDifference(start));
@@ -360,7 +363,7 @@ void CExposureSeries::Align(int detailFromPass, bool scroll, bool rotate, bool z
 
         if (crop && (left > 0 || top > 0 || right < width || bottom < height)) {
             const double start = MP_UI_GetActualTime();
-            Message(0, "Unnötige Bereiche werden entfernt");
+            Message(0, QT_TRANSLATE_NOOP("CExposureSeries", "Unnötige Bereiche werden entfernt"));
             std::printf("Cropping Images\n");
             std::printf("Old size: %d/%d - %d/%d\n", width, height, m_iWidthPrev, m_iHeightPrev);
             std::printf("Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
@@ -404,9 +407,9 @@ void CExposureSeries::Align(int detailFromPass, bool scroll, bool rotate, bool z
         std::printf("%11.4f ms Zurückbelichtung\n", MP_UI_CalcTimeDifference(start));
     }
     master = findMaster();
-    Message(0, "Masterbild wird wieder hergestellt");
+    Message(0, QT_TRANSLATE_NOOP("CExposureSeries", "Masterbild wird wieder hergestellt"));
 
-    Message(0, "Erstelle Preview Belichtungsreihe");
+    Message(0, QT_TRANSLATE_NOOP("CExposureSeries", "Erstelle Preview Belichtungsreihe"));
     RebuildPreviewsFromFullSize(master);
     ModelProgress::SetProgress(kCategory, 1.0f);
     std::printf("%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(startAll));

@@ -23,6 +23,18 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace
+{
+// The series' texts for the progress window, marked for the translation
+// tools: they are translated where they are reported.
+const char* const kSeriesFull =
+    QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht.");
+const char* const kTooSmall =
+    QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung.");
+const char* const kSizeDiffers =
+    QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung.");
+} // namespace
+
 bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap) {
@@ -51,12 +63,13 @@ bool CExposure::Reload()
         bitmap = g_pExposureSeries->RescaleFreeImage(bitmap, -1.0f, -1, -1);
     m_bExifLoaded = false;
     if (!bitmap) {
-        SendFileMessage(1, 2, "Die Bilddatei konnte nicht neu geladen werden");
+        SendFileMessage(1, 2, QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"));
         return false;
     }
     if (static_cast<int>(FreeImage_GetWidth(bitmap)) != m_iWidth
         || static_cast<int>(FreeImage_GetHeight(bitmap)) != m_iHeight) {
-        SendFileMessage(1, 2, "Die neu geladene Bilddatei hat nicht die passene Auflösung");
+        SendFileMessage(1, 2,
+                        QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"));
         FreeImage_Unload(bitmap);
         return false;
     }
@@ -81,6 +94,9 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
     }
     m_eLoadProblem = CImageFileAccess::ELoadProblem::None;
     CImageLoader loader;
+    // Outside a batch the caller names the files that gave no picture, each
+    // once and with its reason; in a batch the progress window does.
+    loader.m_bReportProblems = MP_UI_GetIsBatchMode() != 0;
     const qsizetype countBefore = m_vecExposures.size();
     for (const SExposure& entry : std::as_const(entries))
         if (!entry.m_strPath.isEmpty())
@@ -100,13 +116,20 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         if (entry.m_strPath.isEmpty())
             continue;
         const QString name = CExposure::ExtractFileName(entry.m_strPath);
-        SendSeriesMessage(2, 0, "Bild wird vorbereitet", name);
+        SendSeriesMessage(2, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"), name);
         ModelProgress::SetProgress(2, static_cast<float>(e) / static_cast<float>(entries.size()));
         FIBITMAP* bitmap = loader.m_vecBitmaps.value(k, nullptr);
         const float luminance = loader.m_vecLuminances.value(k, -1.0f);
-        if (!bitmap && m_eLoadProblem == CImageFileAccess::ELoadProblem::None)
-            m_eLoadProblem = loader.m_vecProblems.value(k, CImageFileAccess::ELoadProblem::NotAPicture);
+        const CImageFileAccess::ELoadProblem problem =
+            loader.m_vecProblems.value(k, CImageFileAccess::ELoadProblem::NotAPicture);
         ++k;
+        if (!bitmap && problem != CImageFileAccess::ELoadProblem::None) {
+            // The file's own problem is known and told (above): the
+            // picture's "could not be loaded" would only repeat it vaguely.
+            if (m_eLoadProblem == CImageFileAccess::ELoadProblem::None)
+                m_eLoadProblem = problem;
+            continue;
+        }
         const int w = bitmap ? static_cast<int>(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap ? static_cast<int>(FreeImage_GetHeight(bitmap)) : 0;
         float quotient = 1.0f, fixedAspect = 1.0f, actualAspect = 1.0f;
@@ -124,7 +147,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         if (bitmap && !CalcRescaleSize(w, h, -1.0f, targetW, targetH)) {
             // No size within the maximum pixel count reaches the minimum
             // side: refused before the library is asked for the pixels.
-            SendSeriesMessage(1, 2, "Die geladene Bilddatei hat eine zu geringe Auflösung.", name);
+            SendSeriesMessage(1, 2, kTooSmall, name);
             FreeImage_Unload(bitmap);
             entry.m_pBitmap = nullptr;
             continue;
@@ -141,7 +164,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         entry.m_pBitmap = bitmap;
         entry.m_fLuminance = luminance;
         if (Add(entry)) {
-            SendSeriesMessage(2, 1, "Die maximale Anzahl ladbarer Bilddateien ist erreicht.");
+            SendSeriesMessage(2, 1, kSeriesFull);
             int remaining = 0;
             for (qsizetype i = k; i < loader.m_vecBitmaps.size(); ++i) {
                 if (loader.m_vecBitmaps[i])
@@ -154,7 +177,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         }
     }
     if (lost || loader.HasNext())
-        SendSeriesMessage(2, 2, "Es konnten nicht alle Bilder geladen werden.");
+        SendSeriesMessage(2, 2, QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."));
     UpdateMaster();
     if (m_vecExposures.size() > countBefore) {
         Sort();
@@ -206,7 +229,7 @@ QString CExposureSeries::ImageSizeEvent(double megapixels)
 bool CExposureSeries::Add(const SExposure& entry)
 {
     if (m_vecExposures.size() == 1) {
-        SendSeriesMessage(0, 1, "Die maximale Anzahl ladbarer Bilddateien ist erreicht.");
+        SendSeriesMessage(0, 1, kSeriesFull);
         return true;
     }
     auto* picture = new CExposure;
@@ -217,7 +240,7 @@ bool CExposureSeries::Add(const SExposure& entry)
     bool refused = false;
     if (m_vecExposures.isEmpty()) {
         if (picture->m_iWidth < 500 || picture->m_iHeight < 500) {
-            SendSeriesMessage(1, 2, "Die geladene Bilddatei hat eine zu geringe Auflösung.", picture->m_strFileName);
+            SendSeriesMessage(1, 2, kTooSmall, picture->m_strFileName);
             refused = true;
         } else {
             m_iWidth = picture->m_iWidth;
@@ -230,8 +253,7 @@ bool CExposureSeries::Add(const SExposure& entry)
             std::printf("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight,
                         picture->m_iWidth, picture->m_iHeight);
         if (picture->m_iWidth != m_iWidth || picture->m_iHeight != m_iHeight) {
-            SendSeriesMessage(1, 2, "Die geladene Bilddatei hat nicht die passene Auflösung.",
-                              picture->m_strFileName);
+            SendSeriesMessage(1, 2, kSizeDiffers, picture->m_strFileName);
             refused = true;
         }
     }

@@ -101,7 +101,7 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
 bool CExposureSeries::RunHDRPass(bool previewPass, bool lastPass)
 {
     const bool trace = MP_UI_GetShowExecuteKernelOutput() != 0;
-    hdrMessage(lastPass, "Berechne HDR-Bild", 0.0f);
+    hdrMessage(lastPass, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne HDR-Bild"), 0.0f);
     if (trace) {
         std::printf("_____________________________________________________________\n");
         std::printf("%11.4f ms Time since last HDR - MP_buffer_size: %llu\n", MP_UI_CalcTimeDifference(s_hdrLastTime),
@@ -172,8 +172,8 @@ bool CExposureSeries::RunHDRPass(bool previewPass, bool lastPass)
     MP_Params sharpen;
     fillSharpenParams(sharpen, record.previewscaling);
 
-    hdrMessage(lastPass, "Erzeuge Gewichtungsmaps", 0.01f);
-    hdrMessage(lastPass, "Fusioniere Belichtungsreihe", 0.7f);
+    hdrMessage(lastPass, QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Gewichtungsmaps"), 0.01f);
+    hdrMessage(lastPass, QT_TRANSLATE_NOOP("CExposureSeries", "Fusioniere Belichtungsreihe"), 0.7f);
     MP_UI_SetTime();
     MP_ClearBuffer();
     MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
@@ -197,7 +197,7 @@ bool CExposureSeries::RunHDRPass(bool previewPass, bool lastPass)
 
     if (MP_UI_GetHeatmapMode()) {
         MP_UI_SetTime();
-        hdrMessage(lastPass, "Erzeuge Luminanz-Karte", 0.94f);
+        hdrMessage(lastPass, QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Luminanz-Karte"), 0.94f);
         const double mapStart = MP_UI_GetActualTime();
         CAlignmentScheduler pool(32);
         int previousEnd = 0;
@@ -212,7 +212,7 @@ bool CExposureSeries::RunHDRPass(bool previewPass, bool lastPass)
         if (trace)
             std::printf("%11.4f ms Luminance Map\n", MP_UI_CalcTimeDifference(mapStart));
     }
-    hdrMessage(lastPass, "HDR-Berechnung abgeschlossen", 1.0f);
+    hdrMessage(lastPass, QT_TRANSLATE_NOOP("CExposureSeries", "HDR-Berechnung abgeschlossen"), 1.0f);
     return true;
 }
 

@@ -125,7 +125,7 @@ bool PlausibleSizes(int width, int height, int widthPrev, int heightPrev)
 
 void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder) const
 {
-    Message(kSaveCategory, 0, "Speichere Projektdatei.");
+    Message(kSaveCategory, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."));
     const int count = static_cast<int>(m_vecExposures.size());
     settings.setValue(QStringLiteral("ExposureSeries/Size"), static_cast<unsigned>(count));
     settings.setValue(QStringLiteral("ExposureSeries/Width"), static_cast<unsigned>(std::max(m_iWidth, 0)));
@@ -162,10 +162,10 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
                                   ModelProgress::Tr("CExposureSeries", "Belichtungsreihenbild wird komprimiert")
                                       + QStringLiteral(" ... %0/%1").arg(1).arg(count));
         ModelProgress::SetProgress(kSaveCategory, 0.75f / static_cast<float>(count));
-        Message(kSaveCategory, 1, "Bitte Geduld");
+        Message(kSaveCategory, 1, QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"));
         failed = SavePictureDataFiles(picture, imageFile, weightFile, DataBufferSettings().m_iSaveMode);
     } else {
-        Message(kSaveCategory, 1, "Bitte Geduld");
+        Message(kSaveCategory, 1, QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"));
     }
 
     if (failed) {
@@ -174,7 +174,7 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
                                       + ModelProgress::Tr("CExposureSeries",
                                                           "Eine Datei konnte nicht geschrieben werden"));
     } else {
-        Message(kSaveCategory, 0, "Projekt gespeichert");
+        Message(kSaveCategory, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"));
     }
     std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start));
     // The project save must not count a picture it could not write as saved.
@@ -184,7 +184,7 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
 
 void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder)
 {
-    Message(kLoadCategory, 0, "Lade Projektdatei.");
+    Message(kLoadCategory, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."));
     const int count = settings.value(QStringLiteral("ExposureSeries/Size")).toInt();
     const int width = settings.value(QStringLiteral("ExposureSeries/Width")).toInt();
     const int height = settings.value(QStringLiteral("ExposureSeries/Height")).toInt();
@@ -197,7 +197,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
             delete picture;
         m_vecExposures.clear();
         m_pMaster = nullptr;
-        Message(kLoadCategory, 2, "Projekt could not be loaded");
+        Message(kLoadCategory, 2, QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"));
         throw Helper::CExceptionIOFailure();
     };
     if (count > 0 && !PlausibleSizes(width, height, widthPrev, heightPrev))
@@ -211,7 +211,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     std::printf("%s\nLoad Project\n", QByteArray(61, '_').constData());
     MP_ClearBuffer();
     if (count <= 0) {
-        Message(kLoadCategory, 0, "Projekt geladen");
+        Message(kLoadCategory, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"));
         ModelProgress::SetProgress(kLoadCategory, 1.0f);
         return;
     }
@@ -245,13 +245,13 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
                               ModelProgress::Tr("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert")
                                   + QStringLiteral(" ... %0/%1").arg(1).arg(count));
     ModelProgress::SetProgress(kLoadCategory, 0.8f / static_cast<float>(count));
-    Message(kLoadCategory, 1, "Bitte Geduld");
+    Message(kLoadCategory, 1, QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"));
     if (LoadPictureDataFiles(picture, DataFile(dataFolder, "CMap%04i.dat", 0), DataFile(dataFolder, "MWMap%04i.dat", 0),
                     DataBufferSettings().m_iSaveMode)
         != 0)
         fail();
 
-    Message(kLoadCategory, 0, "Erzeuge Previewbilder");
+    Message(kLoadCategory, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"));
     ModelProgress::SetProgress(kLoadCategory, 0.8f);
     std::printf("%11.4f ms time for Load\n", MP_UI_CalcTimeDifference(start));
     const double zoomStart = MP_UI_GetActualTime();
@@ -262,10 +262,10 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
             pool.Enqueue(eZOOM_PREVIEW_PROJECT)->m_pExposure = each;
         pool.Process();
     }
-    Message(kLoadCategory, 0, "Erzeuge synthetische Bilder");
+    Message(kLoadCategory, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"));
     ModelProgress::SetProgress(kLoadCategory, 0.92f);
     UpdateSynthetics();
-    Message(kLoadCategory, 0, "Projekt geladen");
+    Message(kLoadCategory, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"));
     ModelProgress::SetProgress(kLoadCategory, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", MP_UI_CalcTimeDifference(zoomStart));
 }

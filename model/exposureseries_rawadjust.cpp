@@ -36,6 +36,11 @@ constexpr float kNeutralTolerance = 0.001f;
 constexpr float kFineGeometryTolerance = 0.0001f;
 constexpr float kNeutralTemperature = 0.34814814f;
 constexpr int kRAWCategory = 22;
+// The development's failures as the progress window shows them.
+const char* const kNotDeveloped =
+    QT_TRANSLATE_NOOP("CExposureSeries", "Das Bild konnte nicht vollständig entwickelt werden.");
+const char* const kMasksNotFitted =
+    QT_TRANSLATE_NOOP("CExposureSeries", "Die Masken konnten nicht an die neue Geometrie angepasst werden.");
 
 QMutex s_RunnerMutex;
 CExposureSeries::RAWKernelRunner s_Runner;
@@ -868,8 +873,7 @@ int CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data, const SSePa_Data* pai
                                       p->m_pBuffer, p->m_pBuffer, kRAWCategory,
                                       static_cast<float>(k - 1) / fn * f, f / fn, fn / f);
             if (developed != MP_SUCCESS) {
-                SendSeriesMessage(kRAWCategory, 2, "Das Bild konnte nicht vollständig entwickelt werden.",
-                                  p->m_strFileName);
+                SendSeriesMessage(kRAWCategory, 2, kNotDeveloped, p->m_strFileName);
                 result = keepFirstFailure(result, developed);
             }
             if (p->m_pBufferPrev)
@@ -887,7 +891,7 @@ int CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data, const SSePa_Data* pai
     if (masks) {
         const int distorted = DistortPainterMasks(data, record, maskWork.get());
         if (distorted != MP_SUCCESS) {
-            SendSeriesMessage(kRAWCategory, 2, "Die Masken konnten nicht an die neue Geometrie angepasst werden.");
+            SendSeriesMessage(kRAWCategory, 2, kMasksNotFitted);
             result = keepFirstFailure(result, distorted);
         }
     }

@@ -236,7 +236,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
     constexpr int kCategory = 8;
     ModelProgress::OpenCategory(kCategory);
     ModelProgress::SetWindowTitle("Geisterbildkorrektur");
-    SeriesMessage(kCategory, "Ermittle Geisterbilder", 0.0f);
+    SeriesMessage(kCategory, QT_TRANSLATE_NOOP("CExposureSeries", "Ermittle Geisterbilder"), 0.0f);
     std::printf("%s\nAutomatic De-Ghosting\n", kSeparator);
 
     MP_ClearBuffer();
@@ -298,7 +298,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
     }
     std::printf("%11.4f ms CalcDeGhostWeights()\n", MP_UI_CalcTimeDifference(start));
 
-    SeriesMessage(kCategory, "Glätte Geisterbildbereiche", 0.7f);
+    SeriesMessage(kCategory, QT_TRANSLATE_NOOP("CExposureSeries", "Glätte Geisterbildbereiche"), 0.7f);
     // Only maps in which something was painted are softened.
     auto blur = [&](bool full) {
         const int bw = full ? w : pw, bh = full ? h : ph;
@@ -362,8 +362,8 @@ void CExposureSeries::OptimizeLatitudeExpose_ByGammaCorrection()
     ModelProgress::SetWindowTitle("Belichtungsoptimierung");
     const float exponent = MP_UI_GetLatitudeOptimizeExponent();
     std::printf("%s\nOptimizeLatitude (GammaCorrction)-> Exponent: %f\n", kSeparator, exponent);
-    SeriesMessage(kCategory, "Berechne Belichtungsreihen Optimierung", 0.0f);
-    SeriesMessage(kCategory, "Belichtungen werden ermittelt");
+    SeriesMessage(kCategory, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Belichtungsreihen Optimierung"), 0.0f);
+    SeriesMessage(kCategory, QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungen werden ermittelt"));
 
     const int pw = m_iWidthPrev, ph = m_iHeightPrev;
     const int count = static_cast<int>(m_vecExposures.size());
@@ -423,7 +423,7 @@ void CExposureSeries::OptimizeLatitudeExpose_ByGammaCorrection()
             if (measured(p))
                 std::printf("%s %6.4f\n", p->m_strFileName.toLocal8Bit().constData(), midtone(p));
     }
-    SeriesMessage(kCategory, "Belichtungsreihen Optimierung abgeschlossen", 1.0f);
+    SeriesMessage(kCategory, QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihen Optimierung abgeschlossen"), 1.0f);
     std::printf("%6.2f ms OptimizeLatitude Full\n", MP_UI_CalcTimeDifference(start));
     MP_UI_SetShowExecuteKernelOutput(timingOutput);
 }

@@ -226,8 +226,16 @@ CImageFileAccess::ELoadProblem CImageFileAccess::CheckImageFile(const QString& p
 {
     if (format)
         *format = kFormatUnknown;
-    if (!QFileInfo(QFile::decodeName(LibraryPath(path))).isFile())
+    const QString local = QFile::decodeName(LibraryPath(path));
+    const QFileInfo info(local);
+    if (info.isDir())
+        return ELoadProblem::Folder;
+    if (!info.isFile())
         return ELoadProblem::NotAFile;
+    // Opened rather than asked for its permission bits: that is what the
+    // library will do, and what decides (access lists, a superuser).
+    if (QFile file(local); !file.open(QIODevice::ReadOnly))
+        return ELoadProblem::Unreadable;
     const int byContent = MP_FreeImage_GetFileType(path, 0);
     const int fif = byContent != kFormatUnknown ? byContent : MP_FreeImage_GetFIFFromFilename(path);
     if (fif == kFormatUnknown || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(fif)))

@@ -35,8 +35,13 @@ public:
     // Why a file gives no picture.
     enum class ELoadProblem {
         None,
-        // The path names nothing, or a folder or other non-file.
+        // The path names nothing, or something that is neither a file nor a
+        // folder.
         NotAFile,
+        // The path names a folder.
+        Folder,
+        // A file that cannot be opened for reading (no permission).
+        Unreadable,
         // No image format the library reads.
         NotAPicture,
         // The header claims more than kMaximumMegapixels.
@@ -60,8 +65,8 @@ public:
     // *damaged then says.
     static FIBITMAP* MP_FreeImage_Load(int format, const QString& path, int flags, bool* damaged = nullptr);
 
-    // Checks a file without decoding pixels: that it is a file, that the
-    // library reads its format (by content, else by name; into *format when
+    // Checks a file without decoding pixels: that it is a file and can be
+    // opened for reading, that the library reads its format (by content, else by name; into *format when
     // given), that its header can be read and that the size there is within
     // kMaximumMegapixels. The size goes to *width and *height when given and
     // known. Damage past the header shows only when the pixels are decoded.

@@ -35,7 +35,8 @@ namespace {
 
 constexpr int kProgressCategory = 4;
 constexpr char kContext[] = "HDRMainWindow";
-constexpr char kOutOfMemory[] = "Nicht genug Arbeitsspeicher zum Speichern verfügbar.";
+constexpr char kOutOfMemory[] =
+QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar.");
 
 // How a row's save flags come about.
 enum class EFlags
@@ -61,17 +62,28 @@ struct SFormatRow
 
 // At most one row fits a name: ".tiff" and ".tif32" do not end in ".tif".
 constexpr SFormatRow kFormats[] = {
-    {".tif", 8, FIF_TIFF, EFlags::Tiff, 0, true, true, "wird als 8-Bit .tif gespeichert."},
-    {".pn8", 8, FIF_PNG, EFlags::Png8, 0, false, true, "wird als 8-Bit .png gespeichert."},
-    {".jpg", 8, FIF_JPEG, EFlags::Jpeg, 0, true, true, "wird als 8-Bit .jpg gespeichert."},
-    {".tiff", 16, FIF_TIFF, EFlags::Tiff, 0, true, true, "wird als 16-Bit .tiff gespeichert."},
-    {".png", 16, FIF_PNG, EFlags::Png, 0, false, true, "wird als 16-Bit .png gespeichert."},
-    {".jp2", 16, FIF_JP2, EFlags::Fixed, 0, false, true, "wird als 16-Bit .jp2 gespeichert."},
-    {".ppm", 16, FIF_PPMRAW, EFlags::Fixed, 0, false, false, "wird als 16-Bit .ppm gespeichert."},
-    {".hdr", 32, FIF_HDR, EFlags::Fixed, 0, false, false, "wird als HDR .hdr gespeichert."},
-    {".exr", 32, FIF_EXR, EFlags::Fixed, EXR_NONE, false, false, "wird als OpenEXR .exr gespeichert."},
-    {".tif32", 32, FIF_TIFF, EFlags::Tiff, 0, false, true, "wird als 32-Bit .tif32 gespeichert."},
-    {".pfm", 32, FIF_PFM, EFlags::Fixed, 0, false, false, "wird als 32-Bit .pfm gespeichert."},
+    {".tif", 8, FIF_TIFF, EFlags::Tiff, 0, true, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
+    {".pn8", 8, FIF_PNG, EFlags::Png8, 0, false, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert.")},
+    {".jpg", 8, FIF_JPEG, EFlags::Jpeg, 0, true, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
+    {".tiff", 16, FIF_TIFF, EFlags::Tiff, 0, true, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".png", 16, FIF_PNG, EFlags::Png, 0, false, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
+    {".jp2", 16, FIF_JP2, EFlags::Fixed, 0, false, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
+    {".ppm", 16, FIF_PPMRAW, EFlags::Fixed, 0, false, false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
+    {".hdr", 32, FIF_HDR, EFlags::Fixed, 0, false, false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+    {".exr", 32, FIF_EXR, EFlags::Fixed, EXR_NONE, false, false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", 32, FIF_TIFF, EFlags::Tiff, 0, false, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", 32, FIF_PFM, EFlags::Fixed, 0, false, false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
 };
 
 const SFormatRow* FindFormat(const QString& path)
@@ -201,13 +213,14 @@ void ReportFormat(const QString& path, const SFormatRow& row)
 EImageWriteStatus ReportOutcome(bool saved, const QString& path)
 {
     if (saved) {
-        ModelProgress::AddMessage(kProgressCategory, 0, ModelProgress::Tr(kContext, "Speichern erfolgreich"));
+        ModelProgress::AddMessage(kProgressCategory, 0, ModelProgress::Tr("HDRMainWindow", "Speichern erfolgreich"));
         ModelProgress::SetProgress(kProgressCategory, 1.0f);
         return EImageWriteStatus::Saved;
     }
     ModelProgress::AddMessage(kProgressCategory, 2,
-                              ModelProgress::Tr(kContext, "Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ')
-                                  + ModelProgress::Tr(kContext, "konnte nicht erstellt werden"));
+                              ModelProgress::Tr("HDRMainWindow", "Dateifehler:") + QLatin1Char(' ') + path
+                                  + QLatin1Char(' ')
+                                  + ModelProgress::Tr("HDRMainWindow", "konnte nicht erstellt werden"));
     return EImageWriteStatus::WriteFailed;
 }
 

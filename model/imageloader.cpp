@@ -39,10 +39,10 @@ void CLoadThread::run()
         if (m_eProblem == CImageFileAccess::ELoadProblem::None)
             m_pBitmap = kReadableMarker;
     }
-    if (m_eProblem == CImageFileAccess::ELoadProblem::NotAPicture)
+    if (m_eProblem != CImageFileAccess::ELoadProblem::None && m_bReportProblem)
         ModelProgress::AddMessage(1, 2,
                                   CExposure::ExtractFileName(QString::fromLocal8Bit(local)) + QStringLiteral(": ")
-                                      + ModelProgress::Tr("CLoadThread", "Datei ist kein Bild"));
+                                      + ProblemText(m_eProblem));
     if (trace && m_bLoad) {
         if (m_fLuminance >= 0.0f)
             std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_UI_CalcTimeDifference(start),
@@ -51,6 +51,28 @@ void CLoadThread::run()
     }
     // The loader reads the results after QThread::wait.
     TsanHandOver(this);
+}
+
+QString CLoadThread::ProblemText(CImageFileAccess::ELoadProblem problem)
+{
+    switch (problem) {
+    case CImageFileAccess::ELoadProblem::NotAFile:
+        return ModelProgress::Tr("CLoadThread", "Die Datei existiert nicht oder ist keine Datei");
+    case CImageFileAccess::ELoadProblem::Folder:
+        return ModelProgress::Tr("CLoadThread", "Das ist ein Ordner, keine Bilddatei");
+    case CImageFileAccess::ELoadProblem::Unreadable:
+        return ModelProgress::Tr("CLoadThread", "Die Datei kann nicht gelesen werden (keine Leseberechtigung)");
+    case CImageFileAccess::ELoadProblem::TooLarge:
+        return ModelProgress::Tr("CLoadThread",
+                                 "Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)")
+            .arg(CImageFileAccess::MaximumMegapixelsText());
+    case CImageFileAccess::ELoadProblem::Damaged:
+        return ModelProgress::Tr("CLoadThread", "Die Datei ist beschädigt");
+    case CImageFileAccess::ELoadProblem::None:
+    case CImageFileAccess::ELoadProblem::NotAPicture:
+        break;
+    }
+    return ModelProgress::Tr("CLoadThread", "Datei ist kein Bild");
 }
 
 CImageLoader::CImageLoader() : m_iThreadCount(QThread::idealThreadCount()) {}
@@ -86,8 +108,10 @@ void CImageLoader::Load()
             if (!thread || thread->isRunning() || thread->isFinished())
                 continue;
             const QString name = CExposure::ExtractFileName(thread->m_strPath);
-            const char* text = thread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+            const char* text = thread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
+                                               : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
             ModelProgress::AddMessage(1, 0, ModelProgress::Tr("CImageLoader", text) + QStringLiteral(": ") + name);
+            thread->m_bReportProblem = m_bReportProblems;
             thread->start(QThread::InheritPriority);
             if (m_iThreadCount > 0 && ++started >= m_iThreadCount)
                 break;

@@ -29,6 +29,12 @@ public:
     float m_fLuminance = -1.0f;
     // Why the file gave no bitmap (a check finds all but damage).
     CImageFileAccess::ELoadProblem m_eProblem = CImageFileAccess::ELoadProblem::None;
+    // Whether the problem goes to the progress window (set by the loader).
+    bool m_bReportProblem = true;
+
+    // What is wrong with a file, as the user reads it: file name, ": " and
+    // this.
+    static QString ProblemText(CImageFileAccess::ELoadProblem problem);
 
 protected:
     void run() override;
@@ -56,6 +62,8 @@ public:
 
     // Load threads started at once; not positive means no limit.
     int m_iThreadCount;
+    // Off for a caller that names the refused files itself, in one message.
+    bool m_bReportProblems = true;
     QVector<CLoadThread*> m_vecThreads;
     QVector<FIBITMAP*> m_vecBitmaps;
     QVector<float> m_vecLuminances;

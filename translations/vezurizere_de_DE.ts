@@ -612,6 +612,30 @@
         <source>Das Programm wurde beim letzten Mal nicht regulär beendet. Wollen Sie den letzten Undo-Punkt dieser Sitzung einladen?</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Analyse: Lum -2</source>
+        <translation>sehr dunkel</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum -1</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum 1</source>
+        <translation>sehr hell</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum 2</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Analyse: Sharp 1</source>
+        <translation>leicht unscharf</translation>
+    </message>
+    <message>
+        <source>Analyse: Sharp 2</source>
+        <translation>unscharf</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -5754,6 +5778,30 @@
     <message>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Wählen Sie die Textur im Texturbrowser.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Zeichnen Sie die Form auf das Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Kopieren Sie die Form.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Fügen Sie die kopierte Form ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Wählen Sie eine Form aus den Vorgaben.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Entfernen Sie die Form.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Zeigt die Änderung in der Vorschau, während der Regler bewegt wird.</translation>
     </message>
 </context>
 <context>

@@ -211,18 +211,6 @@
         <translation>Not enough memory available to crop the image.</translation>
     </message>
     <message>
-        <source>Die Datei existiert nicht oder ist keine Datei</source>
-        <translation>The file does not exist or is not a file</translation>
-    </message>
-    <message>
-        <source>Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)</source>
-        <translation>The picture is larger than the program can work on (at most %1 megapixels)</translation>
-    </message>
-    <message>
-        <source>Die Datei ist beschädigt</source>
-        <translation>The file is damaged</translation>
-    </message>
-    <message>
         <source>StyleSheet 1</source>
         <translation>Style 1</translation>
     </message>
@@ -477,6 +465,94 @@
     <message>
         <source>Das Programm wurde beim letzten Mal nicht regulär beendet. Wollen Sie den letzten Undo-Punkt dieser Sitzung einladen?</source>
         <translation>The program did not end normally last time. Do you want to load the last undo point of that session?</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum -2</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum -1</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum 1</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum 2</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Analyse: Sharp 1</source>
+        <translation>slightly blurred</translation>
+    </message>
+    <message>
+        <source>Analyse: Sharp 2</source>
+        <translation>blurred</translation>
+    </message>
+    <message>
+        <source>Eine Bildserie enthält ein einzelnes Bild. Geöffnet wurde: %1</source>
+        <translation>A series holds a single picture. Opened: %1</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: %1</source>
+        <translation>Not opened: %1</translation>
+    </message>
+    <message>
+        <source>Mehrere Aufnahmen fasst „%1“ im Menü „%2“ zu einem Bild zusammen.</source>
+        <translation>“%1” in the “%2” menu combines several frames into one picture.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available to save.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is saved as an 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is saved as an 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is saved as an 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is saved as a 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is saved as a 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is saved as a 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is saved as a 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is saved as an HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is saved as an OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is saved as a 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is saved as a 32-bit .pfm.</translation>
     </message>
 </context>
 <context>
@@ -898,10 +974,6 @@
     <message>
         <source>Bildsequenz laden</source>
         <translation>Load picture sequence</translation>
-    </message>
-    <message>
-        <source>Datei ist kein Bild</source>
-        <translation>The file is not a picture</translation>
     </message>
     <message>
         <source>Nicht genügend Speicher für die Berechnung.</source>
@@ -2074,6 +2146,138 @@
         <source>Lightframes</source>
         <translation>Light frames</translation>
     </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing the picture</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The series holds as many pictures as it can.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all pictures could be loaded.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded picture is too small.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded picture does not have the series' size.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Computing the HDR picture</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating the weight maps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusing the exposure series</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Creating the luminance map</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR computation finished</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Finding ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing the ghost areas</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Computing the exposure series optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Finding the exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Re-exposing the master picture for now</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is re-exposed for now</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded borders</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring the master picture</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating the series preview</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Computing the rotation alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Computing the shift alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Computing the zoom alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Computing the detail alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Computing the micro-detail alignment</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>gained nothing from alignment</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>holds too little detail</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>holds an empty pointer</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht vollständig entwickelt werden.</source>
+        <translation>The picture could not be developed completely.</translation>
+    </message>
+    <message>
+        <source>Die Masken konnten nicht an die neue Geometrie angepasst werden.</source>
+        <translation>The masks could not be fitted to the new geometry.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -2898,6 +3102,30 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Not enough memory is available.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The picture file could not be loaded again</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The picture loaded again does not have the series' size</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising the dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Computing the white balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Computing the noise reduction</translation>
     </message>
 </context>
 <context>
@@ -8416,12 +8644,40 @@
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading picture</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>The file is not a picture</translation>
+    </message>
+    <message>
+        <source>Die Datei existiert nicht oder ist keine Datei</source>
+        <translation>The file does not exist or is not a file</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Bilddatei</source>
+        <translation>This is a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden (keine Leseberechtigung)</source>
+        <translation>The file cannot be read (no permission to read it)</translation>
+    </message>
+    <message>
+        <source>Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)</source>
+        <translation>The picture is larger than the program can work on (at most %1 megapixels)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt</source>
+        <translation>The file is damaged</translation>
     </message>
 </context>
 <context>
@@ -8732,6 +8988,30 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Draw the shape on the picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the shape.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the copied shape.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choose a shape from the presets.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Remove the shape.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Show the change in the preview while the slider moves.</translation>
     </message>
 </context>
 <context>
@@ -13794,6 +14074,10 @@
         <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
         <translation>Written: %1, skipped: %2, failed: %3 - target folder: %4</translation>
     </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Skipped</translation>
+    </message>
 </context>
 <context>
     <name>PPColorTonesPanel</name>
@@ -16392,6 +16676,13 @@
     <message>
         <source>Berechnung abgebrochen</source>
         <translation>Calculation cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
     </message>
 </context>
 </TS>

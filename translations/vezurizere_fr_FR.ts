@@ -211,18 +211,6 @@
         <translation>Mémoire insuffisante pour recadrer l'image.</translation>
     </message>
     <message>
-        <source>Die Datei existiert nicht oder ist keine Datei</source>
-        <translation>Le fichier n'existe pas ou n'est pas un fichier</translation>
-    </message>
-    <message>
-        <source>Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)</source>
-        <translation>L'image est plus grande que ce que le programme peut traiter (au plus %1 mégapixels)</translation>
-    </message>
-    <message>
-        <source>Die Datei ist beschädigt</source>
-        <translation>Le fichier est endommagé</translation>
-    </message>
-    <message>
         <source>StyleSheet 1</source>
         <translation>Style 1</translation>
     </message>
@@ -477,6 +465,94 @@
     <message>
         <source>Das Programm wurde beim letzten Mal nicht regulär beendet. Wollen Sie den letzten Undo-Punkt dieser Sitzung einladen?</source>
         <translation>Le programme ne s'est pas terminé normalement la dernière fois. Voulez-vous charger le dernier point d'annulation de cette session ?</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum -2</source>
+        <translation>très sombre</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum -1</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum 1</source>
+        <translation>très claire</translation>
+    </message>
+    <message>
+        <source>Analyse: Lum 2</source>
+        <translation>claire</translation>
+    </message>
+    <message>
+        <source>Analyse: Sharp 1</source>
+        <translation>légèrement floue</translation>
+    </message>
+    <message>
+        <source>Analyse: Sharp 2</source>
+        <translation>floue</translation>
+    </message>
+    <message>
+        <source>Eine Bildserie enthält ein einzelnes Bild. Geöffnet wurde: %1</source>
+        <translation>Une série contient une seule image. Ouverte : %1</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: %1</source>
+        <translation>Non ouvertes : %1</translation>
+    </message>
+    <message>
+        <source>Mehrere Aufnahmen fasst „%1“ im Menü „%2“ zu einem Bild zusammen.</source>
+        <translation>« %1 » dans le menu « %2 » combine plusieurs prises de vue en une image.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Pas assez de mémoire disponible pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré en .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré en .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré en .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré en .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré en .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré en .hdr HDR.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré en .exr OpenEXR.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré en .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
 </context>
 <context>
@@ -898,10 +974,6 @@
     <message>
         <source>Bildsequenz laden</source>
         <translation>Charger une séquence d'images</translation>
-    </message>
-    <message>
-        <source>Datei ist kein Bild</source>
-        <translation>Le fichier n'est pas une image</translation>
     </message>
     <message>
         <source>Nicht genügend Speicher für die Berechnung.</source>
@@ -2074,6 +2146,138 @@
         <source>Lightframes</source>
         <translation>Images de lumière</translation>
     </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l'image</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>La série contient déjà autant d'images qu'elle peut.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n'ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>L'image chargée est trop petite.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>L'image chargée n'a pas la taille de la série.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calcul de l'image HDR</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Création des cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusion de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Création de la carte de luminance</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Calcul HDR terminé</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Recherche des images fantômes</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones fantômes</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l'optimisation de la série</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Détermination des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série terminée</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Réexposition provisoire de l'image maîtresse</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>est réexposée provisoirement</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Suppression des bords inutiles</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l'image maîtresse</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création de l'aperçu de la série</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calcul de l'alignement en rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calcul de l'alignement en décalage</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calcul de l'alignement en zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calcul de l'alignement des détails</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calcul de l'alignement des micro-détails</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été alignée</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n'a rien gagné à l'alignement</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>n'a pas besoin d'alignement</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu de détails</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contient un pointeur vide</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>pas assez de mémoire libre</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht vollständig entwickelt werden.</source>
+        <translation>L'image n'a pas pu être développée entièrement.</translation>
+    </message>
+    <message>
+        <source>Die Masken konnten nicht an die neue Geometrie angepasst werden.</source>
+        <translation>Les masques n'ont pas pu être adaptés à la nouvelle géométrie.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -2898,6 +3102,30 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Mémoire disponible insuffisante.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Le fichier image n'a pas pu être rechargé</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>L'image rechargée n'a pas la taille de la série</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimisation des zones sombres</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcul de la balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcul de la réduction du bruit</translation>
     </message>
 </context>
 <context>
@@ -8416,12 +8644,40 @@
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Chargement de l'image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
+    </message>
+    <message>
+        <source>Die Datei existiert nicht oder ist keine Datei</source>
+        <translation>Le fichier n'existe pas ou n'est pas un fichier</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Bilddatei</source>
+        <translation>C'est un dossier, pas un fichier image</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden (keine Leseberechtigung)</source>
+        <translation>Le fichier ne peut pas être lu (pas d'autorisation de lecture)</translation>
+    </message>
+    <message>
+        <source>Das Bild ist größer, als das Programm bearbeiten kann (höchstens %1 Megapixel)</source>
+        <translation>L'image est plus grande que ce que le programme peut traiter (au plus %1 mégapixels)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt</source>
+        <translation>Le fichier est endommagé</translation>
     </message>
 </context>
 <context>
@@ -8732,6 +8988,30 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Dessinez la forme sur l'image.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copiez la forme.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Collez la forme copiée.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisissez une forme parmi les préréglages.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprimez la forme.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Affichez la modification dans l'aperçu pendant que le curseur bouge.</translation>
     </message>
 </context>
 <context>
@@ -13794,6 +14074,10 @@
         <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
         <translation>Écrits : %1, ignorés : %2, échoués : %3 - dossier cible : %4</translation>
     </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Ignoré</translation>
+    </message>
 </context>
 <context>
     <name>PPColorTonesPanel</name>
@@ -16392,6 +16676,13 @@
     <message>
         <source>Berechnung abgebrochen</source>
         <translation>Calcul interrompu</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
     </message>
 </context>
 </TS>

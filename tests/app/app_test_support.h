@@ -13,6 +13,11 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <cstdio>
+#include <iostream>
+
+#include <unistd.h>
+
 namespace AppTest {
 
 inline HDRApplication* application()
@@ -26,6 +31,47 @@ inline HDRApplication* application()
     static char* argv[] = {name, nullptr};
     return new HDRApplication(argc, argv, QStringLiteral("COLOR_LUMETRA_6_3_V935OZE1"));
 }
+
+// What the program writes to a file descriptor (1 standard output, 2
+// standard error) while the object lives; Take ends the capture early.
+class CDescriptorCapture
+{
+public:
+    explicit CDescriptorCapture(int descriptor) : m_iDescriptor(descriptor)
+    {
+        std::fflush(nullptr);
+        m_iSaved = ::dup(descriptor);
+        m_pFile = std::tmpfile();
+        ::dup2(::fileno(m_pFile), descriptor);
+    }
+    CDescriptorCapture(const CDescriptorCapture&) = delete;
+    CDescriptorCapture& operator=(const CDescriptorCapture&) = delete;
+    ~CDescriptorCapture() { Take(); }
+    QString Take()
+    {
+        if (!m_pFile)
+            return m_sText;
+        std::cout.flush();
+        std::fflush(nullptr);
+        ::dup2(m_iSaved, m_iDescriptor);
+        ::close(m_iSaved);
+        std::rewind(m_pFile);
+        QByteArray bytes;
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, m_pFile)) > 0;)
+            bytes.append(chunk, static_cast<qsizetype>(n));
+        std::fclose(m_pFile);
+        m_pFile = nullptr;
+        m_sText = QString::fromUtf8(bytes);
+        return m_sText;
+    }
+
+private:
+    int m_iDescriptor;
+    int m_iSaved = -1;
+    std::FILE* m_pFile = nullptr;
+    QString m_sText;
+};
 
 class HomeTest : public TestSupport::TemporaryHomeTest
 {

@@ -20,6 +20,8 @@
 #include "imagefileaccess.h"
 #include "progress/HDRProgressThread.h"
 
+#include "MP_settings.h"
+
 #include <FreeImage.h>
 
 #include <gtest/gtest.h>
@@ -40,9 +42,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <atomic>
+
+#include <unistd.h>
 
 namespace {
 
@@ -316,6 +321,67 @@ TEST_F(BatchWindowTest, ScanListsEachPictureAsASeriesNewestOnTop)
     batch->m_pSourceLineEdit->setText(home() + "/fehlt");
     EXPECT_TRUE(batch->m_vecBatchExposures.isEmpty());
     EXPECT_EQ(batch->m_pStatusLabel->text(), "Bitte gültigen Quell & Zielordner wählen...");
+}
+
+// Files of the folder that give no picture are named in the log, with what
+// is wrong with each, and the run counts them as skipped: a damaged JPEG, an
+// empty one, a text file named as a picture and (for a user other than the
+// superuser, who reads everything) one that may not be read.
+TEST_F(BatchWindowTest, FilesTheScanRefusesAreNamedAndCountedAsSkipped)
+{
+    makePictures(source, {"Bild.jpg"});
+    QFile whole(source + "/Bild.jpg");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const auto write = [this](const QString& name, const QByteArray& content) {
+        QFile f(source + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    write("Kaputt.jpg", bytes.left(bytes.size() / 2));
+    write("Leer.jpg", QByteArray());
+    write("Notiz.tif", "kein Bild\n");
+    QStringList told = {"Kaputt.jpg: Die Datei ist beschädigt", "Leer.jpg: Datei ist kein Bild",
+                        "Notiz.tif: Datei ist kein Bild"};
+    if (::geteuid() != 0) {
+        write("Gesperrt.jpg", bytes);
+        ASSERT_TRUE(QFile::setPermissions(source + "/Gesperrt.jpg", QFileDevice::WriteOwner));
+        told << "Gesperrt.jpg: Die Datei kann nicht gelesen werden (keine Leseberechtigung)";
+    }
+    write("liesmich.txt", "kein Bild\n");
+
+    open(0);
+    MP_UI_SetShowExecuteKernelOutput(1);
+    AppTest::CDescriptorCapture console(1);
+    scan(source);
+    MP_UI_SetShowExecuteKernelOutput(0);
+    const QString log = console.Take();
+    EXPECT_EQ(titles(), QStringList({"Bild"}));
+    EXPECT_TRUE(log.contains(QString("Batchfiles before Extension Filter: %1\n").arg(told.size() + 2))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QString("Batchfiles after Extension Filter: %1\n").arg(told.size() + 1))) << log.toStdString();
+    for (const QString& line : told) {
+        EXPECT_TRUE(log.contains("Batch scan skipped " + source + "/" + line)) << line.toStdString();
+    }
+
+    // The run's log names them again; its summary counts them.
+    HDRProgressWindow::RegisterFactory();
+    QString runLog;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, batch, [&runLog] {
+        HDRProgressThread* scope = HDRProgressThread::Instance();
+        if (auto* progress = scope ? dynamic_cast<HDRProgressWindow*>(scope->Window()) : nullptr)
+            runLog = progress->Log()->toPlainText();
+    });
+    poll.start(10);
+    ASSERT_TRUE(run());
+    poll.stop();
+    EXPECT_FALSE(runFailed);
+    EXPECT_EQ(savedCount, 1);
+    for (const QString& line : told)
+        EXPECT_TRUE(runLog.contains("Übersprungen - " + line)) << line.toStdString() << " not in " << runLog.toStdString();
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Geschrieben: 1, übersprungen: %1, fehlgeschlagen: 0 - Zielordner: ")
+                                                     .arg(told.size()) +
+                                                 QDir::toNativeSeparators(target));
 }
 
 TEST_F(BatchWindowTest, PresetRunSavesUnderFreeNames)

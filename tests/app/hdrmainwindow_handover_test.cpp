@@ -24,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -295,16 +296,19 @@ TEST_F(HandOverTest, MessagesLoadImagesAndRestoreTheEngineModes)
     }
     EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
     // A picture's name that is no file, or a folder (named on the command
-    // line, with or without a picture's extension), is named to the user.
+    // line, with or without a picture's extension), is named to the user as
+    // what it is.
     ASSERT_TRUE(QDir().mkpath(home() + "/folder.jpg"));
     ASSERT_TRUE(QDir().mkpath(home() + "/Album"));
-    for (const QString& message :
-         {home() + "/gone.jpg", home() + "/folder.jpg", home() + "/gone.lif", home() + "/Album"}) {
+    const QString missing = QStringLiteral("Die Datei existiert nicht oder ist keine Datei: ");
+    const QString folder = QStringLiteral("Das ist ein Ordner, keine Bilddatei: ");
+    for (const auto& [message, told] : {std::pair{home() + "/gone.jpg", missing}, {home() + "/folder.jpg", folder},
+                                        {home() + "/gone.lif", missing}, {home() + "/Album", folder}}) {
         SCOPED_TRACE(message.toStdString());
         reports.clear();
         EXPECT_FALSE(w.InterpretReceivedMessage(message, false));
         ASSERT_EQ(reports.size(), 1);
-        EXPECT_EQ(reports[0], "Die Datei existiert nicht oder ist keine Datei: " + message);
+        EXPECT_EQ(reports[0], told + message);
     }
     EXPECT_EQ(masterPath(), path);
     // A later start's picture replaces the edited work (a preset chosen

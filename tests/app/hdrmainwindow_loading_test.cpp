@@ -23,15 +23,19 @@
 #include "MP_lumstat.h"
 #include "MP_zoom.h"
 
+#include "modal_script_support.h"
 #include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QKeyEvent>
@@ -377,4 +381,44 @@ TEST_F(LoadingTest, TheSaveDialogProposesThePicturesName)
     // The dialog adds the chosen type's extension to the proposed name; in
     // the picture's own folder a number keeps it from naming the picture.
     EXPECT_EQ(QFileInfo(proposed).completeBaseName(), "Strand am Abend_1") << proposed.toStdString();
+}
+
+// Three pictures selected together in the series dialog: a series holds
+// one, so the first the dialog hands over is opened, and one message says
+// which, which were not, and where several frames are combined.
+TEST_F(LoadingTest, ThreePicturesChosenInTheDialogOpenTheFirstAndSaySo)
+{
+    QStringList paths;
+    ASSERT_TRUE(QDir::home().mkpath("holiday"));
+    for (const char* name : {"holiday/a.jpg", "holiday/b.jpg", "holiday/c.jpg"})
+        paths << photo(name, "640x480");
+    if (paths.contains(QString()))
+        GTEST_SKIP() << "needs a photo and ImageMagick";
+    window->pathToFolderSettings(paths[0], QStringLiteral("lastDialogPath"), true);
+    // All three selected in the dialog's list, then "Open".
+    AppTest::ModalScript script;
+    script.then([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* list = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+        if (!list || !buttons || list->model()->rowCount(list->rootIndex()) < 3)
+            return false;
+        list->setFocus();
+        AppTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        buttons->button(QDialogButtonBox::Open)->click();
+        return true;
+    });
+    window->loadExposureLatitude({});
+    EXPECT_TRUE(script.finished());
+    // The first of the files as the dialog hands them over.
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    EXPECT_EQ(window->m_pExposureSeries->m_vecExposures.size(), 1);
+    const QString kept = QFileInfo(window->m_pExposureSeries->m_pMaster->m_strFilePath).fileName();
+    QStringList others = {"a.jpg", "b.jpg", "c.jpg"};
+    ASSERT_TRUE(others.removeOne(kept)) << kept.toStdString();
+    EXPECT_EQ(errors, QStringList{QString::fromUtf8("Eine Bildserie enthält ein einzelnes Bild. Geöffnet wurde: %1\n"
+                                                    "Nicht geöffnet: %2\n"
+                                                    "Mehrere Aufnahmen fasst „Bildsequenz stapeln...“ im Menü "
+                                                    "„Datei“ zu einem Bild zusammen.")
+                                      .arg(kept, others.join(", "))});
 }

@@ -48,6 +48,7 @@
 #include <QTextEdit>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -138,39 +139,10 @@ private:
 };
 
 // What the program writes to standard error while it lives.
-class CStandardErrorCapture
+class CStandardErrorCapture : public AppTest::CDescriptorCapture
 {
 public:
-    CStandardErrorCapture()
-    {
-        std::fflush(stderr);
-        m_iSaved = ::dup(2);
-        m_pFile = std::tmpfile();
-        ::dup2(::fileno(m_pFile), 2);
-    }
-    ~CStandardErrorCapture() { Take(); }
-    QString Take()
-    {
-        if (!m_pFile)
-            return m_sText;
-        std::fflush(stderr);
-        ::dup2(m_iSaved, 2);
-        ::close(m_iSaved);
-        std::rewind(m_pFile);
-        QByteArray bytes;
-        char chunk[4096];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, m_pFile)) > 0;)
-            bytes.append(chunk, static_cast<qsizetype>(n));
-        std::fclose(m_pFile);
-        m_pFile = nullptr;
-        m_sText = QString::fromUtf8(bytes);
-        return m_sText;
-    }
-
-private:
-    int m_iSaved = -1;
-    std::FILE* m_pFile = nullptr;
-    QString m_sText;
+    CStandardErrorCapture() : CDescriptorCapture(2) {}
 };
 
 // A press and a release of the left button in the middle of the widget.
@@ -294,11 +266,32 @@ protected:
 
 } // namespace
 
-// Three pictures where a series holds one: the series' warning and its error
-// are in the window of the load, which waits for "Fortfahren"; nothing of it
-// goes to the terminal. The quick check of the files never shows its window:
-// it waits a second first.
-TEST_F(ProgressWindowsTest, MoreFilesThanASeriesHoldsShowTheSeriesMessages)
+// The program in English, as a user who chose it starts it: the catalogue is
+// there before the window is built.
+class EnglishProgressWindowsTest : public ProgressWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::application();
+        ASSERT_TRUE(m_English.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_en_GB.qm")));
+        QCoreApplication::installTranslator(&m_English);
+        ProgressWindowsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgressWindowsTest::TearDown();
+        QCoreApplication::removeTranslator(&m_English);
+    }
+    QTranslator m_English;
+};
+
+// Three pictures where a series holds one: the first is opened and one
+// message names it, the two that were not, and the command that combines
+// several frames. Every line of the loading windows is in English, none
+// waits for "Continue", and nothing of it goes to the terminal. The quick
+// check of the files never shows its window: it waits a second first.
+TEST_F(EnglishProgressWindowsTest, MoreFilesThanASeriesHoldsOpenTheFirstAndSaySo)
 {
     QStringList paths;
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
@@ -308,23 +301,31 @@ TEST_F(ProgressWindowsTest, MoreFilesThanASeriesHoldsShowTheSeriesMessages)
     window->loadExposureLatitude(paths, true);
     const QString terminal = standardError.Take();
     ASSERT_NE(window->m_pExposureSeries, nullptr);
-    EXPECT_EQ(window->m_pExposureSeries->m_vecExposures.size(), 1);
+    ASSERT_EQ(window->m_pExposureSeries->m_vecExposures.size(), 1);
+    EXPECT_EQ(window->m_pExposureSeries->m_pMaster->m_strFilePath, paths[0]);
+    ASSERT_EQ(errors.size(), 1) << errors.join("; ").toStdString();
+    EXPECT_EQ(errors[0], "A series holds a single picture. Opened: a.jpg\nNot opened: b.jpg, c.jpg\n"
+                         "\u201CStack image sequence...\u201D in the \u201CFile\u201D menu combines several frames "
+                         "into one picture.");
 
-    const std::vector<SSeenWindow> checks = seen.titled("Bilder laden");
+    const std::vector<SSeenWindow> checks = seen.titled("Load pictures");
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].shownAfterMs, -1) << "the check of three small files was shown before its second";
     EXPECT_EQ(checks[0].categories, std::set<unsigned int>{1});
+    EXPECT_TRUE(checks[0].log.contains("Checking file: c.jpg")) << checks[0].log.toStdString();
 
-    const std::vector<SSeenWindow> builds = seen.titled("Bildvorbereitung");
-    ASSERT_FALSE(builds.empty());
-    const SSeenWindow& build = builds.front();
-    EXPECT_GE(build.shownAfterMs, 0);
-    EXPECT_TRUE(build.log.contains("Die maximale Anzahl ladbarer Bilddateien ist erreicht.")) << build.log.toStdString();
-    EXPECT_TRUE(build.log.contains("Es konnten nicht alle Bilder geladen werden.")) << build.log.toStdString();
-    EXPECT_TRUE(build.continueButton);
-    EXPECT_TRUE(build.categories.count(1) && build.categories.count(2) && build.categories.count(3));
-    EXPECT_FALSE(terminal.contains("maximale Anzahl")) << terminal.toStdString();
-    EXPECT_FALSE(terminal.contains("nicht alle Bilder")) << terminal.toStdString();
+    QString logs;
+    for (const SSeenWindow& w : seen.ended) {
+        EXPECT_FALSE(w.continueButton) << w.title.toStdString() << ": " << w.log.toStdString();
+        logs += w.title + QLatin1Char('\n') + w.log + QLatin1Char('\n');
+    }
+    for (const char* line : {"Loading picture: a.jpg", "a.jpg: Preparing the picture", "Computing the HDR picture",
+                             "Fusing the exposure series"})
+        EXPECT_TRUE(logs.contains(QLatin1String(line))) << line << " not in\n" << logs.toStdString();
+    for (const char* german : {"Lade Bild", "Prüfe Datei", "Bild wird vorbereitet", "Berechne HDR-Bild",
+                               "Fusioniere Belichtungsreihe", "maximale Anzahl", "nicht alle Bilder"})
+        EXPECT_FALSE(logs.contains(QString::fromUtf8(german))) << german << " in\n" << logs.toStdString();
+    EXPECT_TRUE(terminal.isEmpty()) << terminal.toStdString();
 }
 
 // Each recalculation of the chain on a small photo: the "Tonemapping"

@@ -1,8 +1,9 @@
 // What a new user meets first, on a real X server: opening a photo by a path
 // relative to the shell's folder, paths that name no file, a broken
 // hand-over file, a picture far too large to work on, a hand-over whose
-// files are links, SIGTERM while a start-up message box waits, and the
-// language a second start keeps under three system languages. Otherwise the
+// files are links, SIGTERM while a start-up message box waits, the
+// language a second start keeps under three system languages, several
+// pictures at once, files that give no picture and a folder handed over. Otherwise the
 // interface is English (an English system locale on a fresh home folder).
 #include "png_header_fixture.h"
 #include "xvfb_test_support.h"
@@ -85,12 +86,16 @@ TEST_F(FirstUse, AFolderOrAMissingFileIsNamedAndSigtermEndsTheProgramWithTheBoxO
 {
     // A folder whose name looks like a picture's, and a name that is nothing.
     ASSERT_TRUE(QDir().mkpath(home.path() + "/x.jpg"));
-    for (const QString& name : {QStringLiteral("x.jpg"), QStringLiteral("gone.jpg")}) {
-        SCOPED_TRACE(name.toStdString());
-        start({name}, home.path());
-        expectMessageBoxAndCleanEnd("The file does not exist or is not a file: " + home.path().toUtf8() + "/" +
-                                        name.toUtf8(),
-                                    QStringLiteral("Error"));
+    const struct
+    {
+        const char* name;
+        QByteArray told;
+    } cases[] = {{"x.jpg", "This is a folder, not a picture file: "},
+                 {"gone.jpg", "The file does not exist or is not a file: "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start({c.name}, home.path());
+        expectMessageBoxAndCleanEnd(c.told + home.path().toUtf8() + "/" + c.name, QStringLiteral("Error"));
     }
 }
 
@@ -185,4 +190,93 @@ TEST_F(FirstUse, ASecondStartKeepsTheSystemLanguage)
             EXPECT_TRUE(terminate()) << output.toStdString();
         }
     }
+}
+
+// Several pictures at once, on the command line or from a later start: a
+// series holds one, so the first is opened, and one message in the user's
+// language says which was kept, which were not, and where several frames
+// are combined.
+TEST_F(FirstUse, SeveralPicturesOpenTheFirstAndSayWhichWasKeptAndWhereFramesAreCombined)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        photo(home.path() + "/" + name);
+    const QByteArrayList told = {"A series holds a single picture. Opened: a.jpg", "Not opened: b.jpg, c.jpg",
+                                 "\xE2\x80\x9C" "Stack image sequence...\xE2\x80\x9D in the \xE2\x80\x9C" "File"
+                                 "\xE2\x80\x9D menu combines several frames into one picture."};
+    for (bool later : {false, true}) {
+        SCOPED_TRACE(later ? "handed to the running program" : "on the command line");
+        const QStringList files = {"a.jpg", "b.jpg", "c.jpg"};
+        // A fresh user folder: no recovered work from the run before.
+        ASSERT_TRUE(QDir(home.path() + "/Zarod Lumetra 6 Pro").removeRecursively());
+        start(later ? QStringList() : files, home.path());
+        if (later) {
+            ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.setWorkingDirectory(home.path());
+            second.start(TestSupport::kProgram, files);
+            ASSERT_TRUE(second.waitForFinished(30000));
+        }
+        ASSERT_TRUE(waitFor(told + QByteArrayList{"loaded \"" + home.path().toUtf8() + "/a.jpg\""})) << programReport();
+        EXPECT_TRUE(windowShows(QStringLiteral("Info"))) << programReport();
+        EXPECT_FALSE(consoleAndLog().contains("loaded \"" + home.path().toUtf8() + "/b.jpg\""));
+        EXPECT_TRUE(terminate()) << output.toStdString();
+    }
+}
+
+// A file that gives no picture is named once, in one box, with what is
+// wrong with it; nothing waits in a progress window before it.
+TEST_F(FirstUse, AFileThatGivesNoPictureIsNamedOnceWithWhatIsWrong)
+{
+    const QString real = photo(home.path() + "/real.jpg");
+    QFile whole(real);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    write(home.path() + "/damaged.jpg", whole.read(whole.size() / 2));
+    write(home.path() + "/notes.tif", "a text file, not a picture\n");
+    ASSERT_TRUE(QFile::copy(real, home.path() + "/locked.jpg"));
+    ASSERT_TRUE(QFile::setPermissions(home.path() + "/locked.jpg", QFileDevice::WriteOwner));
+    const struct
+    {
+        const char* file;
+        const char* told;
+    } cases[] = {{"damaged.jpg", "The file is damaged: damaged.jpg"},
+                 {"notes.tif", "The file is not a picture: notes.tif"},
+                 {"locked.jpg", "The file cannot be read (no permission to read it): locked.jpg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        // The superuser reads every file: the locked one is opened as nobody.
+        launcher.clear();
+        if (::geteuid() == 0 && QByteArray(c.file) == "locked.jpg") {
+            if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                continue;
+            ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                                QFileDevice::WriteOther | QFileDevice::ExeOther));
+            launcher = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        }
+        start({home.path() + "/" + c.file});
+        ASSERT_TRUE(waitFor({c.told})) << programReport();
+        EXPECT_TRUE(windowShows(QStringLiteral("Error"))) << programReport();
+        EXPECT_EQ(consoleAndLog().count(c.told), 1) << programReport();
+        EXPECT_TRUE(terminate()) << output.toStdString();
+    }
+    launcher.clear();
+}
+
+// A folder handed to the running program by a later start is answered with
+// what it is, though the later start has ended.
+TEST_F(FirstUse, AFolderHandedToTheRunningProgramIsNamedAsAFolder)
+{
+    const QString folder = home.path() + "/holiday";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    start({});
+    ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(TestSupport::kProgram, {folder});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(waitFor({"This is a folder, not a picture file: " + folder.toUtf8()})) << programReport();
+    EXPECT_TRUE(windowShows(QStringLiteral("Error"))) << programReport();
+    EXPECT_TRUE(terminate()) << output.toStdString();
 }

@@ -94,7 +94,9 @@ protected:
         }
     }
 
-    // Starts the program with its console merged into one channel.
+    // Starts the program with its console merged into one channel; through
+    // `launcher` (a command that executes the program in its own process,
+    // such as setpriv) when one is set.
     void start(const QStringList& arguments, const QString& workingFolder = QString())
     {
         output.clear();
@@ -102,7 +104,10 @@ protected:
         program.setProcessChannelMode(QProcess::MergedChannels);
         if (!workingFolder.isEmpty())
             program.setWorkingDirectory(workingFolder);
-        program.start(kProgram, arguments);
+        if (launcher.isEmpty())
+            program.start(kProgram, arguments);
+        else
+            program.start(launcher.front(), launcher.mid(1) + QStringList{kProgram} + arguments);
         ASSERT_TRUE(program.waitForStarted(10000));
     }
 
@@ -334,6 +339,7 @@ protected:
     // Width x height x depth of the server's screen; a fixture may set it in
     // its constructor.
     QString screenSize = QStringLiteral("1600x1000x24");
+    QStringList launcher;
     QTemporaryDir home;
     QProcess server;
     QProcess program;

@@ -320,17 +320,35 @@ TEST_F(SeriesTest, FilesThatCannotBecomePicturesAreRefusedWithAMessage)
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
     cut.write(whole.readAll().left(2000));
     cut.close();
-    for (const char* name : {"strip.png", "cut.png"}) {
+    // A file that gives no picture is named with what is wrong with it, once:
+    // by the progress window in a batch, else by the caller, which reads the
+    // reason from the series.
+    const struct
+    {
+        const char* name;
+        bool batch;
+        CImageFileAccess::ELoadProblem problem;
+        const char* told;
+    } cases[] = {{"strip.png", false, CImageFileAccess::ELoadProblem::None, "strip.png: "},
+                 {"cut.png", false, CImageFileAccess::ELoadProblem::Damaged, nullptr},
+                 {"cut.png", true, CImageFileAccess::ELoadProblem::Damaged, "cut.png: Die Datei ist beschädigt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.batch ? " in a batch" : ""));
         m_Progress.m_Messages.clear();
+        MP_UI_SetIsBatchMode(c.batch ? 1 : 0);
         CExposureSeries series;
         QVector<SExposure> entries(1);
-        entries[0].m_strPath = Path(name);
+        entries[0].m_strPath = Path(c.name);
         series.AddSeries(entries);
-        EXPECT_TRUE(series.m_vecExposures.isEmpty()) << name;
-        EXPECT_EQ(series.m_iWidth, -1) << name;
-        EXPECT_GE(m_Progress.Errors(), 1) << name;
+        MP_UI_SetIsBatchMode(0);
+        EXPECT_TRUE(series.m_vecExposures.isEmpty());
+        EXPECT_EQ(series.m_iWidth, -1);
+        EXPECT_EQ(series.m_eLoadProblem, c.problem);
+        EXPECT_EQ(m_Progress.Errors(), c.told ? 1 : 0);
+        if (c.told)
+            EXPECT_EQ(m_Progress.Count(2, QString::fromUtf8(c.told)), 1);
+        EXPECT_EQ(m_Progress.Count(2, "Datei konnte nicht geladen werden."), 0);
     }
-    EXPECT_EQ(m_Progress.Count(2, "Datei konnte nicht geladen werden."), 1);
 }
 
 TEST_F(SeriesTest, HDRStepCopiesTheActiveMaster)

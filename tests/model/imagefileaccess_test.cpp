@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace
 {
@@ -141,11 +142,17 @@ TEST_F(ImageFileAccessTest, FilesThatGiveNoPictureSayWhy)
     } cases[] = {
         {"whole.jpg", P::None},          {"whole.png", P::None},        {"whole.tif", P::None},
         {"cut_whole.jpg", P::Damaged},   {"cut_whole.png", P::Damaged}, {"cut_whole.tif", P::Damaged},
-        {"huge.png", P::TooLarge},       {"notes.jpg", P::NotAPicture}, {"folder.jpg", P::NotAFile},
-        {"missing.tif", P::NotAFile},
+        {"huge.png", P::TooLarge},       {"notes.jpg", P::NotAPicture}, {"folder.jpg", P::Folder},
+        {"missing.tif", P::NotAFile},    {"locked.jpg", P::Unreadable},
     };
+    // A whole picture that may not be read; the superuser reads it all the
+    // same.
+    ASSERT_TRUE(QFile::copy(Path("whole.jpg"), Path("locked.jpg")));
+    ASSERT_TRUE(QFile::setPermissions(Path("locked.jpg"), QFileDevice::WriteOwner));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.problem == P::Unreadable && ::geteuid() == 0)
+            continue;
         P problem = P::None;
         FIBITMAP* b = IFA::LoadImageToFiBitmap(Path(c.name), nullptr, ModelSettings().m_Raw, &problem);
         EXPECT_EQ(problem, c.problem);
