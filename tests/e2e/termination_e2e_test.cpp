@@ -3,11 +3,16 @@
 // the work in the recovery project that the next start offers. A photo as
 // opened is no such work; a preset chosen with the mouse is.
 #include "gui_test_support.h"
+#include "offscreen_start_support.h"
 #include "xvfb_test_support.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 
 using TestSupport::XvfbRun;
 
@@ -70,7 +75,7 @@ TEST_F(TerminationRun, UnsavedWorkGoesIntoTheRecoveryProjectInsteadOfAQuestion)
 // A start on a file that is no picture: the load's progress window waits for
 // "Fortfahren" while the window is still being built. The termination
 // request does not wait for the user either.
-TEST(TerminationRun, EndsWhileTheStartsLoadWaitsForTheUserAfterAnError)
+TEST(TerminationDuringStart, EndsWhileTheStartsLoadWaitsForTheUserAfterAnError)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
