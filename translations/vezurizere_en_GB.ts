@@ -9890,6 +9890,10 @@
         <source>Malerei</source>
         <translation>painting</translation>
     </message>
+    <message>
+        <source>Aura, langsam</source>
+        <translation>aura, slow</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
