@@ -9616,12 +9616,12 @@
         <translation>Golden Hour</translation>
     </message>
     <message>
-        <source>Portrait in Schwarzweiß</source>
-        <translation>Black and White Portrait</translation>
+        <source>Klassisch Schwarzweiß</source>
+        <translation>Classic Black and White</translation>
     </message>
     <message>
-        <source>Helles Portrait</source>
-        <translation>Bright Portrait</translation>
+        <source>Hell und freundlich</source>
+        <translation>Bright and Friendly</translation>
     </message>
     <message>
         <source>Fokus auf die Mitte</source>
@@ -9692,12 +9692,12 @@
         <translation>Green Aura</translation>
     </message>
     <message>
-        <source>Kirlian Leuchten</source>
-        <translation>Kirlian Glow</translation>
+        <source>Leuchtspuren</source>
+        <translation>Glow Trails</translation>
     </message>
     <message>
-        <source>Kirlian Weich</source>
-        <translation>Soft Kirlian</translation>
+        <source>Sanftes Feld</source>
+        <translation>Soft Field</translation>
     </message>
     <message>
         <source>Fließende Aura</source>
@@ -9817,10 +9817,6 @@
     <message>
         <source>Nebel</source>
         <translation>haze</translation>
-    </message>
-    <message>
-        <source>Abend</source>
-        <translation>evening</translation>
     </message>
     <message>
         <source>Monochrom</source>

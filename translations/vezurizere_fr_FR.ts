@@ -9616,12 +9616,12 @@
         <translation>Heure dorée</translation>
     </message>
     <message>
-        <source>Portrait in Schwarzweiß</source>
-        <translation>Portrait noir et blanc</translation>
+        <source>Klassisch Schwarzweiß</source>
+        <translation>Noir et blanc classique</translation>
     </message>
     <message>
-        <source>Helles Portrait</source>
-        <translation>Portrait lumineux</translation>
+        <source>Hell und freundlich</source>
+        <translation>Clair et lumineux</translation>
     </message>
     <message>
         <source>Fokus auf die Mitte</source>
@@ -9692,12 +9692,12 @@
         <translation>Aura verte</translation>
     </message>
     <message>
-        <source>Kirlian Leuchten</source>
-        <translation>Lueur Kirlian</translation>
+        <source>Leuchtspuren</source>
+        <translation>Traînées lumineuses</translation>
     </message>
     <message>
-        <source>Kirlian Weich</source>
-        <translation>Kirlian doux</translation>
+        <source>Sanftes Feld</source>
+        <translation>Champ doux</translation>
     </message>
     <message>
         <source>Fließende Aura</source>
@@ -9817,10 +9817,6 @@
     <message>
         <source>Nebel</source>
         <translation>brume</translation>
-    </message>
-    <message>
-        <source>Abend</source>
-        <translation>soir</translation>
     </message>
     <message>
         <source>Monochrom</source>
