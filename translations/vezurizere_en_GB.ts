@@ -9886,10 +9886,6 @@
         <source>Malerei</source>
         <translation>painting</translation>
     </message>
-    <message>
-        <source>Aura, langsam</source>
-        <translation>aura, slow</translation>
-    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

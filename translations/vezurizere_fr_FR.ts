@@ -9886,10 +9886,6 @@
         <source>Malerei</source>
         <translation>peinture</translation>
     </message>
-    <message>
-        <source>Aura, langsam</source>
-        <translation>aura, lent</translation>
-    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

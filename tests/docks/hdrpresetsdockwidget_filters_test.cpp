@@ -132,15 +132,14 @@ TEST_F(PresetFilters, TagListHoldsEachTagThenItsWordsOnce)
     HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
     markMissingEffect(dock);
     const QStringList tags = dock.SearchTags();
-    // Shipped tags in dock order, each followed by its words not listed yet,
-    // then the user's tag and its new words; "warm" is there once although
-    // three presets carry it.
+    // Shipped tags in dock order, then the user's tag and its new words; "warm"
+    // is there once although three presets carry it.
     const QStringList expected{"",          "",          "warm",    "Landschaft",    "Portrait",   "Film",
                                "Architektur", "kalt",     "Leuchten", "Traum",        "klar",       "Farbe",
                                "Himmel",    "Nebel",     "Sonne",   "Monochrom",     "hell",       "Fokus",
                                "Cross",     "Miniatur",  "Struktur", "Perspektive",  "Sepia",      "Farbakzent",
-                               "Pop",       "Spiegel",   "Aura",    "Aura, langsam", "langsam",    "Bleistift",
-                               "Buntstift", "Comic",     "Malerei", "warm, Abend rot", "Abend",    "rot"};
+                               "Pop",       "Spiegel",   "Aura",    "Bleistift",     "Buntstift",  "Comic",
+                               "Malerei",   "warm, Abend rot", "Abend", "rot"};
     EXPECT_EQ(tags, expected);
     EXPECT_EQ(dock.TagComboBox()->count(), expected.size());
     EXPECT_EQ(dock.TagComboBox()->currentIndex(), 1);
