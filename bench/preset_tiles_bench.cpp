@@ -3,7 +3,8 @@
 // series' reduced picture scaled into the 230 x 160 tile, the preset's chain,
 // the tile's pixmap), and the same from the full-size picture (the path of a
 // series without a reduced picture, or of the selected tile's refresh with
-// preview mode off).
+// preview mode off), and the preset applied to the whole full-size picture as
+// the batch run and the saved result do.
 //
 //     lumetra-bench-preset-tiles [--repeat N] [PHOTO]
 //
@@ -44,6 +45,24 @@ double timeTile(HDRPresetGroupBox& tile, const unsigned short* picture, QSize si
         t.start();
         if (!tile.UpdatePostProcessingInternal(picture, size, full))
             return -1.0;
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return Bench::Median(times);
+}
+
+// Median milliseconds of the tile's chain run on the whole picture.
+double timeWhole(HDRPresetGroupBox& tile, CExposureSeries& series, QSize full, int repeat)
+{
+    std::vector<double> times;
+    CPostProcessing& chain = *tile.m_pPostProcessing;
+    for (int r = 0; r < repeat; ++r) {
+        QElapsedTimer t;
+        t.start();
+        if (!CPostProcessing::InitBuffer(series.m_pBuffer, full, full, false))
+            return -1.0;
+        chain.SetAccordingExposureSeries(&series);
+        chain.Process(static_cast<unsigned>(full.width()), static_cast<unsigned>(full.height()), false);
+        chain.SetAccordingExposureSeries(nullptr);
         times.push_back(t.nsecsElapsed() / 1e6);
     }
     return Bench::Median(times);
@@ -93,25 +112,28 @@ int main(int argc, char** argv)
     std::printf("photo %dx%d (%.1f MP), reduced picture %dx%d, %d threads, median of %d\n", full.width(),
                 full.height(), full.width() * double(full.height()) / 1e6, reduced.width(), reduced.height(),
                 QThread::idealThreadCount(), repeat);
-    std::printf("%-44s %16s %16s\n", "preset", "from reduced ms", "from full ms");
+    std::printf("%-44s %16s %16s %16s\n", "preset", "from reduced ms", "from full ms", "whole picture ms");
 
-    double sumReduced = 0.0, sumFull = 0.0;
+    double sumReduced = 0.0, sumFull = 0.0, sumWhole = 0.0;
     for (const QString& path : presets) {
         HDRPresetGroupBox tile(nullptr, false);
         tile.SetSettingsPath(path);
         const double r = series.m_pBufferPrev ? timeTile(tile, series.m_pBufferPrev, reduced, full, repeat) : -1.0;
         const double f = timeTile(tile, series.m_pBuffer, full, full, repeat);
-        if (r < 0.0 && series.m_pBufferPrev) {
+        const double whole = timeWhole(tile, series, full, repeat);
+        if ((r < 0.0 && series.m_pBufferPrev) || whole < 0.0) {
             std::fprintf(stderr, "%s: the tile could not be computed\n", qPrintable(path));
             return 2;
         }
         sumReduced += std::max(r, 0.0);
         sumFull += f;
-        std::printf("%-44s %16.1f %16.1f\n", qPrintable(QFileInfo(path).completeBaseName()), r, f);
+        sumWhole += whole;
+        std::printf("%-44s %16.1f %16.1f %16.1f\n", qPrintable(QFileInfo(path).completeBaseName()), r, f, whole);
+        std::fflush(stdout);
     }
     const double n = presets.size();
-    std::printf("%-44s %16.1f %16.1f\n", "all tiles", sumReduced, sumFull);
-    std::printf("%-44s %16.1f %16.1f\n", "mean per tile", sumReduced / n, sumFull / n);
+    std::printf("%-44s %16.1f %16.1f %16.1f\n", "all tiles", sumReduced, sumFull, sumWhole);
+    std::printf("%-44s %16.1f %16.1f %16.1f\n", "mean per tile", sumReduced / n, sumFull / n, sumWhole / n);
 
     CPostProcessing::DeleteBuffer();
     ModelProgress::SetSink(nullptr);

@@ -6,6 +6,7 @@
 set(lumetra_long_tests
     UndoProcesses.KilledWhileMakingAPointEveryEarlierPointRestores 120
     ProjectKill.KilledDuringASaveTheOldOrTheNewProjectOpens 40
+    lumetra_bench_batch_presets 80
     lumetra_bench_batch 30
     BenchmarkRealRun.TwentySixSecondsShowFivePhasesAScoreAndItsStars 26
     lumetra_kernel_runner 25

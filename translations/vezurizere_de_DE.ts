@@ -6459,6 +6459,10 @@
         <source>user</source>
         <translation>Benutzer</translation>
     </message>
+    <message>
+        <source>painting</source>
+        <translation>Zeichnungen</translation>
+    </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>

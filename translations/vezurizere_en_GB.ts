@@ -9871,6 +9871,138 @@
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
+    <message>
+        <source>Klarer Tag</source>
+        <translation>Clear Day</translation>
+    </message>
+    <message>
+        <source>Kühler Morgen</source>
+        <translation>Cool Morning</translation>
+    </message>
+    <message>
+        <source>Satte Farben</source>
+        <translation>Rich Colours</translation>
+    </message>
+    <message>
+        <source>Tiefblauer Himmel</source>
+        <translation>Deep Blue Sky</translation>
+    </message>
+    <message>
+        <source>Klarsicht</source>
+        <translation>Clear Sight</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Golden Hour</translation>
+    </message>
+    <message>
+        <source>Klassisch Schwarzweiß</source>
+        <translation>Classic Black and White</translation>
+    </message>
+    <message>
+        <source>Hell und freundlich</source>
+        <translation>Bright and Friendly</translation>
+    </message>
+    <message>
+        <source>Fokus auf die Mitte</source>
+        <translation>Centre Focus</translation>
+    </message>
+    <message>
+        <source>Bleichbad</source>
+        <translation>Bleach Bath</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Cross Processing</translation>
+    </message>
+    <message>
+        <source>Miniaturwelt</source>
+        <translation>Miniature World</translation>
+    </message>
+    <message>
+        <source>Starke Strukturen</source>
+        <translation>Strong Structures</translation>
+    </message>
+    <message>
+        <source>Fassade in Schwarzweiß</source>
+        <translation>Black and White Facade</translation>
+    </message>
+    <message>
+        <source>Stürzende Linien</source>
+        <translation>Converging Lines</translation>
+    </message>
+    <message>
+        <source>Sepia-Erinnerung</source>
+        <translation>Sepia Memory</translation>
+    </message>
+    <message>
+        <source>Roter Akzent</source>
+        <translation>Red Accent</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop Art</translation>
+    </message>
+    <message>
+        <source>Linsenreflex</source>
+        <translation>Lens Flare</translation>
+    </message>
+    <message>
+        <source>Sonnenschein</source>
+        <translation>Sunshine</translation>
+    </message>
+    <message>
+        <source>Weiches Leuchten</source>
+        <translation>Soft Glow</translation>
+    </message>
+    <message>
+        <source>Spiegelwelt</source>
+        <translation>Mirror World</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>Fremde Farben</source>
+        <translation>Strange Colours</translation>
+    </message>
+    <message>
+        <source>Grüne Aura</source>
+        <translation>Green Aura</translation>
+    </message>
+    <message>
+        <source>Leuchtspuren</source>
+        <translation>Glow Trails</translation>
+    </message>
+    <message>
+        <source>Sanftes Feld</source>
+        <translation>Soft Field</translation>
+    </message>
+    <message>
+        <source>Fließende Aura</source>
+        <translation>Flowing Aura</translation>
+    </message>
+    <message>
+        <source>Bleistiftskizze</source>
+        <translation>Pencil Sketch</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Colour Pencils</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Brush Painting</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -9945,6 +10077,94 @@
     <message>
         <source>Traum</source>
         <translation>dream</translation>
+    </message>
+    <message>
+        <source>painting</source>
+        <translation>Drawings</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>sky</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>haze</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>monochrome</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>focus</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>Miniatur</source>
+        <translation>miniature</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>structure</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>perspective</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>sepia</translation>
+    </message>
+    <message>
+        <source>Farbakzent</source>
+        <translation>colour accent</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>pop</translation>
+    </message>
+    <message>
+        <source>Sonne</source>
+        <translation>sun</translation>
+    </message>
+    <message>
+        <source>Spiegel</source>
+        <translation>mirror</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>aura</translation>
+    </message>
+    <message>
+        <source>Bleistift</source>
+        <translation>pencil</translation>
+    </message>
+    <message>
+        <source>Buntstift</source>
+        <translation>colour pencil</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>comic</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>painting</translation>
     </message>
 </context>
 <context>

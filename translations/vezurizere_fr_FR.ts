@@ -9871,6 +9871,138 @@
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
+    <message>
+        <source>Klarer Tag</source>
+        <translation>Journée claire</translation>
+    </message>
+    <message>
+        <source>Kühler Morgen</source>
+        <translation>Matin frais</translation>
+    </message>
+    <message>
+        <source>Satte Farben</source>
+        <translation>Couleurs riches</translation>
+    </message>
+    <message>
+        <source>Tiefblauer Himmel</source>
+        <translation>Ciel bleu profond</translation>
+    </message>
+    <message>
+        <source>Klarsicht</source>
+        <translation>Vue nette</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Heure dorée</translation>
+    </message>
+    <message>
+        <source>Klassisch Schwarzweiß</source>
+        <translation>Noir et blanc classique</translation>
+    </message>
+    <message>
+        <source>Hell und freundlich</source>
+        <translation>Clair et lumineux</translation>
+    </message>
+    <message>
+        <source>Fokus auf die Mitte</source>
+        <translation>Netteté au centre</translation>
+    </message>
+    <message>
+        <source>Bleichbad</source>
+        <translation>Bain de blanchiment</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Traitement croisé</translation>
+    </message>
+    <message>
+        <source>Miniaturwelt</source>
+        <translation>Monde miniature</translation>
+    </message>
+    <message>
+        <source>Starke Strukturen</source>
+        <translation>Structures marquées</translation>
+    </message>
+    <message>
+        <source>Fassade in Schwarzweiß</source>
+        <translation>Façade noir et blanc</translation>
+    </message>
+    <message>
+        <source>Stürzende Linien</source>
+        <translation>Lignes fuyantes</translation>
+    </message>
+    <message>
+        <source>Sepia-Erinnerung</source>
+        <translation>Souvenir sépia</translation>
+    </message>
+    <message>
+        <source>Roter Akzent</source>
+        <translation>Accent rouge</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Linsenreflex</source>
+        <translation>Reflet d'objectif</translation>
+    </message>
+    <message>
+        <source>Sonnenschein</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Weiches Leuchten</source>
+        <translation>Lueur douce</translation>
+    </message>
+    <message>
+        <source>Spiegelwelt</source>
+        <translation>Monde miroir</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>Fremde Farben</source>
+        <translation>Couleurs étranges</translation>
+    </message>
+    <message>
+        <source>Grüne Aura</source>
+        <translation>Aura verte</translation>
+    </message>
+    <message>
+        <source>Leuchtspuren</source>
+        <translation>Traînées lumineuses</translation>
+    </message>
+    <message>
+        <source>Sanftes Feld</source>
+        <translation>Champ doux</translation>
+    </message>
+    <message>
+        <source>Fließende Aura</source>
+        <translation>Aura fluide</translation>
+    </message>
+    <message>
+        <source>Bleistiftskizze</source>
+        <translation>Croquis au crayon</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Crayons de couleur</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Bande dessinée</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Peinture au pinceau</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -9945,6 +10077,94 @@
     <message>
         <source>Traum</source>
         <translation>rêve</translation>
+    </message>
+    <message>
+        <source>painting</source>
+        <translation>Dessins</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>ciel</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>brume</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>monochrome</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>lumineux</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>netteté</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>croisé</translation>
+    </message>
+    <message>
+        <source>Miniatur</source>
+        <translation>miniature</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>structure</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>perspective</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>sépia</translation>
+    </message>
+    <message>
+        <source>Farbakzent</source>
+        <translation>accent de couleur</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>pop</translation>
+    </message>
+    <message>
+        <source>Sonne</source>
+        <translation>soleil</translation>
+    </message>
+    <message>
+        <source>Spiegel</source>
+        <translation>miroir</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>aura</translation>
+    </message>
+    <message>
+        <source>Bleistift</source>
+        <translation>crayon</translation>
+    </message>
+    <message>
+        <source>Buntstift</source>
+        <translation>crayon de couleur</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>BD</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>peinture</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 // The presets dock's long runs in the real main window on a photo: the
-// gallery page, the preset browser through the variant browser and the
-// combine window. With LUMETRA_SCREENSHOT_DIR set, the variant browser with
+// theme buttons, the gallery page, the preset browser through the variant
+// browser and the combine window. With LUMETRA_SCREENSHOT_DIR set, the variant browser with
 // twelve presets and the combine window are saved there as
 // "variant-browser.png" and "preset-combine.png". With LUMETRA_FIGURES set,
 // the figures test times the preset browser over every preset on a 24 MP
@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
@@ -84,17 +85,42 @@ protected:
         MP_ResetSettingsToStaticValues();
         HomeTest::TearDown();
     }
-    // Copies of shipped presets as the user's own, so the dock holds more.
+    // Copies of shipped presets as the user's own presets, as saving a
+    // preset under the user's category writes them.
     void addUserCopies(int count)
     {
         ASSERT_TRUE(QDir().mkpath(Platform::userDataFolder()));
         const QStringList shipped =
             HDRPresetsDockWidget::SystemPresetPaths(HDRPresetsDockWidget::SystemPresetFolder());
         ASSERT_FALSE(shipped.isEmpty());
-        for (int i = 0; i < count; ++i)
-            ASSERT_TRUE(QFile::copy(shipped[i % shipped.size()],
-                                    Platform::userDataFolder() +
-                                        QStringLiteral("colorpp_vu_%1.ini").arg(i + 1, 6, 10, QLatin1Char('0'))));
+        for (int i = 0; i < count; ++i) {
+            const QString copy =
+                Platform::userDataFolder() + QStringLiteral("colorpp_vu_%1.ini").arg(i + 1, 6, 10, QLatin1Char('0'));
+            ASSERT_TRUE(QFile::copy(shipped[i % shipped.size()], copy));
+            QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+            QSettings ini(copy, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Category"), QStringLiteral("user"));
+        }
+    }
+    // The category buttons' captions read "name: count".
+    static int shownCount(const _QPushButton* button)
+    {
+        const QString prefix = button->m_strCategoryName + QStringLiteral(": ");
+        return button->text().startsWith(prefix) ? button->text().mid(prefix.size()).toInt() : 0;
+    }
+    static void click(QWidget* button)
+    {
+        const QPoint at = button->rect().center();
+        AppTest::sendMouse(button, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        AppTest::sendMouse(button, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    static QList<HDRPresetGroupBox*> shownTiles(HDRPresetsDockWidget* dock)
+    {
+        QList<HDRPresetGroupBox*> tiles;
+        for (int i = 0; i < dock->PresetCount(); ++i)
+            if (HDRPresetGroupBox* tile = dock->GetPresetGroupBox(static_cast<unsigned>(i)); tile->m_bVisible)
+                tiles << tile;
+        return tiles;
     }
     void open(const QString& photo)
     {
@@ -188,18 +214,58 @@ TEST_F(PresetRunsTest, GalleryOfEveryShownPresetOnAPhoto)
     EXPECT_EQ(MP_UI_GetShowPreviewGenerationMode(), 0);
 }
 
-// The preset browser shows the twelve presets of the dock in the variant
-// browser; the pick is applied to the picture.
+// Every theme button of the dock holds at least four shipped presets: it is
+// enabled, shows its count, and a click on it shows exactly that many tiles,
+// all of its theme. The preset applied at the start is a natural look.
+TEST_F(PresetRunsTest, EveryThemeButtonShowsAtLeastFourPresetsOfItsTheme)
+{
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty());
+    open(photo);
+    HDRPresetsDockWidget* dock = window->m_pPresetsDockWidget;
+    ASSERT_EQ(window->m_pCurrentPostProcessing, dock->GetPresetGroupBox(0)->m_pPostProcessing);
+    EXPECT_EQ(window->m_pCurrentPostProcessing->m_strCategory, QStringLiteral("natural"));
+    dock->raise();
+
+    QStringList themes;
+    for (int i = 2; i < dock->FavouritesButtonIndex(); ++i) {
+        _QPushButton* button = dock->FilterButton(i);
+        ASSERT_NE(button, nullptr);
+        const QString key = button->m_strCategoryKey;
+        SCOPED_TRACE(key.toStdString());
+        themes << key;
+        EXPECT_TRUE(button->isEnabled());
+        const int count = shownCount(button);
+        EXPECT_GE(count, 4) << button->text().toStdString();
+        click(button);
+        EXPECT_TRUE(button->isChecked());
+        const QList<HDRPresetGroupBox*> tiles = shownTiles(dock);
+        EXPECT_EQ(tiles.size(), count);
+        for (HDRPresetGroupBox* tile : tiles)
+            EXPECT_EQ(tile->m_pPostProcessing->m_strCategory, key) << tile->title().toStdString();
+        ASSERT_FALSE(tiles.isEmpty());
+        EXPECT_EQ(window->m_pCurrentPostProcessing, tiles.first()->m_pPostProcessing) << "the theme's first look applied";
+    }
+    EXPECT_EQ(themes, (QStringList{"natural", "surreal", "landscape", "architecture", "portrait", "artistic", "painting",
+                                   "fotostyle", "lightfx", "kirlian"}));
+    click(dock->FilterButton(0));
+    EXPECT_EQ(shownTiles(dock).size(), dock->PresetCount());
+    EXPECT_EQ(shownCount(dock->FilterButton(0)), dock->PresetCount());
+}
+
+// The preset browser shows the twelve presets of the dock's user category in
+// the variant browser; the pick is applied to the picture.
 TEST_F(PresetRunsTest, PresetBrowserWithTwelvePresetsAppliesThePick)
 {
     const QString photo = AppTest::photoPath();
     ASSERT_FALSE(photo.isEmpty());
     const int shipped = HDRPresetsDockWidget::SystemPresetPaths(HDRPresetsDockWidget::SystemPresetFolder()).size();
-    ASSERT_LE(shipped, 12);
-    addUserCopies(12 - shipped);
+    addUserCopies(12);
     open(photo);
     HDRPresetsDockWidget* dock = window->m_pPresetsDockWidget;
-    ASSERT_EQ(dock->PresetCount(), 12);
+    ASSERT_EQ(dock->PresetCount(), shipped + 12);
+    click(dock->FilterButton(1));
+    ASSERT_EQ(shownTiles(dock).size(), 12);
     HDRAlgorithmBrowser* browser = window->m_pAlgorithmBrowser;
     ASSERT_NE(browser, nullptr);
     int seen = -1;
@@ -216,8 +282,9 @@ TEST_F(PresetRunsTest, PresetBrowserWithTwelvePresetsAppliesThePick)
     });
     dock->presetBrowserButtonClicked();
     EXPECT_EQ(seen, 12);
-    EXPECT_EQ(window->m_pCurrentPostProcessing, dock->GetPresetGroupBox(7)->m_pPostProcessing);
-    EXPECT_EQ(dock->GetSelectedPresetGroupBox(), dock->GetPresetGroupBox(7));
+    HDRPresetGroupBox* picked = dock->GetPresetGroupBox(static_cast<unsigned>(shipped + 7));
+    EXPECT_EQ(window->m_pCurrentPostProcessing, picked->m_pPostProcessing);
+    EXPECT_EQ(dock->GetSelectedPresetGroupBox(), picked);
 }
 
 // The combine window on the photo: both chosen presets and their sum as

@@ -59,8 +59,8 @@ TEST_F(PresetFilters, CategoriesCountAndDisableWhatTheyDoNotHold)
     };
     // The missing-effect preset is in no count.
     const QString all = QStringLiteral("Alle: %1").arg(systemCount + 2);
-    for (const Case c : {Case{0, nullptr, true}, Case{1, "Benutzer: 1", true}, Case{4, "Landschaft: 2", true},
-                         Case{2, "Natürlich: 1", true}, Case{8, "Zeichnungen", false}, Case{12, "Favouriten", false}}) {
+    for (const Case c : {Case{0, nullptr, true}, Case{1, "Benutzer: 1", true}, Case{4, "Landschaft: 5", true},
+                         Case{2, "Natürlich: 4", true}, Case{8, "Zeichnungen: 5", true}, Case{12, "Favouriten", false}}) {
         _QPushButton* b = dock.FilterButton(c.button);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->text(), c.text ? QString::fromUtf8(c.text) : all) << c.button;
@@ -100,14 +100,14 @@ TEST_F(PresetFilters, CategorySearchAndTagDecideWhatIsShown)
     }();
     const Case cases[] = {
         {0, "", everyone, 0},
-        {4, "", {"Klare Weite", "Zweite Weite"}, 4},
+        {4, "", {"Klare Weite", "Tiefblauer Himmel", "Klarsicht", "Goldene Stunde", "Zweite Weite"}, 4},
         {1, "", {"Mein Abend"}, 1},
         {12, "", {"Mein Abend"}, 12},
         // A search switches to "Alle"; it matches name with category or the
         // tag, ignoring case; the missing-effect preset never shows.
         {4, "WARM", {"Warmes Licht", "Mein Abend"}, 0},
         {2, "weite", {"Klare Weite", "Zweite Weite"}, 0},
-        {-1, "landscape", {"Klare Weite", "Zweite Weite"}, 0},
+        {-1, "landscape", {"Klare Weite", "Tiefblauer Himmel", "Klarsicht", "Goldene Stunde", "Zweite Weite"}, 0},
         {-1, "abend r", {"Mein Abend"}, 0},
         {-1, "nichts davon", {}, 0},
     };
@@ -124,7 +124,7 @@ TEST_F(PresetFilters, CategorySearchAndTagDecideWhatIsShown)
     dock.SelectFilterButton(4);
     EXPECT_TRUE(dock.SearchLineEdit()->text().isEmpty());
     EXPECT_EQ(dock.TagComboBox()->currentIndex(), 1);
-    EXPECT_EQ(visibleNames(dock), (QStringList{"Klare Weite", "Zweite Weite"}));
+    EXPECT_EQ(visibleNames(dock), (QStringList{"Klare Weite", "Tiefblauer Himmel", "Klarsicht", "Goldene Stunde", "Zweite Weite"}));
 }
 
 TEST_F(PresetFilters, TagListHoldsEachTagThenItsWordsOnce)
@@ -134,8 +134,12 @@ TEST_F(PresetFilters, TagListHoldsEachTagThenItsWordsOnce)
     const QStringList tags = dock.SearchTags();
     // Shipped tags in dock order, then the user's tag and its new words; "warm"
     // is there once although three presets carry it.
-    const QStringList expected{"",     "",        "warm",     "Landschaft", "Portrait",        "Film",
-                               "Architektur", "kalt", "Leuchten", "Traum", "warm, Abend rot", "Abend", "rot"};
+    const QStringList expected{"",          "",          "warm",    "Landschaft",    "Portrait",   "Film",
+                               "Architektur", "kalt",     "Leuchten", "Traum",        "klar",       "Farbe",
+                               "Himmel",    "Nebel",     "Sonne",   "Monochrom",     "hell",       "Fokus",
+                               "Cross",     "Miniatur",  "Struktur", "Perspektive",  "Sepia",      "Farbakzent",
+                               "Pop",       "Spiegel",   "Aura",    "Bleistift",     "Buntstift",  "Comic",
+                               "Malerei",   "warm, Abend rot", "Abend", "rot"};
     EXPECT_EQ(tags, expected);
     EXPECT_EQ(dock.TagComboBox()->count(), expected.size());
     EXPECT_EQ(dock.TagComboBox()->currentIndex(), 1);

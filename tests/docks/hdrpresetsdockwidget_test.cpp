@@ -16,7 +16,11 @@
 #include <cstring>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "MP_calc.h"
 #include "MP_dispatch.h"
@@ -221,6 +225,39 @@ constexpr SPresetCast kShippedCasts[] = {
     {"colorpp_v3_0007_lightfx_neonglow.ini", ECast::Free},      // "Neonglühen"
     {"colorpp_v3_0008_surreal_dreamwave.ini", ECast::Free},     // "Traumwelle"
     {"colorpp_v3_0009_kirlian_aura.ini", ECast::Free},          // "Kirlian" "Aura"
+    {"colorpp_v3_0010_natural_clearday.ini", ECast::Free},      // "Klarer Tag"
+    {"colorpp_v3_0011_natural_coolmorning.ini", ECast::Cool},   // "Kühler Morgen"
+    {"colorpp_v3_0012_natural_richcolours.ini", ECast::Free},   // "Satte Farben"
+    {"colorpp_v3_0013_landscape_deepsky.ini", ECast::Free},     // "Tiefblauer Himmel"
+    {"colorpp_v3_0014_landscape_haze.ini", ECast::Free},        // "Klarsicht"
+    {"colorpp_v3_0015_landscape_goldenhour.ini", ECast::Warm},  // "Goldene Stunde"
+    {"colorpp_v3_0016_portrait_mono.ini", ECast::Grey},         // "Klassisch Schwarzweiß"
+    {"colorpp_v3_0017_portrait_bright.ini", ECast::Free},       // "Hell und freundlich"
+    {"colorpp_v3_0018_portrait_focus.ini", ECast::Free},        // "Fokus auf die Mitte"
+    {"colorpp_v3_0019_fotostyle_bleach.ini", ECast::Free},      // "Bleichbad"
+    {"colorpp_v3_0020_fotostyle_cross.ini", ECast::Free},       // "Cross-Entwicklung"
+    {"colorpp_v3_0021_fotostyle_miniature.ini", ECast::Free},   // "Miniaturwelt"
+    {"colorpp_v3_0022_architecture_structures.ini", ECast::Free}, // "Starke Strukturen"
+    {"colorpp_v3_0023_architecture_monofacade.ini", ECast::Grey}, // "Fassade in Schwarzweiß"
+    {"colorpp_v3_0024_architecture_verticals.ini", ECast::Free}, // "Stürzende Linien"
+    {"colorpp_v3_0025_artistic_sepia.ini", ECast::Warm},        // "Sepia-Erinnerung"
+    {"colorpp_v3_0026_artistic_redaccent.ini", ECast::Free},    // "Roter Akzent"
+    {"colorpp_v3_0027_artistic_popart.ini", ECast::Free},       // "Pop-Art"
+    {"colorpp_v3_0028_lightfx_lensflare.ini", ECast::Free},     // "Linsenreflex"
+    {"colorpp_v3_0029_lightfx_sunshine.ini", ECast::Warm},      // "Sonnenschein"
+    {"colorpp_v3_0030_lightfx_softglow.ini", ECast::Free},      // "Weiches Leuchten"
+    {"colorpp_v3_0031_surreal_mirrorworld.ini", ECast::Free},   // "Spiegelwelt"
+    {"colorpp_v3_0032_surreal_kaleidoscope.ini", ECast::Free},  // "Kaleidoskop"
+    {"colorpp_v3_0033_surreal_strangecolours.ini", ECast::Free}, // "Fremde Farben"
+    {"colorpp_v3_0034_kirlian_green.ini", ECast::Free},         // "Grüne Aura"
+    {"colorpp_v3_0035_kirlian_glow.ini", ECast::Free},          // "Leuchtspuren"
+    {"colorpp_v3_0036_kirlian_soft.ini", ECast::Free},          // "Sanftes Feld"
+    {"colorpp_v3_0037_kirlian_fluid.ini", ECast::Free},         // "Fließende Aura"
+    {"colorpp_v3_0038_painting_pencil.ini", ECast::Grey},       // "Bleistiftskizze"
+    {"colorpp_v3_0039_painting_colourpencil.ini", ECast::Free}, // "Buntstiftzeichnung"
+    {"colorpp_v3_0040_painting_comic.ini", ECast::Free},        // "Comic"
+    {"colorpp_v3_0041_painting_brush.ini", ECast::Free},        // "Pinselmalerei"
+    {"colorpp_v3_0042_painting_hatching.ini", ECast::Free},     // "Schraffur"
 };
 
 struct SMeans
@@ -283,6 +320,80 @@ TEST_F(PresetsDockTest, EveryShippedPresetShiftsColoursAsItsNameSays)
             break;
         }
     }
+}
+
+// Every shipped preset on a real photo (a street scene from above), computed
+// as a preset tile does (the reduced picture in preview mode for the photo's
+// full size), gives a look of its own: the result differs from the photo by
+// more than 1 % of the
+// range on average; within a theme no two results are nearly the same picture
+// (they differ by at least 1.5 % on average); and it crushes or blows out at
+// most 5 % more of the picture than the photo itself has (a pixel whose
+// brightest channel is below 1.2 % of the range is crushed, one whose darkest
+// channel is above 98.8 % blown).
+struct SLook
+{
+    QString file;
+    std::vector<unsigned short> rgb;
+};
+
+double meanDifference(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < a.size(); ++i)
+        sum += std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
+    return sum / (65535.0 * static_cast<double>(a.size()));
+}
+
+// The shares of crushed and blown pixels.
+std::pair<double, double> clippedShares(const std::vector<unsigned short>& rgb)
+{
+    const unsigned low = static_cast<unsigned>(0.012 * 65535.0);
+    const unsigned high = static_cast<unsigned>(0.988 * 65535.0);
+    size_t crushed = 0, blown = 0;
+    const size_t pixels = rgb.size() / 3;
+    for (size_t i = 0; i < pixels; ++i) {
+        const unsigned short* p = &rgb[3 * i];
+        crushed += std::max({p[0], p[1], p[2]}) < low ? 1 : 0;
+        blown += std::min({p[0], p[1], p[2]}) > high ? 1 : 0;
+    }
+    return {static_cast<double>(crushed) / static_cast<double>(pixels),
+            static_cast<double>(blown) / static_cast<double>(pixels)};
+}
+
+TEST_F(PresetsDockTest, EveryShippedPresetGivesALookOfItsOwnWithoutClipping)
+{
+    const QString photo = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG");
+    if (!QFileInfo::exists(photo))
+        GTEST_SKIP() << "package forensics-samples-files is not installed: no real photo";
+    const int w = 320, h = 240;     // a quarter of the photo's 1280 x 960
+    std::vector<unsigned short> picture(static_cast<size_t>(w) * h * 3);
+    ASSERT_EQ(CImageFileAccess::LoadImageToRGB48Buffer(photo, w, h, picture.data(), nullptr, nullptr, false), 0);
+    const auto [photoCrushed, photoBlown] = clippedShares(picture);
+
+    std::map<QString, std::vector<SLook>> themes;
+    for (const QString& path : HDRPresetsDockWidget::SystemPresetPaths(HDRPresetsDockWidget::SystemPresetFolder())) {
+        const QString file = QFileInfo(path).fileName();
+        SCOPED_TRACE(file.toStdString());
+        CPostProcessing chain;
+        chain.SetSettingsPath(path);
+        ASSERT_TRUE(chain.FromSettings());
+        ASSERT_TRUE(CPostProcessing::InitBuffer(picture.data(), {w, h}, {w, h}, true));
+        chain.Process(static_cast<unsigned>(4 * w), static_cast<unsigned>(4 * h), true);
+        ASSERT_EQ(CPostProcessing::GetPreviewBufferSize(), QSize(w, h));
+        const unsigned short* out = CPostProcessing::GetPreviewBuffer();
+        SLook look{file, std::vector<unsigned short>(out, out + picture.size())};
+        EXPECT_GT(meanDifference(look.rgb, picture), 0.01);
+        const auto [crushed, blown] = clippedShares(look.rgb);
+        EXPECT_LE(crushed, photoCrushed + 0.05);
+        EXPECT_LE(blown, photoBlown + 0.05);
+        themes[chain.m_strCategory].push_back(std::move(look));
+    }
+    for (const auto& [theme, looks] : themes)
+        for (size_t i = 0; i < looks.size(); ++i)
+            for (size_t j = i + 1; j < looks.size(); ++j)
+                EXPECT_GE(meanDifference(looks[i].rgb, looks[j].rgb), 0.015)
+                    << looks[i].file.toStdString() << " and " << looks[j].file.toStdString() << " look the same";
 }
 
 // A tick of the preview timer computes two tiles through their chains: the
