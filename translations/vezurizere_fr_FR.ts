@@ -3228,7 +3228,7 @@
     </message>
     <message>
         <source>Airbag</source>
-        <translation>Airbag</translation>
+        <translation>Bombement</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -4316,11 +4316,11 @@
     </message>
     <message>
         <source>Sin City</source>
-        <translation>Sin City</translation>
+        <translation>Couleur isolée</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation>Sin City inversé</translation>
+        <translation>Couleur retirée</translation>
     </message>
     <message>
         <source>Solarisierung</source>
@@ -4492,7 +4492,7 @@
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation>Vignetage</translation>
+        <translation>Vignettage</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -8144,7 +8144,7 @@
     </message>
     <message>
         <source>tooltip Vignette Seitenverhältnis</source>
-        <translation>Proportions : Forme du vignetage, du cercle aux proportions de l'image.</translation>
+        <translation>Proportions : Forme du vignettage, du cercle aux proportions de l'image.</translation>
     </message>
     <message>
         <source>tooltip Warp Leuchten</source>
@@ -15637,11 +15637,11 @@
     </message>
     <message>
         <source>Randlicht</source>
-        <translation>Vignetage</translation>
+        <translation>Vignettage</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation>Distorsion – Vignetage : de sombre à clair</translation>
+        <translation>Distorsion – Vignettage : de sombre à clair</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
