@@ -19,7 +19,12 @@
 #include "project/projectmanager.h"
 #include "rawmodule.h"
 #include "rawmoduleimage.h"
+#include "rawmodulecontrols.h"
+#include "rawmodulegroupdata.h"
 #include "rawmodulelabel.h"
+#include "rawmodulepanels.h"
+#include "GUI_Slider.h"
+#include "GUI_SpinBoxExt.h"
 #include "GUI_AppServices.h"
 
 #include "MP_settings.h"
@@ -524,7 +529,7 @@ TEST_F(PresetTilesTest, TheTilesShowTheirPresetsOnTheSeriesPictureAfterAnEditAnd
     ASSERT_NO_FATAL_FAILURE(waitForTiles());
     expectTilesShowTheirPresets("after the slider");
 
-    // The RAW adjust window from the tool bar, the exposure raised, Apply.
+    // The RAW adjust window from the tool bar.
     const CExposureSeries& s = *w().m_pExposureSeries;
     const Pixels undeveloped(s.m_pBufferPrev, s.m_pBufferPrev + size_t(s.m_iWidthPrev) * size_t(s.m_iHeightPrev) * 3);
     answers->act([&](QWidget* modal) {
@@ -533,20 +538,37 @@ TEST_F(PresetTilesTest, TheTilesShowTheirPresetsOnTheSeriesPictureAfterAnEditAnd
             return false;
         while (CRawModuleLabel::IsAnyCalculationRunning() || raw->m_pImage->NeedsCalc())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // The exposure raised as the project driver's RAW run does it,
-        // then the window's own end of an Apply.
-        raw->m_Data.SetValue(SRawModuleData::eEXPOSE_EV, 0.6f);
-        raw->Update(7);
+        // The exposure group opened from the selector, +1 EV typed into
+        // its value box, Apply; no question on the way (the changed values
+        // go into the profile).
+        auto* ev = qobject_cast<GUI::CSlider*>(raw->m_pControls->FindControlPrivate(CRawModuleGroupData::eITEM_EXPOSE_EV));
+        EXPECT_NE(ev, nullptr);
+        if (!ev)
+            return true;
+        for (CRawModuleGroupButton* group : raw->findChildren<CRawModuleGroupButton*>()) {
+            if (ev->isVisible())
+                break;
+            if (group->isVisible())
+                Input::click(group);
+            QCoreApplication::processEvents();
+        }
+        raw->m_pControls->ensureWidgetVisible(ev);
+        QCoreApplication::processEvents();
+        QAbstractSpinBox* box = ev->SpinBox();
+        Input::click(box);
+        box->selectAll();
+        Input::type(raw, QStringLiteral("1"));
+        Input::key(raw, Qt::Key_Return);
         while (CRawModuleLabel::IsAnyCalculationRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // No question on the way: the changed values go into the profile.
+        EXPECT_EQ(ev->GetValue(), 1);
         struct CNoQuestions : GUI::IOptionsServices
         {
             bool IsSecurityQueryChecked() const override { return false; }
         } noQuestions;
         GUI::IOptionsServices* before = GUI::OptionsServices();
         GUI::SetOptionsServices(&noQuestions);
-        raw->OnFinish();
+        Input::click(raw->m_pLowerControls->m_pApplyButton);
         GUI::SetOptionsServices(before);
         return true;
     });

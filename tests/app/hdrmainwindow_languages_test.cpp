@@ -354,9 +354,12 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
         EXPECT_TRUE(w.grab().save(file));
     }
 
-    // The zoom slider above the preview.
-    EXPECT_EQ(unfitLabels(w.m_pImagePreview->m_pZoomSlider), "");
-    EXPECT_EQ(crowdedLabels(w.m_pImagePreview->m_pZoomSlider), "");
+    // The zoom slider of the tool bar, laid out where the tool bar shows (on
+    // an X server; see InterfaceLanguagesOnXvfb).
+    if (HDRSlider* zoom = w.m_pImagePreview->m_pZoomSlider; zoom->isVisible()) {
+        EXPECT_EQ(unfitLabels(zoom), "");
+        EXPECT_EQ(crowdedLabels(zoom), "");
+    }
 
     // The dock's own rows and the batch window's fit too (leaving the batch
     // window starts a new project).
