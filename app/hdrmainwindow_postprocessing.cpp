@@ -366,7 +366,6 @@ bool HDRMainWindow::restartPresetPreviews()
 {
     if (!m_pPresetsDockWidget || m_pPresetsDockWidget->PresetCount() == 0)
         return false;
-    handPresetsPreviewSource();
     m_pPresetsDockWidget->CreateAllPreviews(true);
     return m_pCurrentPostProcessing != nullptr;
 }

@@ -168,7 +168,8 @@ void buildGeometry(const SControlDefinition& c, QWidget* page, QVBoxLayout* layo
     set.vlGeometryPasteButtons.append(paste);
     set.vlGeometryPresetButtons.append(preset);
     set.vlGeometryClearButtons.append(clear);
-    layout->addSpacing(-10);
+    // No negative spacing after the row: the buttons are 32 pixels high, and
+    // pulling the next control up laid its texts under them.
 }
 
 void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout, SParameterSet& set)

@@ -508,6 +508,9 @@ void HDRPresetsDockWidget::createOnePreview()
 void HDRPresetsDockWidget::CreateAllPreviews(bool)
 {
     StopAllPreviews();
+    // The picture may have changed since the last restart (a RAW
+    // development, a crop, a turn): every tile starts from the current one.
+    emit previewSourceWanted();
     HDRPresetGroupBox* active = nullptr;
     for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
         if (tile->m_bCalculated) {

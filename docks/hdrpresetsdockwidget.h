@@ -173,6 +173,10 @@ signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
     void combineClicked();
+    // A restart wants the series' current picture as the tiles' source: the
+    // owner of the series hands it over with SetPreviewSource before any
+    // tile is drawn.
+    void previewSourceWanted();
     // A tile and its chain are about to be deleted: nobody may keep the chain.
     void presetChainDeleted(CPostProcessing* pPostProcessing);
 

@@ -24,6 +24,9 @@ namespace {
 // Two presses on the handle within this time return to the centre.
 constexpr double kDoublePressMs = 200.0;
 constexpr int kNoReport = INT_MAX;
+// Room between an end text and the caption or unit beside it, so that a
+// value's unit never runs into the end text ("-12 %brighter").
+constexpr int kTextGap = 4;
 
 const QString kHiddenSpinButtons = QStringLiteral(
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }");
@@ -179,12 +182,14 @@ void HDRSlider::Construct(const QString& name, const QString& leftText, const QS
     m_pLeftLabel = new QLabel(leftText, this);
     m_pLeftLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     textRow->addWidget(m_pLeftLabel);
+    textRow->addSpacing(kTextGap);
     if (centred)
         CreateMidAreaCentered(textRow, name, unit);
     else
         CreateMidArea(textRow, name, unit);
     if (!midAreaVisible)
         SetMidAreaVisible(false);
+    textRow->addSpacing(kTextGap);
     m_pRightLabel = new QLabel(rightText, this);
     m_pRightLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     textRow->addWidget(m_pRightLabel);
@@ -471,10 +476,13 @@ void HDRSlider::SetConstantStyleSheets()
 
 int HDRSlider::TextRowWidth() const
 {
-    int needed = 0;
+    int needed = 2 * kTextGap;
+    // A label takes at least its minimum width (the caption's), however
+    // short its text.
     for (const QLabel* label : {m_pLeftLabel, m_pNameLabel, m_pUnitLabel, m_pRightLabel})
         if (label && !label->isHidden())
-            needed += label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
+            needed += std::max(label->minimumWidth(),
+                               label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin());
     // The value box and the spacings on both sides of it.
     if (m_pSpinBox && !m_pSpinBox->isHidden())
         needed += m_pSpinBox->width() + 8;
@@ -483,13 +491,24 @@ int HDRSlider::TextRowWidth() const
 
 void HDRSlider::FitTextRow()
 {
-    // A translated name or end text can be wider than the row: the end texts,
-    // then the name, step down to smaller fonts until the texts fit.
+    // A translated name or end text can be wider than the row: the caption's
+    // spare room, then the end texts, then the name step down until the
+    // texts fit.
     constexpr int kSmallestFontSize = 8;
     for (QLabel* label : {m_pLeftLabel, m_pNameLabel, m_pUnitLabel, m_pRightLabel})
         if (label)
             label->ensurePolished();
     while (width() > 0 && TextRowWidth() > width()) {
+        // The caption's minimum width beyond its text is empty room: it
+        // goes first, before any text gets smaller.
+        const int nameText = m_pNameLabel ? m_pNameLabel->fontMetrics().horizontalAdvance(m_pNameLabel->text()) +
+                                                2 * m_pNameLabel->margin()
+                                          : 0;
+        if (m_pNameLabel && !m_pNameLabel->isHidden() && m_pNameLabel->minimumWidth() > nameText) {
+            m_pNameLabel->setMinimumWidth(
+                std::max(nameText, m_pNameLabel->minimumWidth() - (TextRowWidth() - width())));
+            continue;
+        }
         if (m_iLeftFontSize > kSmallestFontSize || m_iRightFontSize > kSmallestFontSize) {
             m_iLeftFontSize = std::max(kSmallestFontSize, m_iLeftFontSize - 1);
             m_iRightFontSize = std::max(kSmallestFontSize, m_iRightFontSize - 1);

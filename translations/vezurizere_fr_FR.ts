@@ -3456,7 +3456,7 @@
     </message>
     <message>
         <source>Airbag</source>
-        <translation>Airbag</translation>
+        <translation>Bombement</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -4544,11 +4544,11 @@
     </message>
     <message>
         <source>Sin City</source>
-        <translation>Sin City</translation>
+        <translation>Couleur isolée</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation>Sin City inversé</translation>
+        <translation>Couleur retirée</translation>
     </message>
     <message>
         <source>Solarisierung</source>
@@ -4720,7 +4720,7 @@
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation>Vignetage</translation>
+        <translation>Vignettage</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -8372,7 +8372,7 @@
     </message>
     <message>
         <source>tooltip Vignette Seitenverhältnis</source>
-        <translation>Proportions : Forme du vignetage, du cercle aux proportions de l'image.</translation>
+        <translation>Proportions : Forme du vignettage, du cercle aux proportions de l'image.</translation>
     </message>
     <message>
         <source>tooltip Warp Leuchten</source>
@@ -16141,11 +16141,11 @@
     </message>
     <message>
         <source>Randlicht</source>
-        <translation>Vignetage</translation>
+        <translation>Vignettage</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation>Distorsion – Vignetage : de sombre à clair</translation>
+        <translation>Distorsion – Vignettage : de sombre à clair</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>

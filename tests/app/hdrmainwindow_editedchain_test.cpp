@@ -12,10 +12,20 @@
 #include "hdrslider.h"
 #include "hdrtimelinedockwidget.h"
 #include "options.h"
+#include "PPCatalogueLists.h"
 #include "PPChainList.h"
 #include "PPParameterControls.h"
 #include "postprocessing/CPostProcessing.h"
 #include "project/projectmanager.h"
+#include "rawmodule.h"
+#include "rawmoduleimage.h"
+#include "rawmodulecontrols.h"
+#include "rawmodulegroupdata.h"
+#include "rawmodulelabel.h"
+#include "rawmodulepanels.h"
+#include "GUI_Slider.h"
+#include "GUI_SpinBoxExt.h"
+#include "GUI_AppServices.h"
 
 #include "MP_settings.h"
 
@@ -30,6 +40,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QStyleOptionViewItem>
 
 #include <csignal>
@@ -109,6 +120,10 @@ protected:
             dock().m_vlParameterSets[size_t(dock().FindOperatorListItemIdxByRow(unsigned(row)))];
         ASSERT_FALSE(set.vlSliders.empty());
         QWidget* groove = set.vlSliders[0]->Slider();
+        QCoreApplication::processEvents();
+        // Scrolled into the dock's view, as the user would.
+        if (auto* area = dock().findChild<QScrollArea*>())
+            area->ensureWidgetVisible(groove);
         QCoreApplication::processEvents();
         ASSERT_TRUE(groove->isVisible());
         Input::click(groove, QPoint(groove->width() * 4 / 5, groove->height() / 2));
@@ -398,5 +413,170 @@ TEST_F(EditedChainTest, ThePresetTilesResetAndTheUsersPresetsSaveRenameTagAndDel
         applied = applied || w().m_pCurrentPostProcessing == tile(i)->m_pPostProcessing;
     EXPECT_TRUE(applied) << "the work goes on with a preset that exists";
     toggleOperator(0); // and the dock edits that chain
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+namespace {
+
+// The tiles show each preset on the series' picture: what the user edits in
+// the current chain, or develops in the RAW adjust window, reaches the tiles
+// through that picture only.
+class PresetTilesTest : public EditedChainTest
+{
+protected:
+    // Waits until the dock has drawn every tile since its last restart.
+    void waitForTiles()
+    {
+        HDRPresetsDockWidget* presets = w().m_pPresetsDockWidget;
+        auto pending = [&] {
+            for (int i = 0; i < presets->PresetCount(); ++i)
+                if (!tile(i)->m_bPreviewCalculated)
+                    return true;
+            return false;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (pending() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(pending()) << "the tiles were not drawn within a minute";
+    }
+    // What tile `index` should show: its preset's file applied to the
+    // series' reduced picture as it is now.
+    QImage presetOnSeries(int index)
+    {
+        CPostProcessing preset;
+        EXPECT_TRUE(preset.FromSettings(tile(index)->m_pPostProcessing->m_strSettingsPath));
+        CExposureSeries& s = *w().m_pExposureSeries;
+        preset.SetAccordingExposureSeries(&s);
+        EXPECT_TRUE(CPostProcessing::InitBuffer(s.m_pBufferPrev, QSize(s.m_iWidthPrev, s.m_iHeightPrev),
+                                                QSize(HDRPresetGroupBox::kLabelWidth, HDRPresetGroupBox::kLabelHeight),
+                                                true));
+        preset.Process(unsigned(s.m_iWidth), unsigned(s.m_iHeight), true);
+        return CPostProcessing::CreatePixmap(false, true).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage shown(int index) { return tile(index)->m_pLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Mean difference of two pictures of one size in 8-bit steps, -1 for
+    // pictures of different sizes.
+    static double differenceOf(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return -1.0;
+        double sum = 0.0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        return sum / (3.0 * a.width() * a.height());
+    }
+    void expectTilesShowTheirPresets(const char* where)
+    {
+        HDRPresetsDockWidget* presets = w().m_pPresetsDockWidget;
+        HDRPresetGroupBox* selected = presets->GetSelectedPresetGroupBox();
+        int checked = 0;
+        for (int i = 0; i < presets->PresetCount() && checked < 4; ++i) {
+            if (tile(i) == selected)
+                continue;
+            ++checked;
+            const double d = differenceOf(shown(i), presetOnSeries(i));
+            EXPECT_GE(d, 0.0) << where << ": tile " << i << " has no picture of the preview's size";
+            EXPECT_LT(d, 0.5) << where << ": tile " << i << " is not its preset on the series' picture";
+        }
+    }
+    // Adds an operator as the user does: a double click on its catalogue
+    // item; returns its row in the chain.
+    int addOperator(const char* kernel)
+    {
+        QListWidget* list = dock().m_pPostProcessListWidget;
+        const unsigned id = OperatorID(QString::fromLatin1(kernel));
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toUInt() == id) {
+                list->scrollToItem(list->item(row));
+                Input::doubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
+                QCoreApplication::processEvents();
+                return dock().m_pFilterStackList->count() - 1;
+            }
+        ADD_FAILURE() << "no " << kernel << " in the catalogue";
+        return -1;
+    }
+};
+
+} // namespace
+
+// The user edits the current preset (a slider of an operator added on the
+// expert page) and develops the photo in the RAW adjust window: every other
+// tile shows its own preset on the series' picture, the developed one after
+// Apply, never on the edited result.
+TEST_F(PresetTilesTest, TheTilesShowTheirPresetsOnTheSeriesPictureAfterAnEditAndARawDevelopment)
+{
+    ASSERT_TRUE(Input::showActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    ASSERT_NO_FATAL_FAILURE(waitForTiles());
+    expectTilesShowTheirPresets("after the load");
+
+    Input::click(dock().m_pExpertButton);
+    ASSERT_TRUE(dock().m_pFilterStackList->isVisible());
+    const int rows = dock().m_pFilterStackList->count();
+    const int row = addOperator("MP_calcPixelVignette");
+    ASSERT_EQ(row, rows) << "the operator joined the chain";
+    const Pixels before = result();
+    ASSERT_NO_FATAL_FAILURE(moveFirstSlider(row));
+    EXPECT_GT(meanDifference(result(), before), 0.0) << "the slider changed the result";
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_NO_FATAL_FAILURE(waitForTiles());
+    expectTilesShowTheirPresets("after the slider");
+
+    // The RAW adjust window from the tool bar.
+    const CExposureSeries& s = *w().m_pExposureSeries;
+    const Pixels undeveloped(s.m_pBufferPrev, s.m_pBufferPrev + size_t(s.m_iWidthPrev) * size_t(s.m_iHeightPrev) * 3);
+    answers->act([&](QWidget* modal) {
+        auto* raw = qobject_cast<CRawModule*>(modal);
+        if (!raw)
+            return false;
+        while (CRawModuleLabel::IsAnyCalculationRunning() || raw->m_pImage->NeedsCalc())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The exposure group opened from the selector, +1 EV typed into
+        // its value box, Apply; no question on the way (the changed values
+        // go into the profile).
+        auto* ev = qobject_cast<GUI::CSlider*>(raw->m_pControls->FindControlPrivate(CRawModuleGroupData::eITEM_EXPOSE_EV));
+        EXPECT_NE(ev, nullptr);
+        if (!ev)
+            return true;
+        for (CRawModuleGroupButton* group : raw->findChildren<CRawModuleGroupButton*>()) {
+            if (ev->isVisible())
+                break;
+            if (group->isVisible())
+                Input::click(group);
+            QCoreApplication::processEvents();
+        }
+        raw->m_pControls->ensureWidgetVisible(ev);
+        QCoreApplication::processEvents();
+        QAbstractSpinBox* box = ev->SpinBox();
+        Input::click(box);
+        box->selectAll();
+        Input::type(raw, QStringLiteral("1"));
+        Input::key(raw, Qt::Key_Return);
+        while (CRawModuleLabel::IsAnyCalculationRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(ev->GetValue(), 1);
+        struct CNoQuestions : GUI::IOptionsServices
+        {
+            bool IsSecurityQueryChecked() const override { return false; }
+        } noQuestions;
+        GUI::IOptionsServices* before = GUI::OptionsServices();
+        GUI::SetOptionsServices(&noQuestions);
+        Input::click(raw->m_pLowerControls->m_pApplyButton);
+        GUI::SetOptionsServices(before);
+        return true;
+    });
+    Input::click(w().toolBar->widgetForAction(w().rawModuleAct));
+    EXPECT_TRUE(answers->Done()) << "the RAW adjust window opened";
+    const Pixels developed(s.m_pBufferPrev, s.m_pBufferPrev + size_t(s.m_iWidthPrev) * size_t(s.m_iHeightPrev) * 3);
+    ASSERT_GT(meanDifference(developed, undeveloped), 100.0) << "Apply developed the series' picture";
+    ASSERT_NO_FATAL_FAILURE(waitForTiles());
+    expectTilesShowTheirPresets("after the RAW development");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }

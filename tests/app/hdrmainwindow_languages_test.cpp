@@ -7,6 +7,7 @@
 #include "hdrmainwindow.h"
 
 #include "hdrbatchwindow.h"
+#include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -22,6 +23,8 @@
 
 #include "MP_settings.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDate>
@@ -43,6 +46,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
@@ -80,6 +84,50 @@ std::string unfitLabels(QWidget* root)
             if (labels[i]->parentWidget() == labels[j]->parentWidget() &&
                 labels[i]->geometry().intersects(labels[j]->geometry()))
                 faults << QStringLiteral("overlap: \"%1\" and \"%2\"").arg(labels[i]->text(), labels[j]->text());
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+// Labels of a page whose text a button or a value box covers, or
+// whose text runs into a neighbour's on the same row without a gap: the
+// texts as drawn, by their alignment inside each label, in page
+// coordinates.
+std::string crowdedLabels(QWidget* page)
+{
+    auto textRect = [page](QLabel* label) {
+        const QRect box = label->contentsRect();
+        const int width = std::min(box.width(), label->fontMetrics().horizontalAdvance(label->text()));
+        const int height = std::min(box.height(), label->fontMetrics().height());
+        const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(width, height), box);
+        return QRect(label->mapTo(page, text.topLeft()), text.size());
+    };
+    QList<QPair<QRect, QString>> texts;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisibleTo(page) && !label->text().trimmed().isEmpty() && !Qt::mightBeRichText(label->text()))
+            texts.append({textRect(label), label->text()});
+    QStringList faults;
+    constexpr int kGap = 3;
+    for (int i = 0; i < texts.size(); ++i)
+        for (int j = i + 1; j < texts.size(); ++j) {
+            const QRect& a = texts[i].first;
+            const QRect& b = texts[j].first;
+            if (a.top() > b.bottom() || b.top() > a.bottom())
+                continue;
+            if (a.adjusted(-kGap, 0, kGap, 0).intersects(b))
+                faults << QStringLiteral("runs together: \"%1\" and \"%2\"").arg(texts[i].second, texts[j].second);
+        }
+    QList<QWidget*> controls;
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        controls << button;
+    for (QAbstractSpinBox* box : page->findChildren<QAbstractSpinBox*>())
+        controls << box;
+    for (QWidget* control : controls) {
+        if (!control->isVisibleTo(page) || qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+            continue;
+        const QRect area(control->mapTo(page, QPoint()), control->size());
+        for (const auto& [rect, text] : texts)
+            if (area.intersects(rect))
+                faults << QStringLiteral("%1 covers \"%2\"").arg(QLatin1String(control->metaObject()->className()), text);
+    }
     return faults.join(QStringLiteral("; ")).toStdString();
 }
 
@@ -232,6 +280,19 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
             << kernel << " not found among " << found.join(", ").toStdString();
     pp->m_pFilterSearchLineEdit->clear();
 
+    // French names say what the effect does, spelt as French spells it; none
+    // stays the untranslated name.
+    if (QLatin1String(GetParam().locale) == QLatin1String("fr_FR")) {
+        const std::pair<const char*, const char*> untranslated[] = {
+            {"MP_calcPixelAirbag", "Airbag"}, {"MP_calcPixelSinCity", "Sin City"}};
+        for (const auto& [kernel, source] : untranslated) {
+            QListWidgetItem* item = listItem(list, QString::fromLatin1(kernel));
+            ASSERT_NE(item, nullptr) << kernel;
+            EXPECT_FALSE(item->text().startsWith(QString::fromLatin1(source))) << item->text().toStdString();
+        }
+        EXPECT_EQ(listItem(list, QStringLiteral("MP_calcPixelVignette"))->text(), QStringLiteral("Vignettage"));
+    }
+
     // Hovering an operator shows its description.
     QListWidgetItem* lightShadow = listItem(list, QStringLiteral("MP_calcPixelLightShadow"));
     ASSERT_NE(lightShadow, nullptr);
@@ -247,6 +308,8 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
         pp->m_pParameterPages->setCurrentIndex(i);
         QCoreApplication::processEvents();
         EXPECT_EQ(unfitLabels(pp->m_pParameterPages->currentWidget()), "")
+            << pp->Catalogue().Entry(i).record.Kernel.toStdString();
+        EXPECT_EQ(crowdedLabels(pp->m_pParameterPages->currentWidget()), "")
             << pp->Catalogue().Entry(i).record.Kernel.toStdString();
     }
 
@@ -274,6 +337,7 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
             EXPECT_FALSE(slider->toolTip().contains(QStringLiteral("tooltip "))) << slider->toolTip().toStdString();
         }
         EXPECT_EQ(unfitLabels(page), "");
+        EXPECT_EQ(crowdedLabels(page), "");
         if (auto* area = pp->findChild<QScrollArea*>())
             EXPECT_EQ(clippedWidgets(page, area->viewport()), "");
     }
@@ -297,6 +361,13 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
         const QString file = screenshot.left(screenshot.lastIndexOf('.')) + QLatin1Char('-') +
                              QLatin1String(GetParam().locale).left(2) + screenshot.mid(screenshot.lastIndexOf('.'));
         EXPECT_TRUE(w.grab().save(file));
+    }
+
+    // The zoom slider of the tool bar, laid out where the tool bar shows (on
+    // an X server; see InterfaceLanguagesOnXvfb).
+    if (HDRSlider* zoom = w.m_pImagePreview->m_pZoomSlider; zoom->isVisible()) {
+        EXPECT_EQ(unfitLabels(zoom), "");
+        EXPECT_EQ(crowdedLabels(zoom), "");
     }
 
     // The dock's own rows and the batch window's fit too (leaving the batch
