@@ -365,8 +365,12 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
 
     const SRawLoadingOptions& raw = ModelSettings().m_Raw;
     const float w = static_cast<float>(m_iWidth), h = static_cast<float>(m_iHeight);
-    if (raw.m_bDenoiseGroup && raw.m_iDenoiseQuality > 0)
+    if (raw.m_bDenoiseGroup && raw.m_iDenoiseQuality > 0) {
+        // The fine noise reduction takes the longest step of the load on a
+        // big picture: the user sees what it waits for.
+        SendFileMessage(2, 0, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"));
         DeNoiseHighQuality(raw);
+    }
 
     MP_Params record;
     prepareDevelopmentRecord(record);
