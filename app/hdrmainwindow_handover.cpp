@@ -97,6 +97,10 @@ void HDRMainWindow::reportRefusedMessage(QString message)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
+    // The keyboard goes with it, so Return closes it, and when it closes the
+    // main window takes the keyboard back.
+    box->raise();
+    box->activateWindow();
 }
 
 bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atStart)

@@ -277,6 +277,13 @@ TEST_F(FirstUse, AFolderHandedToTheRunningProgramIsNamedAsAFolder)
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(waitFor({"This is a folder, not a picture file: " + folder.toUtf8()})) << programReport();
-    EXPECT_TRUE(windowShows(QStringLiteral("Error"))) << programReport();
+    ASSERT_TRUE(windowShows(QStringLiteral("Error"))) << programReport();
+    // The box has the keyboard: Return closes it. Then the main window has
+    // it again: its next key (Ctrl+B) opens the batch window.
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    tool(xdotool, {"key", "Return"});
+    EXPECT_TRUE(windowGoes(QStringLiteral("Error"))) << "the box did not take the key";
+    tool(xdotool, {"key", "ctrl+b"});
+    EXPECT_TRUE(waitFor({"HDRBatchWindow::DoShowBatchWindowActions()"})) << "the main window did not take the next key\n" << programReport();
     EXPECT_TRUE(terminate()) << output.toStdString();
 }
