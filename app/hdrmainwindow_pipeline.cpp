@@ -404,7 +404,8 @@ QStringList HDRMainWindow::LoadProblemLines(const LoadProblems& refused)
         for (const auto& entry : refused)
             if (entry.first == reason)
                 names << (whole ? entry.second : QFileInfo(entry.second).fileName());
-        lines << CLoadThread::ProblemText(reason) + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+        // Reason and names as the language writes them ("… : …" in French).
+        lines << tr("%1: %2").arg(CLoadThread::ProblemText(reason), names.join(QStringLiteral(", ")));
     }
     return lines;
 }
