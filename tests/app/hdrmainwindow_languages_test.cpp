@@ -234,6 +234,16 @@ protected:
         AppTest::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
     }
 
+    // The test photo opened in the shown window, as the user opens it.
+    void openPhoto()
+    {
+        const QString path = AppTest::photoPath();
+        ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+        window->show();
+        window->loadImage(path);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    }
+
     std::unique_ptr<HDRMainWindow> window;
     QStringList errors;
     // The same catalogue, to tell a text that has a translation from one
@@ -245,12 +255,8 @@ protected:
 
 TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
 {
-    const QString path = AppTest::photoPath();
-    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
     HDRMainWindow& w = *window;
-    w.show();
-    w.loadImage(path);
-    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 
     // The tiles name each preset by its category and name, both translated.
     HDRPresetsDockWidget* presets = w.m_pPresetsDockWidget;
@@ -457,12 +463,8 @@ TEST_P(InterfaceLanguageTest, TheOpenDialogSpeaksTheInterfaceLanguage)
 // of the interface language, not in Qt's fixed English text form.
 TEST_P(InterfaceLanguageTest, TheTimelineDatesItsPointsInTheInterfaceLanguage)
 {
-    const QString path = AppTest::photoPath();
-    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
     HDRMainWindow& w = *window;
-    w.show();
-    w.loadImage(path);
-    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     const QDate today = QDate::currentDate();
     w.setUndoAct->trigger();
     QStringList titles;

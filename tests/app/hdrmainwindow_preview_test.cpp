@@ -45,6 +45,19 @@ protected:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
+    // A 900 x 600 photo opened in the shown window of 1400 x 900; false
+    // without ImageMagick.
+    bool openShown(const QString& name)
+    {
+        const QString photo = makePhoto(name, "900x600");
+        if (photo.isEmpty())
+            return false;
+        window->resize(1400, 900);
+        window->show();
+        window->loadImage(photo);
+        settle();
+        return true;
+    }
 };
 
 } // namespace
@@ -80,13 +93,8 @@ TEST_F(PreviewInWindowTest, APictureOpenedBeforeTheWindowIsShownIsFittedToTheVie
 
 TEST_F(PreviewInWindowTest, ZoomShortcutsAndButtonsDriveTheZoom)
 {
-    const QString photo = makePhoto("zoom.png", "900x600");
-    ASSERT_FALSE(photo.isEmpty());
+    ASSERT_TRUE(openShown("zoom.png"));
     HDRMainWindow& w = *window;
-    w.resize(1400, 900);
-    w.show();
-    w.loadImage(photo);
-    settle();
     HDRImagePreview& p = *w.m_pImagePreview;
     const int fitted = p.Zoom();
     EXPECT_EQ(fitted, expectedFit());
@@ -152,13 +160,8 @@ struct RecordingUsage : Helper::IUsageCounter
 // turning it off does neither.
 TEST_F(PreviewInWindowTest, TheClippedPixelDisplayReportsItsUse)
 {
-    const QString photo = makePhoto("clip.png", "900x600");
-    ASSERT_FALSE(photo.isEmpty());
+    ASSERT_TRUE(openShown("clip.png"));
     HDRMainWindow& w = *window;
-    w.resize(1400, 900);
-    w.show();
-    w.loadImage(photo);
-    settle();
     HDRImagePreview& p = *w.m_pImagePreview;
     ASSERT_TRUE(p.m_pBorderPixelButton->isVisible());
     RecordingUsage usage;
