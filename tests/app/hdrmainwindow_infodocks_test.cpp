@@ -1,12 +1,15 @@
 // The information docks in the main window: a photo loaded with the
 // exposure, histogram and EXIF docks open, the exposure dock's weight
-// preset kept by a project, and the compare window opened from the tool bar. With LUMETRA_SCREENSHOT set, the window is saved
-// there while the three docks show the photo.
+// preset kept by a project, and the compare window opened from the tool bar
+// and following the work stage's result. With LUMETRA_SCREENSHOT set, the
+// window is saved there while the three docks show the photo.
+#include "comparelabel.h"
 #include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
+#include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
 #include "exposureseries.h"
@@ -22,6 +25,10 @@
 #include <QProcess>
 #include <QToolBar>
 #include <QElapsedTimer>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -150,7 +157,22 @@ TEST_F(InfoDocksWindowTest, WeightPresetRoundTripsThroughAProject)
 
 namespace {
 
-class CompareWindowTest : public AppTest::InputWindowTest
+// The main window shown and active with a photo opened, as the docks below
+// are reached.
+class PhotoWindowTest : public AppTest::InputWindowTest
+{
+protected:
+    void openPhoto()
+    {
+        const QString photo = AppTest::photoPath();
+        ASSERT_FALSE(photo.isEmpty()) << "a phone photo or ImageMagick is needed";
+        ASSERT_TRUE(Input::showActive(window.get()));
+        window->loadImage(photo);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    }
+};
+
+class CompareWindowTest : public PhotoWindowTest
 {
 };
 
@@ -160,12 +182,8 @@ class CompareWindowTest : public AppTest::InputWindowTest
 // the compare window and the next one closes it.
 TEST_F(CompareWindowTest, TheToolBarButtonOpensAndClosesTheCompareWindow)
 {
-    const QString photo = AppTest::photoPath();
-    ASSERT_FALSE(photo.isEmpty()) << "a phone photo or ImageMagick is needed";
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
     HDRMainWindow& w = *window;
-    ASSERT_TRUE(Input::showActive(&w));
-    w.loadImage(photo);
-    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     QWidget* button = w.toolBar->widgetForAction(w.compareWindowAct);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
@@ -176,4 +194,44 @@ TEST_F(CompareWindowTest, TheToolBarButtonOpensAndClosesTheCompareWindow)
     Input::click(button);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w.m_pCompareDock->isVisible());
+}
+
+namespace {
+
+// Lines the program writes to standard output while `act` runs.
+std::string printedBy(const std::function<void()>& act)
+{
+    ::testing::internal::CaptureStdout();
+    act();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+} // namespace
+
+// The compare window redraws after each new result while a work stage
+// shows, and says so on standard output.
+TEST_F(CompareWindowTest, TheCompareWindowFollowsTheResultOfTheWorkStage)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+    Input::click(w.toolBar->widgetForAction(w.compareWindowAct));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.m_pCompareDock->isVisible());
+    const auto shown = [&] { return w.m_pCompareDock->CompareLabel()->grab().toImage(); };
+    const QImage before = shown();
+
+    const int other = w.m_pCurrentPostProcessing == tile(3)->m_pPostProcessing ? 4 : 3;
+    const std::string log = printedBy([&] { choosePreset(other); });
+    EXPECT_NE(log.find("m_pCompareDock->Refresh()\n"), std::string::npos) << log;
+    EXPECT_NE(shown(), before);
+
+    // The preview mode computes the result at the other size: redrawn too.
+    const QImage full = shown();
+    const std::string resized = printedBy([&] {
+        Input::click(w.m_pImagePreview->m_pPreviewModeButton);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_NE(resized.find("m_pCompareDock->Refresh()\n"), std::string::npos) << resized;
+    EXPECT_NE(shown(), full);
 }
