@@ -1,8 +1,9 @@
 // The information docks in the main window: a photo loaded with the
 // exposure, histogram and EXIF docks open, the exposure dock's weight
-// preset kept by a project, and the compare window opened from the tool bar
-// and following the work stage's result. With LUMETRA_SCREENSHOT set, the
-// window is saved there while the three docks show the photo.
+// preset kept by a project, the compare window opened from the tool bar and
+// following the work stage's result, and the presets dock's scroll areas.
+// With LUMETRA_SCREENSHOT set, the window is saved there while the three
+// docks show the photo.
 #include "comparelabel.h"
 #include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
@@ -10,6 +11,7 @@
 #include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
 
 #include "GUI_ComboBox.h"
 #include "exposureseries.h"
@@ -25,7 +27,11 @@
 #include <QProcess>
 #include <QToolBar>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -198,6 +204,20 @@ TEST_F(CompareWindowTest, TheToolBarButtonOpensAndClosesTheCompareWindow)
 
 namespace {
 
+// A right click as the window system delivers it; the context menu, when
+// the widget has one, comes from the press.
+void rightClick(QWidget* widget, QPoint pos)
+{
+    QWidget* top = widget->window();
+    QWindow* handle = top->windowHandle();
+    const QPointF local = widget->mapTo(top, QPointF(pos));
+    const QPointF global = top->mapToGlobal(local);
+    qt_handleMouseEvent(handle, local, global, Qt::RightButton, Qt::RightButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, 900000);
+    qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::RightButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, 900050);
+}
+
 // Lines the program writes to standard output while `act` runs.
 std::string printedBy(const std::function<void()>& act)
 {
@@ -234,4 +254,60 @@ TEST_F(CompareWindowTest, TheCompareWindowFollowsTheResultOfTheWorkStage)
     });
     EXPECT_NE(resized.find("m_pCompareDock->Refresh()\n"), std::string::npos) << resized;
     EXPECT_NE(shown(), full);
+}
+
+namespace {
+
+class PresetsDockAreasTest : public PhotoWindowTest
+{
+};
+
+} // namespace
+
+// The presets dock on a photo: its own area around the title and the tiles
+// never scrolls and lets the dock's background through; the tiles scroll in
+// their own area, whose scroll bars open no menu on a right click.
+TEST_F(PresetsDockAreasTest, OnlyTheTilesScrollAndTheirScrollBarsHaveNoMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    HDRPresetsDockWidget* dock = w.m_pPresetsDockWidget;
+    ASSERT_TRUE(dock->isVisible());
+
+    auto* own = qobject_cast<QScrollArea*>(dock->widget());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(own->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(own->verticalScrollBar()->isVisible());
+    const QString sheet = own->styleSheet();
+    EXPECT_TRUE(sheet.startsWith(QStringLiteral("QScrollArea { background-color: transparent; border: 0px solid #")))
+        << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("STYLE_"))) << sheet.toStdString();
+
+    QScrollArea* tiles = nullptr;
+    for (QWidget* p = tile(0)->parentWidget(); p && !tiles; p = p->parentWidget())
+        tiles = qobject_cast<QScrollArea*>(p);
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_NE(tiles, own);
+    QScrollBar* bar = tiles->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    QStringList menus;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&menus] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                menus << a->text();
+            menu->close();
+        }
+    });
+    watch.start(20);
+    rightClick(bar, bar->rect().center());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(menus.isEmpty()) << menus.join(QLatin1Char('|')).toStdString();
+    // The horizontal bar never shows; it has no menu either, should it come.
+    EXPECT_FALSE(tiles->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(tiles->horizontalScrollBar()->contextMenuPolicy(), Qt::NoContextMenu);
 }
