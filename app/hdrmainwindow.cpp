@@ -226,12 +226,12 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     if (QScreen* screen = QGuiApplication::primaryScreen())
         OnlineStatisticCallCounter(QString::fromLatin1(screenEventForHeight(screen->geometry().height())));
 
-    m_iStyleCode = StyleCodeFromFolderSettings();
-    m_iStyleColor = StyleColorFromFolderSettings();
-    m_bStyleBorder = StyleBorderFromFolderSettings();
-    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
     {
         StepTimer step(" ms - setStyleSheetFromCSS");
+        m_iStyleCode = StyleCodeFromFolderSettings();
+        m_iStyleColor = StyleColorFromFolderSettings();
+        m_bStyleBorder = StyleBorderFromFolderSettings();
+        m_iStyleFontSize = StyleFontSizeFromFolderSettings();
         setStyleSheetFromCSS();
     }
     {
