@@ -3131,6 +3131,10 @@
         <source>Entrauschen wird berechnet</source>
         <translation>Computing the noise reduction</translation>
     </message>
+    <message>
+        <source>Entrauschen fehlgeschlagen: das Bild wird ohne Entrauschen geladen.</source>
+        <translation>The noise reduction failed: the picture is loaded without it.</translation>
+    </message>
 </context>
 <context>
     <name>PPOptimiserPanel</name>

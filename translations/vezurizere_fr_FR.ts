@@ -3131,6 +3131,10 @@
         <source>Entrauschen wird berechnet</source>
         <translation>Calcul de la réduction du bruit</translation>
     </message>
+    <message>
+        <source>Entrauschen fehlgeschlagen: das Bild wird ohne Entrauschen geladen.</source>
+        <translation>La réduction du bruit a échoué : l'image est chargée sans elle.</translation>
+    </message>
 </context>
 <context>
     <name>PPOptimiserPanel</name>
