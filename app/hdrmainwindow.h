@@ -702,6 +702,9 @@ public:
     int m_iUndoLevel = -1;
     int m_iHighestUndoLevel = -1;
     int m_iChangeCounter = 0;
+    // While a new style is applied: the preset it chooses again recalculates
+    // the picture, but the work stays what the user made it.
+    bool m_bRestyling = false;
     bool m_bIsActualProjectUndo = false;
     int m_iSaveMode = 8;
     bool m_bWelcomeWindowShown = false;

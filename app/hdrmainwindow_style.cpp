@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <iostream>
@@ -304,6 +305,7 @@ void HDRMainWindow::styleSheetActClicked()
 
 void HDRMainWindow::applyStyleEverywhere()
 {
+    const QScopedValueRollback<bool> restyling(m_bRestyling, true);
     setStyleCodeMenuActTextIcon();
     setStyleFontSizeMenuActTextIcon();
     setStyleSheetFromCSS();
