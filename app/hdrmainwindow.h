@@ -1023,7 +1023,7 @@ private:
     void handleRecoveryProject(const QString& startMessage);
     // Offers the newest undo point of a run that was cut off; false when the
     // ended runs' folders must stay for the next start (no answer, or the
-    // point did not open).
+    // point did not open or could not be copied among this run's points).
     bool offerEndedRunPoint();
     // Another run's point folder becomes this run's next point, with its
     // timeline entry.
