@@ -109,6 +109,12 @@ public:
     static QImage sm_pbRGBA;
 
 protected:
+    // The display image at w x h for a rendering to write into: the shared
+    // one while nobody else holds it and it has that size, else a new one
+    // that becomes the shared one. Null without memory. The caller holds the
+    // engine lock while it writes.
+    static QImage& DisplayImage(int w, int h);
+
     // Buffers of the current size.
     unsigned short* CurrentBuffer() const;
     int CurrentWidth() const;

@@ -13206,14 +13206,6 @@
         <translation>not a number</translation>
     </message>
     <message>
-        <source>Wert außerhalb 0..1</source>
-        <translation>value outside 0..1</translation>
-    </message>
-    <message>
-        <source>x-Werte nicht steigend</source>
-        <translation>x values do not rise</translation>
-    </message>
-    <message>
         <source>Kurve</source>
         <translation>Curve</translation>
     </message>

@@ -13206,14 +13206,6 @@
         <translation>pas un nombre</translation>
     </message>
     <message>
-        <source>Wert außerhalb 0..1</source>
-        <translation>valeur hors de 0..1</translation>
-    </message>
-    <message>
-        <source>x-Werte nicht steigend</source>
-        <translation>les valeurs x ne croissent pas</translation>
-    </message>
-    <message>
         <source>Kurve</source>
         <translation>Courbe</translation>
     </message>
