@@ -244,6 +244,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     FromSettings();
     applyClicked();
     m_pOkButton->setFocus(Qt::OtherFocusReason);
+    // Return in a field confirms what was typed, as OK does.
+    SetReturnButton(m_pOkButton);
     CreateInfoArea();
 }
 
