@@ -1675,10 +1675,6 @@
         <translation>Largest number of undo points</translation>
     </message>
     <message>
-        <source> GB</source>
-        <translation> GB</translation>
-    </message>
-    <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Undo points are stored only while this much space stays free</translation>
     </message>
@@ -2292,6 +2288,32 @@
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Clear the text</translation>
+    </message>
+</context>
+<context>
+    <name>GUI</name>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CFileListTexts</name>
+    <message>
+        <source>Laufwerk</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Verknüpfung</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
@@ -10675,6 +10697,10 @@
 </context>
 <context>
     <name>HDRHistoryView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>History Viewer</source>
         <translation>History Viewer</translation>

@@ -1675,10 +1675,6 @@
         <translation>Nombre maximal de points d&apos;annulation</translation>
     </message>
     <message>
-        <source> GB</source>
-        <translation> Go</translation>
-    </message>
-    <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Les points d&apos;annulation ne sont enregistrés que tant que cet espace reste libre</translation>
     </message>
@@ -2292,6 +2288,32 @@
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Effacer le texte</translation>
+    </message>
+</context>
+<context>
+    <name>GUI</name>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CFileListTexts</name>
+    <message>
+        <source>Laufwerk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Verknüpfung</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -10675,6 +10697,10 @@
 </context>
 <context>
     <name>HDRHistoryView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
     <message>
         <source>History Viewer</source>
         <translation>Visionneuse d&apos;historique</translation>
