@@ -139,8 +139,9 @@ public:
     // wherever they occur, compared without case.
     static QString WrittenPath(const QString& path);
     // Makes the metadata copied into the bitmap state the bitmap itself:
-    // orientation 1 (the pixels are already turned), its own pixel size and
-    // no thumbnail of the camera's photo, in the parsed tags, in a raw EXIF
-    // block (made from the parsed tags when the source had none) and in XMP.
+    // orientation 1 (the pixels are already turned), its own pixel size,
+    // this program as its Software and no thumbnail of the camera's photo,
+    // in the parsed tags, in a raw EXIF block (made from the parsed tags
+    // when the source had none) and in XMP.
     static void StateWrittenPicture(FIBITMAP* bitmap);
 };

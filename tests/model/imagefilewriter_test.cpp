@@ -297,6 +297,71 @@ TEST_F(ImageFileWriterTest, ACameraRawSourceGivesItsOwnExifEntries)
     }
 }
 
+// Every format that carries EXIF states the capture date, the written size
+// and this program as the software, from a camera RAW as from a JPEG whose
+// EXIF lacks the size; an artist stays unless it is the RAW reader's
+// placeholder. The other formats carry no EXIF at all.
+TEST_F(ImageFileWriterTest, EveryFormatWithExifStatesTheCaptureDateTheWrittenSizeAndThisProgram)
+{
+    ASSERT_TRUE(Convert({"-size", "8x6", "xc:gray", Path("kamera.jpg")}));
+    ASSERT_TRUE(Run(QStringLiteral("/usr/bin/exiftool"),
+                    {"-overwrite_original", "-Artist=Jo Doe", "-Software=Kamera 1.0",
+                     "-DateTimeOriginal=2021:05:04 10:11:12", Path("kamera.jpg")}));
+    ASSERT_FALSE(ExifTool("kamera.jpg", {"ExifImageWidth"}).contains("ExifIFD:ExifImageWidth"));
+    struct SSource
+    {
+        QString path, taken, artist;
+    };
+    std::vector<SSource> sources = {{Path("kamera.jpg"), "2021:05:04 10:11:12", "Jo Doe"}};
+    const QString raw = QStringLiteral("/usr/share/doc/rawtran/IMG_5952.CR2");
+    if (QFile::exists(raw))
+        sources.push_back({raw, "2009:07:21 13:03:20", QString()});
+    else
+        std::printf("the camera RAW of rawtran-doc is missing: only the JPEG source is tried\n");
+    const struct
+    {
+        const char* name;
+        bool exif;
+    } formats[] = {{"s.jpg", true},  {"s.tif", true},  {"s.tiff", true}, {"s.png", true},
+                   {"s8.pn8", true}, {"s32.tif32", true}, {"s.jp2", false}, {"s.ppm", false},
+                   {"s.hdr", false}, {"s.exr", false}, {"s.pfm", false}};
+    for (const SSource& source : sources) {
+        for (const auto& format : formats) {
+            SCOPED_TRACE(QStringLiteral("%1 from %2").arg(format.name, source.path).toStdString());
+            ASSERT_EQ(Save(format.name, source.path), EImageWriteStatus::Saved);
+            const QJsonObject tags =
+                ExifTool(CImageFileWriter::WrittenPath(format.name),
+                         {"DateTimeOriginal", "ExifImageWidth", "ExifImageHeight", "Software", "Artist"});
+            if (!format.exif) {
+                EXPECT_FALSE(tags.contains("ExifIFD:DateTimeOriginal") || tags.contains("IFD0:Software"));
+                continue;
+            }
+            EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal").toString().toStdString(), source.taken.toStdString());
+            EXPECT_EQ(tags.value("ExifIFD:ExifImageWidth").toInt(), kWidth);
+            EXPECT_EQ(tags.value("ExifIFD:ExifImageHeight").toInt(), kHeight);
+            EXPECT_EQ(tags.value("IFD0:Software").toString().toStdString(), "ColorLumetra Pro V6.63.03376");
+            EXPECT_EQ(tags.value("IFD0:Artist").toString().toStdString(), source.artist.toStdString());
+        }
+    }
+}
+
+// A camera's EXIF that fills nearly all of a JPEG's EXIF segment: the
+// entries that would not fit beside it are left out, not the camera's EXIF.
+TEST_F(ImageFileWriterTest, ANearlyFullExifSegmentKeepsTheCamerasEntries)
+{
+    ASSERT_TRUE(Convert({"-size", "8x6", "xc:gray", Path("voll.jpg")}));
+    QFile comment(Path("comment.txt"));
+    ASSERT_TRUE(comment.open(QIODevice::WriteOnly));
+    comment.write(QByteArray(65300, 'x'));
+    comment.close();
+    ASSERT_TRUE(Run(QStringLiteral("/usr/bin/exiftool"), {"-overwrite_original", "-UserComment<=" + Path("comment.txt"),
+                                                          "-Make=Kamerafirma", Path("voll.jpg")}));
+    ASSERT_EQ(Save("voll_out.jpg", Path("voll.jpg")), EImageWriteStatus::Saved);
+    const QJsonObject tags = ExifTool("voll_out.jpg", {"UserComment", "Make"});
+    EXPECT_EQ(tags.value("IFD0:Make").toString().toStdString(), "Kamerafirma");
+    EXPECT_EQ(tags.value("ExifIFD:UserComment").toString().size(), 65300);
+}
+
 TEST_F(ImageFileWriterTest, PathsWithAnyCharacters)
 {
     ASSERT_TRUE(QDir().mkpath(Path("Bilder ä ß")));
