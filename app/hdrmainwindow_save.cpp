@@ -407,9 +407,15 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         poi->RecoverPOIforSaveImage(true);
     backToPreviewMode();
     if (status != EImageWriteStatus::Saved) {
-        reportLoadError(status == EImageWriteStatus::UnknownExtension
-                            ? tr("Unbekanntes Dateiformat") + QStringLiteral(": ") + QFileInfo(path).fileName()
-                            : tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+        // The result stays as it is, to be saved again with less memory in use.
+        QString text = status == EImageWriteStatus::UnknownExtension
+                           ? tr("Unbekanntes Dateiformat") + QStringLiteral(": ") + QFileInfo(path).fileName()
+                           : tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
+        if (status == EImageWriteStatus::CropOutOfMemory)
+            text += QLatin1Char('\n') + tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.");
+        else if (status == EImageWriteStatus::OutOfMemory)
+            text += QLatin1Char('\n') + tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar.");
+        reportLoadError(text);
         return static_cast<int>(status);
     }
     std::cout << "HDRMainWindow::saveResultImage() -> saved \"" << path.toStdString() << "\"" << std::endl;

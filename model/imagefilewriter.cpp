@@ -576,14 +576,19 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
         cropped = CropAndCaptionPicture(rgb48, width, height, *crop);
     else if (KernelOutput())
         std::printf("CropData=NULL\n");
+    // The whole picture is not what the user framed: a crop that cannot be
+    // made is a save that fails, and a file at the path stays as it was.
+    if (cropped.failed) {
+        ModelProgress::SetProgress(kProgressCategory, 1.0f);
+        return EImageWriteStatus::CropOutOfMemory;
+    }
     if (cropped.buffer) {
         rgb48 = cropped.buffer.get();
         width = cropped.width;
         height = cropped.height;
     }
-    // With crop settings a 32-bit file always comes from the 16-bit picture,
-    // also when the crop could not get its memory and the whole picture is
-    // written: that is the picture the user framed and captioned.
+    // With crop settings a 32-bit file always comes from the 16-bit picture:
+    // that is the picture the user framed and captioned.
     if (crop) {
         floatRGB = nullptr;
         fusionSource = nullptr;

@@ -16,7 +16,9 @@
 #include "fat_folder.h"
 
 #include "input_window_test_support.h"
+#include "modal_script_support.h"
 
+#include "MP_alloc.h"
 #include "MP_settings.h"
 
 #include <QAction>
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <unistd.h>
@@ -247,6 +250,86 @@ TEST_F(ReplaceWorkTest, TheResultSaveNeverProposesTheOriginalOnAFileSystemThatIg
     EXPECT_TRUE(identify(taken.proposed).startsWith("JPEG 8 ")) << taken.proposed.toStdString();
     // The program lets go of the card before it is unmounted.
     window.reset();
+}
+
+// A crop that finds no memory when the result is written: the save fails
+// and says why, the file under the chosen name stays as it was, and the
+// edited result stays on screen, still unsaved, to be saved again.
+TEST_F(ReplaceWorkTest, ACropWithoutMemoryIsAFailedSaveThatKeepsTheFileAndTheWork)
+{
+    const QString original = copyOfPhoto("Hafen.jpg");
+    ASSERT_FALSE(original.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    const QString target = QDir::home().filePath("Ausschnitt.jpg");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("das alte Bild");
+    old.close();
+    HDRMainWindow& w = *window;
+    Input::ModalAnswers& answers = *this->answers;
+    answers.chooseFile(original);
+    press(Qt::Key_L);
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
+    ASSERT_TRUE(markedUnsaved());
+    const QSize result = CPostProcessing::GetBufferSize();
+
+    const auto disarm = qScopeGuard([] { MP_SetAllocationFailureAfter(-1); });
+    // The crop window with its left edge pulled in, the name typed, and yes
+    // to replacing the file: the machine has no memory left by then.
+    answers.act([](QWidget* modal) {
+        auto* crop = qobject_cast<CCropWindow*>(modal);
+        if (!crop)
+            return false;
+        QCoreApplication::processEvents();
+        AppTest::pullInTheLeftCropEdge(*crop);
+        Input::click(crop->BottomControls()->AcceptButton(CCropWindow::eMODE_RESULT_IMAGE));
+        return true;
+    });
+    answers.act([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        QCoreApplication::processEvents();
+        QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        name->selectAll();
+        Input::type(dialog, QStringLiteral("Ausschnitt"));
+        // After this answer has returned: the dialog's own question about
+        // replacing the file is answered by the next one.
+        QTimer::singleShot(0, name, [name] { Input::key(name, Qt::Key_Return); });
+        return true;
+    });
+    int replaced = 0;
+    answers.act([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) {
+                ++replaced;
+                MP_SetAllocationFailureAfter(0);
+                Input::click(b);
+                return true;
+            }
+        return false;
+    });
+    press(Qt::Key_E);
+    MP_SetAllocationFailureAfter(-1);
+    ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+    answers.Clear();
+    EXPECT_EQ(replaced, 1) << answers.Seen().join("; ").toStdString();
+    ASSERT_EQ(errors.size(), 1) << errors.join("; ").toStdString();
+    EXPECT_TRUE(errors[0].contains(target)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.")))
+        << errors[0].toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("das alte Bild"));
+    old.close();
+    EXPECT_EQ(QDir::home().entryList({"Ausschnitt*", ".Ausschnitt*"}, QDir::Files | QDir::Hidden),
+              QStringList{"Ausschnitt.jpg"});
+    EXPECT_TRUE(markedUnsaved()) << w.windowTitle().toStdString();
+    ASSERT_NE(CPostProcessing::GetBuffer(), nullptr);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), result);
 }
 
 TEST_F(ReplaceWorkTest, AStackedResultGetsTheChosenTypeAndAFailedWriteAsksAgain)

@@ -456,16 +456,7 @@ TEST_F(SaveResultTest, TheMetadataOfACroppedPhotoStatesTheWrittenPicture)
     HDRMainWindow& w = *window;
     AppTest::ModalScript script;
     script
-        .cropWindow([](CCropWindow& crop) {
-            // The left edge pulled in by a quarter.
-            QWidget* canvas = crop.Canvas();
-            const QRect r = QRect(crop.Canvas()->Selection()->Selection());
-            const QPoint from(r.left(), r.center().y()), to = from + QPoint(r.width() / 4, 0);
-            AppTest::sendMouse(canvas, QEvent::MouseMove, from, Qt::NoButton);
-            AppTest::sendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
-            AppTest::sendMouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
-            AppTest::sendMouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
-        })
+        .cropWindow(AppTest::pullInTheLeftCropEdge)
         .fileDialog(QStringLiteral("ausschnitt"), QStringLiteral("Jpeg 8-Bit (*.jpg)"));
     w.saveResultImageAct->trigger();
     ASSERT_TRUE(script.finished());

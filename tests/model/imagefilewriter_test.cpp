@@ -203,21 +203,48 @@ TEST_F(ImageFileWriterTest, CroppedFloatFilesComeFromTheSixteenBitPicture)
         return Identify("plain.tif", "%[fx:mean]").left(5);
     }();
     ASSERT_NE(pictureMean.left(4), "0.25");
-    for (const bool noMemory : {false, true}) {
-        SCOPED_TRACE(noMemory ? "no memory for the crop" : "cropped");
-        const QString name = noMemory ? "whole.tif32" : "cropped.tif32";
-        ASSERT_NE(MP_UpdateBuffer(1 << 20), nullptr);
-        if (noMemory)
-            MP_SetAllocationFailureAfter(0);
+    ASSERT_NE(MP_UpdateBuffer(1 << 20), nullptr);
+    const EImageWriteStatus status = CImageFileWriter::SaveImageFile(
+        Path("cropped.tif32"), m_Picture.data(), 100, true, floats.data(), kWidth, kHeight, QString(), m_Options, &crop);
+    ASSERT_EQ(status, EImageWriteStatus::Saved);
+    EXPECT_EQ(MP_buffer_size, 0u) << "the scratch space was kept through the save";
+    EXPECT_EQ(Identify("cropped.tif", "%w %h"), "40 33");
+    EXPECT_EQ(Identify("cropped.tif", "%[fx:mean]").left(5), pictureMean);
+}
+
+// A crop that cannot get its memory is a failed save of any depth: the
+// whole picture is not what the user framed. Nothing is written, a file
+// under the name stays as it was, and the reason is an error.
+TEST_F(ImageFileWriterTest, ACropWithoutMemoryWritesNothingAndKeepsTheFileThere)
+{
+    SCropData crop;
+    crop.rRectCropRel.Set(0.25f, 0.0f, 0.75f, 1.0f);
+    for (const char* name : {"c.jpg", "c.tiff", "c.tif32", "neu.png"}) {
+        SCOPED_TRACE(name);
+        const QString written = CImageFileWriter::WrittenPath(Path(name));
+        const bool existing = !QString::fromLatin1(name).startsWith("neu");
+        if (existing) {
+            QFile old(written);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("das alte Bild");
+        }
+        m_Progress.m_Messages.clear();
+        MP_SetAllocationFailureAfter(0);
         const EImageWriteStatus status = CImageFileWriter::SaveImageFile(
-            Path(name), m_Picture.data(), 100, true, floats.data(), kWidth, kHeight, QString(), m_Options, &crop);
+            Path(name), m_Picture.data(), 100, false, nullptr, kWidth, kHeight, QString(), m_Options, &crop);
         MP_SetAllocationFailureAfter(-1);
-        ASSERT_EQ(status, EImageWriteStatus::Saved);
-        EXPECT_EQ(MP_buffer_size, 0u) << "the scratch space was kept through the save";
-        const QString written = QString(name).replace(".tif32", ".tif");
-        EXPECT_EQ(Identify(written, "%w %h"), "40 33");
-        EXPECT_EQ(Identify(written, "%[fx:mean]").left(5), pictureMean);
+        EXPECT_EQ(status, EImageWriteStatus::CropOutOfMemory);
+        QFile file(written);
+        if (existing) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll() == QByteArray("das alte Bild")) << "the file under the name was replaced";
+        } else {
+            EXPECT_FALSE(file.exists());
+        }
+        EXPECT_EQ(m_Progress.Count(2, "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 1);
+        EXPECT_EQ(m_Progress.Count(0, "Speichern erfolgreich"), 0);
     }
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no half-written file";
 }
 
 TEST_F(ImageFileWriterTest, MetadataComesFromTheSourceWithOrientationOne)
