@@ -308,11 +308,12 @@ TEST_F(FirstUse, AFolderHandedToTheRunningProgramIsNamedAsAFolder)
     ASSERT_TRUE(waitFor({"This is a folder, not a picture file: " + folder.toUtf8()})) << programReport();
     ASSERT_TRUE(windowShows(QStringLiteral("Error"))) << programReport();
     // The box has the keyboard: Return closes it. Then the main window has
-    // it again: its next key (Ctrl+B) opens the batch window.
+    // it again: its next key (Ctrl+B, the batch entry) opens the RAW
+    // loading options that come before the batch window.
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     tool(xdotool, {"key", "Return"});
     EXPECT_TRUE(windowGoes(QStringLiteral("Error"))) << "the box did not take the key";
     tool(xdotool, {"key", "ctrl+b"});
-    EXPECT_TRUE(waitFor({"HDRBatchWindow::DoShowBatchWindowActions()"})) << "the main window did not take the next key\n" << programReport();
+    EXPECT_TRUE(windowShows(QStringLiteral("RAW Loading Options"))) << "the main window did not take the next key\n" << programReport();
     EXPECT_TRUE(terminate()) << output.toStdString();
 }
