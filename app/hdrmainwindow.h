@@ -1050,7 +1050,7 @@ private:
     void showHandOverBox(const QString& title, const QString& text);
     void showSendToBox(const QString& title, const QString& text);
     bool interpretHandOverFile(const QString& lifPath, bool atStart);
-    bool loadImagesFromMessage(const QString& message);
+    bool loadImagesFromMessage(const QStringList& paths);
     bool openProjectFromMessage(const QString& path);
     bool refuseExampleProjectExport();
     void releasePipeline();

@@ -25,10 +25,12 @@
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
@@ -357,7 +359,20 @@ TEST_F(ReplaceWorkTest, AStackedResultGetsTheChosenTypeAndAFailedWriteAsksAgain)
     EXPECT_EQ(identify(typed + ".tiff").toStdString(), "TIFF 16 64 48");
 }
 
-TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowLeavesANewEmptyProject)
+namespace {
+
+// Which docks show, by name: what a load switches.
+QMap<QString, bool> shownDocks(const QWidget& window)
+{
+    QMap<QString, bool> shown;
+    for (const QDockWidget* dock : window.findChildren<QDockWidget*>())
+        shown[dock->objectName() + "/" + dock->windowTitle()] = dock->isVisible();
+    return shown;
+}
+
+} // namespace
+
+TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowKeepsTheWorkAsItWas)
 {
     const QString first = copyOfPhoto("Hafen.jpg");
     const QString second = copyOfPhoto("Markt.jpg");
@@ -367,15 +382,34 @@ TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowLeavesANewEmptyProject)
     HDRMainWindow& w = *window;
     ASSERT_TRUE(Input::showActive(&w));
     Input::ModalAnswers& answers = *this->answers;
-    answers.chooseFile(first);
-    press(Qt::Key_L);
-    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
-    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
-
-    // "Fenster immer anzeigen" ticked in the options window of the menu.
     const auto optionsWindow = [&w](QWidget* modal) {
         return modal == static_cast<QWidget*>(w.m_pRAWDevelopmentWindow) ? w.m_pRAWDevelopmentWindow : nullptr;
     };
+    // The options window left without confirming, by Escape or by its
+    // close button (a close request, as the title bar's button sends it).
+    const auto leaveOptions = [&](bool escape) {
+        answers.act([&, escape](QWidget* modal) {
+            HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
+            if (!raw)
+                return false;
+            if (escape)
+                Input::key(raw, Qt::Key_Escape);
+            else
+                raw->close();
+            return true;
+        });
+    };
+    const auto confirmOptions = [&] {
+        answers.act([&](QWidget* modal) {
+            HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
+            if (!raw)
+                return false;
+            Input::click(raw->m_pContinueButton);
+            return true;
+        });
+    };
+
+    // "Fenster immer anzeigen" ticked in the options window of the menu.
     answers.act([&](QWidget* modal) {
         HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
         if (!raw)
@@ -389,21 +423,56 @@ TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowLeavesANewEmptyProject)
     w.rawDevelopmentAct->trigger();
     ASSERT_TRUE(answers.Done());
 
-    // The next picture: the question, the file, then the window, left with
-    // Escape: no picture, the start page.
-    answers.clickButton(QStringLiteral("Nein"));
-    answers.chooseFile(second);
-    answers.act([&](QWidget* modal) {
-        HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
-        if (!raw)
-            return false;
-        Input::key(raw, Qt::Key_Escape);
-        return true;
-    });
+    // No work yet: a cancel opens nothing and says nothing; the next open
+    // works as ever.
+    const QMap<QString, bool> startDocks = shownDocks(w);
+    answers.chooseFile(first);
+    leaveOptions(true);
     press(Qt::Key_L);
-    EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
-    answers.Clear();
+    ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
     EXPECT_FALSE(w.saveProjectAct->isEnabled());
-    EXPECT_FALSE(markedUnsaved());
+    EXPECT_EQ(shownDocks(w), startDocks);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    answers.chooseFile(first);
+    confirmOptions();
+    press(Qt::Key_L);
+    ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
+
+    // The next picture: the question, the file, then the window left
+    // without confirming: the edited picture stays on screen, unsaved.
+    CExposureSeries* series = w.m_pExposureSeries;
+    CPostProcessing* chain = w.m_pCurrentPostProcessing;
+    const QMap<QString, bool> workDocks = shownDocks(w);
+    ASSERT_TRUE(markedUnsaved());
+    // Also when a later start hands over this very picture with another
+    // one: nothing was opened, so nothing is said to be.
+    const struct
+    {
+        const char* what;
+        bool escape;
+        bool handedOver;
+    } ways[] = {{"Escape", true, false}, {"close button", false, false}, {"handed over", true, true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        answers.clickButton(QStringLiteral("Nein"));
+        leaveOptions(way.escape);
+        if (way.handedOver) {
+            w.receiveMessage("-rawdevelopment " + first + "\n" + second);
+        } else {
+            answers.chooseFile(second);
+            press(Qt::Key_L);
+        }
+        EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+        answers.Clear();
+        ASSERT_EQ(w.m_pExposureSeries, series);
+        EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, first);
+        EXPECT_EQ(w.m_pCurrentPostProcessing, chain);
+        EXPECT_TRUE(markedUnsaved());
+        EXPECT_TRUE(w.saveProjectAct->isEnabled());
+        EXPECT_EQ(shownDocks(w), workDocks);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    }
 }
