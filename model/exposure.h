@@ -249,8 +249,10 @@ protected:
     // The standard record header: loop step, luminance weights, preview
     // scaling factor of this picture, kernel exponent.
     void FillStandardHeader(MP_Params& params) const;
-    // The high and ultra noise reduction of the RAW loading options.
-    void DeNoiseHighQuality(const SRawLoadingOptions& raw);
+    // The high and ultra noise reduction of the RAW loading options. False
+    // when the picture stayed as it was: no usable strength, or the kernel
+    // failed (which leaves its destination untouched).
+    bool DeNoiseHighQuality(const SRawLoadingOptions& raw);
 
 private:
     enum class EGeometry { RotateRight, RotateLeft, Flip, Mirror };

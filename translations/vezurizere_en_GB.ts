@@ -471,6 +471,10 @@
         <translation>The program did not end normally last time. Do you want to load the last undo point of that session?</translation>
     </message>
     <message>
+        <source>Der letzte Undo-Punkt der nicht beendeten Sitzung konnte nicht übernommen werden. Er bleibt erhalten und wird beim nächsten Start wieder angeboten.</source>
+        <translation>The last undo point of the unfinished session could not be taken over. It is kept and offered again at the next start.</translation>
+    </message>
+    <message>
         <source>Analyse: Lum -2</source>
         <translation>very dark</translation>
     </message>
@@ -3130,6 +3134,10 @@
     <message>
         <source>Entrauschen wird berechnet</source>
         <translation>Computing the noise reduction</translation>
+    </message>
+    <message>
+        <source>Entrauschen fehlgeschlagen: das Bild wird ohne Entrauschen geladen.</source>
+        <translation>The noise reduction failed: the picture is loaded without it.</translation>
     </message>
 </context>
 <context>

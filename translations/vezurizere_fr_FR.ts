@@ -471,6 +471,10 @@
         <translation>Le programme ne s'est pas terminé normalement la dernière fois. Voulez-vous charger le dernier point d'annulation de cette session ?</translation>
     </message>
     <message>
+        <source>Der letzte Undo-Punkt der nicht beendeten Sitzung konnte nicht übernommen werden. Er bleibt erhalten und wird beim nächsten Start wieder angeboten.</source>
+        <translation>Le dernier point d'annulation de la session non terminée n'a pas pu être repris. Il est conservé et sera proposé de nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
         <source>Analyse: Lum -2</source>
         <translation>très sombre</translation>
     </message>
@@ -3130,6 +3134,10 @@
     <message>
         <source>Entrauschen wird berechnet</source>
         <translation>Calcul de la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Entrauschen fehlgeschlagen: das Bild wird ohne Entrauschen geladen.</source>
+        <translation>La réduction du bruit a échoué : l'image est chargée sans elle.</translation>
     </message>
 </context>
 <context>

@@ -14,14 +14,20 @@
 #include "input_window_test_support.h"
 #include "window_test_support.h"
 
+#include "urlopener.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QElapsedTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -176,4 +182,81 @@ TEST_F(CompareWindowTest, TheToolBarButtonOpensAndClosesTheCompareWindow)
     Input::click(button);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w.m_pCompareDock->isVisible());
+}
+
+namespace {
+
+class MapButtonTest : public AppTest::InputWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        InputWindowTest::SetUp();
+        Platform::SetUrlOpener(&opener);
+    }
+    void TearDown() override
+    {
+        Platform::SetUrlOpener(nullptr);
+        InputWindowTest::TearDown();
+    }
+    Platform::RecordingUrlOpener opener;
+};
+
+QString exiftoolNumber(const QString& path, const char* tag)
+{
+    QProcess p;
+    p.start("exiftool", {"-n", "-s3", QString::fromLatin1(tag), path});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// A phone photo with a position, opened with Ctrl+L; the EXIF dock from
+// View > Exif and its map button clicked, with the diagnostic output on as
+// the program starts with it: the map opens at the position, and nothing the
+// program prints on the way holds the position.
+TEST_F(MapButtonTest, TheMapOpensAtThePositionAndTheLogNamesOnlyThePage)
+{
+    const QString photo = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_20200827_231612.jpg");
+    if (!QFile::exists(photo))
+        GTEST_SKIP() << "forensics-samples-files is not installed";
+    const double latitude = exiftoolNumber(photo, "-GPSLatitude").toDouble();
+    const double longitude = exiftoolNumber(photo, "-GPSLongitude").toDouble();
+    ASSERT_NE(latitude, 0.0) << "exiftool is needed";
+    HDRMainWindow& w = *window;
+    MP_UI_SetShowExecuteKernelOutput(1);
+    testing::internal::CaptureStdout();
+    answers->chooseFile(photo);
+    press(Qt::Key_L);
+    const bool chosen = Input::chooseFromMenuBar(w.menuBar(), {w.viewMenu->menuAction(), w.showExifAct});
+    QCoreApplication::processEvents();
+    const bool shown = w.m_pExifDock->isVisible() && w.m_pExifDock->m_pGPSButton->isVisible();
+    if (shown) {
+        // The button stands below the sections: scrolled into view first.
+        QPushButton* button = w.m_pExifDock->m_pGPSButton;
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                area->ensureWidgetVisible(button, 0, 0);
+                break;
+            }
+        QCoreApplication::processEvents();
+        Input::click(button);
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(shown) << "the EXIF dock with its map button";
+
+    ASSERT_EQ(opener.m_Opened.size(), 1);
+    const QRegularExpressionMatch at =
+        QRegularExpression("#map=17/(-?[0-9.]+)/(-?[0-9.]+)$").match(opener.m_Opened.first());
+    ASSERT_TRUE(at.hasMatch()) << opener.m_Opened.first().toStdString();
+    EXPECT_NEAR(at.captured(1).toDouble(), latitude, 1e-5);
+    EXPECT_NEAR(at.captured(2).toDouble(), longitude, 1e-5);
+    EXPECT_NE(printed.find(std::string("OpenURL: ") + HDRExifDockwidget::kDefaultMapBaseAddress + "\n"), std::string::npos)
+        << "the page the map opened";
+    EXPECT_EQ(printed.find("#map="), std::string::npos);
+    for (const double degrees : {latitude, longitude})
+        EXPECT_EQ(printed.find(QString::number(std::fabs(degrees), 'f', 3).toStdString()), std::string::npos)
+            << degrees << " in\n" << printed;
 }
