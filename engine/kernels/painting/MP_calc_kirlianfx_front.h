@@ -3,6 +3,7 @@
 
 #include "MP_calc_kirlianfx.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -62,6 +63,55 @@ void MP_KirlianPrepareField(unsigned short* map, size_t first, size_t end, float
 void MP_KirlianTranspose(unsigned short* picture, unsigned short* copy, int w, int h, TaskFunc rows);
 // The rows [y_start, y_end) of a transposition (for the task functions).
 void MP_KirlianTransposeRows(TaskFuncParams task, bool back);
+
+// A straight streak in the fixed-point form: point i lies at start + i step
+// (both axes, MP_KIRLIAN_FIXED_BITS fraction bits), in the cell of its
+// coordinates shifted right. As the cells follow from the start and the
+// step, the points of a box and the runs of points in one cell are found
+// without visiting every point.
+struct MP_KirlianLine
+{
+    int64_t start[2];
+    int64_t step[2];
+};
+
+// Narrows [first, end) to the points whose cells lie in [x0, x1) x [y0, y1).
+void MP_KirlianLineClip(const MP_KirlianLine& line, int x0, int x1, int y0, int y1, int64_t& first, int64_t& end);
+
+// The cell (x, y) of point i.
+inline void MP_KirlianLineCell(const MP_KirlianLine& line, int64_t i, int* cell)
+{
+    for (int a = 0; a < 2; ++a)
+        cell[a] = static_cast<int>((line.start[a] + i * line.step[a]) >> MP_KIRLIAN_FIXED_BITS);
+}
+
+// Points from i on that stay in the cell of point i along axis a (a step
+// of at most 2^31 - 1).
+int64_t MP_KirlianLineStay(const MP_KirlianLine& line, int a, int64_t i);
+
+// Calls run(x, y, i, r) for the points [first, end) in runs of r points
+// i .. i + r - 1 in cell (x, y), in order.
+template <typename Run>
+void MP_KirlianLineRuns(const MP_KirlianLine& line, int64_t first, int64_t end, Run&& run)
+{
+    if (first >= end)
+        return;
+    int cell[2];
+    MP_KirlianLineCell(line, first, cell);
+    int64_t stay[2] = {MP_KirlianLineStay(line, 0, first), MP_KirlianLineStay(line, 1, first)};
+    for (int64_t i = first; i < end;)
+    {
+        const int64_t r = std::min(std::min(stay[0], stay[1]), end - i);
+        run(cell[0], cell[1], i, r);
+        i += r;
+        for (int a = 0; a < 2; ++a)
+            if ((stay[a] -= r) == 0 && i < end)
+            {
+                cell[a] = static_cast<int>((line.start[a] + i * line.step[a]) >> MP_KIRLIAN_FIXED_BITS);
+                stay[a] = MP_KirlianLineStay(line, a, i);
+            }
+    }
+}
 
 // A layer of fixed-point sums, 2^28 units to 1, added atomically.
 #define MP_KIRLIAN_FIXED 268435456.0f
