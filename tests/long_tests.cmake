@@ -6,11 +6,11 @@
 set(lumetra_long_tests
     UndoProcesses.KilledWhileMakingAPointEveryEarlierPointRestores 120
     ProjectKill.KilledDuringASaveTheOldOrTheNewProjectOpens 40
-    lumetra_bench_batch_presets 80
     lumetra_bench_batch 30
     BenchmarkRealRun.TwentySixSecondsShowFivePhasesAScoreAndItsStars 26
     lumetra_kernel_runner 25
     ClosingTest.UnsavedWorkIsSavedDiscardedOrKept 20
+    lumetra_bench_batch_presets 20
     HandOverTest.FilterModeStaysOpenUnlessThePlugInCanTakeTheResult 18
     FilterRoundTrip.TheTestHostRunsThePlugInWithTheRealProgram 18
     StencilProjectTest.ARadiusOfTenIsHeldToTheLargestOnOpening 17
