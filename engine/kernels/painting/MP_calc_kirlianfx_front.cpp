@@ -205,9 +205,11 @@ void kirlianStreaks(TaskFuncParams task)
 // time (the weights of a run are sums of a table). Which streaks can cross
 // a block follows from the cells each tile of start pixels reaches.
 constexpr int kGlowTile = 32;
-// Rows of a band of blocks: the fewer blocks a streak crosses, the fewer
-// times it is looked at.
-constexpr int kGlowBandRows = 256;
+// Rows of a band of blocks, and the widest block: the fewer blocks a streak
+// crosses, the fewer times it is looked at; the smaller a block, the more
+// of it stays in the cache.
+constexpr int kGlowBandRows = 512;
+constexpr int kGlowBlockSide = 256;
 
 struct GlowTile
 {
@@ -271,6 +273,10 @@ void glowBlock(TaskFuncParams task)
     const double* P1 = b.rampWeights;
     GlowStreak s;
     for (int ty = 0; ty < b.tilesY; ++ty)
+    {
+        // The band's wait reports the cancel; the layer is thrown away.
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            return;
         for (int tx = 0; tx < b.tilesX; ++tx)
         {
             const GlowTile& box = b.tiles[static_cast<size_t>(ty) * b.tilesX + tx];
@@ -297,6 +303,7 @@ void glowBlock(TaskFuncParams task)
                     });
                 }
         }
+    }
 }
 
 float effectChannel(const KirlianBlock& b, size_t at, int k)
@@ -408,24 +415,6 @@ void MP_KirlianLineClip(const MP_KirlianLine& line, int x0, int x1, int y0, int 
             end = first;
     }
     end = std::max(end, first);
-}
-
-int64_t MP_KirlianLineStay(const MP_KirlianLine& line, int a, int64_t i)
-{
-    // Both the distance to the cell's edge (below one cell) and the step fit
-    // 32 bits, and their division is the cheaper one.
-    const int64_t d = line.step[a];
-    const int64_t p = line.start[a] + i * d;
-    const auto inCell = static_cast<uint32_t>(p & ((int64_t{1} << MP_KIRLIAN_FIXED_BITS) - 1));
-    if (d > 0)
-    {
-        const auto ahead = (uint32_t{1} << MP_KIRLIAN_FIXED_BITS) - inCell;
-        const auto step = static_cast<uint32_t>(d);
-        return (ahead + step - 1) / step;
-    }
-    if (d < 0)
-        return inCell / static_cast<uint32_t>(-d) + 1;
-    return INT64_MAX;
 }
 
 void MP_KirlianTransposeRows(TaskFuncParams task, bool back)
@@ -697,7 +686,9 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
             r != MP_SUCCESS)
             return r;
         // Whole rounds of S blocks, each about a band high and wide.
-        const int blocks = S * std::max(1, (w / kGlowBandRows + S - 1) / S);
+        // Bands of a few hundred rows, each cut into more blocks than
+        // threads, so a slow block holds up little.
+        const int blocks = S * std::max(4, (w / kGlowBlockSide + S - 1) / S);
         if (const int r = MP_KirlianStreakBands(glowBlock, record, h, h / kGlowBandRows, blocks, 1, blocks);
             r != MP_SUCCESS)
             return r;

@@ -166,10 +166,10 @@ TEST(KirlianLine, RunsAndClipsFollowEveryPoint)
 // elsewhere, and the picture is the same.
 TEST_F(StreakKernels, LongStraightStreaksGiveOnePictureAtAnyThreadCount)
 {
-    const int w = 700, h = 540;
+    const int w = 360, h = 1040; // two bands of blocks
     Picture source = rampPicture(w, h, 40);
-    for (int y = 200; y < 230; ++y)
-        for (int x = 300; x < 330; ++x)
+    for (int y = 500; y < 530; ++y)
+        for (int x = 160; x < 190; ++x)
             for (int c = 0; c < 3; ++c)
                 source[(static_cast<size_t>(y) * w + x) * 3 + c] = 65000;
     auto p = withWindow(kStraight, 5);
