@@ -11,6 +11,8 @@
 
 class QFont;
 class QGridLayout;
+class QLabel;
+class QWidget;
 class QHBoxLayout;
 class QLine;
 class QPainter;
@@ -37,6 +39,17 @@ int AdjustWidth(int width);
 void AdjustLayout(QGridLayout* layout);
 void AdjustLayout(QHBoxLayout* layout);
 void AdjustLayout(QVBoxLayout* layout);
+
+// A button of width x height that grows wider where its text, translated
+// and in the style's font, needs more: it is laid out at the larger of the
+// two widths, never cut.
+void SizeButton(QWidget* button, int width, int height);
+
+// A label of fixed width whose text, where it is longer than the width,
+// wraps onto more lines; the label asks for the height of all of them in
+// the style's font, also in rows whose layout does not ask for a height by
+// the width.
+void WrapLabel(QLabel* label);
 
 bool IsPixmapValid(const QPixmap* pixmap);
 
@@ -97,5 +110,11 @@ QString TranslateString(const QString& context, const QString& text, const QStri
 QString RGBToHexString(int r, int g, int b, float factor);
 // "1.5 MB", "900 MB", "1 GB": megabytes below 1000, gigabytes above.
 QString CreateMemorySizeString(unsigned long bytes);
+// A disk size in gigabytes as the interface writes it: the number in the
+// default QLocale's forms (the interface language's) with the translated
+// unit, "12.25 GB" or "12,25 Go". GigabyteUnit is the unit with its leading
+// space, for fields that write the number themselves.
+QString GigabyteText(double gigabytes, int decimals);
+QString GigabyteUnit();
 
 } // namespace GUI

@@ -250,7 +250,10 @@ void HDRRAWDevelopmentWindow::BuildWhiteBalanceGroup(QVBoxLayout* column)
 
     auto* panel = new QWidget(m_pWhiteBalanceGroupBox);
     panel->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    panel->setFixedHeight(75);
+    // At least 75 pixels: more where the temperature's name takes two
+    // lines.
+    panel->setMinimumHeight(75);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(panel);
     auto* grid = new QGridLayout(panel);
     m_pWhiteBalanceMinLabel = new QLabel(QStringLiteral("%1K").arg(1000), panel);
@@ -258,6 +261,9 @@ void HDRRAWDevelopmentWindow::BuildWhiteBalanceGroup(QVBoxLayout* column)
     m_pWhiteBalanceTextLabel = new QLabel(tr("Farbtemperatur"), panel);
     m_pWhiteBalanceTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pWhiteBalanceTextLabel->setMinimumWidth(100);
+    // Between the range ends and the value box a longer translation wraps
+    // onto a second line instead of being cut.
+    m_pWhiteBalanceTextLabel->setWordWrap(true);
     grid->addWidget(m_pWhiteBalanceTextLabel, 0, 1);
     m_pWhiteBalanceSpinBox = new HDRWhiteBalanceSpinBox(this);
     m_pWhiteBalanceSpinBox->setFixedWidth(45);
@@ -474,6 +480,8 @@ void HDRRAWDevelopmentWindow::BuildBottomRow(QVBoxLayout* layout)
     m_pContinueButton->setIcon(QIcon::fromTheme(QStringLiteral("Continue")));
     m_pContinueButton->setToolTip(Tip(tr("RAW Bestätigen")));
     row->addWidget(m_pContinueButton);
+    // Return in a field goes on with what was typed, as Continue does.
+    SetReturnButton(m_pContinueButton);
 }
 
 void HDRRAWDevelopmentWindow::ConnectControls()

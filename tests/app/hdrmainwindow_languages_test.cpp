@@ -5,19 +5,31 @@
 // LUMETRA_SCREENSHOT set (scripts/screenshot-expert-page.sh) the window is
 // kept as a picture, its name followed by the locale.
 #include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
 
 #include "hdrbatchwindow.h"
+#include "hdrcomparedockwidget.h"
+#include "hdrexifdockwidget.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdrhistoryview.h"
+#include "hdrinfodockwidget.h"
 #include "hdrimagepreview.h"
+#include "hdrpreviewlabel.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
 #include "hdrtimelinedockwidget.h"
+#include "hdrwelcomewindow.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
 #include "postprocessing/CPostProcessing.h"
+#include "project/historystore.h"
 
 #include "app_test_support.h"
+#include "gui_test_support.h"
+#include "modal_script_support.h"
+#include "text_fit_support.h"
 #include "options.h"
 #include "userfolders.h"
 
@@ -30,9 +42,12 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,12 +62,15 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -244,6 +262,32 @@ protected:
         ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     }
 
+    // Works the modal window of type T that the next command opens, from
+    // inside its own event loop: step runs every 20 ms with it until it
+    // returns true or 20 seconds have passed, then the window is closed.
+    // The timer returned polls until then.
+    template<class T>
+    static std::unique_ptr<QTimer> workModal(std::function<bool(T*)> step)
+    {
+        auto poll = std::make_unique<QTimer>();
+        poll->setInterval(20);
+        auto waited = std::make_shared<QElapsedTimer>();
+        QTimer* timer = poll.get();
+        QObject::connect(timer, &QTimer::timeout, [timer, waited, step] {
+            auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!modal)
+                return;
+            if (!waited->isValid())
+                waited->start();
+            if (step(modal) || waited->elapsed() > 20000) {
+                timer->stop();
+                modal->reject();
+            }
+        });
+        poll->start();
+        return poll;
+    }
+
     std::unique_ptr<HDRMainWindow> window;
     QStringList errors;
     // The same catalogue, to tell a text that has a translation from one
@@ -389,6 +433,129 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
     HDRMainWindow::s_BatchWindowRun = nullptr;
 }
 
+// Every window a user opens from the menus and the tool bar, with a photo
+// with a long camera name loaded and the pointer over it, and every tab of
+// those windows: no text is cut, elided or runs into another.
+TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
+{
+    // The windows are laid out for a desktop screen; on a smaller one (the
+    // off-screen platform's) they are squeezed below their sizes.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    if (screen.width() < 1280 || screen.height() < 800)
+        GTEST_SKIP() << "needs a screen of 1280 x 800 or more, this one is " << screen.width() << " x "
+                     << screen.height() << " (InterfaceLanguagesOnXvfb runs it on one)";
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    using Look = std::function<void(QWidget*)>;
+    // A modal window the entry opens is looked at, then closed with its
+    // close button.
+    const auto modal = [](QAction* entry) {
+        return [entry](HDRMainWindow&, const Look& look) {
+            AppTest::ModalScript script;
+            script.then([&](QWidget* shown) {
+                look(shown);
+                shown->close();
+                return true;
+            });
+            entry->trigger();
+            EXPECT_TRUE(script.finished()) << entry->text().toStdString() << " opened no window";
+        };
+    };
+    // A dock the entry shows.
+    const auto dock = [](QAction* entry, QWidget* shown) {
+        return [entry, shown](HDRMainWindow&, const Look& look) {
+            if (!shown->isVisible())
+                entry->trigger();
+            TextFit::settle();
+            ASSERT_TRUE(shown->isVisible()) << entry->text().toStdString();
+            look(shown);
+        };
+    };
+    struct SWindow
+    {
+        const char* name;
+        std::function<void(HDRMainWindow&, const Look&)> open;
+    };
+    const SWindow windows[] = {
+        {"main window with the pointer over the photo",
+         [](HDRMainWindow& main, const Look& look) {
+             QWidget* canvas = main.m_pImagePreview->m_pPreviewLabel;
+             AppTest::sendMouse(canvas, QEvent::MouseMove, canvas->rect().center(), Qt::NoButton);
+             ASSERT_FALSE(main.m_pImagePreview->m_pStatusExifLabel->text().isEmpty());
+             look(&main);
+         }},
+        // The prefix row of the export tab shows while its files go to the
+        // pictures' folder.
+        // Widened to the screen, as a user makes room for the whole tool bar.
+        {"main window as wide as the screen",
+         [](HDRMainWindow& main, const Look& look) {
+             const QRect screen = main.screen()->availableGeometry();
+             if (screen.width() > main.width())
+                 main.resize(screen.width(), main.height());
+             TextFit::settle();
+             QWidget* canvas = main.m_pImagePreview->m_pPreviewLabel;
+             AppTest::sendMouse(canvas, QEvent::MouseMove, canvas->rect().center(), Qt::NoButton);
+             look(&main);
+         }},
+        {"options",
+         [&](HDRMainWindow& main, const Look& look) {
+             modal(main.propertiesAct)(main, [&](QWidget* shown) {
+                 auto* options = qobject_cast<HDROptionsWindow*>(shown);
+                 ASSERT_NE(options, nullptr);
+                 TextFit::clickTab(options->m_pTabWidget->tabBar(), 1);
+                 TextFit::settle();
+                 if (!options->m_pUseOriginalPathCheckBox->isChecked())
+                     click(options->m_pUseOriginalPathCheckBox);
+                 ASSERT_TRUE(options->m_pExportPrefixLabel->isVisible());
+                 TextFit::clickTab(options->m_pTabWidget->tabBar(), 0);
+                 look(shown);
+             });
+         }},
+        {"history browser", modal(w.historyShowAct)},
+        {"timeline",
+         [](HDRMainWindow& main, const Look& look) {
+             main.setUndoAct->trigger();
+             TextFit::settle();
+             if (!main.m_pTimelineDock->isVisible())
+                 main.timelineWindowAct->trigger();
+             look(main.m_pTimelineDock);
+         }},
+        {"compare dock", dock(w.compareWindowAct, w.m_pCompareDock)},
+        {"information dock", dock(w.showInfoAct, w.m_pInfoDockWidget)},
+        {"EXIF dock", dock(w.showExifAct, w.m_pExifDock)},
+        {"histogram dock", dock(w.showHistogramMenuAct, w.m_pHistogramDock)},
+        {"crop window before saving", modal(w.saveResultImageAct)},
+        {"artificial exposure series", modal(w.createExposureSeriesAct)},
+        {"panorama viewer", modal(w.panoramaViewAct)},
+        {"RAW adjust", modal(w.rawModuleAct)},
+        {"RAW loading options", modal(w.rawDevelopmentAct)},
+        {"supported cameras", modal(w.rawformatWindowAct)},
+        {"keyboard shortcuts", modal(w.shortcutWindowAct)},
+        {"benchmark", modal(w.benchmarkAct)},
+        {"about", modal(w.aboutAct)},
+        {"addon information", modal(w.infoAddonAct)},
+        {"welcome",
+         [](HDRMainWindow& main, const Look& look) {
+             main.showWelcomeWindow();
+             look(main.m_pWelcomeWindow);
+             main.m_pWelcomeWindow->close();
+         }},
+        // Both leave the photo for a new project.
+        {"batch processing", modal(w.batchProcessingAct)},
+        {"image browser", modal(w.exposureSeriesBrowseAct)},
+    };
+    for (const SWindow& row : windows) {
+        SCOPED_TRACE(row.name);
+        bool seen = false;
+        row.open(w, [&](QWidget* shown) {
+            seen = true;
+            EXPECT_EQ(TextFit::windowFaults(shown, QString::fromLatin1(row.name)).join(QLatin1Char('\n')).toStdString(),
+                      "");
+        });
+        EXPECT_TRUE(seen);
+    }
+}
+
 // The start page tells a new user where to begin: every menu path it names
 // in bold ("File > Projects... > Open project...") leads to an entry of the
 // window's menu bar in the interface's language, with its key.
@@ -476,6 +643,129 @@ TEST_P(InterfaceLanguageTest, TheTimelineDatesItsPointsInTheInterfaceLanguage)
         << date.toStdString() << " in " << titles.join(" | ").toStdString();
     EXPECT_FALSE(titles.join(" ").contains(QLocale::c().toString(today, QStringLiteral("ddd MMM"))))
         << titles.join(" | ").toStdString();
+}
+
+// The open dialog's list of files writes its types, sizes and dates in the
+// interface language, whatever the system's: Qt's dialog takes its sizes and
+// dates from the system locale, and its French catalogue has no name for a
+// folder.
+TEST_P(InterfaceLanguageTest, TheOpenDialogListsFilesInTheInterfaceLanguage)
+{
+    const bool french = QLatin1String(GetParam().locale) == QLatin1String("fr_FR");
+    struct SColumns
+    {
+        const char* folderType;
+        const char* textType;
+        const char* textSize;
+    };
+    const SColumns expected = french ? SColumns{"Dossier", "document texte brut", "1,50 Kio"}
+                                     : SColumns{"Folder", "plain text document", "1.50 KiB"};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Holiday"));
+    QFile notes(folder.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write(QByteArray(1536, 'a'));
+    ASSERT_TRUE(notes.flush());
+    const QDateTime written(QDate(2026, 3, 5), QTime(14, 7));
+    ASSERT_TRUE(notes.setFileTime(written, QFileDevice::FileModificationTime));
+    notes.close();
+
+    HDRMainWindow& w = *window;
+    w.show();
+    QMap<QString, QStringList> rows;
+    bool opened = false;
+    const auto poll = workModal<QFileDialog>([&](QFileDialog* dialog) {
+        if (!opened) {
+            // The user goes to the folder.
+            opened = true;
+            dialog->setDirectory(folder.path());
+            return false;
+        }
+        QTreeView* list = dialog->findChild<QTreeView*>();
+        if (!list)
+            return true;
+        QAbstractItemModel* model = list->model();
+        rows.clear();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            QStringList columns;
+            for (int column = 0; column < 4; ++column)
+                columns << model->index(row, column, list->rootIndex()).data().toString();
+            rows[columns.first()] = columns;
+        }
+        // The types arrive once the dialog has read the folder.
+        return rows.size() == 2 && !rows.value("Holiday").value(2).isEmpty() &&
+               !rows.value("notes.txt").value(2).isEmpty();
+    });
+    w.loadImageAct->trigger();
+    ASSERT_TRUE(opened) << "no open dialog";
+    ASSERT_EQ(rows.size(), 2) << QStringList(rows.keys()).join(" | ").toStdString();
+    const QString date = QLocale(QString::fromLatin1(GetParam().locale)).toString(written, QLocale::ShortFormat);
+    EXPECT_EQ(rows["Holiday"].value(2).toStdString(), expected.folderType);
+    EXPECT_EQ(rows["notes.txt"].value(2).toStdString(), expected.textType);
+    EXPECT_EQ(rows["notes.txt"].value(1).toStdString(), expected.textSize);
+    EXPECT_EQ(rows["notes.txt"].value(3).toStdString(), date.toStdString())
+        << "the day the file was written, as the language writes it";
+}
+
+// The history browser tells when the entry under the pointer was added in
+// the interface language's words and forms, and the entry file keeps its
+// day and time in them too.
+TEST_P(InterfaceLanguageTest, TheHistoryBrowserDatesItsEntriesInTheInterfaceLanguage)
+{
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    const bool french = QLatin1String(GetParam().locale) == QLatin1String("fr_FR");
+    const QDate before = QDate::currentDate();
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    const QDate after = QDate::currentDate();
+    HDRMainWindow& w = *window;
+    QString added;
+    bool pointed = false;
+    const auto poll = workModal<HDRHistoryView>([&](HDRHistoryView* view) {
+        if (!pointed) {
+            // The pointer rests on the middle of the carousel.
+            pointed = true;
+            QCoreApplication::processEvents();
+            AppTest::sendMouse(view->m_pViewArea->viewport(), QEvent::MouseMove,
+                               QPoint(view->m_iViewWidth / 2, view->m_iViewHeight / 2 + 10), Qt::NoButton);
+            return false;
+        }
+        if (!view->m_strHoveredEntry.isEmpty())
+            added = view->EntryLines(view->m_strHoveredEntry, 0, 1).last().text;
+        return !added.isEmpty();
+    });
+    w.historyShowAct->trigger();
+    ASSERT_FALSE(added.isEmpty()) << "no entry under the pointer";
+    const QString label = french ? QStringLiteral("Ajouté : ") : QStringLiteral("Added: ");
+    const auto day = [&](QDate d) { return locale.toString(d, QLocale::LongFormat); };
+    EXPECT_TRUE(added.startsWith(label + day(before) + ", ") || added.startsWith(label + day(after) + ", "))
+        << added.toStdString() << " / " << day(before).toStdString();
+
+    const QJsonObject ini = TestSupport::readIniWithPython(w.History().EntryPath(w.History().GetHistoryIndex()));
+    // Qt's INI form quotes a text with a comma.
+    QString stored = ini.value("General").toObject().value("Date").toString();
+    if (stored.size() > 1 && stored.startsWith('"') && stored.endsWith('"'))
+        stored = stored.mid(1, stored.size() - 2);
+    EXPECT_TRUE(stored == day(before) || stored == day(after)) << stored.toStdString();
+}
+
+// The timeline's title gives the undo points' disk use and the free space in
+// the interface language's unit and decimal sign ("0,02 Go" in French), as
+// the options window gives its free-space limit.
+TEST_P(InterfaceLanguageTest, TheTimelineGivesSizesInTheInterfaceLanguage)
+{
+    const bool french = QLatin1String(GetParam().locale) == QLatin1String("fr_FR");
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    w.setUndoAct->trigger();
+    const QString title = w.m_pTimelineDock->windowTitle();
+    // Digits grouped by the language's separator (a narrow space in French).
+    const QString number = french ? QStringLiteral("\\d[\\d\\x{202F}\\x{00A0} ]*,\\d\\d") : QStringLiteral("\\d[\\d,]*\\.\\d\\d");
+    const QString unit = french ? QStringLiteral(" Go") : QStringLiteral(" GB");
+    const QString available = french ? QStringLiteral("disponibles") : QStringLiteral("available");
+    const QRegularExpression sizes(QStringLiteral(" - %1%2 \\(%1%2 %3\\)$").arg(number, unit, available));
+    EXPECT_TRUE(sizes.match(title).hasMatch()) << title.toStdString();
+    EXPECT_EQ(w.m_pOptionsWindow->m_pUndoSafetyMemSpinBox->suffix(), unit);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, InterfaceLanguageTest,

@@ -4,9 +4,11 @@
 
 #include "model_test_support.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSettings>
 
 #include <utility>
@@ -90,6 +92,28 @@ TEST_F(HistoryStoreTest, EntriesAreNumberedFromOneWithTheirKeys)
     EXPECT_EQ(CHistoryStore::GetEntryWidth(store.EntryPath(2)), -1);
     EXPECT_EQ(CHistoryStore::GetEntryJulianDay(Path("none.ini")), CHistoryStore::kNoDay);
     EXPECT_EQ(CHistoryStore::GetEntryTimeDate(Path("none.ini")), ", ");
+}
+
+// When an entry was added reads in the language of today's interface: its
+// day from its day number, whatever language wrote its date; an entry
+// without a day number keeps its written date.
+TEST_F(HistoryStoreTest, TheAddedTextTakesTheDayInTodaysLanguage)
+{
+    const QString written = Path("hist_000000001.ini");
+    {
+        QSettings s(written, QSettings::IniFormat);
+        s.setValue("Date", "Thursday, 5 March 2026");
+        s.setValue("Time", "14:07:00 UTC");
+        s.setValue("NumberOfDay", int(QDate(2026, 3, 5).toJulianDay()));
+    }
+    const QString noDay = Path("hist_000000002.ini");
+    QSettings(noDay, QSettings::IniFormat).setValue("Date", "Thursday, 5 March 2026");
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    const QString french = CHistoryStore::GetEntryAddedText(written);
+    const QString kept = CHistoryStore::GetEntryAddedText(noDay);
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(french.toStdString(), "jeudi 5 mars 2026, 14:07:00 UTC");
+    EXPECT_EQ(kept.toStdString(), "Thursday, 5 March 2026, ");
 }
 
 TEST_F(HistoryStoreTest, TheSameWorkLeavesOneEntryAnotherOrderTwo)
