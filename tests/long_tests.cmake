@@ -10,7 +10,6 @@ set(lumetra_long_tests
     BenchmarkRealRun.TwentySixSecondsShowFivePhasesAScoreAndItsStars 26
     lumetra_kernel_runner 25
     ClosingTest.UnsavedWorkIsSavedDiscardedOrKept 20
-    lumetra_bench_batch_presets 20
     HandOverTest.FilterModeStaysOpenUnlessThePlugInCanTakeTheResult 18
     FilterRoundTrip.TheTestHostRunsThePlugInWithTheRealProgram 18
     StencilProjectTest.ARadiusOfTenIsHeldToTheLargestOnOpening 17
@@ -19,6 +18,7 @@ set(lumetra_long_tests
     BatchWindowTest.PreviewsUpTo249SeriesNoneFrom250AndLimitedPasses 15
     UpdateCheckTest.FailedLateOrOversizedRepliesKeepTheCache 14
     FirstUse.ASecondStartKeepsTheSystemLanguage 14
+    lumetra_bench_batch_presets 13
     FilterRoundTrip.AFailingWriteKeepsTheProgramOpen 13
     BatchWindowTest.TwentySeriesWithPreviewsAndTheProgressLogOfTheirRun 13
     lumetra_raw_runner 12
