@@ -95,12 +95,6 @@ QStringList ScanFolder(const QString& folder, bool recursive, int extensionBits,
     return passing;
 }
 
-bool HoldsRawFiles(const QStringList& paths)
-{
-    return std::any_of(paths.cbegin(), paths.cend(),
-                       [](const QString& p) { return PassesFilter(p, eRAW, QString()); });
-}
-
 QString RunSummary(int written, int skipped, int failed, const QString& folder)
 {
     return QCoreApplication::translate("HDRBatchWindow", "Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4")

@@ -29,8 +29,6 @@ bool PassesFilter(const QString& path, int extensionBits, const QString& textFil
 // listed before the filter goes to *listed when given.
 QStringList ScanFolder(const QString& folder, bool recursive, int extensionBits, const QString& textFilter,
                        int* listed = nullptr);
-// Whether any of the paths is a camera RAW file (by its extension).
-bool HoldsRawFiles(const QStringList& paths);
 bool CaseInsensitiveGreaterThan(const QString& a, const QString& b);
 
 // A series' title from its first picture's file name: the base name before

@@ -165,52 +165,41 @@ SHandOverFile ReadFile(const QString& lifPath)
     return file;
 }
 
-namespace {
+const char* const kRawOptionsMarker = "-rawdevelopment ";
 
-// Positions just past each occurrence of ext in lower that ends a path.
-QList<qsizetype> pathEnds(const QString& lower, const QString& ext)
+SMessage ReadMessage(const QString& message)
 {
-    QList<qsizetype> ends;
-    for (qsizetype at = lower.indexOf(ext); at >= 0; at = lower.indexOf(ext, at + 1)) {
-        const qsizetype end = at + ext.size();
-        if (end == lower.size() || lower.at(end) == QLatin1Char(' '))
-            ends << end;
+    SMessage read;
+    QString text = message;
+    const QLatin1String marker(kRawOptionsMarker);
+    if (text.startsWith(marker)) {
+        read.rawOptions = true;
+        text.remove(0, marker.size());
     }
-    return ends;
+    read.paths = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return read;
 }
 
-} // namespace
+QString WriteMessage(const SMessage& message)
+{
+    return (message.rawOptions ? QString::fromLatin1(kRawOptionsMarker) : QString())
+           + message.paths.join(QLatin1Char('\n'));
+}
 
-SMessageImages SplitImageMessage(const QString& message)
+SMessageImages MessageImages(const QStringList& paths)
 {
     SMessageImages result;
-    if (message.isEmpty())
+    for (QString path : paths)
+        result.paths << path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (result.paths.size() != 1)
         return result;
-    const QString lower = message.toLower();
-    QString text = message;
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    for (const char* e : kImageExtensions) {
-        const QString ext = QString::fromLatin1(e);
-        const QList<qsizetype> ends = pathEnds(lower, ext);
-        if (ends.isEmpty())
-            continue;
-        result.extension = ext;
-        if (ends.size() == 1 && lower.endsWith(ext)) {
-            result.paths << text;
+    const QString lower = result.paths.front().toLower();
+    for (const char* e : kImageExtensions)
+        if (lower.endsWith(QLatin1String(e))) {
+            result.extension = QString::fromLatin1(e);
             return result;
         }
-        if (ends.size() > 1) {
-            qsizetype start = 0;
-            for (qsizetype end : ends) {
-                result.paths << text.mid(start, end - start);
-                start = end + 1;
-            }
-            return result;
-        }
-        // The one path-ending occurrence is not at the end: the text after
-        // it is no path of this extension; the next extension is tried.
-        result.extension.clear();
-    }
+    result.paths.clear();
     return result;
 }
 

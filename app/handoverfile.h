@@ -47,19 +47,32 @@ bool IsPlainFileName(const QString& name);
 // target is a link, or something other than a file); empty when it may.
 QString ExportTargetRefusal(const QString& exportPath, const QString& exportImage);
 
-// The image paths of a message, as the image list step splits it: the
-// first extension (in list order) that ends a path in the message decides.
-// Once in the message and at its end: the message is one path. Several
-// times: the paths end where the extension does, each followed by one
-// separator character. Only occurrences that end a path (followed by the
-// end of the message or a blank) count, so an extension inside a folder or
-// file name (".jpe" in ".jpeg", "photos.jpg/") splits nothing.
-// Backslashes become "/". Empty when no extension applies.
+// A message between starts of the program, and the start's own: the RAW
+// options marker when the start asked for the RAW loading options, then the
+// named files, one path per line. Each path stays whole, whatever it holds
+// (blanks, a picture's extension inside a name): nothing is guessed from the
+// extensions. A line break cannot stand inside a path of a message.
+extern const char* const kRawOptionsMarker; // "-rawdevelopment "
+struct SMessage
+{
+    bool rawOptions = false;
+    QStringList paths;
+};
+// The marker counts only where a start puts it, at the very beginning, so a
+// file whose name holds it keeps its name. Empty lines name nothing.
+SMessage ReadMessage(const QString& message);
+QString WriteMessage(const SMessage& message);
+
+// The pictures a message's paths name. One path names a picture when it ends
+// with one of the image extensions (compared in lower case; the first that
+// applies is given); several paths are all handed to the series loader,
+// whose check names what is no picture. Backslashes become "/". Empty when a
+// single path has no image extension.
 struct SMessageImages
 {
     QString extension;
     QStringList paths;
 };
-SMessageImages SplitImageMessage(const QString& message);
+SMessageImages MessageImages(const QStringList& paths);
 
 } // namespace HandOver

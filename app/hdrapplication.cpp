@@ -71,40 +71,41 @@ QString HDRApplication::ArgumentText(int argc, char** argv, const QString& start
     // The running instance works in its own folder, and the program leaves
     // the start's folder for its own: a name relative to the start's folder
     // would not be found there.
-    QStringList parts;
-    bool rawOptions = false;
+    HandOver::SMessage message;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument.isEmpty())
             continue;
         if (argument == QLatin1String("-rawdevelopment")) {
-            rawOptions = true;
+            message.rawOptions = true;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             // An option in front of the picture must not hide it.
             std::cout << "Start option not used here: " << argument.toLocal8Bit().constData() << std::endl;
+        } else if (argument.contains(QLatin1Char('\n'))) {
+            // The message keeps one path per line: this name would arrive
+            // as two, the second one a file nobody named.
+            std::cout << "Start argument not used (a line break in a file name): "
+                      << argument.toLocal8Bit().constData() << std::endl;
         } else {
-            parts << (QDir::isAbsolutePath(argument) ? argument : QDir(startFolder).absoluteFilePath(argument));
+            message.paths << (QDir::isAbsolutePath(argument) ? argument : QDir(startFolder).absoluteFilePath(argument));
         }
     }
-    // The marker stands with its blank wherever the option stood.
-    return (rawOptions ? QStringLiteral("-rawdevelopment ") : QString()) + parts.join(QLatin1Char(' '));
+    return HandOver::WriteMessage(message);
 }
 
 bool HDRApplication::IsAcceptableMessage(const QString& message, QString* reason)
 {
     if (message.isEmpty())
         return true;
-    QString text = message;
-    text.remove(QLatin1String("-rawdevelopment "));
-    QStringList paths;
-    if (text.endsWith(QLatin1String(".lif"))) {
+    const HandOver::SMessage read = HandOver::ReadMessage(message);
+    const QString single = read.paths.size() == 1 ? read.paths.front() : QString();
+    if (single.endsWith(QLatin1String(".lif"))) {
         *reason = QStringLiteral("a hand-over file is opened by a start of its own");
         return false;
     }
-    if (text.endsWith(kProjectExtension) || text.endsWith(QLatin1String(".photoLumetra")))
-        paths << text;
-    else
-        paths = HandOver::SplitImageMessage(text).paths;
+    const QStringList paths = single.endsWith(kProjectExtension) || single.endsWith(QLatin1String(".photoLumetra"))
+                                  ? read.paths
+                                  : HandOver::MessageImages(read.paths).paths;
     if (paths.isEmpty()) {
         *reason = QStringLiteral("no picture or project named");
         return false;
@@ -146,6 +147,12 @@ bool HDRApplication::event(QEvent* e)
 {
     if (e->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent*>(e)->file();
+        // A message holds one path per line: this one would be read as two.
+        if (path.contains(QLatin1Char('\n'))) {
+            std::cout << "File-open request not used (a line break in a file name): "
+                      << path.toLocal8Bit().constData() << std::endl;
+            return true;
+        }
         if (g_pHDRMainWindow)
             g_pHDRMainWindow->InterpretReceivedMessage(path, false);
         else

@@ -34,12 +34,13 @@ public:
     // False without an instance, for a text longer than the instance takes,
     // or when the instance did not answer in time (the reason is printed).
     bool sendMessage(const QString& message);
-    // The arguments after the program name, joined with one blank each and
-    // not quoted: the text a later start hands over, and the one a first
-    // start opens. Relative paths are made absolute against the folder the
-    // start was made in. Options are read wherever they stand: the RAW
-    // options marker is kept, every other option (the installation run's
-    // language, which only that run reads) is left out with a line saying so.
+    // The arguments after the program name as a hand-over message, one path
+    // per line (HandOver::WriteMessage): the text a later start hands over,
+    // and the one a first start opens. Relative paths are made absolute
+    // against the folder the start was made in. Options are read wherever
+    // they stand: the RAW options marker is kept, every other option (the
+    // installation run's language, which only that run reads) is left out
+    // with a line saying so, and so is a name with a line break in it.
     static QString ArgumentText(int argc, char** argv, const QString& startFolder);
     // Whether the running instance takes a handed-over text: the empty text,
     // or one naming existing regular files of a kind the program opens

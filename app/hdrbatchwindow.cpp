@@ -49,7 +49,6 @@ bool HDRBatchWindow::s_bContextMenuOpen = false;
 unsigned HDRBatchWindow::s_uiNumExposuresPerSeries = 0;
 unsigned HDRBatchWindow::s_uiNumExposureSeries = 0;
 std::function<QString(const QString&, const QString&)> HDRBatchWindow::s_DirectoryQuestion;
-std::function<void()> HDRBatchWindow::s_RawOptionsRun;
 
 namespace {
 

@@ -219,9 +219,6 @@ public:
     QString m_strDragDropFolder;
     bool m_bLoading = false;
     QString m_strSourceFolder;
-    // A newly chosen source folder of the batch asks for the RAW loading
-    // options once, when it holds RAW files.
-    bool m_bAskRawOptions = false;
     QVector<QThread*> m_vecLoadThreads;
     // The files of the scan that gave no picture of a series, each with what
     // is wrong with it; a run counts them as skipped.
@@ -256,8 +253,6 @@ public:
 
     // A test hook: directory dialogs answer from here instead of asking.
     static std::function<QString(const QString& title, const QString& start)> s_DirectoryQuestion;
-    // A test hook: runs in place of the modal RAW loading options window.
-    static std::function<void()> s_RawOptionsRun;
 
 signals:
     // The end of a run: series saved, and whether any failed.

@@ -119,7 +119,6 @@ void HDRBatchWindow::pathChanged(const QString&)
     if (!source.isEmpty() && info.isAbsolute() && info.isDir()) {
         if (source != m_strSourceFolder) {
             m_strSourceFolder = source;
-            m_bAskRawOptions = true;
             startImageLoading();
         }
         return;
@@ -185,15 +184,6 @@ void HDRBatchWindow::startImageLoading()
     if (MP_UI_GetShowExecuteKernelOutput()) {
         std::cout << "Batchfiles before Extension Filter: " << listed << std::endl;
         std::cout << "Batchfiles after Extension Filter: " << paths.size() << std::endl;
-    }
-    // The RAW loading options prepare the RAW files of a batch: asked for
-    // once per folder, and only where there are such files.
-    if (m_bAskRawOptions && m_iWindowMode == 0 && BatchRules::HoldsRawFiles(paths)) {
-        m_bAskRawOptions = false;
-        if (s_RawOptionsRun)
-            s_RawOptionsRun();
-        else if (g_pHDRMainWindow)
-            g_pHDRMainWindow->rawDevelopment();
     }
     if (paths.isEmpty()) {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));

@@ -226,12 +226,12 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
     if (QScreen* screen = QGuiApplication::primaryScreen())
         OnlineStatisticCallCounter(QString::fromLatin1(screenEventForHeight(screen->geometry().height())));
 
-    m_iStyleCode = StyleCodeFromFolderSettings();
-    m_iStyleColor = StyleColorFromFolderSettings();
-    m_bStyleBorder = StyleBorderFromFolderSettings();
-    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
     {
         StepTimer step(" ms - setStyleSheetFromCSS");
+        m_iStyleCode = StyleCodeFromFolderSettings();
+        m_iStyleColor = StyleColorFromFolderSettings();
+        m_bStyleBorder = StyleBorderFromFolderSettings();
+        m_iStyleFontSize = StyleFontSizeFromFolderSettings();
         setStyleSheetFromCSS();
     }
     {
@@ -624,9 +624,16 @@ bool HDRMainWindow::offerEndedRunPoint()
     saveProjectAct->setEnabled(true);
     // The recovered point is this run's newest until the user's next point
     // follows it: a run cut off again before that offers it again.
-    adoptUndoPoint(QFileInfo(point).absolutePath());
+    const bool adopted = adoptUndoPoint(QFileInfo(point).absolutePath());
     updateWindowTitle();
-    return true;
+    if (!adopted) {
+        // Without its copy among this run's points the ended run's folder is
+        // the only one that holds the point: it stays, offered again.
+        reportUndoError(tr("Nicht beendete Sitzung"),
+                        tr("Der letzte Undo-Punkt der nicht beendeten Sitzung konnte nicht übernommen werden. Er "
+                           "bleibt erhalten und wird beim nächsten Start wieder angeboten."));
+    }
+    return adopted;
 }
 
 void HDRMainWindow::TonemappingStyleModeFromSettings()

@@ -702,6 +702,9 @@ public:
     int m_iUndoLevel = -1;
     int m_iHighestUndoLevel = -1;
     int m_iChangeCounter = 0;
+    // While a new style is applied: the preset it chooses again recalculates
+    // the picture, but the work stays what the user made it.
+    bool m_bRestyling = false;
     bool m_bIsActualProjectUndo = false;
     int m_iSaveMode = 8;
     bool m_bWelcomeWindowShown = false;
@@ -1020,7 +1023,7 @@ private:
     void handleRecoveryProject(const QString& startMessage);
     // Offers the newest undo point of a run that was cut off; false when the
     // ended runs' folders must stay for the next start (no answer, or the
-    // point did not open).
+    // point did not open or could not be copied among this run's points).
     bool offerEndedRunPoint();
     // Another run's point folder becomes this run's next point, with its
     // timeline entry.
@@ -1047,7 +1050,7 @@ private:
     void showHandOverBox(const QString& title, const QString& text);
     void showSendToBox(const QString& title, const QString& text);
     bool interpretHandOverFile(const QString& lifPath, bool atStart);
-    bool loadImagesFromMessage(const QString& message);
+    bool loadImagesFromMessage(const QStringList& paths);
     bool openProjectFromMessage(const QString& path);
     bool refuseExampleProjectExport();
     void releasePipeline();

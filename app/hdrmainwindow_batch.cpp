@@ -41,8 +41,11 @@ void HDRMainWindow::StartBatchProcessing(int hdrMode)
     }
     if (m_pExposureSeries && !newProject())
         return;
-    // The RAW loading options are asked for by the batch window once its
-    // source folder turns out to hold RAW files.
+    // The loading options prepare every picture of the batch, a JPEG too
+    // (its light and shadows are balanced as they say): they are shown
+    // before each batch. Leaving them without confirming keeps them as they
+    // stand and the batch goes on.
+    rawDevelopment();
     HandleValue(QStringLiteral("m_iBatchProcessingOpened"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0203_BatchProcessing"));
     RunBatchWindow(0, hdrMode);

@@ -212,8 +212,12 @@ void HDRMainWindow::OnCompareWindowClosed()
 
 void HDRMainWindow::UpdateCompareWindow()
 {
-    if (m_pCompareDock && m_pExposureSeries)
-        m_pCompareDock->Refresh();
+    // The compare window shows the two pictures of a work stage: the
+    // pictures and their fusion, or the fusion and its processed result.
+    const bool workStage = (m_pHDROperatorDock && m_pHDROperatorDock->isVisible()) ||
+                           (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible());
+    if (workStage && m_pCompareDock && m_pCompareDock->Refresh())
+        std::cout << "m_pCompareDock->Refresh()" << std::endl;
     // The post-processing dock's magnifier shows the new result at its
     // position.
     if (m_pPostProcessingDockWidget)

@@ -30,7 +30,6 @@
 
 namespace {
 
-const char* const kRawDevelopmentMarker = "-rawdevelopment ";
 const char* const kDashes = "---------------------------------------------------------------";
 
 bool isProjectPath(const QString& path)
@@ -65,13 +64,13 @@ void HDRMainWindow::receiveMessage(QString message)
 
 void HDRMainWindow::reportRefusedMessage(QString message)
 {
-    message.remove(QLatin1String(kRawDevelopmentMarker));
+    const QStringList named = HandOver::ReadMessage(message).paths;
     // A hand-over file is opened by a start of its own and never comes here.
-    if (message.isEmpty() || message.endsWith(QLatin1String(".lif")))
+    if (named.isEmpty() || (named.size() == 1 && named.front().endsWith(QLatin1String(".lif"))))
         return;
-    QStringList paths = HandOver::SplitImageMessage(message).paths;
+    QStringList paths = HandOver::MessageImages(named).paths;
     if (paths.isEmpty())
-        paths << message;
+        paths = named;
     LoadProblems refused;
     for (const QString& path : std::as_const(paths)) {
         const QFileInfo info(path);
@@ -128,8 +127,8 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
     if (atStart)
         MP_UI_SetAskForSaveProjectMode(0);
     bool opened = false;
-    QString message = received;
-    if (!message.isEmpty()) {
+    const HandOver::SMessage message = HandOver::ReadMessage(received);
+    if (!received.isEmpty()) {
         const int suppressSynthetics = MP_UI_GetSuppressAutoSyntheticsMode();
         MP_UI_SetSuppressAutoSyntheticsMode(1);
         // Without the import option, handed-over pictures load without the
@@ -140,9 +139,8 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
         if (!rawOnImport && m_pRAWDevelopmentWindow)
             m_pRAWDevelopmentWindow->rememberGroupboxStates();
         bool recoverGroups = false;
-        if (message.contains(QLatin1String(kRawDevelopmentMarker))) {
+        if (message.rawOptions) {
             MP_UI_SetRawDevOnLoadMode(1);
-            message.remove(QLatin1String(kRawDevelopmentMarker));
         } else {
             MP_UI_SetRawDevOnLoadMode(rawOnImport ? 1 : 0);
             if (!rawOnImport && m_pRAWDevelopmentWindow) {
@@ -150,36 +148,38 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
                 recoverGroups = true;
             }
         }
-        std::cout << message.toLatin1().constData() << std::endl;
+        for (const QString& path : message.paths)
+            std::cout << path.toLatin1().constData() << std::endl;
 
-        if (isProjectPath(message)) {
+        // One path is a project, a hand-over file, a folder or a picture;
+        // several are pictures for the series.
+        QString single = message.paths.size() == 1 ? message.paths.front() : QString();
+        if (isProjectPath(single)) {
             MP_UI_SetAskForSaveProjectMode(1);
-            message.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            std::cout << "OpenProject: " << message.toLatin1().constData() << std::endl;
+            single.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            std::cout << "OpenProject: " << single.toLatin1().constData() << std::endl;
             pushToFront();
             m_bWelcomeWindowShown = true;
-            opened = openProjectFromMessage(message);
-            message.clear();
+            opened = openProjectFromMessage(single);
+        } else {
+            for (const QString& path : message.paths) {
+                std::cout << "Command Line Load:" << path.toLatin1().constData() << std::endl;
+                std::cout << "Command Line Lower:" << path.toLower().toLatin1().constData() << std::endl;
+            }
+            if (single.endsWith(QLatin1String(".lif"))) {
+                // A host's pictures are prepared with the user's settings,
+                // though without showing the window.
+                if (!rawOnImport && m_pRAWDevelopmentWindow)
+                    m_pRAWDevelopmentWindow->recoverGroupboxStates();
+                opened = interpretHandOverFile(single, atStart);
+            } else if (!single.isEmpty() && QFileInfo(single).isDir()) {
+                // A folder names no picture: said so, rather than starting
+                // with nothing.
+                reportMissingFile(single);
+            } else if (!message.paths.isEmpty()) {
+                opened = loadImagesFromMessage(message.paths);
+            }
         }
-        std::cout << "Command Line Load:" << message.toLatin1().constData() << std::endl;
-        std::cout << "Command Line Lower:" << message.toLower().toLatin1().constData() << std::endl;
-
-        if (message.endsWith(QLatin1String(".lif"))) {
-            // A host's pictures are prepared with the user's settings, though
-            // without showing the window.
-            if (!rawOnImport && m_pRAWDevelopmentWindow)
-                m_pRAWDevelopmentWindow->recoverGroupboxStates();
-            opened = interpretHandOverFile(message, atStart);
-            message.clear();
-        }
-        // A folder names no picture: said so, rather than starting with
-        // nothing.
-        if (!message.isEmpty() && QFileInfo(message).isDir()) {
-            reportMissingFile(message);
-            message.clear();
-        }
-        if (!message.isEmpty())
-            opened = loadImagesFromMessage(message);
         MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
         if (recoverGroups)
             m_pRAWDevelopmentWindow->recoverGroupboxStates();
@@ -245,9 +245,9 @@ bool HDRMainWindow::interpretHandOverFile(const QString& lifPath, bool atStart)
     return m_pExposureSeries != nullptr && m_sLastLoadError.isEmpty();
 }
 
-bool HDRMainWindow::loadImagesFromMessage(const QString& message)
+bool HDRMainWindow::loadImagesFromMessage(const QStringList& paths)
 {
-    const HandOver::SMessageImages images = HandOver::SplitImageMessage(message);
+    const HandOver::SMessageImages images = HandOver::MessageImages(paths);
     if (images.paths.isEmpty())
         return false;
     pushToFront();
@@ -318,7 +318,10 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     } else if (path.endsWith(QLatin1String(".lmaddon"))) {
         AddonImport(path);
     } else if (path.endsWith(QLatin1String(".lif"))) {
-        InterpretReceivedMessage(path, false);
+        // A message holds one path per line: with a line break in its name
+        // the file would be read as two paths.
+        if (!path.contains(QLatin1Char('\n')))
+            InterpretReceivedMessage(path, false);
     } else if (QFileInfo(path).isDir()) {
         // A dropped folder opens in the image-data browser, after the drop
         // has returned to the window system.

@@ -367,13 +367,16 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool newProject)
                 continue;
             }
             const qsizetype before = refused.size();
+            const CExposureSeries* current = m_pExposureSeries;
             QVector<SExposure> picture(1);
             picture[0].m_strPath = candidate;
             loadExposureLatitudeVecSExp(picture, newProject);
             if (refused.size() > before)
                 continue;
-            // Loaded, or the user kept the current work (the save question).
-            if (m_pExposureSeries && m_pExposureSeries->m_pMaster
+            // Loaded (a series of its own), or the user kept the current
+            // work (the save question, the RAW loading options), which may
+            // show this very file.
+            if (m_pExposureSeries && m_pExposureSeries != current && m_pExposureSeries->m_pMaster
                 && m_pExposureSeries->m_pMaster->m_strFilePath == candidate)
                 kept = candidate;
             else
@@ -572,10 +575,10 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bo
     m_pExposureSeries = nullptr;
     if (!prepareExposureSeries()) {
         // The user left the RAW loading options without confirming: the
-        // load stops with a new, empty project.
+        // load stops, and the work on screen stays as it was, as after a
+        // cancel in the file dialog or the save question.
         delete m_pExposureSeries;
         m_pExposureSeries = previous;
-        resetForNewPictures();
         return;
     }
     CExposureSeries* series = m_pExposureSeries;

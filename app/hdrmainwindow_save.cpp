@@ -14,6 +14,7 @@
 #include "hdrslider.h"
 #include "options.h"
 #include "hdrdialogs.h"
+#include "Helper_Path.h"
 #include "postprocessing/CPostProcessing.h"
 #include "hdrpresetsdockwidget.h"
 #include "progress/HDRProgressThread.h"
@@ -219,16 +220,14 @@ QString HDRMainWindow::ProposedSavePath(const QString& folder, const QString& na
 {
     // A proposal that Return and one "yes" would write over a source file
     // (the dialog adds the extension of whichever type is chosen) gets a
-    // number after the name instead.
+    // number after the name instead. Files are told apart by what they are,
+    // not by their names: on a memory card "IMG_1234.jpg" is the camera's
+    // "IMG_1234.JPG", and a hard link is its target.
     const auto isSource = [&sources](const QString& candidate) {
-        const QFileInfo info(candidate);
-        if (!info.exists())
+        if (!QFileInfo::exists(candidate))
             return false;
-        for (const QString& source : sources)
-            if (!source.isEmpty() && QFileInfo(source).exists()
-                && QFileInfo(source).canonicalFilePath() == info.canonicalFilePath())
-                return true;
-        return false;
+        return std::any_of(sources.begin(), sources.end(),
+                           [&candidate](const QString& source) { return Helper::IsSameFile(source, candidate); });
     };
     const auto clashes = [&](const QString& base) {
         if (isSource(base))
@@ -408,9 +407,15 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
         poi->RecoverPOIforSaveImage(true);
     backToPreviewMode();
     if (status != EImageWriteStatus::Saved) {
-        reportLoadError(status == EImageWriteStatus::UnknownExtension
-                            ? tr("Unbekanntes Dateiformat") + QStringLiteral(": ") + QFileInfo(path).fileName()
-                            : tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+        // The result stays as it is, to be saved again with less memory in use.
+        QString text = status == EImageWriteStatus::UnknownExtension
+                           ? tr("Unbekanntes Dateiformat") + QStringLiteral(": ") + QFileInfo(path).fileName()
+                           : tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
+        if (status == EImageWriteStatus::CropOutOfMemory)
+            text += QLatin1Char('\n') + tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.");
+        else if (status == EImageWriteStatus::OutOfMemory)
+            text += QLatin1Char('\n') + tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar.");
+        reportLoadError(text);
         return static_cast<int>(status);
     }
     std::cout << "HDRMainWindow::saveResultImage() -> saved \"" << path.toStdString() << "\"" << std::endl;

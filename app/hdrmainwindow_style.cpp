@@ -16,9 +16,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSettings>
 
-#include <cstdio>
+#include <iostream>
 
 StyleSheetCodes::Style HDRMainWindow::currentStyle() const
 {
@@ -181,11 +182,13 @@ constexpr SPresetStyle kPresetStyles[7] = {{0, 0x635F67, true},  {1, 0x67675F, f
 
 } // namespace
 
+// The readers print through std::cout: while the program starts, that is
+// the stream the start-up log takes over.
 int HDRMainWindow::StyleCodeFromFolderSettings() const
 {
     const QString path = m_sUserFolder + kStyleFile;
     const int code = QFile::exists(path) ? QSettings(path, QSettings::IniFormat).value(QStringLiteral("stylecode"), 0).toInt() : 2;
-    std::printf("StyleCodeFromFolderSettings: %d\n", code);
+    std::cout << "StyleCodeFromFolderSettings: " << code << std::endl;
     return code;
 }
 
@@ -194,7 +197,7 @@ int HDRMainWindow::StyleColorFromFolderSettings() const
     const QString path = m_sUserFolder + kStyleFile;
     const int colour =
         QFile::exists(path) ? QSettings(path, QSettings::IniFormat).value(QStringLiteral("stylecolor"), 0).toInt() : 0x5F5F5F;
-    std::printf("StyleColorFromFolderSettings: %x\n", unsigned(colour));
+    std::cout << "StyleColorFromFolderSettings: " << std::hex << unsigned(colour) << std::dec << std::endl;
     return colour;
 }
 
@@ -203,7 +206,7 @@ bool HDRMainWindow::StyleBorderFromFolderSettings() const
     const QString path = m_sUserFolder + kStyleFile;
     const bool border =
         QFile::exists(path) && QSettings(path, QSettings::IniFormat).value(QStringLiteral("styleborder"), false).toBool();
-    std::printf("StyleBorderFromFolderSettings: %d\n", border ? 1 : 0);
+    std::cout << "StyleBorderFromFolderSettings: " << (border ? 1 : 0) << std::endl;
     return border;
 }
 
@@ -212,8 +215,7 @@ int HDRMainWindow::StyleFontSizeFromFolderSettings() const
     const QString path = m_sUserFolder + kStyleFile;
     const int size =
         QFile::exists(path) ? QSettings(path, QSettings::IniFormat).value(QStringLiteral("stylefontsize"), 0).toInt() : 1;
-    std::printf("StyleFontSizeFromFolderSettings: %d\n", size);
-    std::fflush(stdout);
+    std::cout << "StyleFontSizeFromFolderSettings: " << size << std::endl;
     return size;
 }
 
@@ -303,6 +305,7 @@ void HDRMainWindow::styleSheetActClicked()
 
 void HDRMainWindow::applyStyleEverywhere()
 {
+    const QScopedValueRollback<bool> restyling(m_bRestyling, true);
     setStyleCodeMenuActTextIcon();
     setStyleFontSizeMenuActTextIcon();
     setStyleSheetFromCSS();

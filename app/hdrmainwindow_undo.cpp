@@ -138,7 +138,7 @@ QString HDRMainWindow::UndoLevelIconName(int level)
 void HDRMainWindow::noteRecalculation()
 {
     // A batch run works on other files; a worker thread never touches widgets.
-    if (MP_UI_GetIsBatchMode() != 0 || QThread::currentThread() != thread())
+    if (MP_UI_GetIsBatchMode() != 0 || QThread::currentThread() != thread() || m_bRestyling)
         return;
     if (saveProjectAct)
         saveProjectAct->setEnabled(true);

@@ -1,5 +1,6 @@
 // The program's start and shut-down.
 #include "globalstate.h"
+#include "handoverfile.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
 #include "progress/HDRProgressThread.h"
@@ -165,7 +166,9 @@ int main(int argc, char** argv)
     // always runs a process of its own: the filter plug-in waits for that
     // process to end and takes its result back.
     const QString argumentText = HDRApplication::ArgumentText(argc, argv, startFolder);
-    if (app->isRunning() && !argumentText.endsWith(QLatin1String(".lif"))) {
+    const QStringList named = HandOver::ReadMessage(argumentText).paths;
+    const bool handOverStart = named.size() == 1 && named.front().endsWith(QLatin1String(".lif"));
+    if (app->isRunning() && !handOverStart) {
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << argumentText.toStdString() << std::endl;
         return app->sendMessage(argumentText) ? 0 : 1;

@@ -9,6 +9,7 @@
 #include "private_home.h"
 #include "hdrbatchwindow.h"
 #include "hdrmainwindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "options.h"
 
 #include "GUI_ComboBox.h"
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -143,9 +145,17 @@ int main(int argc, char** argv)
         HDRMainWindow window(-1, QString(), "Linux (x64 Client)");
         // No folder dialog opens: the folders come from the arguments.
         HDRBatchWindow::s_DirectoryQuestion = [](const QString&, const QString&) { return QString(); };
-        // The RAW loading options keep what they hold: their modal window
-        // would wait for a user.
-        HDRBatchWindow::s_RawOptionsRun = [] {};
+        // The RAW loading options that come before the batch window keep
+        // what they hold: confirmed as they open, as a user would.
+        QTimer confirmRawOptions;
+        QObject::connect(&confirmRawOptions, &QTimer::timeout, &window, [&window, &confirmRawOptions] {
+            HDRRAWDevelopmentWindow* raw = window.m_pRAWDevelopmentWindow;
+            if (raw && raw->isVisible() && QApplication::activeModalWidget() == raw) {
+                confirmRawOptions.stop();
+                raw->m_pContinueButton->click();
+            }
+        });
+        confirmRawOptions.start(20);
         HDRMainWindow::s_BatchWindowRun = [&](HDRBatchWindow& batch) {
             batch.show();
             QCoreApplication::processEvents();
@@ -228,7 +238,6 @@ int main(int argc, char** argv)
             window.batchProcessing();
         HDRMainWindow::s_BatchWindowRun = nullptr;
         HDRBatchWindow::s_DirectoryQuestion = nullptr;
-        HDRBatchWindow::s_RawOptionsRun = nullptr;
     }
     COptions::destroy();
     return rc;

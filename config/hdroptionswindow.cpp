@@ -1,6 +1,7 @@
 #include "hdroptionswindow.h"
 
 #include "GUI_ComboBox.h"
+#include "GUI_Helper.h"
 #include "GUI_LineEdit.h"
 #include "hdrslider.h"
 #include "inifile.h"
@@ -243,6 +244,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     FromSettings();
     applyClicked();
     m_pOkButton->setFocus(Qt::OtherFocusReason);
+    // Return in a field confirms what was typed, as OK does.
+    SetReturnButton(m_pOkButton);
     CreateInfoArea();
 }
 
@@ -469,7 +472,7 @@ QWidget* HDROptionsWindow::createProgramPage()
         m_pUndoSafetyMemSpinBox->setDecimals(0);
         m_pUndoSafetyMemSpinBox->setSingleStep(1.0);
         m_pUndoSafetyMemSpinBox->setAccelerated(true);
-        m_pUndoSafetyMemSpinBox->setSuffix(tr(" GB"));
+        m_pUndoSafetyMemSpinBox->setSuffix(GUI::GigabyteUnit());
         m_pUndoSafetyMemSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
         m_pUndoSafetyMemSpinBox->setToolTip(tip(tr("Tooltip UndoSafetySpeicherplatz")));
         // A tenth of the volume that holds the per-user folder; a failed

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "GUI_FileDialogTexts.h"
 #include "inifile.h"
 #include "modelsettings.h"
 #include "resourcefolders.h"
@@ -31,6 +32,8 @@ void COptions::destroy()
 {
     delete m_pInstance;
     m_pInstance = nullptr;
+    // The forms of the chosen language end with the options that chose it.
+    QLocale::setDefault(QLocale::system());
 }
 
 const QStringList& COptions::LocaleTable()
@@ -133,6 +136,11 @@ void COptions::init()
     if (!m_QtTranslator.load(QStringLiteral("qtbase_") + QLocale(locale).name().section(QLatin1Char('_'), 0, 0),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         std::cout << "No Qt catalogue for " << locale.toStdString() << std::endl;
+    // Dates, sizes and decimal numbers that the program and Qt's own windows
+    // show take the forms of the interface language, not those of the
+    // system. Files are untouched: settings and INI numbers are written in
+    // the C locale's forms whatever the default.
+    QLocale::setDefault(QLocale(locale));
     SetLocale(locale);
 }
 
@@ -140,10 +148,12 @@ void COptions::installTranslators()
 {
     QCoreApplication::installTranslator(&m_QtTranslator);
     QCoreApplication::installTranslator(&m_Translator);
+    GUI::InstallFileDialogTexts();
 }
 
 void COptions::removeTranslators()
 {
+    GUI::RemoveFileDialogTexts();
     QCoreApplication::removeTranslator(&m_Translator);
     QCoreApplication::removeTranslator(&m_QtTranslator);
 }

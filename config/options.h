@@ -16,7 +16,8 @@ public:
     // Sets both flags and selects the language: "language.ini", else the
     // system locale with its regional variants mapped; an unknown locale
     // becomes "en_GB"; a locale without a usable translation falls back to
-    // the first table entry that has one. Stores the result with SetLocale.
+    // the first table entry that has one. Stores the result with SetLocale
+    // and makes it the default QLocale (until destroy).
     void init();
 
     // The eight supported locales, in the order the options dialog lists them.
@@ -41,7 +42,8 @@ public:
     // selected language, loaded with it; empty where Qt has no catalogue.
     QTranslator* qtTranslator() { return &m_QtTranslator; }
     // Both catalogues into the application, the program's own last so that
-    // its texts win; and out again.
+    // its texts win, with the file dialogs' columns in the interface
+    // language (GUI::InstallFileDialogTexts); and out again.
     void installTranslators();
     void removeTranslators();
     const QString& locale() const { return m_sLocale; }

@@ -140,9 +140,13 @@ void HDRExifDockwidget::gpsButtonClicked()
     const QString address = MapAddress();
     if (address.isEmpty())
         return;
+    const QUrl url(address);
+    // The log names the map page only: the position says where the user was,
+    // and a log is read and passed on by others.
     if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("OpenURL: %s\n", address.toUtf8().constData());
-    Platform::OpenWebUrl(QUrl(address));
+        std::printf("OpenURL: %s\n",
+                    url.toString(QUrl::RemoveFragment | QUrl::RemoveQuery | QUrl::RemoveUserInfo).toUtf8().constData());
+    Platform::OpenWebUrl(url);
 }
 
 void HDRExifDockwidget::closeEvent(QCloseEvent* event)

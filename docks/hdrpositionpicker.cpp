@@ -918,7 +918,11 @@ bool HDRPositionPicker::SplineFromSettings(const QString& path, QString* error)
     };
     if (settings.status() != QSettings::NoError)
         return fail(tr("Formatfehler"));
-    // Read whole and checked first: a curve is taken entirely or not at all.
+    // Read whole first: a file with a value that is no number is refused
+    // entirely. The points are taken as the file holds them, in its order
+    // and also beyond 0..1: every curve built from them is clamped where it
+    // is evaluated, and a drag moves a point sideways only between its
+    // neighbours.
     bool present[6] = {};
     float xs[6] = {}, ys[6] = {};
     for (unsigned k = 1; k <= 6; ++k) {
@@ -931,18 +935,10 @@ bool HDRPositionPicker::SplineFromSettings(const QString& path, QString* error)
         const float y = settings.value(ky).toFloat(&oky);
         if (!okx || !oky || !std::isfinite(x) || !std::isfinite(y))
             return fail(tr("kein Zahlenwert"));
-        if (x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f)
-            return fail(tr("Wert außerhalb 0..1"));
         present[k - 1] = true;
         xs[k - 1] = x;
         ys[k - 1] = y;
     }
-    float merged[6];
-    for (unsigned i = 0; i < 6; ++i)
-        merged[i] = present[i] ? xs[i] : m_afValues[2 * i];
-    for (unsigned i = 1; i < 6; ++i)
-        if (!(merged[i] > merged[i - 1]))
-            return fail(tr("x-Werte nicht steigend"));
     for (unsigned i = 0; i < 6; ++i)
         if (present[i])
             SetPos(xs[i], ys[i], i);

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "GUI_AppServices.h"
 #include "MP_calc.h"
 #include "hdrpresetgroupbox.h"
 #include "postprocessing/CPostProcessing.h"
@@ -36,6 +37,12 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
 {
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setContentsMargins(5, 11, 5, 11);
+    // The tile area scrolls the tiles; the dock's own area around it never
+    // scrolls and lets the dock's background through.
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScrollArea->setStyleSheet(GUI::ReplaceStyleSheetCodes(
+        QStringLiteral("QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }")));
     setMinimumHeight(300);
 
     m_pTitleWidget = CreateTitleWidget();
@@ -43,6 +50,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pTileScrollArea = new QScrollArea(m_pContentWidget);
     m_pTileScrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pTileScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTileScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pTileScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     auto* tiles = new QWidget(m_pTileScrollArea);
     m_pGridLayout = new QGridLayout(tiles);
     m_pGridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -5,7 +5,19 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+class QPushButton;
+
 namespace GUI {
+
+// Return or Enter that a field of a dialog (a line or value field) passed
+// on to it: pressed on the dialog's return button when it has one, else
+// taken without effect. QDialog would press its default button, which,
+// where the dialog chose none, is whichever button follows the focus on
+// showing: a cancel or reset button as likely as any, so that typing a value
+// and pressing Return threw it away. True when the key was taken; from
+// other controls the key is left to QDialog.
+bool AnswerReturnKey(const QDialog* dialog, QKeyEvent* e, QPushButton* returnButton);
 
 class CDialog : public QDialog
 {
@@ -25,6 +37,10 @@ public:
     // Closes a visible dialog so that its Show reports eCONTROLLED_CLOSED;
     // nothing for a hidden one.
     void CloseControlled();
+
+protected:
+    // Return or Enter in a field does nothing (AnswerReturnKey).
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool m_bControlledClose = false;

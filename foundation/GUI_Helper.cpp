@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLine>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -321,6 +322,16 @@ QString CreateMemorySizeString(unsigned long bytes)
         unit = QStringLiteral("GB");
     }
     return QStringLiteral("%1 %2").arg(static_cast<double>(Helper::MathRound(value, 1)), 0, 'g', 6).arg(unit);
+}
+
+QString GigabyteText(double gigabytes, int decimals)
+{
+    return QLocale().toString(gigabytes, 'f', decimals) + GigabyteUnit();
+}
+
+QString GigabyteUnit()
+{
+    return QCoreApplication::translate("GUI", " GB");
 }
 
 } // namespace GUI

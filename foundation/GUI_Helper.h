@@ -97,5 +97,11 @@ QString TranslateString(const QString& context, const QString& text, const QStri
 QString RGBToHexString(int r, int g, int b, float factor);
 // "1.5 MB", "900 MB", "1 GB": megabytes below 1000, gigabytes above.
 QString CreateMemorySizeString(unsigned long bytes);
+// A disk size in gigabytes as the interface writes it: the number in the
+// default QLocale's forms (the interface language's) with the translated
+// unit, "12.25 GB" or "12,25 Go". GigabyteUnit is the unit with its leading
+// space, for fields that write the number themselves.
+QString GigabyteText(double gigabytes, int decimals);
+QString GigabyteUnit();
 
 } // namespace GUI

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace Helper {
 
 namespace {
@@ -28,7 +30,52 @@ QString ResolvedPath(const QString& path)
     return resolved + rest;
 }
 
+struct SFileIdentity
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const SFileIdentity& other) const
+    {
+        return exists && other.exists && device == other.device && inode == other.inode;
+    }
+};
+
+SFileIdentity IdentityOf(const QString& path)
+{
+    struct stat status;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true, status.st_dev, status.st_ino};
+}
+
+// The path under the spelling its folder lists: the name as given when the
+// folder holds it so, else the one entry that differs from it only in case.
+QString ListedSpelling(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const QDir folder = info.absoluteDir();
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (entries.contains(name))
+        return info.absoluteFilePath();
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    return info.absoluteFilePath();
+}
+
 } // namespace
+
+bool IsSameFile(const QString& first, const QString& second)
+{
+    const SFileIdentity a = IdentityOf(first);
+    const SFileIdentity b = IdentityOf(second);
+    if (!a.exists || !b.exists || a.device != b.device)
+        return false;
+    return a == b || IdentityOf(ListedSpelling(first)) == IdentityOf(ListedSpelling(second));
+}
 
 bool CopyPath(const QString& source, const QString& destination, bool overwrite, bool createParents)
 {

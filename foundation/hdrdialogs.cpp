@@ -1,9 +1,11 @@
 #include "hdrdialogs.h"
 
 #include "GUI_AppServices.h"
+#include "GUI_Dialog.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -142,6 +144,19 @@ void HDRInfoDialog::showEvent(QShowEvent* e)
         Resize(true);
     }
     QDialog::showEvent(e);
+}
+
+void HDRInfoDialog::SetReturnButton(QPushButton* button)
+{
+    m_pReturnButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void HDRInfoDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (!GUI::AnswerReturnKey(this, e, m_pReturnButton))
+        QDialog::keyPressEvent(e);
 }
 
 void HDRInfoDialog::done(int r)

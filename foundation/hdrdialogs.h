@@ -12,10 +12,11 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 
 class QHBoxLayout;
-class QPushButton;
 class QVBoxLayout;
 
 class HDRMessageBox : public QMessageBox
@@ -71,6 +72,11 @@ public:
     // adjustSize(); with centre the frame is also centred on the main window.
     void Resize(bool centre);
 
+    // The button that Return or Enter in one of the window's fields presses
+    // (its OK), made the default button; without one the keys do nothing
+    // there (GUI::AnswerReturnKey).
+    void SetReturnButton(QPushButton* button);
+
 signals:
     void showInfo(bool bShow);
 
@@ -88,9 +94,13 @@ protected:
     void CreateInfoArea();
 
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
     QHBoxLayout* m_pMainLayout = nullptr;
     QVBoxLayout* m_pInfoLayout = nullptr;
     QPushButton* m_pInfoButton = nullptr;
     _QTextBrowser* m_pInfoView = nullptr;
+
+private:
+    QPointer<QPushButton> m_pReturnButton;
 };

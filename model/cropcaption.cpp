@@ -108,9 +108,10 @@ SCroppedPicture CropAndCaptionPicture(const unsigned short* rgb48, int w, int h,
     Buffer out(static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(samples(W, H), 1, sizeof(unsigned short)))));
     Buffer copy(static_cast<unsigned short*>(MP_malloc(MP_ArrayBytes(samples(w, h), 1, sizeof(unsigned short)))));
     if (!out || !copy) {
-        ModelProgress::AddMessage(4, 0,
+        ModelProgress::AddMessage(4, 2,
                                   ModelProgress::Tr("HDRMainWindow",
                                                     "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."));
+        result.failed = true;
         return result;
     }
     std::memset(out.get(), 0, samples(W, H) * sizeof(unsigned short));

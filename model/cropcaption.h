@@ -16,11 +16,14 @@ struct SCroppedPicture
     {
         void operator()(unsigned short* p) const { std::free(p); }
     };
-    // Null when the whole picture is to be written unchanged: an empty crop
-    // rectangle, or no memory for the step (reported at level 0).
+    // Null when the whole picture is to be written unchanged (an empty crop
+    // rectangle), or when the step failed.
     std::unique_ptr<unsigned short, SFree> buffer;
     int width = 0;
     int height = 0;
+    // The step could not get its memory (reported as an error): the picture
+    // the user framed cannot be made, so nothing is to be written.
+    bool failed = false;
 };
 
 // The rendered caption stays within this many pixels per side (the paint

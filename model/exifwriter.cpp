@@ -13,12 +13,17 @@
 namespace {
 
 constexpr std::uint16_t kOrientation = 0x0112;
+constexpr std::uint16_t kSoftware = 0x0131;
+// What the image library's RAW reader puts as the artist of a file that
+// names none.
+constexpr char kUnknownArtist[] = "unknown";
 constexpr std::uint16_t kExifPointer = 0x8769;
 constexpr std::uint16_t kGpsPointer = 0x8825;
 constexpr std::uint16_t kInteropPointer = 0xA005;
 constexpr std::uint16_t kMakerNote = 0x927C;
 constexpr std::uint16_t kPixelXDimension = 0xA002;
 constexpr std::uint16_t kPixelYDimension = 0xA003;
+constexpr std::uint16_t kTypeAscii = 2;
 constexpr std::uint16_t kTypeShort = 3;
 constexpr std::uint16_t kTypeLong = 4;
 
@@ -96,6 +101,23 @@ private:
     bool m_bBig = false;
 };
 
+// The entries of the directory at `ifd` as they stand: each keeps its four
+// value bytes, a value or the offset of data that stays where it is. Empty
+// for a directory that does not fit in the data.
+std::vector<SEntry> RawEntries(const CTiffReader& tiff, const unsigned char* data, std::size_t ifd)
+{
+    std::vector<SEntry> entries;
+    const unsigned n = tiff.U16(ifd);
+    if (!tiff.Fits(ifd + 2, std::size_t(n) * 12 + 4))
+        return entries;
+    for (unsigned i = 0; i < n; ++i) {
+        const std::size_t at = ifd + 2 + std::size_t(i) * 12;
+        entries.push_back({tiff.U16(at), tiff.U16(at + 2), tiff.U32(at + 4),
+                           QByteArray(reinterpret_cast<const char*>(data + at + 8), 4)});
+    }
+    return entries;
+}
+
 void Put16(unsigned char* at, std::uint16_t v, bool big)
 {
     big ? qToBigEndian(v, at) : qToLittleEndian(v, at);
@@ -111,6 +133,12 @@ SEntry LongEntry(std::uint16_t tag, std::uint32_t v, bool big)
     SEntry e{tag, kTypeLong, 1, QByteArray(4, '\0')};
     Put32(reinterpret_cast<unsigned char*>(e.value.data()), v, big);
     return e;
+}
+
+SEntry AsciiEntry(std::uint16_t tag, const QByteArray& text)
+{
+    const QByteArray value = text + '\0';
+    return SEntry{tag, kTypeAscii, std::uint32_t(value.size()), value};
 }
 
 SEntry ShortEntry(std::uint16_t tag, std::uint16_t v, bool big)
@@ -323,6 +351,77 @@ std::uint32_t Crc32(const QByteArray& bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
+// Orientation 1 and the written size where the block has these entries,
+// and no thumbnail directory: all in place, so the block keeps its size.
+void PatchPicture(std::vector<std::uint8_t>& block, int width, int height)
+{
+    constexpr std::size_t base = 6;
+    const CTiffReader tiff(block.data() + base, block.size() - base);
+    if (!tiff.Valid())
+        return;
+    unsigned char* t = block.data() + base;
+    const std::uint32_t ifd0 = tiff.U32(4);
+    if (const std::size_t e = tiff.Find(ifd0, kOrientation); e && tiff.U16(e + 2) == kTypeShort)
+        Put16(t + e + 8, 1, tiff.Big());
+    if (const std::size_t e = tiff.Find(ifd0, kExifPointer)) {
+        const std::uint32_t exif = tiff.U32(e + 8);
+        for (const auto& [tag, value] : {std::pair{kPixelXDimension, width}, std::pair{kPixelYDimension, height}})
+            if (const std::size_t d = tiff.Find(exif, tag)) {
+                // The value field holds four bytes: a LONG fits any size.
+                Put16(t + d + 2, kTypeLong, tiff.Big());
+                Put32(t + d + 4, 1, tiff.Big());
+                Put32(t + d + 8, std::uint32_t(value), tiff.Big());
+            }
+    }
+    // The thumbnail directory shows the photo as the camera took it.
+    const std::size_t next = ifd0 + 2 + std::size_t(tiff.U16(ifd0)) * 12;
+    if (tiff.Fits(next, 4))
+        Put32(t + next, 0, tiff.Big());
+}
+
+// The largest EXIF block a JPEG file holds: its marker segment's length
+// counts two bytes of its own.
+constexpr std::size_t kJpegExifLimit = 65533;
+
+// The block's first and Exif directories moved to its end, with the
+// program's Software entry and the written size (added where the camera
+// left them out); the values of the other entries, the maker note and the
+// other directories stay where they are. A block that would outgrow a
+// JPEG's segment, or whose directories do not read, stays as it is.
+void RestateDirectories(std::vector<std::uint8_t>& block, int width, int height, const QByteArray& software)
+{
+    constexpr std::size_t base = 6;
+    const CTiffReader tiff(block.data() + base, block.size() - base);
+    if (!tiff.Valid())
+        return;
+    const bool big = tiff.Big();
+    const std::uint32_t ifd0 = tiff.U32(4);
+    std::vector<SEntry> first = RawEntries(tiff, block.data() + base, ifd0);
+    if (first.empty())
+        return;
+    if (!software.isEmpty())
+        Replace(first, AsciiEntry(kSoftware, software));
+    std::vector<std::vector<SEntry>> subs;
+    if (const std::size_t pointer = tiff.Find(ifd0, kExifPointer)) {
+        std::vector<SEntry> exif = RawEntries(tiff, block.data() + base, tiff.U32(pointer + 8));
+        if (!exif.empty()) {
+            Replace(exif, LongEntry(kPixelXDimension, std::uint32_t(width), big));
+            Replace(exif, LongEntry(kPixelYDimension, std::uint32_t(height), big));
+            SEntry moved = LongEntry(kExifPointer, 0, big);
+            moved.pointsTo = 1;
+            Replace(first, moved);
+            subs.push_back(std::move(exif));
+        }
+    }
+    const std::uint32_t at = std::uint32_t((block.size() - base + 1) & ~std::size_t(1));
+    const QByteArray directories = LayOut(first, subs, at, big);
+    if (base + at + std::size_t(directories.size()) > kJpegExifLimit)
+        return;
+    block.resize(base + at, 0);
+    block.insert(block.end(), directories.begin(), directories.end());
+    Put32(block.data() + base + 4, at, big);
+}
+
 } // namespace
 
 namespace ExifWriter {
@@ -331,6 +430,15 @@ void CompleteFromRawFile(FIBITMAP* bitmap, const QString& path)
 {
     if (!bitmap)
         return;
+    // The raw block is the reader's summary, which a JPEG would carry as
+    // it is: the completed entries are written instead.
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", nullptr);
+    FITAG* artist = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Artist", &artist) && artist && FreeImage_GetTagValue(artist)
+        && qstrncmp(static_cast<const char*>(FreeImage_GetTagValue(artist)), kUnknownArtist,
+                    FreeImage_GetTagLength(artist))
+               == 0)
+        FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Artist", nullptr);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
         return;
@@ -379,32 +487,13 @@ void CompleteFromRawFile(FIBITMAP* bitmap, const QString& path)
     file.unmap(const_cast<uchar*>(data));
 }
 
-void StatePicture(std::vector<std::uint8_t>& block, int width, int height)
+void StatePicture(std::vector<std::uint8_t>& block, int width, int height, const QByteArray& software)
 {
     constexpr std::size_t base = 6;
     if (block.size() < base + 8 || std::memcmp(block.data(), "Exif\0\0", 6) != 0)
         return;
-    const CTiffReader tiff(block.data() + base, block.size() - base);
-    if (!tiff.Valid())
-        return;
-    unsigned char* t = block.data() + base;
-    const std::uint32_t ifd0 = tiff.U32(4);
-    if (const std::size_t e = tiff.Find(ifd0, kOrientation); e && tiff.U16(e + 2) == kTypeShort)
-        Put16(t + e + 8, 1, tiff.Big());
-    if (const std::size_t e = tiff.Find(ifd0, kExifPointer)) {
-        const std::uint32_t exif = tiff.U32(e + 8);
-        for (const auto& [tag, value] : {std::pair{kPixelXDimension, width}, std::pair{kPixelYDimension, height}})
-            if (const std::size_t d = tiff.Find(exif, tag)) {
-                // The value field holds four bytes: a LONG fits any size.
-                Put16(t + d + 2, kTypeLong, tiff.Big());
-                Put32(t + d + 4, 1, tiff.Big());
-                Put32(t + d + 8, std::uint32_t(value), tiff.Big());
-            }
-    }
-    // The thumbnail directory shows the photo as the camera took it.
-    const std::size_t next = ifd0 + 2 + std::size_t(tiff.U16(ifd0)) * 12;
-    if (tiff.Fits(next, 4))
-        Put32(t + next, 0, tiff.Big());
+    PatchPicture(block, width, height);
+    RestateDirectories(block, width, height, software);
 }
 
 QByteArray TiffStructure(FIBITMAP* bitmap)
@@ -428,18 +517,12 @@ SFileEdit ForTiff(const unsigned char* file, qint64 size, FIBITMAP* bitmap)
     const unsigned n = tiff.U16(ifd0);
     if (!tiff.Fits(ifd0 + 2, std::size_t(n) * 12 + 4) || tiff.Find(ifd0, kExifPointer))
         return edit;
-    // The old entries keep their values where they are (their four value
-    // bytes, a value or an offset, are copied as they stand); only the
-    // directory moves, to the end of the file, with the additions sorted in.
-    std::vector<SEntry> first;
+    // The old entries keep their values where they are; only the directory
+    // moves, to the end of the file, with the additions sorted in.
+    std::vector<SEntry> first = RawEntries(tiff, file, ifd0);
     std::vector<std::uint16_t> present;
-    for (unsigned i = 0; i < n; ++i) {
-        const std::size_t at = ifd0 + 2 + std::size_t(i) * 12;
-        SEntry e{tiff.U16(at), tiff.U16(at + 2), tiff.U32(at + 4),
-                 QByteArray(reinterpret_cast<const char*>(file + at + 8), 4)};
+    for (const SEntry& e : first)
         present.push_back(e.tag);
-        first.push_back(std::move(e));
-    }
     const SSubDirectories subs = SubDirectories(bitmap, big, true);
     for (SEntry& e : FirstDirectoryAdditions(bitmap, subs, present, big))
         first.push_back(std::move(e));

@@ -21,15 +21,20 @@ struct FIBITMAP;
 
 namespace ExifWriter {
 
-// Sets Orientation to 1 and the pixel dimensions to width x height in a raw
-// EXIF block ("Exif\0\0" and a TIFF structure) and unlinks its thumbnail
-// directory. Leaves a block it cannot read as it is.
-void StatePicture(std::vector<std::uint8_t>& block, int width, int height);
+// Makes a raw EXIF block ("Exif\0\0" and a TIFF structure) state the
+// written picture: Orientation 1, the pixel dimensions width x height,
+// Software = `software` (unless empty) and no thumbnail directory. Its first
+// and Exif directories move to its end for that; a block that would then
+// outgrow a JPEG's EXIF segment gets only what fits in place. Leaves a
+// block it cannot read as it is.
+void StatePicture(std::vector<std::uint8_t>& block, int width, int height, const QByteArray& software);
 
-// The image library reads a camera RAW file's EXIF as a short summary
-// (no capture date among it). Most RAW files are TIFF structures: the Exif
-// directory of the file at `path` adds every entry the bitmap's Exif model
-// lacks. Leaves the bitmap as it is for a file it cannot read.
+// The image library reads a camera RAW file's EXIF as a short summary (no
+// capture date among it, an "unknown" artist where the file names none) and
+// keeps that summary as a raw block too. The summary block and the
+// placeholder artist are dropped; most RAW files are TIFF structures, and
+// the Exif directory of the file at `path` adds every entry the bitmap's
+// Exif model lacks (nothing for a file it cannot read).
 void CompleteFromRawFile(FIBITMAP* bitmap, const QString& path);
 
 // A little-endian TIFF structure (header, first directory, Exif, GPS and

@@ -109,6 +109,12 @@ public:
     static QImage sm_pbRGBA;
 
 protected:
+    // The display image at w x h for a rendering to write into: the shared
+    // one while nobody else holds it and it has that size, else a new one
+    // that becomes the shared one. Null without memory. The caller holds the
+    // engine lock while it writes.
+    static QImage& DisplayImage(int w, int h);
+
     // Buffers of the current size.
     unsigned short* CurrentBuffer() const;
     int CurrentWidth() const;
@@ -249,8 +255,10 @@ protected:
     // The standard record header: loop step, luminance weights, preview
     // scaling factor of this picture, kernel exponent.
     void FillStandardHeader(MP_Params& params) const;
-    // The high and ultra noise reduction of the RAW loading options.
-    void DeNoiseHighQuality(const SRawLoadingOptions& raw);
+    // The high and ultra noise reduction of the RAW loading options. False
+    // when the picture stayed as it was: no usable strength, or the kernel
+    // failed (which leaves its destination untouched).
+    bool DeNoiseHighQuality(const SRawLoadingOptions& raw);
 
 private:
     enum class EGeometry { RotateRight, RotateLeft, Flip, Mirror };

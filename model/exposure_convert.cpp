@@ -317,7 +317,7 @@ enum EPrePassStep { eDarkAreas = 1, eWhiteBalance = 2, eDenoise = 4, eColorSpace
 // The high and ultra noise reduction runs before the combined pre-pass: its
 // strength follows the picture's own noise level, so a clean picture is left
 // nearly as it is whatever the slider says.
-void CExposure::DeNoiseHighQuality(const SRawLoadingOptions& raw)
+bool CExposure::DeNoiseHighQuality(const SRawLoadingOptions& raw)
 {
     const float sigma = MP_UI_CalcOptimizeDeNoiseValue(m_iWidth, m_iHeight, m_pBuffer, 2);
     const float s = std::pow(sigma, 0.75f);
@@ -330,6 +330,10 @@ void CExposure::DeNoiseHighQuality(const SRawLoadingOptions& raw)
     }
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("DeNoiseLumHD -> sigma: %f -> %f\n", sigma, strength);
+    // A strength that is not a number passes std::clamp unchanged and would
+    // reach every pixel.
+    if (!std::isfinite(strength))
+        return false;
 
     MP_Params params;
     prepareDevelopmentRecord(params);
@@ -338,7 +342,7 @@ void CExposure::DeNoiseHighQuality(const SRawLoadingOptions& raw)
     fillFlatCurve(params.p[2]);
     params.p[3][0] = 0.0f;
     params.p[3][1] = 100.0f;
-    RunKernelInPlace("MP_calcPixelDeNoiseLumHD", m_pBuffer, m_iWidth, m_iHeight, params);
+    return RunKernelInPlace("MP_calcPixelDeNoiseLumHD", m_pBuffer, m_iWidth, m_iHeight, params) == MP_SUCCESS;
 }
 
 bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
@@ -369,7 +373,12 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminance)
         // The fine noise reduction takes the longest step of the load on a
         // big picture: the user sees what it waits for.
         SendFileMessage(2, 0, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"));
-        DeNoiseHighQuality(raw);
+        // An error, so that the progress window waits for the user: the
+        // picture the user asked for differs from the one that is loaded.
+        if (!DeNoiseHighQuality(raw))
+            SendFileMessage(2, 2,
+                            QT_TRANSLATE_NOOP("IExposure",
+                                              "Entrauschen fehlgeschlagen: das Bild wird ohne Entrauschen geladen."));
     }
 
     MP_Params record;

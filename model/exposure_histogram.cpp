@@ -1,11 +1,14 @@
 // Histogram pictures of exposures, of the series result and of the chain's
 // result, for the histogram dock and the central preview.
 #include "exposure.h"
+#include "enginelock.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include "MP_calc.h"
 #include "MP_lumstat.h"
 #include "MP_settings.h"
+
+#include <QMutexLocker>
 
 #include <algorithm>
 
@@ -21,7 +24,10 @@ QImage IExposure::CreateHistogram(const unsigned short* buffer, unsigned width, 
                         &w, &h);
     if (w == 0 || h == 0)
         return QImage();
-    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    // Every pixel the histogram draws is opaque, so it fills the shared
+    // display image as the pictures do.
+    const QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+    QImage& image = DisplayImage(static_cast<int>(w), static_cast<int>(h));
     if (image.isNull())
         return QImage();
     MP_UI_SetTime();

@@ -43,6 +43,20 @@ QPixmap IExposure::MakePixmap(const QImage& image)
     return QPixmap();
 }
 
+QImage& IExposure::DisplayImage(int w, int h)
+{
+    // A full-size display image costs more to map afresh than to fill, so
+    // the renderings (pictures, weight maps, histograms) share one. It is
+    // written only while nobody else holds it: a pixmap still being made
+    // from an earlier rendering (on the GUI thread, after the engine lock is
+    // gone) keeps its pixels, and this rendering gets an image of its own. A
+    // rendering of another size gets one too, so no size is ever overrun.
+    QImage& image = sm_pbRGBA;
+    if (image.width() != w || image.height() != h || !image.isDetached())
+        image = QImage(w, h, QImage::Format_ARGB32);
+    return image;
+}
+
 QImage IExposure::RenderPicture(const unsigned short* buffer, int width, int height, int targetWidth,
                                 int targetHeight)
 {
@@ -53,15 +67,7 @@ QImage IExposure::RenderPicture(const unsigned short* buffer, int width, int hei
     MP_UI_CalcImageSize(targetWidth, targetHeight, &w, &h);
     if (w == 0 || h == 0)
         return QImage();
-    // A full-size display image costs more to map afresh than to fill, so
-    // the renderings share one. It is written only while nobody else holds
-    // it: a pixmap still being made from an earlier rendering (on the GUI
-    // thread, after this lock is gone) keeps its pixels, and this rendering
-    // gets an image of its own. A rendering of another size gets one too,
-    // so no size is ever overrun.
-    QImage& image = sm_pbRGBA;
-    if (image.width() != static_cast<int>(w) || image.height() != static_cast<int>(h) || !image.isDetached())
-        image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
+    QImage& image = DisplayImage(static_cast<int>(w), static_cast<int>(h));
     if (image.isNull())
         return QImage();
     MP_UI_previewColor(buffer, reinterpret_cast<unsigned int*>(image.bits()), viewGamma() ? 1 : 0,
@@ -115,15 +121,17 @@ QPixmap CExposure::CreatePixmapFromWeightmap(int width, int height) const
         MP_UI_CalcImageSizeSigned(width, height, &w, &h);
         if (w <= 0 || h <= 0)
             return QPixmap();
-        image = QImage(w, h, QImage::Format_ARGB32);
-        if (image.isNull())
+        // Written through the shared image itself: a copy would detach.
+        QImage& display = DisplayImage(w, h);
+        if (display.isNull())
             return QPixmap();
         // The manual map holds signed values in its 16-bit samples.
         MP_UI_previewWeightmap(automatic, reinterpret_cast<const short*>(manual),
-                               reinterpret_cast<unsigned int*>(image.bits()), static_cast<float>(w),
-                               static_cast<float>(h), static_cast<float>(image.bytesPerLine() / 4),
+                               reinterpret_cast<unsigned int*>(display.bits()), static_cast<float>(w),
+                               static_cast<float>(h), static_cast<float>(display.bytesPerLine() / 4),
                                static_cast<float>(sw), static_cast<float>(sh), 0.0f, 0.0f, static_cast<float>(sw),
                                static_cast<float>(sh));
+        image = display;
     }
     if (!asked)
         TakeBackgroundFromBorder(image);

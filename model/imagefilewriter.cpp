@@ -255,6 +255,25 @@ void AddAsciiTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, const char* key, WO
            value.constData());
 }
 
+// The program as a written file names it: product, edition and version.
+QString ProductName()
+{
+    return ModelProgress::Tr("Program", "ColorLumetra");
+}
+
+QString ProductVersion()
+{
+    return QStringLiteral("%1 %2").arg(ModelProgress::Tr("Program", "Pro"), ModelProgress::Tr("Program", "V6.63.03376"));
+}
+
+bool HasExif(FIBITMAP* bitmap)
+{
+    for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_RAW})
+        if (FreeImage_GetMetadataCount(model, bitmap) > 0)
+            return true;
+    return false;
+}
+
 // The engine's shared scratch space is freed before a write so that its
 // memory serves the conversions. Every engine operation holds the engine
 // lock while it may use that space; a write that cannot have the lock at
@@ -417,6 +436,10 @@ void CImageFileWriter::StateWrittenPicture(FIBITMAP* bitmap)
         return;
     const auto width = static_cast<DWORD>(FreeImage_GetWidth(bitmap));
     const auto height = static_cast<DWORD>(FreeImage_GetHeight(bitmap));
+    // The picture is this program's work, whatever made its source.
+    const QByteArray software = (ProductName() + QLatin1Char(' ') + ProductVersion()).toUtf8();
+    if (HasExif(bitmap))
+        AddAsciiTag(bitmap, FIMD_EXIF_MAIN, "Software", 0x0131, software);
     FITAG* tag = nullptr;
     if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag) {
         const WORD one = 1;
@@ -432,7 +455,7 @@ void CImageFileWriter::StateWrittenPicture(FIBITMAP* bitmap)
     if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &tag) && tag && FreeImage_GetTagValue(tag)) {
         const auto* value = static_cast<const BYTE*>(FreeImage_GetTagValue(tag));
         std::vector<BYTE> exif(value, value + FreeImage_GetTagLength(tag));
-        ExifWriter::StatePicture(exif, int(width), int(height));
+        ExifWriter::StatePicture(exif, int(width), int(height), software);
         SetTag(bitmap, FIMD_EXIF_RAW, "ExifRaw", FreeImage_GetTagID(tag), FIDT_BYTE, static_cast<DWORD>(exif.size()),
                static_cast<DWORD>(exif.size()), exif.data());
     } else if (const QByteArray tiff = ExifWriter::TiffStructure(bitmap); !tiff.isEmpty()) {
@@ -490,12 +513,9 @@ void CImageFileWriter::add_tags(FIBITMAP* bitmap)
 {
     if (!bitmap)
         return;
-    const QString product = ModelProgress::Tr("Program", "ColorLumetra");
-    const QString version = QStringLiteral("%1 %2").arg(ModelProgress::Tr("Program", "Pro"),
-                                                         ModelProgress::Tr("Program", "V6.63.03376"));
     // IPTC record 2, datasets 65 and 70.
-    AddAsciiTag(bitmap, FIMD_IPTC, "OriginatingProgram", 0x0241, product.toUtf8());
-    AddAsciiTag(bitmap, FIMD_IPTC, "ProgramVersion", 0x0246, version.toUtf8());
+    AddAsciiTag(bitmap, FIMD_IPTC, "OriginatingProgram", 0x0241, ProductName().toUtf8());
+    AddAsciiTag(bitmap, FIMD_IPTC, "ProgramVersion", 0x0246, ProductVersion().toUtf8());
 }
 
 void CImageFileWriter::SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITMAP* destination, int masterDestDPI)
@@ -556,14 +576,19 @@ EImageWriteStatus CImageFileWriter::SaveImageFile(const QString& path, const uns
         cropped = CropAndCaptionPicture(rgb48, width, height, *crop);
     else if (KernelOutput())
         std::printf("CropData=NULL\n");
+    // The whole picture is not what the user framed: a crop that cannot be
+    // made is a save that fails, and a file at the path stays as it was.
+    if (cropped.failed) {
+        ModelProgress::SetProgress(kProgressCategory, 1.0f);
+        return EImageWriteStatus::CropOutOfMemory;
+    }
     if (cropped.buffer) {
         rgb48 = cropped.buffer.get();
         width = cropped.width;
         height = cropped.height;
     }
-    // With crop settings a 32-bit file always comes from the 16-bit picture,
-    // also when the crop could not get its memory and the whole picture is
-    // written: that is the picture the user framed and captioned.
+    // With crop settings a 32-bit file always comes from the 16-bit picture:
+    // that is the picture the user framed and captioned.
     if (crop) {
         floatRGB = nullptr;
         fusionSource = nullptr;

@@ -76,6 +76,7 @@ enum class EImageWriteStatus
     OutOfMemory,      // nothing written
     WriteFailed,      // the library or the file system refused; an older file stays
     BadArguments,     // no buffer or an empty picture
+    CropOutOfMemory,  // the crop and caption found no memory; nothing written
 };
 
 class CImageFileWriter
@@ -90,7 +91,8 @@ public:
     // profile and resolution the file receives (formats that carry them).
     // With crop settings the picture is first cut to their rectangle and
     // their caption burnt in (the float picture and the fusion are then not
-    // used). Reports to progress category 4.
+    // used); a crop that cannot be made writes nothing. Reports to progress
+    // category 4.
     static EImageWriteStatus SaveImageFile(const QString& path, const unsigned short* rgb48, int jpegQuality,
                                            bool fusion, const float* floatRGB, int width, int height,
                                            const QString& metadataSource, const SImageWriterOptions& options,
@@ -139,8 +141,9 @@ public:
     // wherever they occur, compared without case.
     static QString WrittenPath(const QString& path);
     // Makes the metadata copied into the bitmap state the bitmap itself:
-    // orientation 1 (the pixels are already turned), its own pixel size and
-    // no thumbnail of the camera's photo, in the parsed tags, in a raw EXIF
-    // block (made from the parsed tags when the source had none) and in XMP.
+    // orientation 1 (the pixels are already turned), its own pixel size,
+    // this program as its Software and no thumbnail of the camera's photo,
+    // in the parsed tags, in a raw EXIF block (made from the parsed tags
+    // when the source had none) and in XMP.
     static void StateWrittenPicture(FIBITMAP* bitmap);
 };

@@ -474,6 +474,8 @@ void HDRRAWDevelopmentWindow::BuildBottomRow(QVBoxLayout* layout)
     m_pContinueButton->setIcon(QIcon::fromTheme(QStringLiteral("Continue")));
     m_pContinueButton->setToolTip(Tip(tr("RAW Bestätigen")));
     row->addWidget(m_pContinueButton);
+    // Return in a field goes on with what was typed, as Continue does.
+    SetReturnButton(m_pContinueButton);
 }
 
 void HDRRAWDevelopmentWindow::ConnectControls()

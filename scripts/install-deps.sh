@@ -17,9 +17,11 @@ icon_pkgs=(famfamfam-silk)
 # RAW development runner is compared with.
 # libtiff-tools: tiffinfo, which reads the Exif and GPS directories of the
 # TIFF files the program writes as the TIFF library does.
+# dosfstools, fusefat: a memory card's FAT file system, which ignores case,
+# made in a file and mounted in user space for the save tests.
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
            libimage-exiftool-perl netpbm python3 python3-opencv rawtran-doc forensics-samples-files poppler-utils
-           libraw-bin ffmpeg libtiff-tools)
+           libraw-bin ffmpeg libtiff-tools dosfstools fusefat)
 # clang and its libFuzzer runtime: the fuzz harnesses (scripts/fuzz.sh).
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 

@@ -11,6 +11,7 @@
 #include "MP_settings.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -478,6 +479,42 @@ void HDRHistoryView::ClearImageCache()
 
 // --- One frame of the carousel ------------------------------------------------------------
 
+QVector<HDRHistoryView::SEntryLine> HDRHistoryView::EntryLines(const QString& entry, int index, int count) const
+{
+    const int W = m_iViewWidth;
+    QString title = CHistoryStore::GetEntryProjectPath(entry);
+    if (title.isEmpty()) {
+        const QStringList paths = CHistoryStore::GetEntryFilePaths(entry);
+        title = paths.value(0);
+        const int images = CHistoryStore::GetEntryImages(entry);
+        if (images > 1)
+            title += QStringLiteral(" (+%1)").arg(images - 1);
+    }
+    if (title.size() > W / 14) {
+        const int m = std::max(3, W / 28 - 2);
+        title = title.left(m) + QStringLiteral(" ... ") + title.right(m);
+    }
+    // Label and value as the language joins them ("… : …" in French).
+    const auto labelled = [](const QString& label, const QString& value) { return tr("%1: %2").arg(label, value); };
+    QVector<SEntryLine> lines = {{0.08f, title},
+                                 {0.03f, tr("Eintrag") + QStringLiteral(" %1 / %2").arg(index + 1).arg(count)}};
+    const int width = CHistoryStore::GetEntryWidth(entry);
+    const int height = CHistoryStore::GetEntryHeight(entry);
+    if (width > 0 && height > 0) {
+        const double megapixels = double(float(width) * float(height) / 1000000.0f);
+        lines.append({0.13f, labelled(tr("Auflösung"), QStringLiteral("%1 x %2  - %3 ")
+                                                           .arg(width)
+                                                           .arg(height)
+                                                           .arg(QLocale().toString(megapixels, 'f', 2)) +
+                                                           tr("Megapixel"))});
+    }
+    const QString camera = CHistoryStore::GetEntryCameraData(entry);
+    if (!camera.isEmpty() && !camera.contains(QStringLiteral("unknown"), Qt::CaseInsensitive))
+        lines.append({0.85f, labelled(tr("Kameradaten"), camera)});
+    lines.append({0.9f, labelled(tr("Hinzugefügt"), CHistoryStore::GetEntryAddedText(entry))});
+    return lines;
+}
+
 void HDRHistoryView::calcView()
 {
     const double start = MP_UI_GetActualTime();
@@ -571,18 +608,8 @@ void HDRHistoryView::calcView()
             QPainter painter(&image);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.setRenderHint(QPainter::TextAntialiasing, false);
-            QString title = CHistoryStore::GetEntryProjectPath(hovered);
-            if (title.isEmpty()) {
-                const QStringList paths = CHistoryStore::GetEntryFilePaths(hovered);
-                title = paths.value(0);
-                const int count = CHistoryStore::GetEntryImages(hovered);
-                if (count > 1)
-                    title += QStringLiteral(" (+%1)").arg(count - 1);
-            }
-            if (title.size() > W / 14) {
-                const int m = std::max(3, W / 28 - 2);
-                title = title.left(m) + QStringLiteral(" ... ") + title.right(m);
-            }
+            const QVector<SEntryLine> lines = EntryLines(hovered, hoveredIndex, n);
+            const QString& title = lines.first().text;
             if (title == m_strLastTitle) {
                 m_fTitleFade = std::clamp(m_fTitleFade + 0.005f * m_pViewLabel->m_fFrameTimeMs, 0.0f, 1.0f);
             } else {
@@ -592,21 +619,8 @@ void HDRHistoryView::calcView()
             painter.setOpacity(m_fTitleFade);
             painter.setFont(QFont(QStringLiteral("Arial"), W / 240 + 12));
             painter.setPen(QColor(255, 255, 255, 240));
-            const auto line = [&](float f, const QString& text) {
-                painter.drawText(QRect(0, int(f * float(H)), W, int(0.05f * float(H))), Qt::AlignCenter, text);
-            };
-            line(0.08f, title);
-            line(0.03f, tr("Eintrag") + QStringLiteral(" %1 / %2").arg(hoveredIndex + 1).arg(n));
-            const int width = CHistoryStore::GetEntryWidth(hovered);
-            const int height = CHistoryStore::GetEntryHeight(hovered);
-            if (width > 0 && height > 0)
-                line(0.13f, tr("Auflösung") + QStringLiteral(": %1 x %2 ").arg(width).arg(height)
-                                + QString::asprintf(" - %.2f ", double(float(width) * float(height) / 1000000.0f))
-                                + tr("Megapixel"));
-            const QString camera = CHistoryStore::GetEntryCameraData(hovered);
-            if (!camera.isEmpty() && !camera.contains(QStringLiteral("unknown"), Qt::CaseInsensitive))
-                line(0.85f, tr("Kameradaten") + QStringLiteral(": ") + camera);
-            line(0.9f, tr("Hinzugefügt") + QStringLiteral(": ") + CHistoryStore::GetEntryTimeDate(hovered));
+            for (const SEntryLine& line : lines)
+                painter.drawText(QRect(0, int(line.f * float(H)), W, int(0.05f * float(H))), Qt::AlignCenter, line.text);
         }
         if (n == 0) {
             QPainter painter(&image);

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 #include <functional>
@@ -112,6 +113,15 @@ public:
     std::array<QString, 500> m_aCacheKeys;
     int m_iCacheCursor = 0;
     QString m_strHoveredEntry;
+    // The texts over and under the hovered entry, in drawing order, each at
+    // its height as a fraction of the view's: its title first, then its
+    // number among count, its size, its camera and when it was added.
+    struct SEntryLine
+    {
+        float f;
+        QString text;
+    };
+    QVector<SEntryLine> EntryLines(const QString& entry, int index, int count) const;
     QString m_strLastTitle;
     float m_fTitleFade = 0.0f;
     float m_fAutoPhase = 0.01f;

@@ -1,5 +1,6 @@
 #include "hdrtimelinedockwidget.h"
 
+#include "GUI_Helper.h"
 #include "hdrdialogs.h"
 #include "hdrexposurelabel.h"
 #include "progress/HDRProgressThread.h"
@@ -248,10 +249,11 @@ void HDRTimelineDockWidget::SetTitle()
         title += QStringLiteral(" - %1 ").arg(n) + (n == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
         const double used = GetUsedHDDMemoryInGB();
         if (used > 0.0)
-            title += QString::asprintf(" - %.2f GB ", double(float(used)));
+            title += QStringLiteral(" - ") + GUI::GigabyteText(double(float(used)), 2) + QLatin1Char(' ');
         const double free = m_pHost ? FreeSpaceInGB(m_pHost->UndoFolder()) : -1.0;
         if (free >= 0.0)
-            title += QString::asprintf("(%.2f GB ", double(float(free))) + tr("verfügbar") + QStringLiteral(")");
+            title += QLatin1Char('(') + GUI::GigabyteText(double(float(free)), 2) + QLatin1Char(' ') + tr("verfügbar") +
+                     QLatin1Char(')');
     }
     setWindowTitle(title);
 }

@@ -471,6 +471,10 @@
         <translation>The program did not end normally last time. Do you want to load the last undo point of that session?</translation>
     </message>
     <message>
+        <source>Der letzte Undo-Punkt der nicht beendeten Sitzung konnte nicht übernommen werden. Er bleibt erhalten und wird beim nächsten Start wieder angeboten.</source>
+        <translation>The last undo point of the unfinished session could not be taken over. It is kept and offered again at the next start.</translation>
+    </message>
+    <message>
         <source>Analyse: Lum -2</source>
         <translation>very dark</translation>
     </message>
@@ -1671,10 +1675,6 @@
         <translation>Largest number of undo points</translation>
     </message>
     <message>
-        <source> GB</source>
-        <translation> GB</translation>
-    </message>
-    <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Undo points are stored only while this much space stays free</translation>
     </message>
@@ -2288,6 +2288,32 @@
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Clear the text</translation>
+    </message>
+</context>
+<context>
+    <name>GUI</name>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CFileListTexts</name>
+    <message>
+        <source>Laufwerk</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Verknüpfung</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3156,10 @@
     <message>
         <source>Entrauschen wird berechnet</source>
         <translation>Computing the noise reduction</translation>
+    </message>
+    <message>
+        <source>Entrauschen fehlgeschlagen: das Bild wird ohne Entrauschen geladen.</source>
+        <translation>The noise reduction failed: the picture is loaded without it.</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10698,10 @@
 <context>
     <name>HDRHistoryView</name>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>History Viewer</source>
         <translation>History Viewer</translation>
     </message>
@@ -13196,14 +13230,6 @@
     <message>
         <source>kein Zahlenwert</source>
         <translation>not a number</translation>
-    </message>
-    <message>
-        <source>Wert außerhalb 0..1</source>
-        <translation>value outside 0..1</translation>
-    </message>
-    <message>
-        <source>x-Werte nicht steigend</source>
-        <translation>x values do not rise</translation>
     </message>
     <message>
         <source>Kurve</source>

@@ -471,6 +471,10 @@
         <translation>Le programme ne s'est pas terminé normalement la dernière fois. Voulez-vous charger le dernier point d'annulation de cette session ?</translation>
     </message>
     <message>
+        <source>Der letzte Undo-Punkt der nicht beendeten Sitzung konnte nicht übernommen werden. Er bleibt erhalten und wird beim nächsten Start wieder angeboten.</source>
+        <translation>Le dernier point d'annulation de la session non terminée n'a pas pu être repris. Il est conservé et sera proposé de nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
         <source>Analyse: Lum -2</source>
         <translation>très sombre</translation>
     </message>
@@ -1671,10 +1675,6 @@
         <translation>Nombre maximal de points d&apos;annulation</translation>
     </message>
     <message>
-        <source> GB</source>
-        <translation> Go</translation>
-    </message>
-    <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Les points d&apos;annulation ne sont enregistrés que tant que cet espace reste libre</translation>
     </message>
@@ -2288,6 +2288,32 @@
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Effacer le texte</translation>
+    </message>
+</context>
+<context>
+    <name>GUI</name>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CFileListTexts</name>
+    <message>
+        <source>Laufwerk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Verknüpfung</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3156,10 @@
     <message>
         <source>Entrauschen wird berechnet</source>
         <translation>Calcul de la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Entrauschen fehlgeschlagen: das Bild wird ohne Entrauschen geladen.</source>
+        <translation>La réduction du bruit a échoué : l'image est chargée sans elle.</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10698,10 @@
 <context>
     <name>HDRHistoryView</name>
     <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>History Viewer</source>
         <translation>Visionneuse d&apos;historique</translation>
     </message>
@@ -13196,14 +13230,6 @@
     <message>
         <source>kein Zahlenwert</source>
         <translation>pas un nombre</translation>
-    </message>
-    <message>
-        <source>Wert außerhalb 0..1</source>
-        <translation>valeur hors de 0..1</translation>
-    </message>
-    <message>
-        <source>x-Werte nicht steigend</source>
-        <translation>les valeurs x ne croissent pas</translation>
     </message>
     <message>
         <source>Kurve</source>

@@ -114,6 +114,16 @@ float spline(const float* pts, float x, int clamp)
                           pts[9], pts[11]);
 }
 
+// The box row of a curve value. A curve file may hold any float, and the
+// spline through such points any value: they are drawn at the box's edge, so
+// the row is taken from the value held within a box's height beyond either
+// edge (the subtraction from the height could overflow otherwise).
+int rowOf(float v, int height)
+{
+    const float held = v < -1.0f ? -1.0f : (v > 2.0f ? 2.0f : v);
+    return height - truncToInt(held * static_cast<float>(height));
+}
+
 } // namespace
 
 extern "C" int MP_UI_paintGradationsSpline(unsigned short* buffer, int width, int height, int pitch,
@@ -137,7 +147,7 @@ extern "C" int MP_UI_paintGradationsSpline(unsigned short* buffer, int width, in
         for (int k = 0; k < 3; ++k)
             if (m >= 1 && m <= 3 && k != m - 1)
                 c[k] >>= 1;
-        const int y = std::clamp(height - truncToInt(v * static_cast<float>(height)), 0, height - 1);
+        const int y = std::clamp(rowOf(v, height), 0, height - 1);
         for (int dy = -1; dy <= 1; ++dy) {
             const int row = std::clamp(y + dy, 0, height - 1);
             unsigned short* p = at(buffer, pitch, x, row);
@@ -145,9 +155,8 @@ extern "C" int MP_UI_paintGradationsSpline(unsigned short* buffer, int width, in
         }
     }
     for (int k = 0; k < 6; ++k)
-        MP_paintPointOpacity(truncToInt(static_cast<float>(width) * points[2 * k]),
-                             height - truncToInt(static_cast<float>(height) * points[2 * k + 1]), width, height, pitch,
-                             4, buffer, 0.5f);
+        MP_paintPointOpacity(truncToInt(static_cast<float>(width) * points[2 * k]), rowOf(points[2 * k + 1], height),
+                             width, height, pitch, 4, buffer, 0.5f);
     return MP_SUCCESS;
 }
 

@@ -187,8 +187,10 @@ int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const
         s.setValue(QStringLiteral("IsProject"), isProject);
         if (isProject)
             s.setValue(QStringLiteral("ProjectPath"), projectPath);
-        s.setValue(QStringLiteral("Date"), QLocale::system().toString(now.date(), QLocale::LongFormat));
-        s.setValue(QStringLiteral("Time"), QLocale::system().toString(now.time(), QLocale::LongFormat));
+        // For display only, so in the default locale's forms: those of the
+        // interface language.
+        s.setValue(QStringLiteral("Date"), QLocale().toString(now.date(), QLocale::LongFormat));
+        s.setValue(QStringLiteral("Time"), QLocale().toString(now.time(), QLocale::LongFormat));
         s.setValue(QStringLiteral("NumberOfDay"), int(now.date().toJulianDay()));
         s.setValue(QStringLiteral("ProductFamily"), 1);
         if (work.m_bHasSeries) {
@@ -397,4 +399,15 @@ QString CHistoryStore::GetEntryTimeDate(const QString& entryPath)
 {
     const QSettings s(entryPath, QSettings::IniFormat);
     return s.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") + s.value(QStringLiteral("Time")).toString();
+}
+
+QString CHistoryStore::GetEntryAddedText(const QString& entryPath)
+{
+    const QSettings s(entryPath, QSettings::IniFormat);
+    bool known = false;
+    const int day = s.value(QStringLiteral("NumberOfDay")).toInt(&known);
+    if (!known)
+        return GetEntryTimeDate(entryPath);
+    return QLocale().toString(QDate::fromJulianDay(day), QLocale::LongFormat) + QStringLiteral(", ") +
+           s.value(QStringLiteral("Time")).toString();
 }

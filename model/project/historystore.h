@@ -80,6 +80,12 @@ public:
     static int GetEntryHeight(const QString& entryPath);
     static QStringList GetEntryFilePaths(const QString& entryPath);
     static QString GetEntryTimeDate(const QString& entryPath);
+    // When the entry was added, as the history browser shows it: its day in
+    // the default QLocale's long form (the interface language's), read from
+    // its day number so that an entry written in another language reads in
+    // today's, then ", " and its time as written. GetEntryTimeDate for an
+    // entry without a day number.
+    static QString GetEntryAddedText(const QString& entryPath);
 
     // The thumbnail size for a result of w x h: about 50,000 pixels.
     static void ThumbnailSize(int w, int h, int* tw, int* th);

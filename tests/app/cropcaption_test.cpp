@@ -70,15 +70,21 @@ TEST_F(CropCaptionTest, WithoutCaptionTheOutputIsTheCropRectangle)
             ASSERT_EQ(out.buffer.get()[y * out.width * 3 + x], in[(y + 10) * w * 3 + 10 * 3 + x]) << x << "," << y;
 }
 
-TEST_F(CropCaptionTest, AnEmptyRectangleOrNoMemoryLeavesThePictureWhole)
+// An empty rectangle leaves the picture whole; a crop without memory
+// cannot be made, which is a failure and not the whole picture.
+TEST_F(CropCaptionTest, AnEmptyRectangleLeavesThePictureWholeAndNoMemoryFails)
 {
     std::vector<unsigned short> in = picture(40, 30, kGrey);
     SCropData crop = captioned("Text", false);
     crop.rRectCropRel.Set(0.5f, 0.1f, 0.5f, 0.9f);
-    EXPECT_FALSE(CropAndCaptionPicture(in.data(), 40, 30, crop).buffer);
+    const SCroppedPicture empty = CropAndCaptionPicture(in.data(), 40, 30, crop);
+    EXPECT_FALSE(empty.buffer);
+    EXPECT_FALSE(empty.failed);
     crop.rRectCropRel.Set(0.1f, 0.1f, 0.9f, 0.9f);
     MP_SetAllocationFailureAfter(0);
-    EXPECT_FALSE(CropAndCaptionPicture(in.data(), 40, 30, crop).buffer);
+    const SCroppedPicture noMemory = CropAndCaptionPicture(in.data(), 40, 30, crop);
+    EXPECT_FALSE(noMemory.buffer);
+    EXPECT_TRUE(noMemory.failed);
 }
 
 TEST_F(CropCaptionTest, TheCaptionIsBurntInWithAHaloAtTheBottom)

@@ -166,33 +166,46 @@ TEST_F(HandOverFileTest, NamesAndFoldersOutsideTheHandOverFolderAreRefused)
     }
 }
 
-TEST(HandOverMessage, ImageListSplitsAsTheExtensionsSay)
+// A message names one path per line, each whole; one path opens when its
+// extension is a picture's, several go to the series loader as they are.
+TEST(HandOverMessage, EachLineIsOnePathAndASinglePathNeedsAPicturesExtension)
 {
     struct SCase
     {
         QString message;
+        bool rawOptions;
         QString extension;
         QStringList paths;
     };
     const SCase cases[] = {
-        {"/p/a.jpg", ".jpg", {"/p/a.jpg"}},
-        {"C:\\Bilder\\a.JPG", ".jpg", {"C:/Bilder/a.JPG"}},
-        {"/p/a.jpg /p/b.jpg", ".jpg", {"/p/a.jpg", "/p/b.jpg"}},
-        {"/my photos/A.JPG /my photos/b.jpg", ".jpg", {"/my photos/A.JPG", "/my photos/b.jpg"}},
-        {"/p/a.tiff", ".tiff", {"/p/a.tiff"}},
-        {"/p/a.tif", ".tif", {"/p/a.tif"}},
-        {"/p/a.srw", ".srw", {"/p/a.srw"}},
-        {"/p/x.ppm", ".ppm", {"/p/x.ppm"}},
-        {"/p/a.jpeg /p/b.jpeg", ".jpeg", {"/p/a.jpeg", "/p/b.jpeg"}},
-        {"/p/photos.jpg/a.jpg", ".jpg", {"/p/photos.jpg/a.jpg"}},
-        {"/p/Data.LIF", "", {}},
-        {"/p/notes.txt", "", {}},
-        {"/p/a.jpg ", "", {}},
-        {"", "", {}},
+        {"/p/a.jpg", false, ".jpg", {"/p/a.jpg"}},
+        {"C:\\Bilder\\a.JPG", false, ".jpg", {"C:/Bilder/a.JPG"}},
+        {"/p/a.jpg\n/p/b.jpg", false, "", {"/p/a.jpg", "/p/b.jpg"}},
+        {"/p/IMG_5952.CR2\n/p/IMG_5952.JPG", false, "", {"/p/IMG_5952.CR2", "/p/IMG_5952.JPG"}},
+        {"/p/a.jpg\n/p/b.png", false, "", {"/p/a.jpg", "/p/b.png"}},
+        {"/p/a.jpg\n/p/notes.txt", false, "", {"/p/a.jpg", "/p/notes.txt"}},
+        {"/my photos/summer.jpg copy.jpg", false, ".jpg", {"/my photos/summer.jpg copy.jpg"}},
+        {"/p/a.jpg /p/b.jpg", false, ".jpg", {"/p/a.jpg /p/b.jpg"}},
+        {"/p/a.tiff", false, ".tiff", {"/p/a.tiff"}},
+        {"/p/a.tif", false, ".tif", {"/p/a.tif"}},
+        {"/p/a.srw", false, ".srw", {"/p/a.srw"}},
+        {"/p/x.ppm", false, ".ppm", {"/p/x.ppm"}},
+        {"/p/photos.jpg/a.jpg", false, ".jpg", {"/p/photos.jpg/a.jpg"}},
+        {"-rawdevelopment /p/a.cr2", true, ".cr2", {"/p/a.cr2"}},
+        {"-rawdevelopment /p/a.cr2\n/p/a.jpg", true, "", {"/p/a.cr2", "/p/a.jpg"}},
+        {"/p/take -rawdevelopment 2.jpg", false, ".jpg", {"/p/take -rawdevelopment 2.jpg"}},
+        {"\n/p/a.jpg\n\n", false, ".jpg", {"/p/a.jpg"}},
+        {"/p/Data.LIF", false, "", {}},
+        {"/p/notes.txt", false, "", {}},
+        {"/p/a.jpg ", false, "", {}},
+        {"-rawdevelopment ", true, "", {}},
+        {"", false, "", {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        const HandOver::SMessageImages images = HandOver::SplitImageMessage(c.message);
+        const HandOver::SMessage read = HandOver::ReadMessage(c.message);
+        EXPECT_EQ(read.rawOptions, c.rawOptions);
+        const HandOver::SMessageImages images = HandOver::MessageImages(read.paths);
         EXPECT_EQ(images.extension, c.extension);
         EXPECT_EQ(images.paths, c.paths);
     }

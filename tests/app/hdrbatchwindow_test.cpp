@@ -2,6 +2,7 @@
 
 #include "hdrbatchexposurewidget.h"
 #include "hdrprogresswindow.h"
+#include "input_test_support.h"
 #include "window_test_support.h"
 
 #include "GUI_ComboBox.h"
@@ -27,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QJsonObject>
 #include <QGroupBox>
@@ -45,6 +49,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <iostream>
 #include <atomic>
 
 #include <unistd.h>
@@ -508,34 +513,110 @@ TEST_F(BatchWindowTest, CancelDuringTheSecondSeriesSavesItAndStops)
 // The RAW loading options prepare RAW files: the batch asks for them once
 // for a source folder that holds RAW files, never for one without, and
 // never in the image-data browser.
-TEST_F(BatchWindowTest, RawOptionsAreAskedForOnlyForAFolderWithRawFiles)
+// Counts the openings of a window.
+class ShowCounter : public QObject
 {
-    const QString cameraRaw = "/usr/share/doc/rawtran/IMG_5952.CR2";
-    if (!QFileInfo::exists(cameraRaw))
-        GTEST_SKIP() << "needs the camera RAW of the Debian package rawtran-doc";
-    int asked = 0;
-    HDRBatchWindow::s_RawOptionsRun = [&] { ++asked; };
+public:
+    int shown = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+// The loading options prepare every picture of a batch, a JPEG too: the
+// batch entry of the Extras menu shows them first, always, and goes on to
+// the batch window however they are left. The window itself asks no more,
+// whatever its folders hold; the image-data browser does not ask.
+TEST_F(BatchWindowTest, TheBatchEntryShowsTheLoadingOptionsFirstAndTheWindowAsksNoMore)
+{
+    HDRRAWDevelopmentWindow* raw = window->m_pRAWDevelopmentWindow;
+    ASSERT_NE(raw, nullptr);
+    QAction* batchEntry = nullptr;
+    QAction* browserEntry = nullptr;
+    for (QAction* menu : window->menuBar()->actions())
+        for (QAction* a : menu->menu() ? menu->menu()->actions() : QList<QAction*>()) {
+            if (menu->text().remove('&') == "Extras" && a->text() == "Stapelverarbeitung...")
+                batchEntry = a;
+            if (a->text() == "Bilddaten-Browser...")
+                browserEntry = a;
+        }
+    ASSERT_NE(batchEntry, nullptr);
+    ASSERT_NE(browserEntry, nullptr);
     makePictures(source, {"A.jpg"});
+    const QString cameraRaw = "/usr/share/doc/rawtran/IMG_5952.CR2";
     const QString raws = home() + "/roh";
     QDir().mkpath(raws);
-    ASSERT_TRUE(QFile::copy(cameraRaw, raws + "/IMG_5952.CR2"));
-    open(0);
-    scan(source);
-    EXPECT_EQ(asked, 0);
-    batch->m_pSourceLineEdit->clear();
-    scan(raws);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 1u);
-    batch->reloadClicked();
-    ASSERT_TRUE(waitFor([this] { return !batch->m_bLoading && batch->m_bPreviewsReady; }));
-    EXPECT_EQ(asked, 1);
-    batch->close();
-    batch->setWindowMode(1);
-    batch->show();
-    QCoreApplication::processEvents();
-    scan(raws);
-    EXPECT_EQ(asked, 1);
-    HDRBatchWindow::s_RawOptionsRun = nullptr;
+    const bool withRaw = QFile::copy(cameraRaw, raws + "/IMG_5952.CR2");
+    if (!withRaw)
+        std::cout << "[   INFO   ] no RAW folder: needs the camera RAW of the Debian package rawtran-doc" << std::endl;
+    ShowCounter shows;
+    raw->installEventFilter(&shows);
+    Input::ModalAnswers answers;
+
+    // The options window is answered wherever it opens, also while the
+    // batch window scans its folder.
+    enum class ELeave { Confirm, Escape, Close };
+    ELeave leave = ELeave::Confirm;
+    bool batchWasOpen = false;
+    QTimer optionsAnswer;
+    QObject::connect(&optionsAnswer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != raw || !raw->isVisible())
+            return;
+        batchWasOpen = batchWasOpen || batch->isVisible();
+        if (leave == ELeave::Confirm)
+            Input::click(raw->m_pContinueButton);
+        else if (leave == ELeave::Escape)
+            Input::key(raw, Qt::Key_Escape);
+        else
+            raw->close();
+    });
+    optionsAnswer.start(20);
+
+    for (ELeave way : {ELeave::Confirm, ELeave::Escape, ELeave::Close}) {
+        SCOPED_TRACE(int(way));
+        leave = way;
+        shows.shown = 0;
+        batchWasOpen = false;
+        int shownWhileScanning = -1;
+        answers.act([&](QWidget* modal) {
+            if (modal != batch)
+                return false;
+            scan(source);
+            if (withRaw) {
+                batch->m_pSourceLineEdit->clear();
+                scan(raws);
+                EXPECT_EQ(batch->getNumVisibleBatchExposures(), 1u);
+                batch->reloadClicked();
+                EXPECT_TRUE(waitFor([this] { return !batch->m_bLoading && batch->m_bPreviewsReady; }));
+            }
+            shownWhileScanning = shows.shown;
+            batch->close();
+            return true;
+        });
+        batchEntry->trigger();
+        EXPECT_TRUE(answers.Done());
+        answers.Clear();
+        EXPECT_FALSE(batchWasOpen) << "the options come before the batch window";
+        EXPECT_EQ(shownWhileScanning, 1);
+        EXPECT_EQ(shows.shown, 1);
+        batch->m_pSourceLineEdit->clear();
+    }
+
+    shows.shown = 0;
+    answers.act([&](QWidget* modal) {
+        if (modal != batch)
+            return false;
+        scan(withRaw ? raws : source);
+        batch->close();
+        return true;
+    });
+    browserEntry->trigger();
+    EXPECT_TRUE(answers.Done());
+    EXPECT_EQ(shows.shown, 0);
+    raw->removeEventFilter(&shows);
 }
 
 // The post-processing buffer the main window shows is shared with the batch

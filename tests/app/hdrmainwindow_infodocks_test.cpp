@@ -1,12 +1,17 @@
 // The information docks in the main window: a photo loaded with the
 // exposure, histogram and EXIF docks open, the exposure dock's weight
-// preset kept by a project, and the compare window opened from the tool bar. With LUMETRA_SCREENSHOT set, the window is saved
-// there while the three docks show the photo.
+// preset kept by a project, the compare window opened from the tool bar and
+// following the work stage's result, and the presets dock's scroll areas.
+// With LUMETRA_SCREENSHOT set, the window is saved there while the three
+// docks show the photo.
+#include "comparelabel.h"
 #include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
 
 #include "GUI_ComboBox.h"
 #include "exposureseries.h"
@@ -14,14 +19,27 @@
 #include "input_window_test_support.h"
 #include "window_test_support.h"
 
+#include "urlopener.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include <cmath>
 
 namespace {
 
@@ -150,7 +168,22 @@ TEST_F(InfoDocksWindowTest, WeightPresetRoundTripsThroughAProject)
 
 namespace {
 
-class CompareWindowTest : public AppTest::InputWindowTest
+// The main window shown and active with a photo opened, as the docks below
+// are reached.
+class PhotoWindowTest : public AppTest::InputWindowTest
+{
+protected:
+    void openPhoto()
+    {
+        const QString photo = AppTest::photoPath();
+        ASSERT_FALSE(photo.isEmpty()) << "a phone photo or ImageMagick is needed";
+        ASSERT_TRUE(Input::showActive(window.get()));
+        window->loadImage(photo);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    }
+};
+
+class CompareWindowTest : public PhotoWindowTest
 {
 };
 
@@ -160,12 +193,8 @@ class CompareWindowTest : public AppTest::InputWindowTest
 // the compare window and the next one closes it.
 TEST_F(CompareWindowTest, TheToolBarButtonOpensAndClosesTheCompareWindow)
 {
-    const QString photo = AppTest::photoPath();
-    ASSERT_FALSE(photo.isEmpty()) << "a phone photo or ImageMagick is needed";
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
     HDRMainWindow& w = *window;
-    ASSERT_TRUE(Input::showActive(&w));
-    w.loadImage(photo);
-    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     QWidget* button = w.toolBar->widgetForAction(w.compareWindowAct);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
@@ -176,4 +205,191 @@ TEST_F(CompareWindowTest, TheToolBarButtonOpensAndClosesTheCompareWindow)
     Input::click(button);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w.m_pCompareDock->isVisible());
+}
+
+namespace {
+
+// A right click as the window system delivers it; the context menu, when
+// the widget has one, comes from the press.
+void rightClick(QWidget* widget, QPoint pos)
+{
+    QWidget* top = widget->window();
+    QWindow* handle = top->windowHandle();
+    const QPointF local = widget->mapTo(top, QPointF(pos));
+    const QPointF global = top->mapToGlobal(local);
+    qt_handleMouseEvent(handle, local, global, Qt::RightButton, Qt::RightButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, 900000);
+    qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::RightButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, 900050);
+}
+
+// Lines the program writes to standard output while `act` runs.
+std::string printedBy(const std::function<void()>& act)
+{
+    ::testing::internal::CaptureStdout();
+    act();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+} // namespace
+
+// The compare window redraws after each new result while a work stage
+// shows, and says so on standard output.
+TEST_F(CompareWindowTest, TheCompareWindowFollowsTheResultOfTheWorkStage)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+    Input::click(w.toolBar->widgetForAction(w.compareWindowAct));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.m_pCompareDock->isVisible());
+    const auto shown = [&] { return w.m_pCompareDock->CompareLabel()->grab().toImage(); };
+    const QImage before = shown();
+
+    const int other = w.m_pCurrentPostProcessing == tile(3)->m_pPostProcessing ? 4 : 3;
+    const std::string log = printedBy([&] { choosePreset(other); });
+    EXPECT_NE(log.find("m_pCompareDock->Refresh()\n"), std::string::npos) << log;
+    EXPECT_NE(shown(), before);
+
+    // The preview mode computes the result at the other size: redrawn too.
+    const QImage full = shown();
+    const std::string resized = printedBy([&] {
+        Input::click(w.m_pImagePreview->m_pPreviewModeButton);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_NE(resized.find("m_pCompareDock->Refresh()\n"), std::string::npos) << resized;
+    EXPECT_NE(shown(), full);
+}
+
+namespace {
+
+class PresetsDockAreasTest : public PhotoWindowTest
+{
+};
+
+} // namespace
+
+// The presets dock on a photo: its own area around the title and the tiles
+// never scrolls and lets the dock's background through; the tiles scroll in
+// their own area, whose scroll bars open no menu on a right click.
+TEST_F(PresetsDockAreasTest, OnlyTheTilesScrollAndTheirScrollBarsHaveNoMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    HDRPresetsDockWidget* dock = w.m_pPresetsDockWidget;
+    ASSERT_TRUE(dock->isVisible());
+
+    auto* own = qobject_cast<QScrollArea*>(dock->widget());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(own->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(own->verticalScrollBar()->isVisible());
+    const QString sheet = own->styleSheet();
+    EXPECT_TRUE(sheet.startsWith(QStringLiteral("QScrollArea { background-color: transparent; border: 0px solid #")))
+        << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("STYLE_"))) << sheet.toStdString();
+
+    QScrollArea* tiles = nullptr;
+    for (QWidget* p = tile(0)->parentWidget(); p && !tiles; p = p->parentWidget())
+        tiles = qobject_cast<QScrollArea*>(p);
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_NE(tiles, own);
+    QScrollBar* bar = tiles->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    QStringList menus;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&menus] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                menus << a->text();
+            menu->close();
+        }
+    });
+    watch.start(20);
+    rightClick(bar, bar->rect().center());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(menus.isEmpty()) << menus.join(QLatin1Char('|')).toStdString();
+    // The horizontal bar never shows; it has no menu either, should it come.
+    EXPECT_FALSE(tiles->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(tiles->horizontalScrollBar()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+namespace {
+
+class MapButtonTest : public AppTest::InputWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        InputWindowTest::SetUp();
+        Platform::SetUrlOpener(&opener);
+    }
+    void TearDown() override
+    {
+        Platform::SetUrlOpener(nullptr);
+        InputWindowTest::TearDown();
+    }
+    Platform::RecordingUrlOpener opener;
+};
+
+QString exiftoolNumber(const QString& path, const char* tag)
+{
+    QProcess p;
+    p.start("exiftool", {"-n", "-s3", QString::fromLatin1(tag), path});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// A phone photo with a position, opened with Ctrl+L; the EXIF dock from
+// View > Exif and its map button clicked, with the diagnostic output on as
+// the program starts with it: the map opens at the position, and nothing the
+// program prints on the way holds the position.
+TEST_F(MapButtonTest, TheMapOpensAtThePositionAndTheLogNamesOnlyThePage)
+{
+    const QString photo = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_20200827_231612.jpg");
+    if (!QFile::exists(photo))
+        GTEST_SKIP() << "forensics-samples-files is not installed";
+    const double latitude = exiftoolNumber(photo, "-GPSLatitude").toDouble();
+    const double longitude = exiftoolNumber(photo, "-GPSLongitude").toDouble();
+    ASSERT_NE(latitude, 0.0) << "exiftool is needed";
+    HDRMainWindow& w = *window;
+    MP_UI_SetShowExecuteKernelOutput(1);
+    testing::internal::CaptureStdout();
+    answers->chooseFile(photo);
+    press(Qt::Key_L);
+    const bool chosen = Input::chooseFromMenuBar(w.menuBar(), {w.viewMenu->menuAction(), w.showExifAct});
+    QCoreApplication::processEvents();
+    const bool shown = w.m_pExifDock->isVisible() && w.m_pExifDock->m_pGPSButton->isVisible();
+    if (shown) {
+        // The button stands below the sections: scrolled into view first.
+        QPushButton* button = w.m_pExifDock->m_pGPSButton;
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                area->ensureWidgetVisible(button, 0, 0);
+                break;
+            }
+        QCoreApplication::processEvents();
+        Input::click(button);
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(shown) << "the EXIF dock with its map button";
+
+    ASSERT_EQ(opener.m_Opened.size(), 1);
+    const QRegularExpressionMatch at =
+        QRegularExpression("#map=17/(-?[0-9.]+)/(-?[0-9.]+)$").match(opener.m_Opened.first());
+    ASSERT_TRUE(at.hasMatch()) << opener.m_Opened.first().toStdString();
+    EXPECT_NEAR(at.captured(1).toDouble(), latitude, 1e-5);
+    EXPECT_NEAR(at.captured(2).toDouble(), longitude, 1e-5);
+    EXPECT_NE(printed.find(std::string("OpenURL: ") + HDRExifDockwidget::kDefaultMapBaseAddress + "\n"), std::string::npos)
+        << "the page the map opened";
+    EXPECT_EQ(printed.find("#map="), std::string::npos);
+    for (const double degrees : {latitude, longitude})
+        EXPECT_EQ(printed.find(QString::number(std::fabs(degrees), 'f', 3).toStdString()), std::string::npos)
+            << degrees << " in\n" << printed;
 }

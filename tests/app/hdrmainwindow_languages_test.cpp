@@ -7,6 +7,8 @@
 #include "hdrmainwindow.h"
 
 #include "hdrbatchwindow.h"
+#include "hdrhistoryview.h"
+#include "hdroptionswindow.h"
 #include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
@@ -16,8 +18,10 @@
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
 #include "postprocessing/CPostProcessing.h"
+#include "project/historystore.h"
 
 #include "app_test_support.h"
+#include "gui_test_support.h"
 #include "options.h"
 #include "userfolders.h"
 
@@ -30,6 +34,7 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -47,12 +52,15 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -242,6 +250,32 @@ protected:
         window->show();
         window->loadImage(path);
         ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    }
+
+    // Works the modal window of type T that the next command opens, from
+    // inside its own event loop: step runs every 20 ms with it until it
+    // returns true or 20 seconds have passed, then the window is closed.
+    // The timer returned polls until then.
+    template<class T>
+    static std::unique_ptr<QTimer> workModal(std::function<bool(T*)> step)
+    {
+        auto poll = std::make_unique<QTimer>();
+        poll->setInterval(20);
+        auto waited = std::make_shared<QElapsedTimer>();
+        QTimer* timer = poll.get();
+        QObject::connect(timer, &QTimer::timeout, [timer, waited, step] {
+            auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!modal)
+                return;
+            if (!waited->isValid())
+                waited->start();
+            if (step(modal) || waited->elapsed() > 20000) {
+                timer->stop();
+                modal->reject();
+            }
+        });
+        poll->start();
+        return poll;
     }
 
     std::unique_ptr<HDRMainWindow> window;
@@ -483,6 +517,129 @@ TEST_P(InterfaceLanguageTest, TheTimelineDatesItsPointsInTheInterfaceLanguage)
     for (const QDate& day : {before, after})
         EXPECT_FALSE(titles.join(" ").contains(QLocale::c().toString(day, QStringLiteral("ddd MMM"))))
             << titles.join(" | ").toStdString();
+}
+
+// The open dialog's list of files writes its types, sizes and dates in the
+// interface language, whatever the system's: Qt's dialog takes its sizes and
+// dates from the system locale, and its French catalogue has no name for a
+// folder.
+TEST_P(InterfaceLanguageTest, TheOpenDialogListsFilesInTheInterfaceLanguage)
+{
+    const bool french = QLatin1String(GetParam().locale) == QLatin1String("fr_FR");
+    struct SColumns
+    {
+        const char* folderType;
+        const char* textType;
+        const char* textSize;
+    };
+    const SColumns expected = french ? SColumns{"Dossier", "document texte brut", "1,50 Kio"}
+                                     : SColumns{"Folder", "plain text document", "1.50 KiB"};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Holiday"));
+    QFile notes(folder.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write(QByteArray(1536, 'a'));
+    ASSERT_TRUE(notes.flush());
+    const QDateTime written(QDate(2026, 3, 5), QTime(14, 7));
+    ASSERT_TRUE(notes.setFileTime(written, QFileDevice::FileModificationTime));
+    notes.close();
+
+    HDRMainWindow& w = *window;
+    w.show();
+    QMap<QString, QStringList> rows;
+    bool opened = false;
+    const auto poll = workModal<QFileDialog>([&](QFileDialog* dialog) {
+        if (!opened) {
+            // The user goes to the folder.
+            opened = true;
+            dialog->setDirectory(folder.path());
+            return false;
+        }
+        QTreeView* list = dialog->findChild<QTreeView*>();
+        if (!list)
+            return true;
+        QAbstractItemModel* model = list->model();
+        rows.clear();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            QStringList columns;
+            for (int column = 0; column < 4; ++column)
+                columns << model->index(row, column, list->rootIndex()).data().toString();
+            rows[columns.first()] = columns;
+        }
+        // The types arrive once the dialog has read the folder.
+        return rows.size() == 2 && !rows.value("Holiday").value(2).isEmpty() &&
+               !rows.value("notes.txt").value(2).isEmpty();
+    });
+    w.loadImageAct->trigger();
+    ASSERT_TRUE(opened) << "no open dialog";
+    ASSERT_EQ(rows.size(), 2) << QStringList(rows.keys()).join(" | ").toStdString();
+    const QString date = QLocale(QString::fromLatin1(GetParam().locale)).toString(written, QLocale::ShortFormat);
+    EXPECT_EQ(rows["Holiday"].value(2).toStdString(), expected.folderType);
+    EXPECT_EQ(rows["notes.txt"].value(2).toStdString(), expected.textType);
+    EXPECT_EQ(rows["notes.txt"].value(1).toStdString(), expected.textSize);
+    EXPECT_EQ(rows["notes.txt"].value(3).toStdString(), date.toStdString())
+        << "the day the file was written, as the language writes it";
+}
+
+// The history browser tells when the entry under the pointer was added in
+// the interface language's words and forms, and the entry file keeps its
+// day and time in them too.
+TEST_P(InterfaceLanguageTest, TheHistoryBrowserDatesItsEntriesInTheInterfaceLanguage)
+{
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    const bool french = QLatin1String(GetParam().locale) == QLatin1String("fr_FR");
+    const QDate before = QDate::currentDate();
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    const QDate after = QDate::currentDate();
+    HDRMainWindow& w = *window;
+    QString added;
+    bool pointed = false;
+    const auto poll = workModal<HDRHistoryView>([&](HDRHistoryView* view) {
+        if (!pointed) {
+            // The pointer rests on the middle of the carousel.
+            pointed = true;
+            QCoreApplication::processEvents();
+            AppTest::sendMouse(view->m_pViewArea->viewport(), QEvent::MouseMove,
+                               QPoint(view->m_iViewWidth / 2, view->m_iViewHeight / 2 + 10), Qt::NoButton);
+            return false;
+        }
+        if (!view->m_strHoveredEntry.isEmpty())
+            added = view->EntryLines(view->m_strHoveredEntry, 0, 1).last().text;
+        return !added.isEmpty();
+    });
+    w.historyShowAct->trigger();
+    ASSERT_FALSE(added.isEmpty()) << "no entry under the pointer";
+    const QString label = french ? QStringLiteral("Ajouté : ") : QStringLiteral("Added: ");
+    const auto day = [&](QDate d) { return locale.toString(d, QLocale::LongFormat); };
+    EXPECT_TRUE(added.startsWith(label + day(before) + ", ") || added.startsWith(label + day(after) + ", "))
+        << added.toStdString() << " / " << day(before).toStdString();
+
+    const QJsonObject ini = TestSupport::readIniWithPython(w.History().EntryPath(w.History().GetHistoryIndex()));
+    // Qt's INI form quotes a text with a comma.
+    QString stored = ini.value("General").toObject().value("Date").toString();
+    if (stored.size() > 1 && stored.startsWith('"') && stored.endsWith('"'))
+        stored = stored.mid(1, stored.size() - 2);
+    EXPECT_TRUE(stored == day(before) || stored == day(after)) << stored.toStdString();
+}
+
+// The timeline's title gives the undo points' disk use and the free space in
+// the interface language's unit and decimal sign ("0,02 Go" in French), as
+// the options window gives its free-space limit.
+TEST_P(InterfaceLanguageTest, TheTimelineGivesSizesInTheInterfaceLanguage)
+{
+    const bool french = QLatin1String(GetParam().locale) == QLatin1String("fr_FR");
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    w.setUndoAct->trigger();
+    const QString title = w.m_pTimelineDock->windowTitle();
+    // Digits grouped by the language's separator (a narrow space in French).
+    const QString number = french ? QStringLiteral("\\d[\\d\\x{202F}\\x{00A0} ]*,\\d\\d") : QStringLiteral("\\d[\\d,]*\\.\\d\\d");
+    const QString unit = french ? QStringLiteral(" Go") : QStringLiteral(" GB");
+    const QString available = french ? QStringLiteral("disponibles") : QStringLiteral("available");
+    const QRegularExpression sizes(QStringLiteral(" - %1%2 \\(%1%2 %3\\)$").arg(number, unit, available));
+    EXPECT_TRUE(sizes.match(title).hasMatch()) << title.toStdString();
+    EXPECT_EQ(w.m_pOptionsWindow->m_pUndoSafetyMemSpinBox->suffix(), unit);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, InterfaceLanguageTest,

@@ -11,21 +11,32 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "postprocessing/CPostProcessing.h"
 
-#include "input_window_test_support.h"
+#include "Helper_Path.h"
 
+#include "fat_folder.h"
+
+#include "input_window_test_support.h"
+#include "modal_script_support.h"
+
+#include "MP_alloc.h"
 #include "MP_settings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +68,62 @@ protected:
         const QString photo = AppTest::photoPath();
         const QString copy = QDir::home().filePath(name);
         return !photo.isEmpty() && QFile::copy(photo, copy) ? copy : QString();
+    }
+    struct SProposalTaken
+    {
+        QString proposed;  // the save dialog's proposal
+        int questions = 0; // questions answered with yes after it
+    };
+    // Opens the photo and saves the result as a user in a hurry does: the
+    // crop window as it opens, the save dialog's proposal taken with Return,
+    // and yes to whatever is asked after that.
+    SProposalTaken openAndTakeTheProposal(const QString& photo)
+    {
+        SProposalTaken taken;
+        HDRMainWindow& w = *window;
+        EXPECT_TRUE(Input::showActive(&w));
+        Input::ModalAnswers& answers = *this->answers;
+        answers.chooseFile(photo);
+        press(Qt::Key_L);
+        EXPECT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+        if (!w.m_pExposureSeries)
+            return taken;
+        answers.act([](QWidget* modal) {
+            auto* crop = qobject_cast<CCropWindow*>(modal);
+            if (!crop)
+                return false;
+            QCoreApplication::processEvents();
+            Input::click(crop->BottomControls()->AcceptButton(CCropWindow::eMODE_RESULT_IMAGE));
+            return true;
+        });
+        answers.act([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            QCoreApplication::processEvents();
+            taken.proposed = dialog->selectedFiles().value(0);
+            // After this answer has returned: the dialog's own question about
+            // replacing a file is answered by the next one.
+            QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTimer::singleShot(0, name, [name] { Input::key(name, Qt::Key_Return); });
+            return true;
+        });
+        answers.act([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            ++taken.questions;
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) {
+                    Input::click(b);
+                    return true;
+                }
+            box->reject();
+            return true;
+        });
+        press(Qt::Key_E);
+        answers.Clear();
+        return taken;
     }
     // Where in what the modal windows showed a line stands (-1: not there).
     qsizetype seenAt(qsizetype from, const QString& line) const
@@ -139,60 +206,132 @@ TEST_F(ReplaceWorkTest, TheResultSaveNeverProposesTheOpenedOriginal)
     ASSERT_FALSE(original.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
     const QByteArray before = digest(original);
     const QString size = identify(original).section(' ', 2);
+    const SProposalTaken taken = openAndTakeTheProposal(original);
+    EXPECT_EQ(digest(original), before) << "the original was overwritten";
+    EXPECT_NE(QFileInfo(taken.proposed).absoluteFilePath().toStdString(), original.toStdString());
+    EXPECT_TRUE(QFileInfo(taken.proposed).completeBaseName().startsWith(QStringLiteral("Hafen")))
+        << taken.proposed.toStdString();
+    EXPECT_EQ(taken.questions, 0) << "nothing to replace was proposed";
+    // Saving the result is no edit of the work.
+    EXPECT_FALSE(markedUnsaved()) << window->windowTitle().toStdString();
+    EXPECT_EQ(identify(taken.proposed).toStdString(), ("JPEG 8 " + size).toStdString());
+}
+
+// The original under another name of it: a hard link beside it, and the
+// name with the proposed extension in lower case on a memory card's file
+// system, which ignores case. Neither is proposed.
+TEST_F(ReplaceWorkTest, TheResultSaveNeverProposesAnotherNameOfTheOpenedOriginal)
+{
+    const QString original = copyOfPhoto("IMG_1234.JPG");
+    ASSERT_FALSE(original.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    const QString link = QDir::home().filePath("IMG_1234.jpg");
+    ASSERT_EQ(::link(QFile::encodeName(original).constData(), QFile::encodeName(link).constData()), 0);
+    const QByteArray before = digest(original);
+    const SProposalTaken taken = openAndTakeTheProposal(original);
+    EXPECT_EQ(taken.questions, 0) << "the original's other name was proposed: " << taken.proposed.toStdString();
+    EXPECT_FALSE(Helper::IsSameFile(taken.proposed, original)) << taken.proposed.toStdString();
+    EXPECT_TRUE(digest(original) == before) << "the original was overwritten";
+    EXPECT_TRUE(digest(link) == before) << "its other name was written over";
+    EXPECT_TRUE(identify(taken.proposed).startsWith("JPEG 8 ")) << taken.proposed.toStdString();
+}
+
+TEST_F(ReplaceWorkTest, TheResultSaveNeverProposesTheOriginalOnAFileSystemThatIgnoresCase)
+{
+    const CFatFolder card;
+    if (card.Path().isEmpty())
+        GTEST_SKIP() << "no case-insensitive file system: " << card.Reason().toStdString();
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    const QString original = card.Path() + "/IMG_1234.JPG";
+    ASSERT_TRUE(QFile::copy(photo, original));
+    const QByteArray before = digest(original);
+    const SProposalTaken taken = openAndTakeTheProposal(original);
+    EXPECT_TRUE(digest(original) == before) << "the camera's original was overwritten";
+    EXPECT_EQ(taken.questions, 0) << taken.proposed.toStdString();
+    EXPECT_FALSE(Helper::IsSameFile(taken.proposed, original)) << taken.proposed.toStdString();
+    EXPECT_TRUE(identify(taken.proposed).startsWith("JPEG 8 ")) << taken.proposed.toStdString();
+    // The program lets go of the card before it is unmounted.
+    window.reset();
+}
+
+// A crop that finds no memory when the result is written: the save fails
+// and says why, the file under the chosen name stays as it was, and the
+// edited result stays on screen, still unsaved, to be saved again.
+TEST_F(ReplaceWorkTest, ACropWithoutMemoryIsAFailedSaveThatKeepsTheFileAndTheWork)
+{
+    const QString original = copyOfPhoto("Hafen.jpg");
+    ASSERT_FALSE(original.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    const QString target = QDir::home().filePath("Ausschnitt.jpg");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("das alte Bild");
+    old.close();
     HDRMainWindow& w = *window;
-    ASSERT_TRUE(Input::showActive(&w));
     Input::ModalAnswers& answers = *this->answers;
     answers.chooseFile(original);
     press(Qt::Key_L);
     ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
+    ASSERT_TRUE(markedUnsaved());
+    const QSize result = CPostProcessing::GetBufferSize();
 
-    // The crop window as it opens, then the dialog's proposal taken with
-    // Return, and yes to whatever is asked after that.
+    const auto disarm = qScopeGuard([] { MP_SetAllocationFailureAfter(-1); });
+    // The crop window with its left edge pulled in, the name typed, and yes
+    // to replacing the file: the machine has no memory left by then.
     answers.act([](QWidget* modal) {
         auto* crop = qobject_cast<CCropWindow*>(modal);
         if (!crop)
             return false;
         QCoreApplication::processEvents();
+        AppTest::pullInTheLeftCropEdge(*crop);
         Input::click(crop->BottomControls()->AcceptButton(CCropWindow::eMODE_RESULT_IMAGE));
         return true;
     });
-    QString proposed;
-    answers.act([&](QWidget* modal) {
+    answers.act([](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog)
             return false;
         QCoreApplication::processEvents();
-        proposed = dialog->selectedFiles().value(0);
-        // After this answer has returned: the dialog's own question about
-        // replacing a file is answered by the next one.
         QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        name->selectAll();
+        Input::type(dialog, QStringLiteral("Ausschnitt"));
+        // After this answer has returned: the dialog's own question about
+        // replacing the file is answered by the next one.
         QTimer::singleShot(0, name, [name] { Input::key(name, Qt::Key_Return); });
         return true;
     });
-    int yes = 0;
+    int replaced = 0;
     answers.act([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return false;
-        ++yes;
         for (QAbstractButton* b : box->buttons())
             if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) {
+                ++replaced;
+                MP_SetAllocationFailureAfter(0);
                 Input::click(b);
                 return true;
             }
-        box->reject();
-        return true;
+        return false;
     });
     press(Qt::Key_E);
-    EXPECT_EQ(digest(original), before) << "the original was overwritten";
-    EXPECT_NE(QFileInfo(proposed).absoluteFilePath().toStdString(), original.toStdString());
-    EXPECT_TRUE(QFileInfo(proposed).completeBaseName().startsWith(QStringLiteral("Hafen")))
-        << proposed.toStdString();
-    EXPECT_EQ(yes, 0) << "nothing to replace was proposed";
-    // Saving the result is no edit of the work.
-    EXPECT_FALSE(markedUnsaved()) << w.windowTitle().toStdString();
-    EXPECT_EQ(identify(proposed).toStdString(), ("JPEG 8 " + size).toStdString());
+    MP_SetAllocationFailureAfter(-1);
+    ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
     answers.Clear();
+    EXPECT_EQ(replaced, 1) << answers.Seen().join("; ").toStdString();
+    ASSERT_EQ(errors.size(), 1) << errors.join("; ").toStdString();
+    EXPECT_TRUE(errors[0].contains(target)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.")))
+        << errors[0].toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("das alte Bild"));
+    old.close();
+    EXPECT_EQ(QDir::home().entryList({"Ausschnitt*", ".Ausschnitt*"}, QDir::Files | QDir::Hidden),
+              QStringList{"Ausschnitt.jpg"});
+    EXPECT_TRUE(markedUnsaved()) << w.windowTitle().toStdString();
+    ASSERT_NE(CPostProcessing::GetBuffer(), nullptr);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), result);
 }
 
 TEST_F(ReplaceWorkTest, AStackedResultGetsTheChosenTypeAndAFailedWriteAsksAgain)
@@ -220,7 +359,20 @@ TEST_F(ReplaceWorkTest, AStackedResultGetsTheChosenTypeAndAFailedWriteAsksAgain)
     EXPECT_EQ(identify(typed + ".tiff").toStdString(), "TIFF 16 64 48");
 }
 
-TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowLeavesANewEmptyProject)
+namespace {
+
+// Which docks show, by name: what a load switches.
+QMap<QString, bool> shownDocks(const QWidget& window)
+{
+    QMap<QString, bool> shown;
+    for (const QDockWidget* dock : window.findChildren<QDockWidget*>())
+        shown[dock->objectName() + "/" + dock->windowTitle()] = dock->isVisible();
+    return shown;
+}
+
+} // namespace
+
+TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowKeepsTheWorkAsItWas)
 {
     const QString first = copyOfPhoto("Hafen.jpg");
     const QString second = copyOfPhoto("Markt.jpg");
@@ -230,15 +382,34 @@ TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowLeavesANewEmptyProject)
     HDRMainWindow& w = *window;
     ASSERT_TRUE(Input::showActive(&w));
     Input::ModalAnswers& answers = *this->answers;
-    answers.chooseFile(first);
-    press(Qt::Key_L);
-    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
-    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
-
-    // "Fenster immer anzeigen" ticked in the options window of the menu.
     const auto optionsWindow = [&w](QWidget* modal) {
         return modal == static_cast<QWidget*>(w.m_pRAWDevelopmentWindow) ? w.m_pRAWDevelopmentWindow : nullptr;
     };
+    // The options window left without confirming, by Escape or by its
+    // close button (a close request, as the title bar's button sends it).
+    const auto leaveOptions = [&](bool escape) {
+        answers.act([&, escape](QWidget* modal) {
+            HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
+            if (!raw)
+                return false;
+            if (escape)
+                Input::key(raw, Qt::Key_Escape);
+            else
+                raw->close();
+            return true;
+        });
+    };
+    const auto confirmOptions = [&] {
+        answers.act([&](QWidget* modal) {
+            HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
+            if (!raw)
+                return false;
+            Input::click(raw->m_pContinueButton);
+            return true;
+        });
+    };
+
+    // "Fenster immer anzeigen" ticked in the options window of the menu.
     answers.act([&](QWidget* modal) {
         HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
         if (!raw)
@@ -252,21 +423,56 @@ TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowLeavesANewEmptyProject)
     w.rawDevelopmentAct->trigger();
     ASSERT_TRUE(answers.Done());
 
-    // The next picture: the question, the file, then the window, left with
-    // Escape: no picture, the start page.
-    answers.clickButton(QStringLiteral("Nein"));
-    answers.chooseFile(second);
-    answers.act([&](QWidget* modal) {
-        HDRRAWDevelopmentWindow* raw = optionsWindow(modal);
-        if (!raw)
-            return false;
-        Input::key(raw, Qt::Key_Escape);
-        return true;
-    });
+    // No work yet: a cancel opens nothing and says nothing; the next open
+    // works as ever.
+    const QMap<QString, bool> startDocks = shownDocks(w);
+    answers.chooseFile(first);
+    leaveOptions(true);
     press(Qt::Key_L);
-    EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
-    answers.Clear();
+    ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
     EXPECT_FALSE(w.saveProjectAct->isEnabled());
-    EXPECT_FALSE(markedUnsaved());
+    EXPECT_EQ(shownDocks(w), startDocks);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    answers.chooseFile(first);
+    confirmOptions();
+    press(Qt::Key_L);
+    ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(choosePreset(1));
+
+    // The next picture: the question, the file, then the window left
+    // without confirming: the edited picture stays on screen, unsaved.
+    CExposureSeries* series = w.m_pExposureSeries;
+    CPostProcessing* chain = w.m_pCurrentPostProcessing;
+    const QMap<QString, bool> workDocks = shownDocks(w);
+    ASSERT_TRUE(markedUnsaved());
+    // Also when a later start hands over this very picture with another
+    // one: nothing was opened, so nothing is said to be.
+    const struct
+    {
+        const char* what;
+        bool escape;
+        bool handedOver;
+    } ways[] = {{"Escape", true, false}, {"close button", false, false}, {"handed over", true, true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        answers.clickButton(QStringLiteral("Nein"));
+        leaveOptions(way.escape);
+        if (way.handedOver) {
+            w.receiveMessage("-rawdevelopment " + first + "\n" + second);
+        } else {
+            answers.chooseFile(second);
+            press(Qt::Key_L);
+        }
+        EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+        answers.Clear();
+        ASSERT_EQ(w.m_pExposureSeries, series);
+        EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, first);
+        EXPECT_EQ(w.m_pCurrentPostProcessing, chain);
+        EXPECT_TRUE(markedUnsaved());
+        EXPECT_TRUE(w.saveProjectAct->isEnabled());
+        EXPECT_EQ(shownDocks(w), workDocks);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    }
 }

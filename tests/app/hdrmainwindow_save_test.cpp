@@ -111,6 +111,25 @@ protected:
         return out.fileName();
     }
 
+    // A copy of the camera's file in a folder of the user's (where the save
+    // dialog then opens), opened in the shown window; empty when it could
+    // not be opened.
+    QString openCopyOf(const QString& camera)
+    {
+        const QString photo = file(QFileInfo(camera).fileName());
+        if (!QFile::copy(camera, photo))
+            return {};
+        window->show();
+        window->loadImage(photo);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+        return errors.isEmpty() && window->m_pExposureSeries ? photo : QString();
+    }
+    // Every tag exiftool reads, by group and name, as numbers where it can.
+    static QJsonObject allTags(const QString& path)
+    {
+        return QJsonDocument::fromJson(run("exiftool", {"-j", "-n", "-G1", "-a", path}).toUtf8()).array().at(0).toObject();
+    }
+
     QJsonObject exiftool(const QString& path)
     {
         const QString out = run("exiftool", {"-j", "-n", "-G1", "-Orientation", "-Make", "-Model", "-IPTC:all",
@@ -433,25 +452,11 @@ TEST_F(SaveResultTest, TheMetadataOfACroppedPhotoStatesTheWrittenPicture)
     const QString camera = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_1054.JPG");
     if (!QFile::exists(camera))
         GTEST_SKIP() << "the phone photos of forensics-samples-files are needed";
-    // In a folder of the user's, where the save dialog then opens.
-    const QString photo = file(QStringLiteral("IMG_1054.JPG"));
-    ASSERT_TRUE(QFile::copy(camera, photo));
+    ASSERT_FALSE(openCopyOf(camera).isEmpty());
     HDRMainWindow& w = *window;
-    w.show();
-    w.loadImage(photo);
-    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     AppTest::ModalScript script;
     script
-        .cropWindow([](CCropWindow& crop) {
-            // The left edge pulled in by a quarter.
-            QWidget* canvas = crop.Canvas();
-            const QRect r = QRect(crop.Canvas()->Selection()->Selection());
-            const QPoint from(r.left(), r.center().y()), to = from + QPoint(r.width() / 4, 0);
-            AppTest::sendMouse(canvas, QEvent::MouseMove, from, Qt::NoButton);
-            AppTest::sendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
-            AppTest::sendMouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
-            AppTest::sendMouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
-        })
+        .cropWindow(AppTest::pullInTheLeftCropEdge)
         .fileDialog(QStringLiteral("ausschnitt"), QStringLiteral("Jpeg 8-Bit (*.jpg)"));
     w.saveResultImageAct->trigger();
     ASSERT_TRUE(script.finished());
@@ -543,6 +548,30 @@ TEST_F(SaveResultTest, A16BitTiffCarriesTheWrittenSizeAndTheCaptureDateInEntries
         const QString check = exifWarnings(tiff);
         EXPECT_FALSE(check.contains("ExifIFD") || check.contains("InteropIFD")) << check.toStdString();
     }
+}
+
+// A camera RAW saved as JPEG through the save dialog: the capture date and
+// the written size are in its EXIF, the software named is this program and
+// not the RAW decoder, and the decoder's "unknown" artist is left out.
+TEST_F(SaveResultTest, ACameraRawSavedAsJpegStatesItsCaptureDateTheWrittenSizeAndThisProgram)
+{
+    const QString camera = QStringLiteral("/usr/share/doc/rawtran/IMG_5952.CR2");
+    if (!QFile::exists(camera))
+        GTEST_SKIP() << "the camera RAW of rawtran-doc is needed";
+    ASSERT_FALSE(openCopyOf(camera).isEmpty());
+    AppTest::ModalScript script;
+    script.cropWindow().fileDialog(QStringLiteral("entwickelt"), QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+    window->saveResultImageAct->trigger();
+    ASSERT_TRUE(script.finished());
+    const QString jpeg = file(QStringLiteral("entwickelt.jpg"));
+    const QStringList size = run("identify", {"-format", "%w %h", jpeg}).split(' ');
+    ASSERT_EQ(size.size(), 2);
+    const QJsonObject tags = allTags(jpeg);
+    EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal").toString().toStdString(), "2009:07:21 13:03:20");
+    EXPECT_EQ(tags.value("ExifIFD:ExifImageWidth").toInt(), size[0].toInt());
+    EXPECT_EQ(tags.value("ExifIFD:ExifImageHeight").toInt(), size[1].toInt());
+    EXPECT_EQ(tags.value("IFD0:Software").toString().toStdString(), "ColorLumetra Pro V6.63.03376");
+    EXPECT_FALSE(tags.contains("IFD0:Artist")) << tags.value("IFD0:Artist").toString().toStdString();
 }
 
 namespace {

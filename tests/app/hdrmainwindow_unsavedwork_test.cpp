@@ -9,6 +9,7 @@
 #include "GUI_LineEdit.h"
 #include "hdraboutwindow.h"
 #include "hdrhistoryview.h"
+#include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "hdrpresetgroupbox.h"
@@ -217,5 +218,69 @@ TEST_F(UnsavedWorkTest, EveryRoadThatWouldReplaceEditedWorkAsksOrKeepsIt)
     EXPECT_FALSE(w.isVisible());
     const QJsonObject saved = TestSupport::readIniWithPython(project);
     EXPECT_EQ(saved.value("PresetsDock").toObject().value("SelectedFile").toString(), presetFile(3));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// A style chosen from View > Styles... recalculates the shown picture in the
+// new colours, with real-time mode off (the chosen preset is computed again)
+// as with it on; that is no edit of the user's: a fresh picture stays
+// unmarked and the next open asks nothing. The user's own edit after it
+// still marks the work, and a later style keeps the mark.
+TEST_F(UnsavedWorkTest, AStyleChoiceLeavesTheWorkAsTheUserMadeIt)
+{
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    QAbstractButton* realTime = w.m_pImagePreview->m_pRealTimeButton;
+    const auto chooseStyle = [&](int entry) {
+        ASSERT_TRUE(Input::chooseFromMenuBar(
+            w.menuBar(), {w.viewMenu->menuAction(), w.styleMenu->menuAction(), w.styleSheetAct[entry]}));
+        ASSERT_TRUE(w.styleSheetAct[entry]->isChecked()) << "the click did not reach the entry";
+    };
+    // Ctrl+L on the photo; true when no save question came first ("Nein"
+    // stands ready for one).
+    const auto openFresh = [&] {
+        answers->chooseFile(photo);
+        answers->clickButton(QStringLiteral("Nein"));
+        const qsizetype seen = answers->Seen().size();
+        press(Qt::Key_L);
+        const QStringList shown = answers->Seen().mid(seen);
+        answers->Clear();
+        EXPECT_TRUE(shown.filter(QStringLiteral("file dialog")).size() == 1) << shown.join("; ").toStdString();
+        return !shown.contains(kQuestion);
+    };
+    const struct
+    {
+        bool realTimeOn;
+        int style;
+    } rounds[] = {{false, 3}, {true, 4}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.realTimeOn ? "real-time mode on" : "real-time mode off");
+        openFresh();
+        ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+        ASSERT_NE(w.m_pCurrentPostProcessing, nullptr) << "the first preset is chosen";
+        // A picture opens in real-time mode (with the preview mode, which is
+        // on); the user switches it off on the preview's tool bar.
+        if (realTime->isChecked() != round.realTimeOn) {
+            ASSERT_TRUE(realTime->isVisible());
+            Input::click(realTime);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(COptions::getInstance().m_bRealTimeMode, round.realTimeOn);
+        ASSERT_FALSE(w.saveProjectAct->isEnabled()) << "a fresh picture";
+
+        ASSERT_NO_FATAL_FAILURE(chooseStyle(round.style));
+        EXPECT_FALSE(w.saveProjectAct->isEnabled());
+        EXPECT_FALSE(w.windowTitle().contains(QStringLiteral(" - *"))) << w.windowTitle().toStdString();
+        expectMarkFollowsTheAction("after the style");
+        EXPECT_TRUE(openFresh()) << "the next open asks nothing";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(choosePreset(2));
+    EXPECT_TRUE(w.saveProjectAct->isEnabled()) << "the user's own edit";
+    ASSERT_NO_FATAL_FAILURE(chooseStyle(5));
+    EXPECT_TRUE(w.saveProjectAct->isEnabled()) << "a style keeps the edit unsaved";
+    expectMarkFollowsTheAction("after the last style");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }

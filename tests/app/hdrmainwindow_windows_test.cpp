@@ -8,11 +8,15 @@
 #include "hdrshortcutwindow.h"
 #include "hdrwelcomewindow.h"
 
+#include "input_test_support.h"
 #include "window_test_support.h"
+
+#include "gui_test_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTabWidget>
@@ -117,4 +121,66 @@ TEST_F(WindowsTest, RawLoadingOptionsAndCameraList)
     EXPECT_TRUE(w.m_pRawformatWindow->isVisible());
     save(w.m_pRawformatWindow, "camera-list.png");
     w.m_pRawformatWindow->close();
+}
+
+// A value typed into a field of a window with a confirming button and taken
+// with Return is confirmed as that button confirms it, never thrown away:
+// the options window applies it and closes as OK does, the RAW loading
+// options go on as Continue does. Each window is opened from its menu entry
+// and worked with the keys only.
+TEST_F(WindowsTest, ReturnInAFieldConfirmsWhatWasTyped)
+{
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    struct Case
+    {
+        const char* name;
+        QAction* action;
+        QDialog* dialog;
+        QDoubleSpinBox* field;
+        const char* file;
+        const char* key;
+        bool (*confirmed)(HDRMainWindow&);
+    };
+    HDROptionsWindow* options = w.m_pOptionsWindow;
+    HDRRAWDevelopmentWindow* raw = w.m_pRAWDevelopmentWindow;
+    const Case cases[] = {
+        {"options: free space for undo points", w.propertiesAct, options, options->m_pUndoSafetyMemSpinBox,
+         "options.ini", "undosafetymem", [](HDRMainWindow& m) { return m.m_pOptionsWindow->m_bApplied; }},
+        {"RAW loading options: scale", w.rawDevelopmentAct, raw, raw->m_pScaleSpinBox, "rawdev.ini",
+         "m_pScaleSpinBox", [](HDRMainWindow& m) { return m.m_pRAWDevelopmentWindow->m_bConfirmed; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDoubleSpinBox* field = c.field;
+        // A value in the field's range other than the one it shows.
+        const int typed = field->value() > field->minimum() ? int(field->minimum()) : int(field->minimum()) + 1;
+        ASSERT_LE(typed, field->maximum()) << "the field offers one value only";
+        bool stillOpen = false;
+        Input::ModalAnswers answers;
+        answers.act([&](QWidget* modal) {
+            if (modal != c.dialog)
+                return false;
+            field->setFocus(Qt::TabFocusReason);
+            Input::key(modal, Qt::Key_A, Qt::ControlModifier);
+            Input::type(modal, QString::number(typed));
+            Input::key(modal, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            stillOpen = modal->isVisible();
+            if (stillOpen)
+                static_cast<QDialog*>(modal)->reject();
+            return true;
+        });
+        c.action->trigger();
+        ASSERT_TRUE(answers.Done()) << "the window did not open";
+        EXPECT_FALSE(stillOpen) << "Return left the window open";
+        EXPECT_TRUE(c.confirmed(w));
+        EXPECT_EQ(int(field->value()), typed);
+        const QJsonObject ini = TestSupport::readIniWithPython(userFolder() + c.file);
+        QString stored;
+        for (const QString& section : ini.keys())
+            if (ini.value(section).toObject().contains(c.key))
+                stored = ini.value(section).toObject().value(c.key).toString();
+        EXPECT_EQ(stored.toDouble(), double(typed)) << c.file << " holds \"" << stored.toStdString() << '"';
+    }
 }

@@ -14,6 +14,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -106,6 +108,42 @@ inline void doubleClick(QWidget* widget, QPoint pos)
         timestamp += 20;
         handle = top->windowHandle();
     }
+}
+
+// A command chosen from the menu bar with the mouse: a click on the menu's
+// title, then on each submenu's entry (which opens it), then on the command
+// itself. path: the menu bar's entry (a menu's menuAction()), the entries of
+// the submenus, the command. False when a menu did not open or an entry was
+// not in it.
+inline bool chooseFromMenuBar(QMenuBar* bar, const QList<QAction*>& path)
+{
+    const auto opened = [](QMenu* menu) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!menu->isVisible() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return menu->isVisible();
+    };
+    if (path.size() < 2 || !path.front()->menu() || bar->actionGeometry(path.front()).isEmpty())
+        return false;
+    click(bar, bar->actionGeometry(path.front()).center());
+    QMenu* menu = path.front()->menu();
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        if (!opened(menu))
+            return false;
+        const QRect entry = menu->actionGeometry(path[i]);
+        if (entry.isEmpty())
+            return false;
+        move(menu, entry.center());
+        click(menu, entry.center());
+        QCoreApplication::processEvents();
+        if (i + 1 < path.size()) {
+            if (!path[i]->menu())
+                return false;
+            menu = path[i]->menu();
+        }
+    }
+    return true;
 }
 
 // Waits for modal windows and acts on each from inside its own event loop,

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "cropcontrols.h"
+#include "app_test_support.h"
+#include "croplabel.h"
+#include "cropselection.h"
 #include "cropwindow.h"
 
 #include <QAbstractButton>
@@ -95,6 +98,19 @@ inline void chooseInCombo(QComboBox* combo, int index)
         QApplication::sendEvent(list->viewport(), &e);
     }
     QApplication::processEvents();
+}
+
+// The crop window's selection with its left edge pulled in by a quarter
+// of its width, with the mouse.
+inline void pullInTheLeftCropEdge(CCropWindow& crop)
+{
+    QWidget* canvas = crop.Canvas();
+    const QRect r = QRect(crop.Canvas()->Selection()->Selection());
+    const QPoint from(r.left(), r.center().y()), to = from + QPoint(r.width() / 4, 0);
+    sendMouse(canvas, QEvent::MouseMove, from, Qt::NoButton);
+    sendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 class ModalScript : public QObject

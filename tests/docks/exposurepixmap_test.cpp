@@ -136,6 +136,37 @@ TEST_F(ExposurePixmapTest, WeightMapsOfTheCurrentSizeAsGreyLevels)
     EXPECT_TRUE(empty.CreatePixmapFromWeightmap(104, 60).isNull());
 }
 
+// The weight map and the histogram draw into the one display image as the
+// picture renderings do, while nobody holds it; a histogram still held keeps
+// its pixels when the next rendering comes, and every pixel it drew is opaque.
+TEST_F(ExposurePixmapTest, WeightMapsAndHistogramsShareTheDisplayImage)
+{
+    ModelSettings().m_bPreviewMode = true;
+    std::fill_n(picture.m_pAWeightBufferPrev, 200 * 150, static_cast<unsigned short>(0x8000));
+    std::fill_n(picture.m_pMWeightBufferPrev, 200 * 150, static_cast<unsigned short>(0));
+    const uchar* shared = IExposure::RenderPicture(picture.m_pBufferPrev, 200, 150, 200, 150).constBits();
+    ASSERT_EQ(IExposure::sm_pbRGBA.constBits(), shared);
+
+    EXPECT_EQ(picture.CreatePixmapFromWeightmap(-1, -1).size(), QSize(200, 150));
+    EXPECT_EQ(IExposure::sm_pbRGBA.constBits(), shared);
+    EXPECT_EQ(IExposure::sm_pbRGBA.pixel(100, 75), qRgb(0x80, 0x80, 0x80));
+
+    const QImage histogram =
+        IExposure::CreateHistogram(picture.m_pBufferPrev, 200, 150, 200, 150, true, true, true, true, false);
+    ASSERT_EQ(histogram.size(), QSize(200, 150));
+    EXPECT_EQ(histogram.constBits(), shared);
+    const QImage drawn = histogram.copy();
+    bool opaque = true;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            opaque = opaque && qAlpha(drawn.pixel(x, y)) == 255;
+    EXPECT_TRUE(opaque);
+
+    EXPECT_EQ(picture.CreatePixmapFromWeightmap(-1, -1).size(), QSize(200, 150));
+    EXPECT_NE(IExposure::sm_pbRGBA.constBits(), histogram.constBits());
+    EXPECT_EQ(histogram, drawn);
+}
+
 TEST_F(ExposurePixmapTest, TheEntryShowsBothPicturesFittedIntoItsLabels)
 {
     ModelSettings().m_bPreviewMode = true;

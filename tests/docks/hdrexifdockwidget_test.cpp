@@ -221,8 +221,12 @@ TEST_F(ExifDockTest, TaggedFixtures)
     const std::string log = testing::internal::GetCapturedStdout();
     MP_UI_SetShowExecuteKernelOutput(0);
     ASSERT_EQ(opener.m_Opened.size(), 1);
-    // The diagnostic line names the whole address, position included.
-    EXPECT_NE(log.find("OpenURL: " + opener.m_Opened.first().toStdString() + "\n"), std::string::npos) << log;
+    // The diagnostic line names the map page, never the position.
+    EXPECT_NE(log.find(std::string("OpenURL: ") + HDRExifDockwidget::kDefaultMapBaseAddress + "\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("#map="), std::string::npos) << log;
+    EXPECT_EQ(log.find("33.86"), std::string::npos) << log;
+    EXPECT_EQ(log.find("151.2"), std::string::npos) << log;
     const QRegularExpression fragment(QStringLiteral("#map=17/(-[0-9.]+)/(-[0-9.]+)$"));
     const auto m = fragment.match(opener.m_Opened.first());
     ASSERT_TRUE(m.hasMatch()) << opener.m_Opened.first().toStdString();

@@ -212,7 +212,7 @@ TEST_F(PositionPickerTest, PresetsFollowTheCurve)
     EXPECT_EQ(effect.PresetList()->currentIndex(), 6);
 }
 
-TEST_F(PositionPickerTest, CurveFilesHoldFloatValuesAndBadFilesAreRefused)
+TEST_F(PositionPickerTest, CurveFilesHoldFloatValuesAndAreReadAsTheyAreWritten)
 {
     QTemporaryDir dir;
     Picker p(Picker::eMODE_SPLINE, QStringLiteral("s"), nullptr, Picker::eSPLINE_GRADATION);
@@ -276,13 +276,14 @@ TEST_F(PositionPickerTest, CurveFilesHoldFloatValuesAndBadFilesAreRefused)
         EXPECT_FLOAT_EQ(a[i], b[i]) << i;
     EXPECT_EQ(other.PresetList()->currentIndex(), 0);
 
-    // Bad files: the curve stays, the reason is given.
+    // A value that is no number refuses the file: the curve stays, the
+    // reason is given.
     const std::vector<float> kept = values(other);
     const char* const bad[] = {
         "[General]\nx2=nan\ny2=0.5\n",
-        "[General]\nx2=0.2\ny2=1.5\n",
-        "[General]\nx2=0.5\ny2=0.5\nx3=0.45\ny3=0.5\n",
+        "[General]\nx2=0.2\ny2=inf\n",
         "[General]\nx2=abc\ny2=0.5\n",
+        "[General]\nx2=0.3\ny2=0.5\nx3=0.45\ny3=\n",
     };
     for (const char* text : bad) {
         const QString badPath = dir.filePath(QStringLiteral("bad.ini"));
@@ -295,6 +296,26 @@ TEST_F(PositionPickerTest, CurveFilesHoldFloatValuesAndBadFilesAreRefused)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(values(other), kept) << text;
     }
+    // Points beyond 0..1 and x values out of order are stored as the file
+    // holds them, through the load button as the user reads a file.
+    const QString wild = dir.filePath(QStringLiteral("wild.ini"));
+    {
+        QFile f(wild);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nx2=0.5\ny2=1.5\nx3=0.45\ny3=-0.25\nx5=0.1\ny5=0.5\n");
+    }
+    other.PresetList()->setCurrentIndex(1); // linear
+    QSignalSpy loaded(&other, &Picker::valueUpdated);
+    Picker::s_SplineLoadFileDialog = [wild] { return wild; };
+    other.loadButtonClicked();
+    Picker::s_SplineLoadFileDialog = nullptr;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(loaded.count(), 1);
+    const std::vector<float> w = values(other);
+    const std::vector<float> expected = {0, 0, 0.5f, 1.5f, 0.45f, -0.25f, 0.6f, 0.6f, 0.1f, 0.5f, 1, 1};
+    EXPECT_EQ(std::vector<float>(w.begin(), w.begin() + 12), expected);
+    EXPECT_EQ(other.PresetList()->currentIndex(), 0);
+
     // A file with only point 2 changes point 1 alone.
     {
         QFile f(dir.filePath(QStringLiteral("one.ini")));
@@ -305,7 +326,7 @@ TEST_F(PositionPickerTest, CurveFilesHoldFloatValuesAndBadFilesAreRefused)
     std::vector<float> one = values(other);
     EXPECT_FLOAT_EQ(one[2], 0.25f);
     EXPECT_FLOAT_EQ(one[3], 0.5f);
-    EXPECT_EQ(one[4], kept[4]);
+    EXPECT_EQ(one[4], w[4]);
 
     // A save into a folder that cannot be written is reported.
     QSignalSpy updates(&p, &Picker::valueUpdated);

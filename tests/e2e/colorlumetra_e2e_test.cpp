@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -82,6 +83,14 @@ TEST_F(ProgramRun, StartsShowsItsWindowAndShutsDownCleanlyOnTerminate)
     EXPECT_TRUE(logText.startsWith("Programm-ID: COLOR_LUMETRA_6_3_V935OZE1\nProgramm-Version: 6.63.3376\n"));
     EXPECT_TRUE(logText.contains("Selected Locale: de_DE"));
     EXPECT_TRUE(logText.contains(" ms - MainWindow Init"));
+    // The style readers' lines (the defaults: no "stylecode.ini" yet) stand
+    // inside the step that reads them, in their order.
+    const QRegularExpression styleStep(
+        "\\d+ ms - Create m_pHDRStatistic\n"
+        "StyleCodeFromFolderSettings: 2\nStyleColorFromFolderSettings: 5f5f5f\n"
+        "StyleBorderFromFolderSettings: 0\nStyleFontSizeFromFolderSettings: 1\n"
+        "\\d+ ms - setStyleSheetFromCSS\n");
+    EXPECT_TRUE(styleStep.match(QString::fromUtf8(logText)).hasMatch()) << logText.toStdString();
     // The docks' steps are logged there too.
     EXPECT_TRUE(logText.contains(" ms - createShortCuts\n"));
     EXPECT_TRUE(logText.contains(" ms - Clear Data\n"));

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QSettings>
 
+#include <iostream>
 #include <memory>
 
 #include <pwd.h>
@@ -288,35 +289,62 @@ TEST_F(FirstUse, ASecondStartKeepsTheSystemLanguage)
     }
 }
 
-// Several pictures at once, on the command line or from a later start: a
-// series holds one, so the first is opened, and one message in the user's
-// language says which was kept, which were not, and where several frames
-// are combined.
+// Several pictures at once, on the command line or from a later start, of
+// one type or of several (a camera RAW with its JPEG): a series holds one,
+// so the first is opened, and one message in the user's language says which
+// was kept, which were not, and where several frames are combined. Each name
+// stays one file on the way, blanks and a picture's extension inside it too.
 TEST_F(FirstUse, SeveralPicturesOpenTheFirstAndSayWhichWasKeptAndWhereFramesAreCombined)
 {
-    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+    const QString cameraRaw = "/usr/share/doc/rawtran/IMG_5952.CR2";
+    const bool withRaw = QFile::copy(cameraRaw, home.path() + "/IMG_5952.CR2");
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "b.png", "IMG_5952.JPG", "summer.jpg copy.jpg"})
         photo(home.path() + "/" + name);
-    const QByteArrayList told = {"A series holds a single picture. Opened: a.jpg", "Not opened: b.jpg, c.jpg",
-                                 "\xE2\x80\x9C" "Stack image sequence...\xE2\x80\x9D in the \xE2\x80\x9C" "File"
-                                 "\xE2\x80\x9D menu combines several frames into one picture."};
-    for (bool later : {false, true}) {
-        SCOPED_TRACE(later ? "handed to the running program" : "on the command line");
-        const QStringList files = {"a.jpg", "b.jpg", "c.jpg"};
-        // A fresh user folder: no recovered work from the run before.
-        ASSERT_TRUE(QDir(home.path() + "/Zarod Lumetra 6 Pro").removeRecursively());
-        start(later ? QStringList() : files, home.path());
-        if (later) {
-            ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
-            QProcess second;
-            second.setProcessEnvironment(env);
-            second.setWorkingDirectory(home.path());
-            second.start(TestSupport::kProgram, files);
-            ASSERT_TRUE(second.waitForFinished(30000));
+    const QByteArray stack = "\xE2\x80\x9C" "Stack image sequence...\xE2\x80\x9D in the \xE2\x80\x9C" "File"
+                             "\xE2\x80\x9D menu combines several frames into one picture.";
+    const struct
+    {
+        QStringList files;
+        QByteArray notOpened; // empty: a single picture, no message
+    } cases[] = {
+        {{"a.jpg", "b.jpg", "c.jpg"}, "Not opened: b.jpg, c.jpg"},
+        {{"IMG_5952.CR2", "IMG_5952.JPG"}, "Not opened: IMG_5952.JPG"},
+        {{"a.jpg", "b.png"}, "Not opened: b.png"},
+        {{"summer.jpg copy.jpg"}, ""},
+    };
+    for (const auto& c : cases) {
+        if (c.files.front().endsWith(".CR2") && !withRaw) {
+            std::cout << "[   INFO   ] skipped " << c.files.join(' ').toStdString()
+                      << ": needs the camera RAW of the Debian package rawtran-doc" << std::endl;
+            continue;
         }
-        ASSERT_TRUE(waitFor(told + QByteArrayList{"loaded \"" + home.path().toUtf8() + "/a.jpg\""})) << programReport();
-        EXPECT_TRUE(windowShows(QStringLiteral("Info"))) << programReport();
-        EXPECT_FALSE(consoleAndLog().contains("loaded \"" + home.path().toUtf8() + "/b.jpg\""));
-        EXPECT_TRUE(terminate()) << output.toStdString();
+        const QByteArray opened = home.path().toUtf8() + "/" + c.files.front().toUtf8();
+        QByteArrayList told = {"loaded \"" + opened + "\""};
+        if (!c.notOpened.isEmpty())
+            told << "A series holds a single picture. Opened: " + c.files.front().toUtf8() << c.notOpened << stack;
+        for (bool later : {false, true}) {
+            SCOPED_TRACE((c.files.join(" | ") + (later ? ", handed to the running program" : ", on the command line"))
+                             .toStdString());
+            // A fresh user folder: no recovered work from the run before.
+            ASSERT_TRUE(QDir(home.path() + "/Zarod Lumetra 6 Pro").removeRecursively());
+            start(later ? QStringList() : c.files, home.path());
+            if (later) {
+                ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
+                QProcess second;
+                second.setProcessEnvironment(env);
+                second.setWorkingDirectory(home.path());
+                second.start(TestSupport::kProgram, c.files);
+                ASSERT_TRUE(second.waitForFinished(30000));
+                EXPECT_EQ(second.exitCode(), 0);
+            }
+            ASSERT_TRUE(waitFor(told, 90000)) << programReport();
+            if (!c.notOpened.isEmpty())
+                EXPECT_TRUE(windowShows(QStringLiteral("Info"))) << programReport();
+            EXPECT_FALSE(consoleAndLog().contains("The file does not exist")) << programReport();
+            for (const QString& other : c.files.mid(1))
+                EXPECT_FALSE(consoleAndLog().contains("loaded \"" + home.path().toUtf8() + "/" + other.toUtf8() + "\""));
+            EXPECT_TRUE(terminate()) << output.toStdString();
+        }
     }
 }
 
@@ -375,11 +403,12 @@ TEST_F(FirstUse, AFolderHandedToTheRunningProgramIsNamedAsAFolder)
     ASSERT_TRUE(waitFor({"This is a folder, not a picture file: " + folder.toUtf8()})) << programReport();
     ASSERT_TRUE(windowShows(QStringLiteral("Error"))) << programReport();
     // The box has the keyboard: Return closes it. Then the main window has
-    // it again: its next key (Ctrl+B) opens the batch window.
+    // it again: its next key (Ctrl+B, the batch entry) opens the RAW
+    // loading options that come before the batch window.
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     tool(xdotool, {"key", "Return"});
     EXPECT_TRUE(windowGoes(QStringLiteral("Error"))) << "the box did not take the key";
     tool(xdotool, {"key", "ctrl+b"});
-    EXPECT_TRUE(waitFor({"HDRBatchWindow::DoShowBatchWindowActions()"})) << "the main window did not take the next key\n" << programReport();
+    EXPECT_TRUE(windowShows(QStringLiteral("RAW Loading Options"))) << "the main window did not take the next key\n" << programReport();
     EXPECT_TRUE(terminate()) << output.toStdString();
 }

@@ -54,6 +54,30 @@ protected:
         const QRegularExpressionMatch m = QRegularExpression("^folder (.+)$", QRegularExpression::MultilineOption).match(QString::fromLocal8Bit(out));
         return m.captured(1).trimmed();
     }
+    // Runs the driver until it stands ready and kills it then (SIGKILL);
+    // what it printed until then, its messages on standard error included.
+    QString killedRun(const QStringList& args)
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(kDriver, args);
+        EXPECT_TRUE(p.waitForStarted(10000));
+        QByteArray out;
+        waitFor(p, out, "ready");
+        // A run that ended of itself (nothing recovered) has no process left.
+        if (p.state() == QProcess::Running && p.processId() > 0)
+            ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished(10000);
+        return QString::fromLocal8Bit(out + p.readAllStandardOutput());
+    }
+    // The weight of the work a "recover-hold" run took back.
+    static QString recovered(const QString& out)
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression("^recovered (.+)$", QRegularExpression::MultilineOption).match(out);
+        return m.captured(1).trimmed();
+    }
 };
 
 // One round: start a program that makes points without end, kill it at a
@@ -182,25 +206,7 @@ TEST_F(UndoProcesses, TwoInstancesOnOneHomeKeepTheirPoints)
 // point is the one offered.
 TEST_F(UndoProcesses, ARecoveredPointSurvivesTheNextCrashUntilTheUsersNextPoint)
 {
-    // Each run is killed once it stands ready; its output until then.
-    const auto killedRun = [this](const QStringList& args) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kDriver, args);
-        EXPECT_TRUE(p.waitForStarted(10000));
-        QByteArray out;
-        waitFor(p, out, "ready");
-        // A run that ended of itself (nothing recovered) has no process left.
-        if (p.state() == QProcess::Running && p.processId() > 0)
-            ::kill(pid_t(p.processId()), SIGKILL);
-        p.waitForFinished(10000);
-        return QString::fromLocal8Bit(out + p.readAllStandardOutput());
-    };
-    const auto recovered = [](const QString& out) {
-        const QRegularExpressionMatch m =
-            QRegularExpression("^recovered (.+)$", QRegularExpression::MultilineOption).match(out);
-        return m.captured(1).trimmed();
-    };
+    // Each run is killed once it stands ready.
     ASSERT_TRUE(killedRun({"undo-hold", picture, "2"}).contains("ready")) << "points in the states 0 and 1";
     const QString first = killedRun({"recover-hold", "0"});
     EXPECT_EQ(recovered(first).toStdString(), "0.75") << first.toStdString();
@@ -209,6 +215,43 @@ TEST_F(UndoProcesses, ARecoveredPointSurvivesTheNextCrashUntilTheUsersNextPoint)
                                          << second.toStdString();
     const QString third = killedRun({"recover-hold", "1"});
     EXPECT_EQ(recovered(third).toStdString(), "0.25") << "the user's point after the recovered one\n" << third.toStdString();
+}
+
+// The newest point of a run that was cut off, taken back by the next start,
+// but not copied among that start's own points (one of its files cannot be
+// read: a socket stands in the point's folder). The user is told, the cut-off
+// run's folder and lock stay, and the start after that offers the point
+// again; once the copy succeeds, the cut-off run's folder goes.
+TEST_F(UndoProcesses, ARecoveredPointThatCannotBeCopiedIsKeptAndOfferedAgain)
+{
+    const QString made = killedRun({"undo-hold", picture, "2"});
+    ASSERT_TRUE(made.contains("ready")) << "points in the states 0 and 1\n" << made.toStdString();
+    QString run = folderOf(made.toLocal8Bit());
+    ASSERT_FALSE(run.isEmpty()) << made.toStdString();
+    if (run.endsWith('/'))
+        run.chop(1);
+    const QString point = run + "/temp1";
+    ASSERT_TRUE(QFileInfo(point + "/undo.colorLumetra").isFile());
+    ASSERT_EQ(QProcess::execute("python3", {"-c",
+                                            "import os, socket, sys; os.chdir(sys.argv[1]); "
+                                            "socket.socket(socket.AF_UNIX).bind('busy')",
+                                            point}),
+              0)
+        << "Python 3 makes the socket";
+
+    const QString message = "message: Nicht beendete Sitzung: Der letzte Undo-Punkt der nicht beendeten Sitzung "
+                            "konnte nicht übernommen werden.";
+    const QString failed = killedRun({"recover-hold", "0"});
+    EXPECT_EQ(recovered(failed).toStdString(), "0.75") << "the point opened\n" << failed.toStdString();
+    EXPECT_TRUE(failed.contains(message)) << failed.toStdString();
+    for (const QString& kept : {run + ".lock", run + "/temp0/undo.colorLumetra", point + "/undo.colorLumetra"})
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+
+    ASSERT_TRUE(QFile::remove(point + "/busy"));
+    const QString again = killedRun({"recover-hold", "0"});
+    EXPECT_EQ(recovered(again).toStdString(), "0.75") << "offered again\n" << again.toStdString();
+    EXPECT_FALSE(again.contains("message: ")) << again.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(run)) << "taken over, the cut-off run's folder goes";
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "Helper_Path.h"
 
+#include "fat_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +100,56 @@ TEST(CopyPath, AFolderIsNotCopiedIntoItself)
     // A sibling whose name starts with the folder's is no part of it.
     EXPECT_TRUE(Helper::CopyPath(src, dir.filePath("work2"), true, true));
     EXPECT_EQ(ReadFile(dir.filePath("work2/a.bin")), QByteArray("A"));
+}
+
+// One file under two names is one file, whatever the names; two files with
+// the same bytes are two, and a name that does not exist is none.
+TEST(IsSameFile, TellsFilesApartByWhatTheyAreNotByTheirNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString original = dir.filePath("IMG_1234.JPG");
+    WriteFile(original, "camera");
+    WriteFile(dir.filePath("copy.jpg"), "camera");
+    ASSERT_EQ(::link(QFile::encodeName(original).constData(), QFile::encodeName(dir.filePath("hard.jpg")).constData()),
+              0);
+    ASSERT_TRUE(QFile::link(original, dir.filePath("soft.jpg")));
+    const struct
+    {
+        const char* name;
+        bool same;
+    } cases[] = {
+        {"IMG_1234.JPG", true}, {"hard.jpg", true}, {"soft.jpg", true},
+        {"copy.jpg", false},    {"IMG_1234.jpg", false}, // another name on a file system that keeps case
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString other = *c.name ? dir.filePath(c.name) : QString();
+        EXPECT_EQ(Helper::IsSameFile(original, other), c.same);
+        EXPECT_EQ(Helper::IsSameFile(other, original), c.same);
+    }
+    EXPECT_FALSE(Helper::IsSameFile(dir.filePath("missing.jpg"), dir.filePath("missing.jpg")));
+}
+
+// On a memory card's file system the proposed "IMG_1234.jpg" is the
+// camera's "IMG_1234.JPG"; its other files stay other files.
+TEST(IsSameFile, NamesThatDifferInCaseOnlyAreOneFileWhereTheFileSystemIgnoresCase)
+{
+    const CFatFolder card;
+    if (card.Path().isEmpty())
+        GTEST_SKIP() << "no case-insensitive file system: " << card.Reason().toStdString();
+    const QString original = card.Path() + "/IMG_1234.JPG";
+    WriteFile(original, "camera");
+    WriteFile(card.Path() + "/IMG_1235.JPG", "camera");
+    ASSERT_TRUE(QFileInfo::exists(card.Path() + "/img_1234.jpg")) << "the file system keeps case";
+    for (const char* name : {"IMG_1234.jpg", "img_1234.jpg", "Img_1234.Jpg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Helper::IsSameFile(original, card.Path() + "/" + name));
+        EXPECT_TRUE(Helper::IsSameFile(card.Path() + "/" + name, original));
+    }
+    EXPECT_FALSE(Helper::IsSameFile(original, card.Path() + "/IMG_1235.JPG"));
+    EXPECT_FALSE(Helper::IsSameFile(card.Path() + "/img_1234.jpg", card.Path() + "/img_1235.jpg"));
 }
 
 TEST(AppDataPath, IsTheHomeFolder)

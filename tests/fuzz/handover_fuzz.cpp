@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SHandOverFile file = HandOver::ReadFile(QString::fromStdString(path));
     // What the program does next with the names it was given.
     for (const QString& image : file.imagePaths)
-        (void)HandOver::SplitImageMessage(image);
+        (void)HandOver::MessageImages(HandOver::ReadMessage(image).paths);
     if (file.refusal.isEmpty() && !file.exportImage.isEmpty())
         (void)HandOver::ExportTargetRefusal(file.exportPath, file.exportImage);
     return 0;

@@ -59,6 +59,17 @@ std::vector<uint16_t> fineGrey16()
 class ConvertTest : public ModelTest
 {
 protected:
+    // A flat mid-grey picture with noise of +-2048 in every channel.
+    static std::vector<uint16_t> flatNoisySamples(int width, int height)
+    {
+        std::vector<uint16_t> samples(static_cast<size_t>(width) * height * 3);
+        uint32_t seed = 12345;
+        for (uint16_t& v : samples) {
+            seed = seed * 1664525u + 1013904223u;
+            v = static_cast<uint16_t>(30000 + static_cast<int>(seed >> 20) - 2048);
+        }
+        return samples;
+    }
     // Loads a file as the loaders do and converts it on the task pool.
     std::vector<uint16_t> LoadConverted(const QString& name, int* width = nullptr, int* height = nullptr)
     {
@@ -314,12 +325,7 @@ TEST_F(ConvertTest, HotPixelRemovalClearsLoneHotPixels)
 TEST_F(ConvertTest, HighAndUltraDenoiseFollowTheNoiseEstimate)
 {
     const int w = 64, h = 48;
-    std::vector<uint16_t> samples(static_cast<size_t>(w) * h * 3);
-    uint32_t seed = 12345;
-    for (uint16_t& v : samples) {
-        seed = seed * 1664525u + 1013904223u;
-        v = static_cast<uint16_t>(30000 + static_cast<int>(seed >> 20) - 2048);
-    }
+    const std::vector<uint16_t> samples = flatNoisySamples(w, h);
     ASSERT_TRUE(WritePPM16("noisy.ppm", w, h, samples));
     const auto load = [&](bool group, int quality, bool dark, std::string* log) {
         SRawLoadingOptions& raw = ModelSettings().m_Raw;
@@ -380,6 +386,61 @@ TEST_F(ConvertTest, HighAndUltraDenoiseFollowTheNoiseEstimate)
     std::string log;
     load(true, 0, false, &log);
     EXPECT_EQ(log.find("DeNoiseLumHD"), std::string::npos);
+}
+
+// A high or ultra noise reduction that cannot run (its kernel gets no
+// memory, or the strength is not a number) is said in the progress window as
+// an error under the file's name; the picture loads as it was read.
+TEST_F(ConvertTest, AFailedHighDenoiseIsReportedAndKeepsThePicture)
+{
+    const int w = 64, h = 48;
+    const std::vector<uint16_t> samples = flatNoisySamples(w, h);
+    ASSERT_TRUE(WritePPM16("noisy.ppm", w, h, samples));
+    // Memory runs out from the moment the step begins.
+    struct CRefusingProgress : CRecordingProgress
+    {
+        void AddMessage(int category, int level, const QString& text) override
+        {
+            if (refuse && text.endsWith(QStringLiteral("Entrauschen wird berechnet")))
+                MP_SetAllocationFailureAfter(0);
+            CRecordingProgress::AddMessage(category, level, text);
+        }
+        bool refuse = false;
+    };
+    const struct
+    {
+        const char* what;
+        int quality;
+        float slider;
+        bool refuseMemory;
+    } cases[] = {{"high, no memory for the kernel", 1, 0.5f, true},
+                 {"ultra, no memory for the kernel", 2, 0.5f, true},
+                 {"high, a strength that is not a number", 1, std::numeric_limits<float>::quiet_NaN(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SRawLoadingOptions& raw = ModelSettings().m_Raw;
+        raw.m_bDenoiseGroup = true;
+        raw.m_bDenoiseHotPixel = false;
+        raw.m_bDenoiseDark = false;
+        raw.m_iDenoiseQuality = c.quality;
+        raw.m_fDenoiseSlider = c.slider;
+        CRefusingProgress progress;
+        progress.refuse = c.refuseMemory;
+        ModelProgress::SetSink(&progress);
+        FIBITMAP* bitmap = FreeImage_Load(FIF_PPMRAW, QFile::encodeName(Path("noisy.ppm")).constData(), 0);
+        ASSERT_NE(bitmap, nullptr);
+        CExposure e;
+        ASSERT_TRUE(e.Load(Path("noisy.ppm"), bitmap));
+        const bool prepared = e.Prepare(bitmap, -1.0f);
+        MP_SetAllocationFailureAfter(-1);
+        ModelProgress::SetSink(&m_Progress);
+        ASSERT_TRUE(prepared);
+        EXPECT_EQ(std::vector<uint16_t>(e.m_pBuffer, e.m_pBuffer + samples.size()), samples);
+        EXPECT_EQ(progress.Count(2, QStringLiteral("noisy.ppm: Entrauschen fehlgeschlagen: das Bild wird ohne "
+                                                   "Entrauschen geladen.")),
+                  1);
+        EXPECT_EQ(progress.Errors(), 1);
+    }
 }
 
 // A picture declared to be in another colour space is converted into the

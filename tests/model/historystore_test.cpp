@@ -4,9 +4,11 @@
 
 #include "model_test_support.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSettings>
 
 #include <utility>
@@ -72,12 +74,12 @@ TEST_F(HistoryStoreTest, EntriesAreNumberedFromOneWithTheirKeys)
     EXPECT_EQ(keys["IsProject"].toString(), "false");
     EXPECT_EQ(keys["ImagePath_00000"].toString(), a);
     // Its date, time and day number are one moment of the clock while it
-    // was made, in the system's language: around midnight, too.
-    const QLocale system = QLocale::system();
+    // was made, in the interface language's forms: around midnight, too.
+    const QLocale shown;
     const auto value = [&keys](const char* key) { return keys[key].toString().remove(QLatin1Char('"')); };
-    const QDateTime made = system.toDateTime(value("Date") + " " + value("Time"),
-                                             system.dateFormat(QLocale::LongFormat) + " " +
-                                                 system.timeFormat(QLocale::LongFormat));
+    const QDateTime made = shown.toDateTime(value("Date") + " " + value("Time"),
+                                            shown.dateFormat(QLocale::LongFormat) + " " +
+                                                shown.timeFormat(QLocale::LongFormat));
     const auto text = [](const QDateTime& t) { return t.toString(Qt::ISODateWithMs).toStdString(); };
     EXPECT_TRUE(made >= before.addMSecs(-before.time().msec()) && made <= after)
         << value("Date").toStdString() << ", " << value("Time").toStdString() << " read as "
@@ -107,6 +109,28 @@ TEST_F(HistoryStoreTest, EntriesAreNumberedFromOneWithTheirKeys)
     EXPECT_EQ(CHistoryStore::GetEntryWidth(store.EntryPath(2)), -1);
     EXPECT_EQ(CHistoryStore::GetEntryJulianDay(Path("none.ini")), CHistoryStore::kNoDay);
     EXPECT_EQ(CHistoryStore::GetEntryTimeDate(Path("none.ini")), ", ");
+}
+
+// When an entry was added reads in the language of today's interface: its
+// day from its day number, whatever language wrote its date; an entry
+// without a day number keeps its written date.
+TEST_F(HistoryStoreTest, TheAddedTextTakesTheDayInTodaysLanguage)
+{
+    const QString written = Path("hist_000000001.ini");
+    {
+        QSettings s(written, QSettings::IniFormat);
+        s.setValue("Date", "Thursday, 5 March 2026");
+        s.setValue("Time", "14:07:00 UTC");
+        s.setValue("NumberOfDay", int(QDate(2026, 3, 5).toJulianDay()));
+    }
+    const QString noDay = Path("hist_000000002.ini");
+    QSettings(noDay, QSettings::IniFormat).setValue("Date", "Thursday, 5 March 2026");
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    const QString french = CHistoryStore::GetEntryAddedText(written);
+    const QString kept = CHistoryStore::GetEntryAddedText(noDay);
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(french.toStdString(), "jeudi 5 mars 2026, 14:07:00 UTC");
+    EXPECT_EQ(kept.toStdString(), "Thursday, 5 March 2026, ");
 }
 
 TEST_F(HistoryStoreTest, TheSameWorkLeavesOneEntryAnotherOrderTwo)

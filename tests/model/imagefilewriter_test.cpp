@@ -203,21 +203,48 @@ TEST_F(ImageFileWriterTest, CroppedFloatFilesComeFromTheSixteenBitPicture)
         return Identify("plain.tif", "%[fx:mean]").left(5);
     }();
     ASSERT_NE(pictureMean.left(4), "0.25");
-    for (const bool noMemory : {false, true}) {
-        SCOPED_TRACE(noMemory ? "no memory for the crop" : "cropped");
-        const QString name = noMemory ? "whole.tif32" : "cropped.tif32";
-        ASSERT_NE(MP_UpdateBuffer(1 << 20), nullptr);
-        if (noMemory)
-            MP_SetAllocationFailureAfter(0);
+    ASSERT_NE(MP_UpdateBuffer(1 << 20), nullptr);
+    const EImageWriteStatus status = CImageFileWriter::SaveImageFile(
+        Path("cropped.tif32"), m_Picture.data(), 100, true, floats.data(), kWidth, kHeight, QString(), m_Options, &crop);
+    ASSERT_EQ(status, EImageWriteStatus::Saved);
+    EXPECT_EQ(MP_buffer_size, 0u) << "the scratch space was kept through the save";
+    EXPECT_EQ(Identify("cropped.tif", "%w %h"), "40 33");
+    EXPECT_EQ(Identify("cropped.tif", "%[fx:mean]").left(5), pictureMean);
+}
+
+// A crop that cannot get its memory is a failed save of any depth: the
+// whole picture is not what the user framed. Nothing is written, a file
+// under the name stays as it was, and the reason is an error.
+TEST_F(ImageFileWriterTest, ACropWithoutMemoryWritesNothingAndKeepsTheFileThere)
+{
+    SCropData crop;
+    crop.rRectCropRel.Set(0.25f, 0.0f, 0.75f, 1.0f);
+    for (const char* name : {"c.jpg", "c.tiff", "c.tif32", "neu.png"}) {
+        SCOPED_TRACE(name);
+        const QString written = CImageFileWriter::WrittenPath(Path(name));
+        const bool existing = !QString::fromLatin1(name).startsWith("neu");
+        if (existing) {
+            QFile old(written);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("das alte Bild");
+        }
+        m_Progress.m_Messages.clear();
+        MP_SetAllocationFailureAfter(0);
         const EImageWriteStatus status = CImageFileWriter::SaveImageFile(
-            Path(name), m_Picture.data(), 100, true, floats.data(), kWidth, kHeight, QString(), m_Options, &crop);
+            Path(name), m_Picture.data(), 100, false, nullptr, kWidth, kHeight, QString(), m_Options, &crop);
         MP_SetAllocationFailureAfter(-1);
-        ASSERT_EQ(status, EImageWriteStatus::Saved);
-        EXPECT_EQ(MP_buffer_size, 0u) << "the scratch space was kept through the save";
-        const QString written = QString(name).replace(".tif32", ".tif");
-        EXPECT_EQ(Identify(written, "%w %h"), "40 33");
-        EXPECT_EQ(Identify(written, "%[fx:mean]").left(5), pictureMean);
+        EXPECT_EQ(status, EImageWriteStatus::CropOutOfMemory);
+        QFile file(written);
+        if (existing) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll() == QByteArray("das alte Bild")) << "the file under the name was replaced";
+        } else {
+            EXPECT_FALSE(file.exists());
+        }
+        EXPECT_EQ(m_Progress.Count(2, "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 1);
+        EXPECT_EQ(m_Progress.Count(0, "Speichern erfolgreich"), 0);
     }
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no half-written file";
 }
 
 TEST_F(ImageFileWriterTest, MetadataComesFromTheSourceWithOrientationOne)
@@ -295,6 +322,71 @@ TEST_F(ImageFileWriterTest, ACameraRawSourceGivesItsOwnExifEntries)
         EXPECT_EQ(ids.empty(), size == 400);
         EXPECT_EQ(std::count(ids.begin(), ids.end(), 0x9003u), 0);
     }
+}
+
+// Every format that carries EXIF states the capture date, the written size
+// and this program as the software, from a camera RAW as from a JPEG whose
+// EXIF lacks the size; an artist stays unless it is the RAW reader's
+// placeholder. The other formats carry no EXIF at all.
+TEST_F(ImageFileWriterTest, EveryFormatWithExifStatesTheCaptureDateTheWrittenSizeAndThisProgram)
+{
+    ASSERT_TRUE(Convert({"-size", "8x6", "xc:gray", Path("kamera.jpg")}));
+    ASSERT_TRUE(Run(QStringLiteral("/usr/bin/exiftool"),
+                    {"-overwrite_original", "-Artist=Jo Doe", "-Software=Kamera 1.0",
+                     "-DateTimeOriginal=2021:05:04 10:11:12", Path("kamera.jpg")}));
+    ASSERT_FALSE(ExifTool("kamera.jpg", {"ExifImageWidth"}).contains("ExifIFD:ExifImageWidth"));
+    struct SSource
+    {
+        QString path, taken, artist;
+    };
+    std::vector<SSource> sources = {{Path("kamera.jpg"), "2021:05:04 10:11:12", "Jo Doe"}};
+    const QString raw = QStringLiteral("/usr/share/doc/rawtran/IMG_5952.CR2");
+    if (QFile::exists(raw))
+        sources.push_back({raw, "2009:07:21 13:03:20", QString()});
+    else
+        std::printf("the camera RAW of rawtran-doc is missing: only the JPEG source is tried\n");
+    const struct
+    {
+        const char* name;
+        bool exif;
+    } formats[] = {{"s.jpg", true},  {"s.tif", true},  {"s.tiff", true}, {"s.png", true},
+                   {"s8.pn8", true}, {"s32.tif32", true}, {"s.jp2", false}, {"s.ppm", false},
+                   {"s.hdr", false}, {"s.exr", false}, {"s.pfm", false}};
+    for (const SSource& source : sources) {
+        for (const auto& format : formats) {
+            SCOPED_TRACE(QStringLiteral("%1 from %2").arg(format.name, source.path).toStdString());
+            ASSERT_EQ(Save(format.name, source.path), EImageWriteStatus::Saved);
+            const QJsonObject tags =
+                ExifTool(CImageFileWriter::WrittenPath(format.name),
+                         {"DateTimeOriginal", "ExifImageWidth", "ExifImageHeight", "Software", "Artist"});
+            if (!format.exif) {
+                EXPECT_FALSE(tags.contains("ExifIFD:DateTimeOriginal") || tags.contains("IFD0:Software"));
+                continue;
+            }
+            EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal").toString().toStdString(), source.taken.toStdString());
+            EXPECT_EQ(tags.value("ExifIFD:ExifImageWidth").toInt(), kWidth);
+            EXPECT_EQ(tags.value("ExifIFD:ExifImageHeight").toInt(), kHeight);
+            EXPECT_EQ(tags.value("IFD0:Software").toString().toStdString(), "ColorLumetra Pro V6.63.03376");
+            EXPECT_EQ(tags.value("IFD0:Artist").toString().toStdString(), source.artist.toStdString());
+        }
+    }
+}
+
+// A camera's EXIF that fills nearly all of a JPEG's EXIF segment: the
+// entries that would not fit beside it are left out, not the camera's EXIF.
+TEST_F(ImageFileWriterTest, ANearlyFullExifSegmentKeepsTheCamerasEntries)
+{
+    ASSERT_TRUE(Convert({"-size", "8x6", "xc:gray", Path("voll.jpg")}));
+    QFile comment(Path("comment.txt"));
+    ASSERT_TRUE(comment.open(QIODevice::WriteOnly));
+    comment.write(QByteArray(65300, 'x'));
+    comment.close();
+    ASSERT_TRUE(Run(QStringLiteral("/usr/bin/exiftool"), {"-overwrite_original", "-UserComment<=" + Path("comment.txt"),
+                                                          "-Make=Kamerafirma", Path("voll.jpg")}));
+    ASSERT_EQ(Save("voll_out.jpg", Path("voll.jpg")), EImageWriteStatus::Saved);
+    const QJsonObject tags = ExifTool("voll_out.jpg", {"UserComment", "Make"});
+    EXPECT_EQ(tags.value("IFD0:Make").toString().toStdString(), "Kamerafirma");
+    EXPECT_EQ(tags.value("ExifIFD:UserComment").toString().size(), 65300);
 }
 
 TEST_F(ImageFileWriterTest, PathsWithAnyCharacters)

@@ -264,34 +264,40 @@ TEST_F(OpenCLDeviceFunctions, BilinearSamplesEqualTheHost)
     }
 }
 
-// The curve through six points (with two sharing an x) over and past 0..1,
-// and the light of 0 to 15,750 K: the device computes them as the host does,
-// to the last bits of a float.
+// The curve through six points over and past 0..1 (two sharing an x; the
+// inner x falling and y beyond 0..1, as a curve file may hold them), and the
+// light of 0 to 15,750 K: the device computes them as the host does, to the
+// last bits of a float.
 TEST_F(OpenCLDeviceFunctions, CurveAndLightTemperatureMatchTheHost)
 {
-    const float points[12] = {0.0f, 0.1f, 0.3f, 0.6f, 0.3f, 0.2f, 0.7f, 0.95f, 0.85f, 0.4f, 1.0f, 0.9f};
+    const float curves[][12] = {
+        {0.0f, 0.1f, 0.3f, 0.6f, 0.3f, 0.2f, 0.7f, 0.95f, 0.85f, 0.4f, 1.0f, 0.9f},
+        {0.0f, 0.0f, 0.5f, 1.5f, 0.45f, -0.25f, 0.6f, 0.6f, 0.1f, 0.5f, 1.0f, 1.0f},
+    };
     const size_t count = 64;
-    cl_int status = CL_SUCCESS;
-    cl_kernel kernel = clCreateKernel(m_program, "curveProbe", &status);
-    ASSERT_EQ(status, CL_SUCCESS);
-    cl_mem curve = buffer(sizeof points, points);
-    cl_mem output = buffer(count * 4 * sizeof(float), nullptr);
-    clSetKernelArg(kernel, 0, sizeof curve, &curve);
-    clSetKernelArg(kernel, 1, sizeof output, &output);
-    launch(kernel, 1, &count);
-    clReleaseKernel(kernel);
-    const std::vector<float> got = read<float>(output, count * 4);
-    const float* c = points;
-    for (size_t i = 0; i < count; ++i) {
-        const float x = static_cast<float>(i) / 64.0f - 0.1f;
-        EXPECT_NEAR(got[4 * i], MP_cubicSpline(1, x, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
-                                               c[11]),
-                    1e-6f)
-            << x;
-        float t[3];
-        MP_UI_GetRGBFromTemperatur(&t[0], &t[1], &t[2], static_cast<float>(i) * 250.0f);
-        for (int k = 0; k < 3; ++k)
-            EXPECT_NEAR(got[4 * i + 1 + k], t[k], 2e-6f) << i * 250 << " K";
+    for (const auto& points : curves) {
+        cl_int status = CL_SUCCESS;
+        cl_kernel kernel = clCreateKernel(m_program, "curveProbe", &status);
+        ASSERT_EQ(status, CL_SUCCESS);
+        cl_mem curve = buffer(sizeof points, points);
+        cl_mem output = buffer(count * 4 * sizeof(float), nullptr);
+        clSetKernelArg(kernel, 0, sizeof curve, &curve);
+        clSetKernelArg(kernel, 1, sizeof output, &output);
+        launch(kernel, 1, &count);
+        clReleaseKernel(kernel);
+        const std::vector<float> got = read<float>(output, count * 4);
+        const float* c = points;
+        for (size_t i = 0; i < count; ++i) {
+            const float x = static_cast<float>(i) / 64.0f - 0.1f;
+            EXPECT_NEAR(got[4 * i], MP_cubicSpline(1, x, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7],
+                                                   c[9], c[11]),
+                        1e-6f)
+                << c[3] << " at " << x;
+            float t[3];
+            MP_UI_GetRGBFromTemperatur(&t[0], &t[1], &t[2], static_cast<float>(i) * 250.0f);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(got[4 * i + 1 + k], t[k], 2e-6f) << i * 250 << " K";
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "hdrpositionpicker.h"
 #include "GUI_ContextMenuPushButton.h"
+#include "GUI_MessageBox.h"
+#include "GUI_SpinBox.h"
 #include "hdrslider.h"
 #include "shortcuthelper.h"
 
@@ -517,6 +519,42 @@ TEST_F(GeometryPainterTest, ASliderDragRendersButWritesThePickerOnceOnRelease)
         EXPECT_EQ(values.count(), 1);
         EXPECT_FLOAT_EQ(pickerValue(0, 3), 0.8f);
     });
+}
+
+// Return in a slider's value field takes the typed value and leaves the
+// window and its shapes as they are: the window has no confirming button for
+// the key, and its reset button, which QDialog would press as the first one
+// after the focus, throws every shape away.
+TEST_F(GeometryPainterTest, ReturnInAValueFieldKeepsTheValueAndTheShapes)
+{
+    picker->SetGeometry(1.0f, 0.2f, 0.2f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f, 0);
+    QStringList questions;
+    GUI::s_SecurityQueryAnswer = [&](const QString& title, const QString&) {
+        questions << title;
+        return true;
+    };
+    run([&] {
+        // The shape chosen with a click on its centre.
+        const QPoint centre = canvas->Geometry(0)->GetCenter() + QPoint(2, 2);
+        send(QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+        HDRSlider* sharpness = painter->TopControls()->Slider(1);
+        GUI::CSpinBox* field = sharpness->SpinBox();
+        ASSERT_TRUE(field->isEnabled());
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("80"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(painter->isVisible());
+        EXPECT_EQ(sharpness->GetValueInt(), 80);
+        EXPECT_FLOAT_EQ(canvas->Geometry(0)->GetData().fSharpness, 0.8f);
+    });
+    GUI::s_SecurityQueryAnswer = nullptr;
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(", ").toStdString();
+    EXPECT_FLOAT_EQ(pickerValue(0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(pickerValue(0, 3), 0.8f);
 }
 
 TEST_F(GeometryPainterTest, OutsideThePainterNoSetsAndNoArrowKeys)

@@ -721,6 +721,7 @@ int main(int argc, char** argv)
         std::cerr << "message: " << title.toStdString() << ": " << text.toStdString() << std::endl;
     };
     HDRMainWindow::s_LoadErrorReport = HDRMainWindow::s_ProjectMessage;
+    HDRMainWindow::s_UndoMessage = HDRMainWindow::s_ProjectMessage;
     // What earlier runs left is not offered again: the runs the tests kill
     // (the next start removes their folders) and the recovery project a
     // terminated program wrote.

@@ -141,8 +141,8 @@ TEST(CubicSpline, TableIsClampedSplineAndSlicesAgree)
 }
 
 // Knots that share an x (a curve block left all zero, or two points dragged
-// onto one another) and a y that is not a number: the table still holds
-// values of 0..1 and the coefficients stay finite.
+// onto one another), knots out of order and a y that is not a number: the
+// table still holds values of 0..1 and the coefficients stay finite.
 TEST(CubicSpline, SharedKnotsAndNaNGiveADefinedCurve)
 {
     const float nan = std::nanf("");
@@ -151,6 +151,8 @@ TEST(CubicSpline, SharedKnotsAndNaNGiveADefinedCurve)
         {{0, 0, 0, 0, 0, 0}, {0.2f, 0.9f, 0.1f, 0.5f, 0.4f, 1}},
         {{0, 0.2f, 0.5f, 0.5f, 0.8f, 1}, {0, 0.2f, 0.1f, 0.9f, 0.8f, 1}},
         {{0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0, 0.2f, nan, 0.6f, 0.8f, 1}},
+        // Inner x falling and y beyond 0..1, as a curve file may hold them.
+        {{0, 0.5f, 0.45f, 0.6f, 0.1f, 1}, {0, 1.5f, -0.25f, 0.6f, 0.5f, 1}},
     };
     auto params = std::make_unique<MP_Params>();
     for (const Curve& c : cases) {

@@ -2,6 +2,7 @@
 #include "MP_calc_sp_lines.h"
 #include "engine_test_support.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -95,4 +96,30 @@ TEST_F(PositionBoxTest, ColourTrianglesAndGradation)
     const float over[12] = {0.0f, 0.0f, 0.2f, 0.5f, 0.4f, 1.4f, 0.6f, 1.4f, 0.8f, 0.5f, 1.0f, 1.0f};
     render(over, 3);
     EXPECT_EQ(at(50, 0), 0xFFCB553Eu);
+}
+
+// Points as a curve file may hold them: x out of order, values beyond 0..1
+// up to the largest floats. The curve and its points are drawn at the box's
+// edge, every pixel of the box stays written and nothing lands outside it.
+TEST_F(PositionBoxTest, CurvesFarBeyondTheBoxDrawAtItsEdge)
+{
+    const float wild[][12] = {
+        {0.0f, 0.0f, 0.5f, 1.5f, 0.45f, -0.25f, 0.6f, 0.6f, 0.1f, 0.5f, 1.0f, 1.0f},
+        {0.0f, -3e38f, 0.2f, 3e38f, 0.4f, -3e38f, 0.6f, 0.5f, 0.8f, 0.5f, 1.0f, 1.0f},
+        {-1e30f, 0.5f, 1e30f, 0.5f, 0.4f, -1e30f, 0.6f, 1e30f, 0.8f, 0.5f, 2.0f, -1e30f},
+    };
+    for (const auto& pts : wild) {
+        std::fill(box.begin(), box.end(), 0u);
+        ASSERT_EQ(render(pts, 3), 0);
+        int unwritten = 0;
+        for (unsigned v : box)
+            unwritten += (v >> 24) != 0xFFu;
+        EXPECT_EQ(unwritten, 0) << pts[3];
+    }
+    // The first curve rises above the box between its points.
+    render(wild[0], 3);
+    int warm = 0;
+    for (int x = 0; x < 100; ++x)
+        warm += at(x, 0) == 0xFFCB553Eu;
+    EXPECT_GT(warm, 0);
 }

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -158,7 +159,9 @@ TEST_F(SingleInstance, OnlyExistingFilesOfOpenedKindsAreTaken)
 {
     const QString picture = dir.path() + "/photo one.jpg";
     const QString project = dir.path() + "/work.colorLumetra";
-    for (const QString& f : {picture, project, dir.path() + "/Data.lif", dir.path() + "/notes.txt"}) {
+    const QString copy = dir.path() + "/summer.jpg copy.jpg";
+    const QString png = dir.path() + "/b.png";
+    for (const QString& f : {picture, project, copy, png, dir.path() + "/Data.lif", dir.path() + "/notes.txt"}) {
         QFile file(f);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
@@ -178,11 +181,49 @@ TEST_F(SingleInstance, OnlyExistingFilesOfOpenedKindsAreTaken)
         {dir.path() + "/folder.jpg", false},
         {dir.path() + "/missing.jpg", false},
         {dir.path() + "/missing.colorLumetra", false},
+        {copy, true},
+        {picture + "\n" + png, true},
+        {"-rawdevelopment " + picture + "\n" + png + "\n" + copy, true},
+        {picture + "\n" + dir.path() + "/notes.txt", true},
+        {picture + "\n" + dir.path() + "/missing.jpg", false},
+        {picture + " " + png, false},
     };
     for (const Case& c : cases) {
         QString reason;
         EXPECT_EQ(HDRApplication::IsAcceptableMessage(c.message, &reason), c.taken) << c.message.toStdString();
         EXPECT_EQ(reason.isEmpty(), c.taken) << reason.toStdString();
+    }
+}
+
+// What a start hands over names each of its arguments as one path, made
+// absolute against the start's folder, whatever the name holds.
+TEST_F(SingleInstance, EachStartArgumentBecomesOneLineOfTheMessage)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"a.jpg", "b.png"}, "/start/a.jpg\n/start/b.png"},
+        {{"/raw/IMG_5952.CR2", "IMG_5952.JPG"}, "/raw/IMG_5952.CR2\n/start/IMG_5952.JPG"},
+        {{"summer.jpg copy.jpg"}, "/start/summer.jpg copy.jpg"},
+        {{"my photos/a.jpg", "-rawdevelopment"}, "-rawdevelopment /start/my photos/a.jpg"},
+        {{"-Lang_FR", "a.jpg", ""}, "/start/a.jpg"},
+        // A line break would make two paths of one name, the second one a
+        // file nobody named: such a name is left out.
+        {{"a.jpg\n/home/work.colorLumetra", "b.jpg"}, "/start/b.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join('|').toStdString());
+        std::vector<QByteArray> bytes{"ColorLumetra"};
+        for (const QString& a : c.arguments)
+            bytes.push_back(a.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& b : bytes)
+            argv.push_back(b.data());
+        EXPECT_EQ(HDRApplication::ArgumentText(int(argv.size()), argv.data(), "/start"), c.message);
     }
 }
 

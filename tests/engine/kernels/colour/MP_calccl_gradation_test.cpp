@@ -4,6 +4,7 @@
 #include "MP_spline.h"
 #include "tm_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,6 +78,39 @@ TEST_F(GradationKernels, PerChannelCurvesOnGreys)
     // Black stays black whatever the curves.
     MP_Params p = rec;
     EXPECT_EQ(runKernel(MP_calcPixelColorGradation, uniformPicture(1, 1, 0, 0, 0), 1, 1, p), Picture(3, 0));
+}
+
+// Curves as a curve file may hold them, the inner x out of order and points
+// beyond 0..1: each grey of a ramp takes the clamped spline through the
+// points as they stand. Two neighbours whose x changed places leave a
+// picture of many levels; a curve thrown about clips most of the ramp.
+TEST_F(GradationKernels, CurvesOutOfOrderGiveTheirClampedSpline)
+{
+    struct Case
+    {
+        float points[12];
+        int levels; // at least this many different greys
+    } const cases[] = {
+        {{0.0f, 0.0f, 0.2f, 0.2f, 0.5f, 0.5f, 0.45f, 0.45f, 0.8f, 0.8f, 1.0f, 1.0f}, 200},
+        {{0.0f, 0.0f, 0.5f, 1.5f, 0.45f, -0.25f, 0.6f, 0.6f, 0.1f, 0.5f, 1.0f, 1.0f}, 2},
+    };
+    Picture ramp;
+    for (int i = 0; i < 256; ++i)
+        ramp.insert(ramp.end(), 3, static_cast<unsigned short>(i * 257));
+    for (const Case& c : cases) {
+        MP_Params rec = baseRecord(1);
+        std::copy(c.points, c.points + 12, rec.p[0]);
+        rec.p[1][1] = 100.0f;
+        MP_Params p = rec;
+        const Picture out = runKernel(MP_calcPixelGradationLagrange, ramp, 256, 1, p);
+        std::vector<unsigned short> levels;
+        for (int i = 1; i < 256; ++i) {
+            EXPECT_NEAR(out[3 * i] / 65535.0, curveAt(rec, 0, i / 255.0f), 0.0005) << c.points[5] << " at " << i;
+            levels.push_back(out[3 * i]);
+        }
+        std::sort(levels.begin(), levels.end());
+        EXPECT_GE(std::unique(levels.begin(), levels.end()) - levels.begin(), c.levels) << c.points[5];
+    }
 }
 
 TEST_F(GradationKernels, TonalAdjustmentFromEightSliders)
