@@ -77,8 +77,10 @@ QLabel* rowLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     // The rows line up at 125 pixels; a longer translated text widens its
-    // label instead of being cut.
+    // label instead of being cut, and keeps a gap before the field beside
+    // it (the rows have no spacing of their own).
     label->setMinimumWidth(125);
+    label->setContentsMargins(0, 0, 6, 0);
     return label;
 }
 
@@ -262,7 +264,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     m_pPPPresetLabel = rowLabel(tr("PP Voreinstellung Zarod/Ferrane:"), m_pProcessingGroupBox);
     processingRow->addWidget(m_pPPPresetLabel);
     m_pPPPresetComboBox = new GUI::CComboBox(m_pProcessingGroupBox);
-    m_pPPPresetComboBox->setFixedWidth(200);
+    // 200 pixels, wider where a preset's translated name needs more.
+    m_pPPPresetComboBox->setMinimumWidth(200);
+    m_pPPPresetComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pPPPresetComboBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pPPPresetComboBox->setMaxVisibleItems(15);
     m_pPPPresetComboBox->setToolTip(richTip(tr("Batch PostProcessing Preset")));
     processingRow->addWidget(m_pPPPresetComboBox);

@@ -443,8 +443,11 @@ QWidget* HDROptionsWindow::createProgramPage()
     auto* undoBox = makeGroup(tr("Undo"), page);
     {
         auto* row = addRow(undoBox);
+        // The labels of both rows keep their columns; a longer translation
+        // wraps onto a second line instead of being cut.
         auto* label = new QLabel(tr("Undo-Speicherung"), page);
         label->setFixedWidth(157);
+        GUI::WrapLabel(label);
         m_pUndoSaveCheckBox = makeCheckBox(tr("Undo Stufen in Projekten speichern"), "m_pUndoSaveCheckBox", page);
         m_pUndoSaveCheckBox->setChecked(true);
         m_pUndoSaveCheckBox->setToolTip(tip(tr("Tooltip Undo in Projekten speichern")));
@@ -458,6 +461,7 @@ QWidget* HDROptionsWindow::createProgramPage()
         gap->setFixedWidth(157);
         auto* amountLabel = new QLabel(tr("maximale Undo-Stufen"), page);
         amountLabel->setFixedWidth(152);
+        GUI::WrapLabel(amountLabel);
         m_pUndoMaxAmount = makeCombo({tr("1"), tr("5"), tr("10"), tr("20"), tr("50"), tr("beliebig")},
                                      "m_pUndoMaxAmount", page);
         m_pUndoMaxAmount->setFixedWidth(115);
@@ -467,6 +471,7 @@ QWidget* HDROptionsWindow::createProgramPage()
         gap2->setFixedWidth(20);
         auto* memLabel = new QLabel(tr("minimal freier Speicherplatz"), page);
         memLabel->setFixedWidth(197);
+        GUI::WrapLabel(memLabel);
         m_pUndoSafetyMemSpinBox = new QDoubleSpinBox(page);
         m_pUndoSafetyMemSpinBox->setFixedSize(70, 24);
         m_pUndoSafetyMemSpinBox->setDecimals(0);
@@ -537,7 +542,10 @@ QWidget* HDROptionsWindow::createExportPage()
     outer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* rows = new QVBoxLayout;
     outer->addLayout(rows);
-    outer->addSpacing(100);
+    // The rows take the width their fixed parts need (a program row is
+    // wider than the group less a 100-pixel margin); what is left stays
+    // empty at the right.
+    outer->addStretch();
 
     auto* formatRow = new QHBoxLayout;
     formatRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -565,8 +573,11 @@ QWidget* HDROptionsWindow::createExportPage()
 
     auto* nameRow = new QHBoxLayout;
     nameRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The two labels keep their column; a longer translation wraps onto a
+    // second line instead of being cut.
     m_pExportPrefixLabel = new QLabel(tr("Datei-Prefix:"), page);
     m_pExportPrefixLabel->setFixedWidth(90);
+    GUI::WrapLabel(m_pExportPrefixLabel);
     m_pExportPrefixLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QString(), page);
     m_pExportPrefixLineEdit->setObjectName(QStringLiteral("m_pExportPrefixLineEdit"));
     m_pExportPrefixLineEdit->setFixedSize(130, 24);
@@ -575,6 +586,7 @@ QWidget* HDROptionsWindow::createExportPage()
     m_pExportPrefixLineEdit->setText(QStringLiteral("Export"));
     m_pExportSuffixLabel = new QLabel(tr("Datei-Suffix:"), page);
     m_pExportSuffixLabel->setFixedWidth(90);
+    GUI::WrapLabel(m_pExportSuffixLabel);
     m_pExportSuffixLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QString(), page);
     m_pExportSuffixLineEdit->setObjectName(QStringLiteral("m_pExportSuffixLineEdit"));
     m_pExportSuffixLineEdit->setFixedSize(130, 24);

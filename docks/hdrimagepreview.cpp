@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -110,8 +111,19 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* /
     m_pZoomSlider->SetValueInt(100);
     m_pZoomSlider->m_bTracking = true;
     m_pZoomSlider->m_bResetOnDoubleClick = false;
+    // The slider's end texts reach its edges: a gap on both sides keeps
+    // them off the neighbouring buttons.
+    const auto gap = [toolBar] {
+        if (!toolBar)
+            return;
+        QWidget* w = transparentSpacer(toolBar);
+        w->setFixedWidth(6);
+        toolBar->addWidget(w);
+    };
+    gap();
     if (toolBar)
         toolBar->addWidget(m_pZoomSlider);
+    gap();
     connect(m_pZoomSlider, &HDRSlider::valueUpdated, this, &HDRImagePreview::sliderValueUpdated);
 
     m_pFitButton = makeButton(toolBar, QStringLiteral("ZoomFit2Screen"), tr("passende Größe"));
@@ -202,27 +214,50 @@ QPushButton* HDRImagePreview::makeButton(QToolBar* toolBar, const QString& icon,
 
 void HDRImagePreview::buildStatusRow(QVBoxLayout* layout)
 {
+    // Two lines under the picture: the picture's path and size alone on the
+    // first, the camera data and the pointer readout on the second. On one
+    // line a long path and camera name ran under the readout wherever the
+    // preview is narrower than all texts together. Both lines keep their
+    // height while they are empty, so the picture does not move when the
+    // pointer enters or leaves it.
     auto* status = new QWidget(this);
-    auto* row = new QHBoxLayout(status);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QHBoxLayout();
-    left->setContentsMargins(0, 0, 0, 0);
-    auto* right = new QHBoxLayout();
-    right->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(left);
-    row->addStretch();
-    row->addLayout(right);
-    auto* pad = new QLabel(status);
-    pad->setFixedWidth(4);
-    left->addWidget(pad);
+    auto* lines = new QVBoxLayout(status);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    // The fields of a line keep the style's gap between them.
+    const int gap = style()->layoutSpacing(QSizePolicy::Label, QSizePolicy::Label, Qt::Horizontal);
+    const auto line = [gap] {
+        auto* l = new QHBoxLayout();
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(std::max(gap, 6));
+        return l;
+    };
+    QHBoxLayout* first = line();
+    QHBoxLayout* second = line();
+    lines->addLayout(first);
+    lines->addLayout(second);
+    QHBoxLayout* left = line();
+    QHBoxLayout* right = line();
+    second->addLayout(left);
+    second->addStretch();
+    second->addLayout(right);
+    const auto pad = [status](QHBoxLayout* into) {
+        auto* l = new QLabel(status);
+        l->setFixedWidth(4);
+        into->addWidget(l);
+    };
     const auto field = [status](QHBoxLayout* into, Qt::Alignment align) {
         auto* l = new QLabel(status);
         l->setAlignment(align | Qt::AlignVCenter);
         l->setMinimumWidth(20);
+        l->setMinimumHeight(20);
         into->addWidget(l);
         return l;
     };
-    m_pStatusImageLabel = field(left, Qt::AlignLeft);
+    pad(first);
+    m_pStatusImageLabel = field(first, Qt::AlignLeft);
+    first->addStretch();
+    pad(left);
     m_pStatusExifLabel = field(left, Qt::AlignLeft);
     m_pStatusPositionCaption = field(right, Qt::AlignRight);
     m_pStatusPositionLabel = field(right, Qt::AlignRight);

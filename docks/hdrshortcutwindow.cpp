@@ -1,5 +1,6 @@
 #include "hdrshortcutwindow.h"
 
+#include "GUI_Helper.h"
 #include "shortcuthelper.h"
 #include "urlopener.h"
 #include "userfolders.h"
@@ -95,11 +96,11 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent)
 
     auto* row = new QHBoxLayout;
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
-    m_pBrowserButton->setFixedSize(156, 34);
+    GUI::SizeButton(m_pBrowserButton, 156, 34);
     m_pBrowserButton->setToolTip(tip(tr("Tooltip im Browser öffnen")));
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
-    m_pCloseButton->setFixedSize(156, 34);
+    GUI::SizeButton(m_pCloseButton, 156, 34);
     m_pCloseButton->setToolTip(tip(tr("Shortcut Window verlassen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
     row->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);

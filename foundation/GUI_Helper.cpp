@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLine>
 #include <QLocale>
 #include <QGuiApplication>
@@ -18,7 +20,9 @@
 #include <QPolygon>
 #include <QRect>
 #include <QStringList>
+#include <QSizePolicy>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace GUI {
 
@@ -96,6 +100,56 @@ void AdjustLayout(QVBoxLayout* layout)
 {
     if (layout)
         layout->setSpacing(4);
+}
+
+void SizeButton(QWidget* button, int width, int height)
+{
+    // The layout takes the size hint, which follows the text and the style
+    // sheet, whenever it is larger than the minimum.
+    button->setMinimumWidth(width);
+    button->setFixedHeight(height);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+namespace {
+
+// Keeps a wrapped label's minimum height at the height of its lines as the
+// text, the font or the style changes.
+class CWrappedHeight : public QObject
+{
+public:
+    explicit CWrappedHeight(QLabel* label) : QObject(label), m_pLabel(label) { label->installEventFilter(this); }
+    void Update()
+    {
+        const int width = m_pLabel->maximumWidth() < QWIDGETSIZE_MAX ? m_pLabel->maximumWidth() : m_pLabel->width();
+        m_pLabel->setMinimumHeight(0);
+        m_pLabel->setMinimumHeight(std::max(0, m_pLabel->heightForWidth(width)));
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Show:
+            Update();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_pLabel;
+};
+
+} // namespace
+
+void WrapLabel(QLabel* label)
+{
+    label->setWordWrap(true);
+    (new CWrappedHeight(label))->Update();
 }
 
 bool IsPixmapValid(const QPixmap* pixmap)

@@ -11,6 +11,8 @@
 
 class QFont;
 class QGridLayout;
+class QLabel;
+class QWidget;
 class QHBoxLayout;
 class QLine;
 class QPainter;
@@ -37,6 +39,17 @@ int AdjustWidth(int width);
 void AdjustLayout(QGridLayout* layout);
 void AdjustLayout(QHBoxLayout* layout);
 void AdjustLayout(QVBoxLayout* layout);
+
+// A button of width x height that grows wider where its text, translated
+// and in the style's font, needs more: it is laid out at the larger of the
+// two widths, never cut.
+void SizeButton(QWidget* button, int width, int height);
+
+// A label of fixed width whose text, where it is longer than the width,
+// wraps onto more lines; the label asks for the height of all of them in
+// the style's font, also in rows whose layout does not ask for a height by
+// the width.
+void WrapLabel(QLabel* label);
 
 bool IsPixmapValid(const QPixmap* pixmap);
 

@@ -250,7 +250,10 @@ void HDRRAWDevelopmentWindow::BuildWhiteBalanceGroup(QVBoxLayout* column)
 
     auto* panel = new QWidget(m_pWhiteBalanceGroupBox);
     panel->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    panel->setFixedHeight(75);
+    // At least 75 pixels: more where the temperature's name takes two
+    // lines.
+    panel->setMinimumHeight(75);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(panel);
     auto* grid = new QGridLayout(panel);
     m_pWhiteBalanceMinLabel = new QLabel(QStringLiteral("%1K").arg(1000), panel);
@@ -258,6 +261,9 @@ void HDRRAWDevelopmentWindow::BuildWhiteBalanceGroup(QVBoxLayout* column)
     m_pWhiteBalanceTextLabel = new QLabel(tr("Farbtemperatur"), panel);
     m_pWhiteBalanceTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pWhiteBalanceTextLabel->setMinimumWidth(100);
+    // Between the range ends and the value box a longer translation wraps
+    // onto a second line instead of being cut.
+    m_pWhiteBalanceTextLabel->setWordWrap(true);
     grid->addWidget(m_pWhiteBalanceTextLabel, 0, 1);
     m_pWhiteBalanceSpinBox = new HDRWhiteBalanceSpinBox(this);
     m_pWhiteBalanceSpinBox->setFixedWidth(45);

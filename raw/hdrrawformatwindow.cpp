@@ -1,6 +1,7 @@
 #include "hdrrawformatwindow.h"
 
 #include "GUI_ComboBox.h"
+#include "GUI_Helper.h"
 #include "urlopener.h"
 #include "userfolders.h"
 
@@ -76,12 +77,12 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* buttonRow = new QHBoxLayout;
     layout->addLayout(buttonRow);
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
-    m_pBrowserButton->setFixedSize(156, 34);
+    GUI::SizeButton(m_pBrowserButton, 156, 34);
     m_pBrowserButton->setToolTip(Tip(tr("Tooltip Rawformat im Browser öffnen")));
     buttonRow->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRRawformatWindow::browserClicked);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
-    m_pCloseButton->setFixedSize(156, 34);
+    GUI::SizeButton(m_pCloseButton, 156, 34);
     m_pCloseButton->setToolTip(Tip(tr("Rawformat Window verlassen")));
     buttonRow->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRRawformatWindow::confirmClicked);

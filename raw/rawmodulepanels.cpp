@@ -356,14 +356,21 @@ CRawModuleLowerControls::CRawModuleLowerControls(CRawModule* rawModule)
     m_pApplyButton = new GUI::CPushButton(tr("Anwenden"), this);
     if (RawModule::IHost* host = CRawModule::GetHost())
         host->SetButtonStyleApply(m_pApplyButton);
-    m_pApplyButton->setFixedSize(212, 34);
+    // Two buttons of 212 pixels and the spacing between them are wider than
+    // the panel inside its margins: they share its width evenly instead,
+    // each at least as wide as its text.
+    const auto share = [](QPushButton* button) {
+        button->setFixedHeight(34);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    };
+    share(m_pApplyButton);
     m_pApplyButton->setToolTip(RawModuleToolTip(tr("tooltip Raw Adjust Window Anwenden")));
-    layout->addWidget(m_pApplyButton, 1, Qt::AlignLeft);
+    layout->addWidget(m_pApplyButton, 1);
     connect(m_pApplyButton, &QPushButton::clicked, rawModule, &CRawModule::OnFinish);
     m_pCloseButton = new GUI::CPushButton(tr("Schließen"), this);
-    m_pCloseButton->setFixedSize(212, 34);
+    share(m_pCloseButton);
     m_pCloseButton->setToolTip(RawModuleToolTip(tr("tooltip Raw Adjust Window Schließen")));
-    layout->addWidget(m_pCloseButton, 0, Qt::AlignRight);
+    layout->addWidget(m_pCloseButton, 1);
     connect(m_pCloseButton, &QPushButton::clicked, rawModule, &CRawModule::OnClose);
 }
 

@@ -2,6 +2,7 @@
 
 #include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
+#include "GUI_Helper.h"
 #include "GUI_LineEdit.h"
 #include "hdrcursor.h"
 #include "project/historystore.h"
@@ -167,17 +168,17 @@ HDRHistoryView::HDRHistoryView(QWidget* parent) : HDRInfoDialog(parent)
     auto* bottom = new QHBoxLayout();
     column->addLayout(bottom);
     m_pClearButton = new QPushButton(tr("History löschen"), this);
-    m_pClearButton->setFixedSize(136, 34);
+    GUI::SizeButton(m_pClearButton, 136, 34);
     m_pClearButton->setToolTip(RichTooltip(tr("tooltip History löschen")));
     bottom->addWidget(m_pClearButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pClearButton, &QPushButton::clicked, this, &HDRHistoryView::clearClicked);
     m_pAutoButton = new QPushButton(tr("Automatisch"), this);
-    m_pAutoButton->setFixedSize(136, 34);
+    GUI::SizeButton(m_pAutoButton, 136, 34);
     m_pAutoButton->setCheckable(true);
     m_pAutoButton->setToolTip(RichTooltip(tr("tooltip History automatisch")));
     bottom->addWidget(m_pAutoButton, 0, Qt::AlignHCenter | Qt::AlignBottom);
     m_pExitButton = new QPushButton(tr("History Exit"), this);
-    m_pExitButton->setFixedSize(136, 34);
+    GUI::SizeButton(m_pExitButton, 136, 34);
     m_pExitButton->setToolTip(RichTooltip(tr("tooltip Historyview verlassen")));
     bottom->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRHistoryView::exitClicked);

@@ -5,16 +5,22 @@
 // LUMETRA_SCREENSHOT set (scripts/screenshot-expert-page.sh) the window is
 // kept as a picture, its name followed by the locale.
 #include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
 
 #include "hdrbatchwindow.h"
+#include "hdrcomparedockwidget.h"
+#include "hdrexifdockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdrhistoryview.h"
-#include "hdroptionswindow.h"
+#include "hdrinfodockwidget.h"
 #include "hdrimagepreview.h"
+#include "hdrpreviewlabel.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
 #include "hdrtimelinedockwidget.h"
+#include "hdrwelcomewindow.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
 #include "postprocessing/CPostProcessing.h"
@@ -22,6 +28,8 @@
 
 #include "app_test_support.h"
 #include "gui_test_support.h"
+#include "modal_script_support.h"
+#include "text_fit_support.h"
 #include "options.h"
 #include "userfolders.h"
 
@@ -38,6 +46,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -421,6 +431,129 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
     };
     w.RunBatchWindow(0, 0);
     HDRMainWindow::s_BatchWindowRun = nullptr;
+}
+
+// Every window a user opens from the menus and the tool bar, with a photo
+// with a long camera name loaded and the pointer over it, and every tab of
+// those windows: no text is cut, elided or runs into another.
+TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
+{
+    // The windows are laid out for a desktop screen; on a smaller one (the
+    // off-screen platform's) they are squeezed below their sizes.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    if (screen.width() < 1280 || screen.height() < 800)
+        GTEST_SKIP() << "needs a screen of 1280 x 800 or more, this one is " << screen.width() << " x "
+                     << screen.height() << " (InterfaceLanguagesOnXvfb runs it on one)";
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    using Look = std::function<void(QWidget*)>;
+    // A modal window the entry opens is looked at, then closed with its
+    // close button.
+    const auto modal = [](QAction* entry) {
+        return [entry](HDRMainWindow&, const Look& look) {
+            AppTest::ModalScript script;
+            script.then([&](QWidget* shown) {
+                look(shown);
+                shown->close();
+                return true;
+            });
+            entry->trigger();
+            EXPECT_TRUE(script.finished()) << entry->text().toStdString() << " opened no window";
+        };
+    };
+    // A dock the entry shows.
+    const auto dock = [](QAction* entry, QWidget* shown) {
+        return [entry, shown](HDRMainWindow&, const Look& look) {
+            if (!shown->isVisible())
+                entry->trigger();
+            TextFit::settle();
+            ASSERT_TRUE(shown->isVisible()) << entry->text().toStdString();
+            look(shown);
+        };
+    };
+    struct SWindow
+    {
+        const char* name;
+        std::function<void(HDRMainWindow&, const Look&)> open;
+    };
+    const SWindow windows[] = {
+        {"main window with the pointer over the photo",
+         [](HDRMainWindow& main, const Look& look) {
+             QWidget* canvas = main.m_pImagePreview->m_pPreviewLabel;
+             AppTest::sendMouse(canvas, QEvent::MouseMove, canvas->rect().center(), Qt::NoButton);
+             ASSERT_FALSE(main.m_pImagePreview->m_pStatusExifLabel->text().isEmpty());
+             look(&main);
+         }},
+        // The prefix row of the export tab shows while its files go to the
+        // pictures' folder.
+        // Widened to the screen, as a user makes room for the whole tool bar.
+        {"main window as wide as the screen",
+         [](HDRMainWindow& main, const Look& look) {
+             const QRect screen = main.screen()->availableGeometry();
+             if (screen.width() > main.width())
+                 main.resize(screen.width(), main.height());
+             TextFit::settle();
+             QWidget* canvas = main.m_pImagePreview->m_pPreviewLabel;
+             AppTest::sendMouse(canvas, QEvent::MouseMove, canvas->rect().center(), Qt::NoButton);
+             look(&main);
+         }},
+        {"options",
+         [&](HDRMainWindow& main, const Look& look) {
+             modal(main.propertiesAct)(main, [&](QWidget* shown) {
+                 auto* options = qobject_cast<HDROptionsWindow*>(shown);
+                 ASSERT_NE(options, nullptr);
+                 TextFit::clickTab(options->m_pTabWidget->tabBar(), 1);
+                 TextFit::settle();
+                 if (!options->m_pUseOriginalPathCheckBox->isChecked())
+                     click(options->m_pUseOriginalPathCheckBox);
+                 ASSERT_TRUE(options->m_pExportPrefixLabel->isVisible());
+                 TextFit::clickTab(options->m_pTabWidget->tabBar(), 0);
+                 look(shown);
+             });
+         }},
+        {"history browser", modal(w.historyShowAct)},
+        {"timeline",
+         [](HDRMainWindow& main, const Look& look) {
+             main.setUndoAct->trigger();
+             TextFit::settle();
+             if (!main.m_pTimelineDock->isVisible())
+                 main.timelineWindowAct->trigger();
+             look(main.m_pTimelineDock);
+         }},
+        {"compare dock", dock(w.compareWindowAct, w.m_pCompareDock)},
+        {"information dock", dock(w.showInfoAct, w.m_pInfoDockWidget)},
+        {"EXIF dock", dock(w.showExifAct, w.m_pExifDock)},
+        {"histogram dock", dock(w.showHistogramMenuAct, w.m_pHistogramDock)},
+        {"crop window before saving", modal(w.saveResultImageAct)},
+        {"artificial exposure series", modal(w.createExposureSeriesAct)},
+        {"panorama viewer", modal(w.panoramaViewAct)},
+        {"RAW adjust", modal(w.rawModuleAct)},
+        {"RAW loading options", modal(w.rawDevelopmentAct)},
+        {"supported cameras", modal(w.rawformatWindowAct)},
+        {"keyboard shortcuts", modal(w.shortcutWindowAct)},
+        {"benchmark", modal(w.benchmarkAct)},
+        {"about", modal(w.aboutAct)},
+        {"addon information", modal(w.infoAddonAct)},
+        {"welcome",
+         [](HDRMainWindow& main, const Look& look) {
+             main.showWelcomeWindow();
+             look(main.m_pWelcomeWindow);
+             main.m_pWelcomeWindow->close();
+         }},
+        // Both leave the photo for a new project.
+        {"batch processing", modal(w.batchProcessingAct)},
+        {"image browser", modal(w.exposureSeriesBrowseAct)},
+    };
+    for (const SWindow& row : windows) {
+        SCOPED_TRACE(row.name);
+        bool seen = false;
+        row.open(w, [&](QWidget* shown) {
+            seen = true;
+            EXPECT_EQ(TextFit::windowFaults(shown, QString::fromLatin1(row.name)).join(QLatin1Char('\n')).toStdString(),
+                      "");
+        });
+        EXPECT_TRUE(seen);
+    }
 }
 
 // The start page tells a new user where to begin: every menu path it names
