@@ -9,6 +9,7 @@
 #include "MP_zoom.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -179,16 +180,18 @@ int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const
     if (!SetHistoryIndex(index))
         return -1;
     const QString entry = EntryPath(index);
-    const QDate today = QDate::currentDate();
+    // One reading of the clock: an entry made at midnight keeps the date
+    // its time belongs to.
+    const QDateTime now = QDateTime::currentDateTime();
     const bool written = WriteIniAfresh(entry, [&](QSettings& s) {
         s.setValue(QStringLiteral("IsProject"), isProject);
         if (isProject)
             s.setValue(QStringLiteral("ProjectPath"), projectPath);
         // For display only, so in the default locale's forms: those of the
         // interface language.
-        s.setValue(QStringLiteral("Date"), QLocale().toString(today, QLocale::LongFormat));
-        s.setValue(QStringLiteral("Time"), QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
-        s.setValue(QStringLiteral("NumberOfDay"), int(today.toJulianDay()));
+        s.setValue(QStringLiteral("Date"), QLocale().toString(now.date(), QLocale::LongFormat));
+        s.setValue(QStringLiteral("Time"), QLocale().toString(now.time(), QLocale::LongFormat));
+        s.setValue(QStringLiteral("NumberOfDay"), int(now.date().toJulianDay()));
         s.setValue(QStringLiteral("ProductFamily"), 1);
         if (work.m_bHasSeries) {
             for (int i = 0; i < work.m_ImagePaths.size(); ++i)

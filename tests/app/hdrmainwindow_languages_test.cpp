@@ -653,17 +653,24 @@ TEST_P(InterfaceLanguageTest, TheTimelineDatesItsPointsInTheInterfaceLanguage)
 {
     ASSERT_NO_FATAL_FAILURE(openPhoto());
     HDRMainWindow& w = *window;
-    const QDate today = QDate::currentDate();
+    // The point is dated by the clock as it is set: at midnight that may be
+    // the day after the one read before it.
+    const QDate before = QDate::currentDate();
     w.setUndoAct->trigger();
+    const QDate after = QDate::currentDate();
     QStringList titles;
     for (QGroupBox* frame : w.m_pTimelineDock->findChildren<QGroupBox*>())
         titles << frame->title();
     const QLocale locale(QString::fromLatin1(GetParam().locale));
-    const QString date = locale.toString(today, QLocale::ShortFormat);
-    ASSERT_TRUE(std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return t.startsWith(date + " - "); }))
-        << date.toStdString() << " in " << titles.join(" | ").toStdString();
-    EXPECT_FALSE(titles.join(" ").contains(QLocale::c().toString(today, QStringLiteral("ddd MMM"))))
-        << titles.join(" | ").toStdString();
+    const auto datedOn = [&](const QDate& day) {
+        const QString date = locale.toString(day, QLocale::ShortFormat) + QStringLiteral(" - ");
+        return std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return t.startsWith(date); });
+    };
+    ASSERT_TRUE(datedOn(before) || datedOn(after))
+        << locale.toString(before, QLocale::ShortFormat).toStdString() << " in " << titles.join(" | ").toStdString();
+    for (const QDate& day : {before, after})
+        EXPECT_FALSE(titles.join(" ").contains(QLocale::c().toString(day, QStringLiteral("ddd MMM"))))
+            << titles.join(" | ").toStdString();
 }
 
 // The open dialog's list of files writes its types, sizes and dates in the

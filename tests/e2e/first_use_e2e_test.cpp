@@ -9,9 +9,14 @@
 #include "xvfb_test_support.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QSettings>
 
 #include <iostream>
+#include <memory>
+
+#include <pwd.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +73,96 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+
+    // Makes start() run the program as the unprivileged user nobody, to
+    // whom a file locked to its owner is as unreadable as to any user but
+    // the superuser. A build in a folder only its owner may enter (a clone
+    // in root's home, or in a folder made by mktemp -d) is out of nobody's
+    // reach; the program then runs from a copy of what it reads, in a
+    // folder nobody may enter. Returns why nobody cannot run it here, or
+    // nothing.
+    std::string runAsNobody()
+    {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            return "setpriv (package util-linux) is not installed";
+        const passwd* user = ::getpwnam("nobody");
+        if (user == nullptr)
+            return "this system has no user nobody";
+        launcher = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(user->pw_uid),
+                               QStringLiteral("--regid=%1").arg(user->pw_gid), QStringLiteral("--clear-groups")};
+        if (nobodyReaches(TestSupport::kProgram))
+            return {};
+        programCopy = std::make_unique<QTemporaryDir>();
+        const std::string copy = programCopy->path().toStdString();
+        if (!programCopy->isValid() || !copyProgram(programCopy->path()))
+            return "the program could not be copied to " + copy;
+        executable = programCopy->path() + "/bin/ColorLumetra";
+        if (!nobodyReaches(executable))
+            return "neither the build nor its copy in " + copy + " is within nobody's reach";
+        return {};
+    }
+
+    // What the program reads beside its bin/ folder.
+    static QStringList resourceFolders()
+    {
+        QStringList found;
+        for (const char* name : {"examples", "help", "images", "settings", "textures", "translations"})
+            if (QFileInfo(QStringLiteral(LUMETRA_BUILD_DIR "/") + name).isDir())
+                found << QString::fromLatin1(name);
+        return found;
+    }
+
+    // Whether nobody, through the launcher, may run `program`, read the
+    // folders beside its bin/ folder and write in the home folder.
+    bool nobodyReaches(const QString& program)
+    {
+        const QString root = QFileInfo(program).dir().absolutePath() + "/..";
+        QString script = QStringLiteral("test -x \"$0\" && test -w \"$1\" && test -x \"$1\"");
+        QStringList arguments = {program, home.path()};
+        for (const QString& folder : resourceFolders()) {
+            script += QStringLiteral(" && test -r \"$%1\" && test -x \"$%1\"").arg(arguments.size());
+            arguments << root + "/" + folder;
+        }
+        return QProcess::execute(launcher.front(), launcher.mid(1) + QStringList{"/bin/sh", "-c", script} + arguments) == 0;
+    }
+
+    // Copies the program, the probe it starts and its resource folders into
+    // `target` as they lie in the build, readable by every user: as hard
+    // links where the file system allows, which cost neither time nor room.
+    static bool copyProgram(const QString& target)
+    {
+        const QString build = QStringLiteral(LUMETRA_BUILD_DIR);
+        QStringList files = {"bin/ColorLumetra", "bin/lumetra-clprobe"};
+        for (const QString& folder : resourceFolders()) {
+            QDirIterator it(build + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next().mid(build.size() + 1);
+        }
+        const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        if (!QFile::setPermissions(target, everyone))
+            return false;
+        for (const QString& file : files) {
+            const QString from = build + "/" + file;
+            const QString to = target + "/" + file;
+            for (QString folder = QFileInfo(to).path(); !QFileInfo(folder).isDir(); folder = QFileInfo(folder).path())
+                if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, everyone))
+                    return false;
+            struct stat st = {};
+            if (::stat(QFile::encodeName(from).constData(), &st) == 0 && (st.st_mode & S_IROTH) &&
+                ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+                continue;
+            QFile::Permissions readable = QFile::permissions(from) | QFile::ReadGroup | QFile::ReadOther;
+            if (readable & QFile::ExeOwner)
+                readable |= QFile::ExeGroup | QFile::ExeOther;
+            if (!QFile::copy(from, to) || !QFile::setPermissions(to, readable))
+                return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<QTemporaryDir> programCopy;
 };
 
 } // namespace
@@ -275,13 +370,14 @@ TEST_F(FirstUse, AFileThatGivesNoPictureIsNamedOnceWithWhatIsWrong)
         SCOPED_TRACE(c.file);
         // The superuser reads every file: the locked one is opened as nobody.
         launcher.clear();
+        executable = TestSupport::kProgram;
         if (::geteuid() == 0 && QByteArray(c.file) == "locked.jpg") {
-            if (QStandardPaths::findExecutable("setpriv").isEmpty())
-                continue;
             ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                                 QFileDevice::WriteOther | QFileDevice::ExeOther));
-            launcher = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+            const std::string why = runAsNobody();
+            if (!why.empty())
+                GTEST_SKIP() << "the locked file is not tried: the superuser reads it, and " << why;
         }
         start({home.path() + "/" + c.file});
         ASSERT_TRUE(waitFor({c.told})) << programReport();
@@ -289,7 +385,6 @@ TEST_F(FirstUse, AFileThatGivesNoPictureIsNamedOnceWithWhatIsWrong)
         EXPECT_EQ(consoleAndLog().count(c.told), 1) << programReport();
         EXPECT_TRUE(terminate()) << output.toStdString();
     }
-    launcher.clear();
 }
 
 // A folder handed to the running program by a later start is answered with

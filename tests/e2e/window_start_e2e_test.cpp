@@ -112,14 +112,10 @@ TEST_F(FullHdStart, AnUpdateServerThatNeverAnswersDoesNotHoldTheWindowBack)
     ASSERT_GE(shownAfter, 0) << programReport();
     std::cout << "[          ] main window visible " << shownAfter << " ms after its construction, " << startedAfter
               << " ms after the start" << std::endl;
-    EXPECT_LE(shownAfter, 2000) << programReport();
-    ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
 
-    // The requests did go out and hang: the version file, the usage count
-    // and the welcome page.
-    EXPECT_TRUE(consoleAndLog().contains(
-        QStringLiteral("Starting Download: http://127.0.0.1:%1/lumetra/int/versions.ini").arg(silent.serverPort()).toUtf8()))
-        << programReport();
+    // The requests went out, and with the window on the screen all three
+    // are still open: it did not wait for them to be answered or to give
+    // up, however slowly a busy machine showed it.
     std::vector<std::unique_ptr<QTcpSocket>> held;
     QElapsedTimer clock;
     clock.start();
@@ -128,6 +124,17 @@ TEST_F(FullHdStart, AnUpdateServerThatNeverAnswersDoesNotHoldTheWindowBack)
             while (QTcpSocket* s = silent.nextPendingConnection())
                 held.emplace_back(s);
     EXPECT_EQ(held.size(), 3u);
+    for (const auto& request : held) {
+        while (request->waitForReadyRead(100))
+            request->readAll();
+        EXPECT_EQ(request->state(), QAbstractSocket::ConnectedState) << "a request ended before the window showed";
+    }
+    ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
+
+    // They are the version file, the usage count and the welcome page.
+    EXPECT_TRUE(consoleAndLog().contains(
+        QStringLiteral("Starting Download: http://127.0.0.1:%1/lumetra/int/versions.ini").arg(silent.serverPort()).toUtf8()))
+        << programReport();
 
     // Past the two seconds the window still answers the X server and ends
     // cleanly while the requests are open.

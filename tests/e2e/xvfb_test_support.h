@@ -105,9 +105,9 @@ protected:
         if (!workingFolder.isEmpty())
             program.setWorkingDirectory(workingFolder);
         if (launcher.isEmpty())
-            program.start(kProgram, arguments);
+            program.start(executable, arguments);
         else
-            program.start(launcher.front(), launcher.mid(1) + QStringList{kProgram} + arguments);
+            program.start(launcher.front(), launcher.mid(1) + QStringList{executable} + arguments);
         ASSERT_TRUE(program.waitForStarted(10000));
     }
 
@@ -339,6 +339,8 @@ protected:
     // Width x height x depth of the server's screen; a fixture may set it in
     // its constructor.
     QString screenSize = QStringLiteral("1600x1000x24");
+    // The program that start() runs: the build's, or a copy of it.
+    QString executable = kProgram;
     QStringList launcher;
     QTemporaryDir home;
     QProcess server;

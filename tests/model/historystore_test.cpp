@@ -62,7 +62,9 @@ TEST_F(HistoryStoreTest, EntriesAreNumberedFromOneWithTheirKeys)
     work.m_pResult = result.data();
     work.m_iResultWidth = 600;
     work.m_iResultHeight = 400;
+    const QDateTime before = QDateTime::currentDateTime();
     ASSERT_EQ(store.CreateEntry(false, QString(), work), 1);
+    const QDateTime after = QDateTime::currentDateTime();
     EXPECT_TRUE(QFileInfo::exists(m_Dir.path() + "/History/hist_000000001.ini"));
     EXPECT_EQ(ini(m_Dir.path() + "/History/index.ini").keys(), QStringList{"Index"});
     EXPECT_EQ(ini(m_Dir.path() + "/History/index.ini")["Index"].toString(), "1");
@@ -71,7 +73,18 @@ TEST_F(HistoryStoreTest, EntriesAreNumberedFromOneWithTheirKeys)
                                         "NumberOfDay", "ProductFamily", "Time", "Width"}));
     EXPECT_EQ(keys["IsProject"].toString(), "false");
     EXPECT_EQ(keys["ImagePath_00000"].toString(), a);
-    EXPECT_EQ(keys["NumberOfDay"].toString().toLongLong(), QDate::currentDate().toJulianDay());
+    // Its date, time and day number are one moment of the clock while it
+    // was made, in the interface language's forms: around midnight, too.
+    const QLocale shown;
+    const auto value = [&keys](const char* key) { return keys[key].toString().remove(QLatin1Char('"')); };
+    const QDateTime made = shown.toDateTime(value("Date") + " " + value("Time"),
+                                            shown.dateFormat(QLocale::LongFormat) + " " +
+                                                shown.timeFormat(QLocale::LongFormat));
+    const auto text = [](const QDateTime& t) { return t.toString(Qt::ISODateWithMs).toStdString(); };
+    EXPECT_TRUE(made >= before.addMSecs(-before.time().msec()) && made <= after)
+        << value("Date").toStdString() << ", " << value("Time").toStdString() << " read as "
+        << text(made) << ", not from " << text(before) << " to " << text(after);
+    EXPECT_EQ(keys["NumberOfDay"].toString().toLongLong(), made.date().toJulianDay());
 
     // The thumbnail: an 8-bit PNG of about 50,000 pixels at the aspect 3:2.
     QByteArray out;
@@ -85,10 +98,14 @@ TEST_F(HistoryStoreTest, EntriesAreNumberedFromOneWithTheirKeys)
     EXPECT_NEAR(f[1].toDouble() / f[2].toDouble(), 1.5, 0.01);
 
     const QString project = file("p.colorLumetra");
+    const int yearBefore = QDate::currentDate().year();
     ASSERT_EQ(store.CreateEntry(true, project, SHistoryWork{}), 2);
+    const int yearAfter = QDate::currentDate().year();
     EXPECT_EQ(ini(store.EntryPath(2)).keys(),
               (QStringList{"Date", "IsProject", "NumberOfDay", "ProductFamily", "ProjectPath", "Time"}));
-    EXPECT_TRUE(CHistoryStore::GetEntryTimeDate(store.EntryPath(2)).contains(QString::number(QDate::currentDate().year())));
+    const QString dated = CHistoryStore::GetEntryTimeDate(store.EntryPath(2));
+    EXPECT_TRUE(dated.contains(QString::number(yearBefore)) || dated.contains(QString::number(yearAfter)))
+        << dated.toStdString();
     EXPECT_EQ(CHistoryStore::GetEntryWidth(store.EntryPath(2)), -1);
     EXPECT_EQ(CHistoryStore::GetEntryJulianDay(Path("none.ini")), CHistoryStore::kNoDay);
     EXPECT_EQ(CHistoryStore::GetEntryTimeDate(Path("none.ini")), ", ");

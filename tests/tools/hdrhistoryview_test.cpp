@@ -17,6 +17,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class HistoryViewTest : public ::testing::Test
@@ -42,16 +46,23 @@ protected:
         work.m_bHasSeries = true;
         work.m_ImagePaths = {picture};
         const int index = store->CreateEntry(false, QString(), work);
-        QSettings(store->EntryPath(index), QSettings::IniFormat)
-            .setValue("NumberOfDay", int(QDate::currentDate().toJulianDay()) - daysAgo);
+        ages.emplace_back(store->EntryPath(index), daysAgo);
+        dateEntries(QDate::currentDate());
         QImage thumbnail(300, 166, QImage::Format_RGB32);
         thumbnail.fill(Qt::red);
         thumbnail.save(CHistoryStore::ThumbnailPath(store->EntryPath(index)));
+    }
+    // Dates every entry its days before `today`.
+    void dateEntries(const QDate& today)
+    {
+        for (const auto& [entry, daysAgo] : ages)
+            QSettings(entry, QSettings::IniFormat).setValue("NumberOfDay", int(today.toJulianDay()) - daysAgo);
     }
 
     QTemporaryDir dir;
     std::unique_ptr<CHistoryStore> store;
     std::unique_ptr<HDRHistoryView> view;
+    std::vector<std::pair<QString, int>> ages;
 };
 
 TEST(HistoryViewSize, FollowsTheScreen)
@@ -71,19 +82,34 @@ TEST_F(HistoryViewTest, AgeFilterAndSearch)
     addPicture("week.JPG", 7);
     addPicture("older.png", 8);
     addPicture("year.tif", 365);
-    view->resetData();
     struct Case
     {
         int days;
         const char* search;
         int shown;
     };
-    for (const Case c : {Case{0, "", 1}, Case{1, "", 2}, Case{2, "", 3}, Case{4, "", 4}, Case{5, "", 4},
-                         Case{5, "jpg", 2}, Case{5, ".PNG", 1}, Case{1, "tif", 0}}) {
-        view->m_pDaysBackCombo->setCurrentIndex(c.days);
-        view->m_pSearchEdit->setText(c.search);
-        EXPECT_EQ(view->m_lstImageEntries.size(), c.shown) << c.days << " " << c.search;
-        EXPECT_EQ(view->m_pImageButton->text(), QString("Bilder (%1)").arg(c.shown));
+    const Case cases[] = {{0, "", 1}, {1, "", 2},     {2, "", 3},      {4, "", 4},
+                          {5, "", 4}, {5, "jpg", 2}, {5, ".PNG", 1}, {1, "tif", 0}};
+    // The view counts the ages from the date as it filters: should the date
+    // change meanwhile, every entry is a day older, and the filters run once
+    // more, on the new day.
+    std::vector<std::pair<qsizetype, QString>> seen;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QDate today = QDate::currentDate();
+        dateEntries(today);
+        view->resetData();
+        seen.clear();
+        for (const Case& c : cases) {
+            view->m_pDaysBackCombo->setCurrentIndex(c.days);
+            view->m_pSearchEdit->setText(c.search);
+            seen.emplace_back(view->m_lstImageEntries.size(), view->m_pImageButton->text());
+        }
+        if (QDate::currentDate() == today)
+            break;
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(seen[i].first, cases[i].shown) << cases[i].days << " " << cases[i].search;
+        EXPECT_EQ(seen[i].second, QString("Bilder (%1)").arg(cases[i].shown));
     }
 }
 
