@@ -201,6 +201,14 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* /
     connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
 }
 
+HDRImagePreview::~HDRImagePreview()
+{
+    // The docks draw the preview through the global; a preview that goes
+    // must not be drawn after it.
+    if (g_pHDRImagePreview == this)
+        g_pHDRImagePreview = nullptr;
+}
+
 QPushButton* HDRImagePreview::makeButton(QToolBar* toolBar, const QString& icon, const QString& tip, QAction** action)
 {
     auto* b = new QPushButton(QIcon::fromTheme(icon), QString(), toolBar ? static_cast<QWidget*>(toolBar) : this);

@@ -48,6 +48,7 @@ class HDRImagePreview : public QWidget
     Q_OBJECT
 public:
     HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* secondToolBar);
+    ~HDRImagePreview() override;
 
     static void SetHost(IImagePreviewHost* host) { s_pHost = host; }
     static IImagePreviewHost* Host() { return s_pHost; }
