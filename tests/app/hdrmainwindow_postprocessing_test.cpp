@@ -29,10 +29,15 @@
 #include "MP_settings.h"
 
 #include "app_test_support.h"
+#include "catalogue_test_support.h"
 #include "input_test_support.h"
 #include "modal_script_support.h"
 
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -101,6 +106,24 @@ protected:
                 return dock->m_vlOperatorItems[static_cast<size_t>(i)];
         ADD_FAILURE() << "no operator " << kernel.toStdString();
         return nullptr;
+    }
+    // The photo opened in the shown window, the dock on its expert page.
+    void openPhotoOnTheExpertPage()
+    {
+        const QString path = photo();
+        ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+        window->show();
+        window->loadImage(path);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+        window->m_pPostProcessingDockWidget->m_pExpertButton->click();
+    }
+    // "Tone curve" added from the catalogue; its curve picker.
+    void addToneCurve(HDRPositionPicker** picker)
+    {
+        const QString kernel = QStringLiteral("MP_calcPixelGradationLagrange");
+        ASSERT_NO_FATAL_FAILURE(AppTest::addByDoubleClick(window->m_pPostProcessingDockWidget, kernel));
+        ASSERT_FALSE(setOf(kernel).vlSplinePickers.isEmpty());
+        *picker = setOf(kernel).vlSplinePickers[0];
     }
     const SParameterSet& setOf(const QString& kernel) const
     {
@@ -639,4 +662,118 @@ TEST_F(EditingDocksTest, TheUserWidensTheDockUntilItsPageFitsAndTheWidthStays)
     QApplication::processEvents();
     EXPECT_EQ(window->m_pPostProcessingDockWidget->width(), widened);
     QCoreApplication::removeTranslator(&english);
+}
+
+namespace {
+
+// The six points of a spline picker.
+std::vector<float> curveOf(const HDRPositionPicker* picker)
+{
+    float values[HDRPositionPicker::iNUM_VALUES];
+    picker->GetValues(values);
+    return std::vector<float>(values, values + 12);
+}
+
+// The largest difference of one channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// The save dialog's step: `name` typed over the proposed one (kept as it
+// stands when empty) and Return pressed; the folder it shows is noted.
+AppTest::ModalScript::Step saveAs(const QString& name, QString* folder)
+{
+    return [name, folder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit)
+            return false;
+        *folder = dialog->directory().absolutePath();
+        edit->setFocus();
+        if (!name.isEmpty()) {
+            edit->selectAll();
+            AppTest::keyClicks(edit, name);
+        }
+        AppTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    };
+}
+
+} // namespace
+
+// A curve operator added from the catalogue starts on the preset its entry
+// names, the tone curves on "linear": the list shows it, the chain operator
+// holds it, a saved curve file holds it, and the picture stays as it was (a
+// colour curve whose points all lay at 0 made it black).
+TEST_F(EditingDocksTest, ANewCurveOperatorStartsOnItsCataloguePreset)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoOnTheExpertPage());
+    HDRPostProcessingDockWidget* pp = window->m_pPostProcessingDockWidget;
+    const float* linear = HDRPositionPicker::s_ppppfSplineDefaults[0][0];
+    const struct
+    {
+        const char* kernel;
+        int curves;
+        int tolerance; // of the shown picture, in 8-bit levels
+    } cases[] = {
+        // The kernel is left out for points on the diagonal.
+        {"MP_calcPixelGradationLagrange", 1, 0},
+        {"MP_calcPixelLogGradationLagrange", 1, 0},
+        // Run: the spline pins its ends just outside 0..1, which lifts the
+        // darkest and lowers the brightest levels by a few.
+        {"MP_calcPixelColorGradation", 3, 8},
+        {"MP_calcPixelLogColorGradation", 3, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        const QString kernel = QString::fromLatin1(c.kernel);
+        const QImage before = shown();
+        AppTest::addByDoubleClick(pp, kernel);
+        QCoreApplication::processEvents();
+        const SOperator& added = pp->CurrentPostProcessing()->m_veOperators.back();
+        ASSERT_EQ(added.Kernel, kernel);
+        int curves = 0;
+        for (const SParameter& group : added.vParameters) {
+            if (group.eType != eSPLINE)
+                continue;
+            ++curves;
+            EXPECT_EQ(std::vector<float>(group.pfValues.begin(), group.pfValues.begin() + 12),
+                      std::vector<float>(linear, linear + 12));
+        }
+        EXPECT_EQ(curves, c.curves);
+        for (HDRPositionPicker* picker : setOf(kernel).vlSplinePickers) {
+            EXPECT_EQ(picker->PresetList()->currentIndex(), 1);
+            EXPECT_EQ(curveOf(picker), std::vector<float>(linear, linear + 12));
+        }
+        const QImage after = shown();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_LE(largestDifference(before, after), c.tolerance);
+    }
+
+    // The curve file of the last one, saved with its button, holds the line.
+    QString folder;
+    AppTest::ModalScript script;
+    script.then(saveAs(QStringLiteral("fresh.ini"), &folder));
+    setOf(QStringLiteral("MP_calcPixelLogColorGradation")).vlSplinePickers[0]->CurveButton(2)->click();
+    ASSERT_TRUE(script.finished());
+    const QString file = QDir(folder).filePath(QStringLiteral("fresh.ini"));
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import configparser,sys\n"
+                             "c=configparser.ConfigParser()\nc.read(sys.argv[1])\n"
+                             "g=c['General']\n"
+                             "print(' '.join('%g %g'%(float(g['x%d'%k]),float(g['y%d'%k])) for k in range(1,7)))",
+                             file});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(QString::fromLatin1(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("0 0 0.2 0.2 0.4 0.4 0.6 0.6 0.8 0.8 1 1"));
 }
