@@ -708,6 +708,46 @@ AppTest::ModalScript::Step saveAs(const QString& name, QString* folder)
     };
 }
 
+// The open dialog's step: the user goes to `folder`, clicks `name` in the
+// list once the dialog has read the folder, and then the open button. The
+// names listed are noted.
+AppTest::ModalScript::Step openFrom(const QString& folder, const QString& name, QStringList* listed)
+{
+    auto started = std::make_shared<QElapsedTimer>();
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* view = dialog ? dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView")) : nullptr;
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+        if (!view || !buttons)
+            return false;
+        if (!started->isValid()) {
+            started->start();
+            dialog->setDirectory(folder);
+            return false;
+        }
+        listed->clear();
+        QModelIndex item;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+            *listed << index.data().toString();
+            if (index.data().toString() == name)
+                item = index;
+        }
+        if (!item.isValid()) {
+            // The folder is read in the background.
+            if (started->elapsed() < 10000)
+                return false;
+            dialog->reject();
+            return true;
+        }
+        view->scrollTo(item);
+        AppTest::sendMouse(view->viewport(), QEvent::MouseButtonPress, view->visualRect(item).center(), Qt::LeftButton);
+        AppTest::sendMouse(view->viewport(), QEvent::MouseButtonRelease, view->visualRect(item).center(), Qt::NoButton);
+        buttons->button(QDialogButtonBox::Open)->click();
+        return true;
+    };
+}
+
 } // namespace
 
 // A curve operator added from the catalogue starts on the preset its entry
@@ -776,4 +816,57 @@ TEST_F(EditingDocksTest, ANewCurveOperatorStartsOnItsCataloguePreset)
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(QString::fromLatin1(python.readAllStandardOutput()).trimmed(),
               QStringLiteral("0 0 0.2 0.2 0.4 0.4 0.6 0.6 0.8 0.8 1 1"));
+}
+
+// The curve box draws the curve the kernel applies, and the picture follows
+// it. A file whose values overflow the spline (the curve is no number
+// anywhere) makes the picture black: the box draws that curve at black, as
+// clipped, along its bottom. Six points on one spot of the diagonal are no
+// identity: their flat curve at 0 makes the picture black too.
+TEST_F(EditingDocksTest, TheCurveBoxDrawsTheCurveThePictureTakes)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoOnTheExpertPage());
+    HDRPositionPicker* picker = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addToneCurve(&picker));
+    const struct
+    {
+        const char* name;
+        const char* text;
+        bool boxDrawsClipped;
+    } cases[] = {
+        {"thrown.ini", "[General]\nx1=0\ny1=-3e38\nx2=0.5\ny2=1.5\nx3=0.45\ny3=-0.25\nx4=0.6\ny4=3e38\nx5=0.1\ny5=0.5\n"
+                       "x6=1\ny6=1\n",
+         true},
+        {"zeros.ini", "[General]\nx1=0\ny1=0\nx2=0\ny2=0\nx3=0\ny3=0\nx4=0\ny4=0\nx5=0\ny5=0\nx6=0\ny6=0\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Back to the line first, so that each file changes the picture.
+        AppTest::chooseInCombo(picker->PresetList(), 1);
+        {
+            QFile f(QDir::home().filePath(QString::fromLatin1(c.name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.text);
+        }
+        QStringList listed;
+        AppTest::ModalScript script;
+        script.then(openFrom(QDir::homePath(), QString::fromLatin1(c.name), &listed));
+        picker->CurveButton(3)->click();
+        ASSERT_TRUE(script.finished());
+        ASSERT_TRUE(listed.contains(QString::fromLatin1(c.name))) << listed.join(" | ").toStdString();
+        QCoreApplication::processEvents();
+        const QImage picture = shown().convertToFormat(QImage::Format_RGB32);
+        int lit = 0;
+        for (int row = 0; row < picture.height(); ++row)
+            for (int column = 0; column < picture.width(); ++column)
+                lit += qGray(picture.pixel(column, row)) > 2;
+        EXPECT_EQ(lit, 0) << "of " << picture.width() * picture.height() << " pixels";
+        if (c.boxDrawsClipped) {
+            const QImage box = picker->Box()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            int clipped = 0;
+            for (int column = 0; column < box.width(); ++column)
+                clipped += box.pixel(column, box.height() - 2) == qRgb(0x3E, 0x3E, 0xCB);
+            EXPECT_GE(clipped, box.width() * 3 / 4) << "of " << box.width() << " columns";
+        }
+    }
 }
