@@ -870,3 +870,85 @@ TEST_F(EditingDocksTest, TheCurveBoxDrawsTheCurveThePictureTakes)
         }
     }
 }
+
+// The curve save dialog proposes "My Curve". Taken as it stands or typed
+// with another extension, the file gets ".ini", so that the load dialog,
+// which lists curve files only, lists it. A name whose ".ini" file exists
+// asks first: "no" brings the dialog back and keeps the file, "yes" writes.
+TEST_F(EditingDocksTest, ASavedCurveFileEndsInIniAndTheLoadDialogListsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoOnTheExpertPage());
+    HDRPositionPicker* picker = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addToneCurve(&picker));
+    QPushButton* save = picker->CurveButton(2);
+    const auto read = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    QString folder;
+    {
+        AppTest::ModalScript script;
+        script.then(saveAs(QString(), &folder));
+        save->click();
+        ASSERT_TRUE(script.finished());
+    }
+    const QString proposed = QDir(folder).filePath(QStringLiteral("My Curve.ini"));
+    EXPECT_TRUE(QFile::exists(proposed));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("My Curve"))));
+    {
+        QString again;
+        AppTest::ModalScript script;
+        script.then(saveAs(QStringLiteral("My.Curve"), &again));
+        save->click();
+        ASSERT_TRUE(script.finished());
+    }
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("My.Curve.ini"))));
+    const QByteArray line = read(proposed);
+    ASSERT_FALSE(line.isEmpty());
+
+    // Another curve over the existing file: "no" keeps it, "yes" writes.
+    AppTest::chooseInCombo(picker->PresetList(), 11); // inverted
+    const std::vector<float> inverted = curveOf(picker);
+    {
+        QString again;
+        AppTest::ModalScript script;
+        script.then(saveAs(QString(), &again))
+            .messageBox(QStringLiteral("Nein"))
+            .then([](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!edit)
+                    return false;
+                EXPECT_EQ(edit->text(), QStringLiteral("My Curve.ini")) << "the dialog comes back on the file";
+                edit->setFocus();
+                AppTest::keyClick(edit, Qt::Key_Escape);
+                return true;
+            });
+        save->click();
+        ASSERT_TRUE(script.finished());
+        ASSERT_EQ(script.m_messages.size(), 1);
+        EXPECT_TRUE(script.m_messages[0].contains(QStringLiteral("My Curve.ini")))
+            << script.m_messages[0].toStdString();
+    }
+    EXPECT_EQ(read(proposed), line);
+    {
+        QString again;
+        AppTest::ModalScript script;
+        script.then(saveAs(QString(), &again)).messageBox(QStringLiteral("Ja"));
+        save->click();
+        ASSERT_TRUE(script.finished());
+    }
+    EXPECT_NE(read(proposed), line);
+
+    // The load dialog lists both files; the proposed one loads the curve.
+    AppTest::chooseInCombo(picker->PresetList(), 1);
+    QStringList listed;
+    AppTest::ModalScript script;
+    script.then(openFrom(folder, QStringLiteral("My Curve.ini"), &listed));
+    picker->CurveButton(3)->click();
+    ASSERT_TRUE(script.finished());
+    EXPECT_TRUE(listed.contains(QStringLiteral("My Curve.ini"))) << listed.join(" | ").toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("My.Curve.ini"))) << listed.join(" | ").toStdString();
+    EXPECT_EQ(curveOf(picker), inverted);
+}
