@@ -569,6 +569,9 @@ bool HDRMainWindow::resetForNewPictures()
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& pictures, bool newProject)
 {
+    // The series built aside sets the global when it is made and clears it
+    // when a failed load drops it; the docks read the picture on screen.
+    const auto currentSeries = qScopeGuard([this] { g_pExposureSeries = m_pExposureSeries; });
     CExposureSeries* previous = m_pExposureSeries;
     // The new series is built aside; it replaces the current one only once
     // it holds a picture, so a failed load keeps what the user had.

@@ -2,7 +2,11 @@
 // preset tile (by its file name without ".ini"), the save format, the target
 // folder and "Starten", nothing asked. Prints one line per saved file and at
 // the end the images per minute and the peak memory.
-//   lumetra-bench-batch [--hdr] [--preset NAME] [--format EXT] SOURCE TARGET
+//   lumetra-bench-batch [--hdr] [--preset NAME]... [--format EXT] SOURCE TARGET
+// Several presets run one after the other in the same window, as a user
+// picks the next tile, the source folder again and starts once more; the
+// files of preset NAME go to TARGET/NAME, and each run prints "preset NAME"
+// before its lines.
 // Exit 0 when every checked series was saved, 1 when the run logged an error
 // or saved fewer files, 2 on bad arguments or a choice the mode does not offer.
 #include "hdrbatchexposurewidget.h"
@@ -20,11 +24,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -39,14 +45,14 @@ int usage(const char* why)
 {
     if (why)
         std::fprintf(stderr, "%s\n", why);
-    std::fprintf(stderr, "usage: lumetra-bench-batch [--hdr] [--preset NAME] [--format EXT] SOURCE TARGET\n");
+    std::fprintf(stderr, "usage: lumetra-bench-batch [--hdr] [--preset NAME]... [--format EXT] SOURCE TARGET\n");
     return kBadArguments;
 }
 
 struct SArguments
 {
     bool hdr = false;
-    QString preset;
+    QStringList presets;
     QString format;
     QString source;
     QString target;
@@ -63,7 +69,11 @@ QString parse(int argc, char** argv, SArguments& a)
         } else if (arg == QLatin1String("--preset") || arg == QLatin1String("--format")) {
             if (i + 1 >= argc)
                 return arg + QStringLiteral(" needs a value");
-            (arg == QLatin1String("--preset") ? a.preset : a.format) = QString::fromLocal8Bit(argv[++i]);
+            const QString value = QString::fromLocal8Bit(argv[++i]);
+            if (arg == QLatin1String("--preset"))
+                a.presets << value;
+            else
+                a.format = value;
         } else if (arg.startsWith(QLatin1String("--"))) {
             return QStringLiteral("unknown option ") + arg;
         } else {
@@ -72,7 +82,7 @@ QString parse(int argc, char** argv, SArguments& a)
     }
     if (paths.size() != 2)
         return QStringLiteral("a source and a target folder are needed");
-    if (a.hdr && !a.preset.isEmpty())
+    if (a.hdr && !a.presets.isEmpty())
         return QStringLiteral("--preset has no meaning with --hdr (no preset runs on a fusion)");
     a.source = QFileInfo(paths[0]).absoluteFilePath();
     a.target = QFileInfo(paths[1]).absoluteFilePath();
@@ -161,18 +171,23 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             // Titles as the files are named, without their extension.
             HDRBatchExposureWidget::s_bAddExtension = false;
-            if (!args.preset.isEmpty()) {
+            // Every tile is looked up before the first run, so a wrong name
+            // writes nothing.
+            QList<int> entries;
+            for (const QString& preset : args.presets) {
                 QStringList offered;
-                const int entry = presetEntry(batch, args.preset, offered);
+                const int entry = presetEntry(batch, preset, offered);
                 if (entry < 0) {
-                    std::fprintf(stderr, "no preset tile %s; offered: %s\n", args.preset.toLocal8Bit().constData(),
+                    std::fprintf(stderr, "no preset tile %s; offered: %s\n", preset.toLocal8Bit().constData(),
                                  offered.join(QLatin1Char(' ')).toLocal8Bit().constData());
                     rc = kBadArguments;
                     batch.close();
                     return;
                 }
-                batch.m_pPPPresetComboBox->setCurrentIndex(entry);
+                entries << entry;
             }
+            if (!entries.isEmpty())
+                batch.m_pPPPresetComboBox->setCurrentIndex(entries[0]);
             if (!args.format.isEmpty()) {
                 QStringList offered;
                 const int entry = formatEntry(batch, args.format, offered);
@@ -214,23 +229,47 @@ int main(int argc, char** argv)
                 saved = s;
                 failed = f;
             });
-            batch.m_pTargetLineEdit->setText(args.target);
-            clock.restart();
-            batch.startClicked();
-            waitFor([&] { return ended; });
-            const double runSeconds = clock.nsecsElapsed() / 1e9;
-            batch.close();
+            // One run without a preset (the tile the window offers first),
+            // or one per preset.
+            const int runs = std::max<int>(1, static_cast<int>(entries.size()));
+            rc = 0;
+            for (int run = 0; run < runs; ++run) {
+                QString target = args.target;
+                if (entries.size() > 1) {
+                    const QString& preset = args.presets[run];
+                    std::printf("preset %s\n", preset.toLocal8Bit().constData());
+                    std::fflush(stdout);
+                    target = QDir(args.target).filePath(preset);
+                    QDir().mkpath(target);
+                }
+                if (run > 0) {
+                    // A run takes its series off the list: the next one
+                    // chooses its tile and the folder again.
+                    batch.m_pPPPresetComboBox->setCurrentIndex(entries[run]);
+                    batch.m_pSourceLineEdit->setText(QString());
+                    batch.m_pSourceLineEdit->setText(args.source);
+                    waitFor([&] { return !batch.m_bLoading && batch.m_bPreviewsReady; });
+                }
+                ended = false;
+                batch.m_pTargetLineEdit->setText(target);
+                clock.restart();
+                batch.startClicked();
+                waitFor([&] { return ended; });
+                const double runSeconds = clock.nsecsElapsed() / 1e9;
 
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("%d of %d series saved in %.2f s: %.2f images per minute (%.2f with scan and previews), "
-                        "peak memory %.1f MB\n",
-                        saved, checked, runSeconds, runSeconds > 0 ? saved * 60.0 / runSeconds : 0.0,
-                        saved * 60.0 / (runSeconds + scanSeconds), usage.ru_maxrss / 1024.0);
-            std::fflush(stdout);
-            if (failed)
-                std::fprintf(stderr, "the run logged an error\n");
-            rc = !failed && saved == checked ? 0 : 1;
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("%d of %d series saved in %.2f s: %.2f images per minute (%.2f with scan and previews), "
+                            "peak memory %.1f MB\n",
+                            saved, checked, runSeconds, runSeconds > 0 ? saved * 60.0 / runSeconds : 0.0,
+                            saved * 60.0 / (runSeconds + scanSeconds), usage.ru_maxrss / 1024.0);
+                std::fflush(stdout);
+                if (failed)
+                    std::fprintf(stderr, "the run logged an error\n");
+                if (failed || saved != checked)
+                    rc = 1;
+            }
+            batch.close();
         };
         if (args.hdr)
             window.batchProcessingHDR32();

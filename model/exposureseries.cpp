@@ -32,7 +32,10 @@ CExposureSeries::~CExposureSeries()
     m_pDepthMap = nullptr;
     std::free(m_pDummyBuffer);
     m_pDummyBuffer = nullptr;
-    g_pExposureSeries = nullptr;
+    // A new picture's series is built before the old one goes: the global
+    // keeps pointing at the series that is still alive.
+    if (g_pExposureSeries == this)
+        g_pExposureSeries = nullptr;
 }
 
 void CExposureSeries::SendSeriesMessage(int category, int level, const char* text, const QString& fileName)

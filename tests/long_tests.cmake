@@ -6,7 +6,6 @@
 set(lumetra_long_tests
     UndoProcesses.KilledWhileMakingAPointEveryEarlierPointRestores 120
     ProjectKill.KilledDuringASaveTheOldOrTheNewProjectOpens 40
-    lumetra_bench_batch_presets 80
     lumetra_bench_batch 30
     BenchmarkRealRun.TwentySixSecondsShowFivePhasesAScoreAndItsStars 26
     lumetra_kernel_runner 25
@@ -19,6 +18,7 @@ set(lumetra_long_tests
     BatchWindowTest.PreviewsUpTo249SeriesNoneFrom250AndLimitedPasses 15
     UpdateCheckTest.FailedLateOrOversizedRepliesKeepTheCache 14
     FirstUse.ASecondStartKeepsTheSystemLanguage 14
+    lumetra_bench_batch_presets 13
     FilterRoundTrip.AFailingWriteKeepsTheProgramOpen 13
     BatchWindowTest.TwentySeriesWithPreviewsAndTheProgressLogOfTheirRun 13
     lumetra_raw_runner 12

@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tone mapping/post-traitement</translation>
+        <translation>Mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>RAW-Entwicklung color...</source>
@@ -1384,7 +1384,7 @@
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tone mapping/post-traitement</translation>
+        <translation>Mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
@@ -11022,7 +11022,7 @@
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Afficher/masquer tone mapping/post-traitement</translation>
+        <translation>Afficher/masquer mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -13779,7 +13779,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation>Combien de fois les filtres de tone mapping s&apos;appliquent et avec quelle force ils protègent les contours</translation>
+        <translation>Combien de fois les filtres de mappage des tons s&apos;appliquent et avec quelle force ils protègent les contours</translation>
     </message>
     <message>
         <source>Tageslicht</source>
@@ -13787,7 +13787,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation>Chaque filtre de tone mapping s&apos;applique une fois</translation>
+        <translation>Chaque filtre de mappage des tons s&apos;applique une fois</translation>
     </message>
     <message>
         <source>Dämmerung</source>
@@ -13795,7 +13795,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation>Chaque filtre de tone mapping s&apos;applique deux fois</translation>
+        <translation>Chaque filtre de mappage des tons s&apos;applique deux fois</translation>
     </message>
     <message>
         <source>Nacht</source>
@@ -13803,7 +13803,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation>Chaque filtre de tone mapping s&apos;applique trois fois</translation>
+        <translation>Chaque filtre de mappage des tons s&apos;applique trois fois</translation>
     </message>
     <message>
         <source>Detailschutz</source>
@@ -13811,7 +13811,7 @@
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
-        <translation>Force avec laquelle les filtres de tone mapping protègent les contours et les détails fins</translation>
+        <translation>Force avec laquelle les filtres de mappage des tons protègent les contours et les détails fins</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,67 @@ QString exiftoolNumber(const QString& path, const char* tag)
 
 } // namespace
 
+// The docks that read the current picture through the series' global find
+// the picture on screen after every later open: a second photo replacing
+// the first, and a file that passes the check but gives no picture, which
+// leaves the photo before it. The EXIF dock's map button is there and opens
+// the position of the photo shown.
+TEST_F(MapButtonTest, TheMapFollowsThePictureOnScreenAfterEveryLaterOpen)
+{
+    const QString located = QStringLiteral("/usr/share/forensics-samples/original-files/pic1/IMG_20200827_231612.jpg");
+    if (!QFile::exists(located))
+        GTEST_SKIP() << "forensics-samples-files is not installed";
+    const double latitude = exiftoolNumber(located, "-GPSLatitude").toDouble();
+    ASSERT_NE(latitude, 0.0) << "exiftool is needed";
+    const QString first = QDir::home().filePath(QStringLiteral("first.jpg"));
+    ASSERT_EQ(QProcess::execute("convert", {"rose:", "-resize", "900x600!", first}), 0);
+    // A JPEG's signature in front of bytes that are no picture.
+    const QString damaged = QDir::home().filePath(QStringLiteral("damaged.jpg"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(4096, 'x'));
+    }
+    QStringList errors;
+    HDRMainWindow::s_LoadErrorReport = [&](const QString&, const QString& text) { errors << text; };
+    HDRMainWindow& w = *window;
+    const auto mapOpensAtTheLocatedPhoto = [&](const char* after) {
+        SCOPED_TRACE(after);
+        if (!w.m_pExifDock->isVisible())
+            ASSERT_TRUE(Input::chooseFromMenuBar(w.menuBar(), {w.viewMenu->menuAction(), w.showExifAct}));
+        QCoreApplication::processEvents();
+        QPushButton* button = w.m_pExifDock->m_pGPSButton;
+        ASSERT_TRUE(button->isVisible()) << "no map button";
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                area->ensureWidgetVisible(button, 0, 0);
+                break;
+            }
+        QCoreApplication::processEvents();
+        opener.m_Opened.clear();
+        Input::click(button);
+        ASSERT_EQ(opener.m_Opened.size(), 1);
+        const QRegularExpressionMatch at = QRegularExpression("#map=17/(-?[0-9.]+)/").match(opener.m_Opened.first());
+        ASSERT_TRUE(at.hasMatch()) << opener.m_Opened.first().toStdString();
+        EXPECT_NEAR(at.captured(1).toDouble(), latitude, 1e-5);
+    };
+    answers->chooseFile(first);
+    press(Qt::Key_L);
+    ASSERT_TRUE(answers->Done());
+    answers->chooseFile(located);
+    press(Qt::Key_L);
+    ASSERT_TRUE(answers->Done());
+    ASSERT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, located);
+    mapOpensAtTheLocatedPhoto("a second photo opened");
+    answers->chooseFile(damaged);
+    press(Qt::Key_L);
+    ASSERT_TRUE(answers->Done());
+    EXPECT_EQ(errors.size(), 1) << errors.join(" | ").toStdString();
+    ASSERT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, located);
+    mapOpensAtTheLocatedPhoto("a file that gave no picture");
+    HDRMainWindow::s_LoadErrorReport = nullptr;
+}
+
 // A phone photo with a position, opened with Ctrl+L; the EXIF dock from
 // View > Exif and its map button clicked, with the diagnostic output on as
 // the program starts with it: the map opens at the position, and nothing the

@@ -18,6 +18,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "hdrslider.h"
 #include "hdrtimelinedockwidget.h"
 #include "hdrwelcomewindow.h"
@@ -520,8 +521,28 @@ TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
              look(main.m_pWelcomeWindow);
              main.m_pWelcomeWindow->close();
          }},
-        // Both leave the photo for a new project.
-        {"batch processing", modal(w.batchProcessingAct)},
+        // Both leave the photo for a new project. The batch entry shows the
+        // RAW loading options first (looked at in their own row above).
+        {"batch processing",
+         [](HDRMainWindow& main, const Look& look) {
+             AppTest::ModalScript script;
+             script
+                 .then([](QWidget* shown) {
+                     if (!qobject_cast<HDRRAWDevelopmentWindow*>(shown))
+                         return false;
+                     shown->close();
+                     return true;
+                 })
+                 .then([&](QWidget* shown) {
+                     if (!qobject_cast<HDRBatchWindow*>(shown))
+                         return false;
+                     look(shown);
+                     shown->close();
+                     return true;
+                 });
+             main.batchProcessingAct->trigger();
+             EXPECT_TRUE(script.finished()) << "the batch entry opened no batch window";
+         }},
         {"image browser", modal(w.exposureSeriesBrowseAct)},
     };
     for (const SWindow& row : windows) {

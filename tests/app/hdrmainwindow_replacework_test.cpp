@@ -468,6 +468,9 @@ TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowKeepsTheWorkAsItWas)
         EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
         answers.Clear();
         ASSERT_EQ(w.m_pExposureSeries, series);
+        // The docks that read the picture through the series' global see it
+        // too, not the series the cancelled load had begun.
+        EXPECT_EQ(g_pExposureSeries, series);
         EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, first);
         EXPECT_EQ(w.m_pCurrentPostProcessing, chain);
         EXPECT_TRUE(markedUnsaved());

@@ -119,6 +119,8 @@ class BatchRunnerTest(unittest.TestCase):
             [self.source],
             [self.source, os.path.join(self.dir, "missing")],
             ["--preset", "no_such_preset", self.source, target],
+            # Every tile is found before the first run writes anything.
+            ["--preset", "no_such_preset", "--preset", "colorpp_v3_0002_landscape_clearview", self.source, target],
             ["--format", "exr", self.source, target],
             ["--hdr", "--format", "jpg", self.source, target],
             ["--hdr", "--preset", "colorpp_v3_0002_landscape_clearview", self.source, target],

@@ -23,8 +23,9 @@
 //                            counted from each band's first).
 //
 // Streaks of many tasks add into one layer; the layer holds fixed-point
-// integers added atomically, so every addition lands and the sum does not
-// depend on the order (nor on the thread count). Every kernel writes the
+// integers, added atomically or (the glow's straight streaks) by the one
+// task that owns the layer's block, so every addition lands and the sum
+// does not depend on the order (nor on the thread count). Every kernel writes the
 // destination only in its last pass and never changes its source; a
 // cancelled or failed run leaves the destination untouched. Each prints the
 // time of its stages on standard output.

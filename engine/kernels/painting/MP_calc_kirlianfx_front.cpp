@@ -90,6 +90,8 @@ void dataTask(TaskFuncParams task)
 // ---------------------------------------------------------------------------
 // Kirlian glow
 
+struct GlowTile;
+
 struct KirlianBlock
 {
     MP_FrameBlock frame;        // source: `in`; destination: `out`
@@ -102,72 +104,206 @@ struct KirlianBlock
     float w0, q, cohesion, direction, unrest, original;
     int stepLimit;
     float length;               // Lambda
+    // The fixed-point form of straight streaks:
+    const double* weights;      // sum of the weights of points 0 .. i - 1 (layer units), i = 0 .. stepLimit
+    const double* rampWeights;  // the same of i times the weight
+    GlowTile* tiles;
+    int tilesX, tilesY;
 };
 
 KirlianBlock& kirlianOf(const TaskFuncParams& task) { return *static_cast<KirlianBlock*>(task.variables); }
 
-void kirlianStreaks(TaskFuncParams task)
+// What a start pixel's streak needs before its first point.
+struct GlowStreak
 {
-    const KirlianBlock& b = kirlianOf(task);
+    int n;                      // points at most
+    float dx, dy;
+    float colour[3], delta[3];
+};
+
+bool describeStreak(const KirlianBlock& b, int x, int y, GlowStreak& s)
+{
+    const size_t at = static_cast<size_t>(y) * b.frame.width + x;
+    const unsigned short* g = b.map + at * 3;
+    const float c = g[1] * MP_INV65535;
+    const float K = (MP_fabs(c - 0.5f) * 2.0f - 0.005f) * b.length * 5000.0f;
+    if (K < 1.0f)
+        return false;
+    const float Kc = MP_min(static_cast<float>(b.stepLimit), K);
+    s.n = static_cast<int>(Kc);
+    if (s.n < 1)
+        return false;
+    s.dx = (g[0] * MP_INV65535 - 0.5f) * b.direction;
+    s.dy = (g[2] * MP_INV65535 - 0.5f) * b.direction;
+    const unsigned short* c0 = b.smoothed + at * 3;
+    for (int k = 0; k < 3; ++k)
+    {
+        s.colour[k] = c0[k] * MP_INV65535;
+        s.delta[k] = (b.target[k] - s.colour[k]) / Kc;
+    }
+    return true;
+}
+
+// Point by point, added atomically: curved streaks, and straight ones of
+// pictures too large for the fixed-point form.
+void pointStreak(const KirlianBlock& b, int x, int y, GlowStreak s)
+{
     const int w = b.frame.width;
     const int h = b.frame.height;
     const bool straight = MP_fabs(b.cohesion) < 0.001f && b.unrest < 0.001f;
-    for (int y = task.y_start; y < task.y_end; ++y)
-        for (int x = task.thread_index; x < w; x += task.thread_count)
+    float v = b.w0;
+    float px = static_cast<float>(x), py = static_cast<float>(y);
+    for (int i = 0; i < s.n; ++i)
+    {
+        const int cx = static_cast<int>(px), cy = static_cast<int>(py);
+        const size_t cell = static_cast<size_t>(cy) * w + cx;
+        int64_t* out = b.glow + cell * 3;
+        for (int k = 0; k < 3; ++k)
+            MP_KirlianAdd(out + k, v * s.colour[k]);
+        v *= b.q;
+        for (int k = 0; k < 3; ++k)
+            s.colour[k] += s.delta[k];
+        if (i + 1 == s.n)
+            break;
+        if (straight)
         {
-            const size_t at = static_cast<size_t>(y) * w + x;
-            const unsigned short* g = b.map + at * 3;
-            const float c = g[1] * MP_INV65535;
-            const float K = (MP_fabs(c - 0.5f) * 2.0f - 0.005f) * b.length * 5000.0f;
-            if (K < 1.0f)
-                continue;
-            const float Kc = MP_min(static_cast<float>(b.stepLimit), K);
-            const int n = static_cast<int>(Kc);
-            if (n < 1)
-                continue;
-            float dx = (g[0] * MP_INV65535 - 0.5f) * b.direction;
-            float dy = (g[2] * MP_INV65535 - 0.5f) * b.direction;
-            const unsigned short* c0 = b.smoothed + at * 3;
-            float colour[3], delta[3];
-            for (int k = 0; k < 3; ++k)
-            {
-                colour[k] = c0[k] * MP_INV65535;
-                delta[k] = (b.target[k] - colour[k]) / Kc;
-            }
-            float v = b.w0;
-            float px = static_cast<float>(x), py = static_cast<float>(y);
-            for (int i = 0; i < n; ++i)
-            {
-                const int cx = static_cast<int>(px), cy = static_cast<int>(py);
-                const size_t cell = static_cast<size_t>(cy) * w + cx;
-                int64_t* out = b.glow + cell * 3;
-                for (int k = 0; k < 3; ++k)
-                    MP_KirlianAdd(out + k, v * colour[k]);
-                v *= b.q;
-                for (int k = 0; k < 3; ++k)
-                    colour[k] += delta[k];
-                if (i + 1 == n)
-                    break;
-                if (straight)
-                {
-                    px += dx;
-                    py += dy;
-                    if (!(px >= 0.0f && px < static_cast<float>(w) && py >= 0.0f && py < static_cast<float>(h)))
-                        break;
-                    continue;
-                }
-                const unsigned short* fm = b.map + cell * 3;
-                const short* r = b.field + cell * 2;
-                dx += b.cohesion * (static_cast<float>(fm[0]) - 32767.0f) / 65535.0f + b.unrest * r[0] / 65535.0f;
-                px += dx;
-                if (!(px >= 0.0f && px < static_cast<float>(w)))
-                    break;
-                dy += b.cohesion * (static_cast<float>(fm[2]) - 32767.0f) / 65535.0f + b.unrest * r[1] / 65535.0f;
-                py += dy;
-                if (!(py >= 0.0f && py < static_cast<float>(h)))
-                    break;
-            }
+            px += s.dx;
+            py += s.dy;
+            if (!(px >= 0.0f && px < static_cast<float>(w) && py >= 0.0f && py < static_cast<float>(h)))
+                break;
+            continue;
         }
+        const unsigned short* fm = b.map + cell * 3;
+        const short* r = b.field + cell * 2;
+        s.dx += b.cohesion * (static_cast<float>(fm[0]) - 32767.0f) / 65535.0f + b.unrest * r[0] / 65535.0f;
+        px += s.dx;
+        if (!(px >= 0.0f && px < static_cast<float>(w)))
+            break;
+        s.dy += b.cohesion * (static_cast<float>(fm[2]) - 32767.0f) / 65535.0f + b.unrest * r[1] / 65535.0f;
+        py += s.dy;
+        if (!(py >= 0.0f && py < static_cast<float>(h)))
+            break;
+    }
+}
+
+// The band's rows, every thread_count-th column.
+void kirlianStreaks(TaskFuncParams task)
+{
+    const KirlianBlock& b = kirlianOf(task);
+    GlowStreak s;
+    for (int y = task.y_start; y < task.y_end; ++y)
+        for (int x = task.thread_index; x < b.frame.width; x += task.thread_count)
+            if (describeStreak(b, x, y, s))
+                pointStreak(b, x, y, s);
+}
+
+// Straight streaks in fixed point. An atomic addition costs as much as ten
+// plain ones, and the streaks, hundreds of pixels long on a large photo,
+// would fetch a cache line for nearly every point. So each task owns a
+// block of the layer and draws there, with plain additions, the part of
+// every streak that crosses the block, a run of points in one cell at a
+// time (the weights of a run are sums of a table). Which streaks can cross
+// a block follows from the cells each tile of start pixels reaches.
+constexpr int kGlowTile = 32;
+// Rows of a band of blocks, and the widest block: the fewer blocks a streak
+// crosses, the fewer times it is looked at; the smaller a block, the more
+// of it stays in the cache.
+constexpr int kGlowBandRows = 512;
+constexpr int kGlowBlockSide = 256;
+
+struct GlowTile
+{
+    int x0, x1, y0, y1;         // the cells reached, inclusive; none when x0 > x1
+};
+
+MP_KirlianLine lineOf(int x, int y, const GlowStreak& s)
+{
+    constexpr float one = static_cast<float>(1 << MP_KIRLIAN_FIXED_BITS);
+    return MP_KirlianLine{{static_cast<int64_t>(x) << MP_KIRLIAN_FIXED_BITS,
+                           static_cast<int64_t>(y) << MP_KIRLIAN_FIXED_BITS},
+                          {std::lround(s.dx * one), std::lround(s.dy * one)}};
+}
+
+// The points a streak draws: it stops at the first one outside the picture.
+int64_t pointsInside(const KirlianBlock& b, const MP_KirlianLine& line, int n)
+{
+    int64_t first = 0, end = n;
+    MP_KirlianLineClip(line, 0, b.frame.width, 0, b.frame.height, first, end);
+    return end;
+}
+
+void glowTiles(TaskFuncParams task)
+{
+    const KirlianBlock& b = kirlianOf(task);
+    const int w = b.frame.width, h = b.frame.height;
+    GlowStreak s;
+    for (int ty = task.y_start; ty < task.y_end; ++ty)
+        for (int tx = 0; tx < b.tilesX; ++tx)
+        {
+            GlowTile box{w, -1, h, -1};
+            for (int y = ty * kGlowTile; y < std::min(h, (ty + 1) * kGlowTile); ++y)
+                for (int x = tx * kGlowTile; x < std::min(w, (tx + 1) * kGlowTile); ++x)
+                {
+                    if (!describeStreak(b, x, y, s))
+                        continue;
+                    const MP_KirlianLine line = lineOf(x, y, s);
+                    const int64_t count = pointsInside(b, line, s.n);
+                    int last[2];
+                    MP_KirlianLineCell(line, count - 1, last);
+                    box.x0 = std::min({box.x0, x, last[0]});
+                    box.x1 = std::max({box.x1, x, last[0]});
+                    box.y0 = std::min({box.y0, y, last[1]});
+                    box.y1 = std::max({box.y1, y, last[1]});
+                }
+            b.tiles[static_cast<size_t>(ty) * b.tilesX + tx] = box;
+        }
+}
+
+// The band's rows, columns [i w / S, (i + 1) w / S) for task i of S.
+void glowBlock(TaskFuncParams task)
+{
+    const KirlianBlock& b = kirlianOf(task);
+    const int w = b.frame.width, h = b.frame.height;
+    const int x0 = static_cast<int>(static_cast<int64_t>(w) * task.thread_index / task.thread_count);
+    const int x1 = static_cast<int>(static_cast<int64_t>(w) * (task.thread_index + 1) / task.thread_count);
+    const int y0 = task.y_start, y1 = task.y_end;
+    if (x0 >= x1)
+        return;
+    const double* P0 = b.weights;
+    const double* P1 = b.rampWeights;
+    GlowStreak s;
+    for (int ty = 0; ty < b.tilesY; ++ty)
+    {
+        // The band's wait reports the cancel; the layer is thrown away.
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            return;
+        for (int tx = 0; tx < b.tilesX; ++tx)
+        {
+            const GlowTile& box = b.tiles[static_cast<size_t>(ty) * b.tilesX + tx];
+            if (box.x0 >= x1 || box.x1 < x0 || box.y0 >= y1 || box.y1 < y0)
+                continue;
+            for (int y = ty * kGlowTile; y < std::min(h, (ty + 1) * kGlowTile); ++y)
+                for (int x = tx * kGlowTile; x < std::min(w, (tx + 1) * kGlowTile); ++x)
+                {
+                    if (!describeStreak(b, x, y, s))
+                        continue;
+                    const MP_KirlianLine line = lineOf(x, y, s);
+                    int64_t first = 0, end = pointsInside(b, line, s.n);
+                    MP_KirlianLineClip(line, x0, x1, y0, y1, first, end);
+                    if (first >= end)
+                        continue;
+                    const double c[3] = {s.colour[0], s.colour[1], s.colour[2]};
+                    const double d[3] = {s.delta[0], s.delta[1], s.delta[2]};
+                    MP_KirlianLineRuns(line, first, end, [&](int cx, int cy, int64_t i, int64_t r) {
+                        // Point j adds its weight times colour + j delta.
+                        const double A = P0[i + r] - P0[i], B = P1[i + r] - P1[i];
+                        int64_t* out = b.glow + (static_cast<size_t>(cy) * w + cx) * 3;
+                        for (int k = 0; k < 3; ++k)
+                            out[k] += static_cast<int64_t>(c[k] * A + d[k] * B + 0.5);
+                    });
+                }
+        }
+    }
 }
 
 float effectChannel(const KirlianBlock& b, size_t at, int k)
@@ -205,11 +341,13 @@ struct KirlianBuffers
     unsigned short* smoothed = nullptr;
     unsigned short* map = nullptr;
     int64_t* glow = nullptr;
+    void* tables = nullptr;     // weight sums and tiles of the fixed-point streaks
     ~KirlianBuffers()
     {
         std::free(smoothed);
         std::free(map);
         std::free(glow);
+        std::free(tables);
     }
 };
 
@@ -244,6 +382,39 @@ void MP_KirlianPrepareField(unsigned short* map, size_t first, size_t end, float
         f[0] = fixed(MP_KirlianAcceleration(f[0], scaleX, 0.0f));
         f[2] = fixed(MP_KirlianAcceleration(f[2], scaleY, pullY));
     }
+}
+
+namespace {
+
+// Division rounding down and up, for a divisor above 0.
+int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+} // namespace
+
+void MP_KirlianLineClip(const MP_KirlianLine& line, int x0, int x1, int y0, int y1, int64_t& first, int64_t& end)
+{
+    const int lo[2] = {x0, y0}, hi[2] = {x1, y1};
+    for (int a = 0; a < 2; ++a)
+    {
+        // The cell of p lies in [lo, hi) when L <= p < U.
+        const int64_t L = static_cast<int64_t>(lo[a]) << MP_KIRLIAN_FIXED_BITS;
+        const int64_t U = static_cast<int64_t>(hi[a]) << MP_KIRLIAN_FIXED_BITS;
+        const int64_t p = line.start[a], d = line.step[a];
+        if (d > 0)
+        {
+            first = std::max(first, ceilDiv(L - p, d));
+            end = std::min(end, ceilDiv(U - p, d));
+        }
+        else if (d < 0)
+        {
+            first = std::max(first, floorDiv(p - U, -d) + 1);
+            end = std::min(end, floorDiv(p - L, -d) + 1);
+        }
+        else if (p < L || p >= U)
+            end = first;
+    }
+    end = std::max(end, first);
 }
 
 void MP_KirlianTransposeRows(TaskFuncParams task, bool back)
@@ -487,7 +658,42 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
     record.variables = &b;
     const int T = MP_FrameThreadCount();
     const int S = MP_FrameSliceCount();
-    if (const int r = MP_KirlianStreakBands(kirlianStreaks, record, h, h / (2 * T), S, 1, S); r != MP_SUCCESS)
+    const bool straight = MP_fabs(b.cohesion) < 0.001f && b.unrest < 0.001f;
+    if (straight && w < MP_KIRLIAN_FIXED_SIDE && h < MP_KIRLIAN_FIXED_SIDE)
+    {
+        b.tilesX = (w + kGlowTile - 1) / kGlowTile;
+        b.tilesY = (h + kGlowTile - 1) / kGlowTile;
+        const size_t sums = static_cast<size_t>(b.stepLimit) + 2;
+        const size_t tiles = static_cast<size_t>(b.tilesX) * b.tilesY;
+        buf.tables = MP_malloc(2 * sums * sizeof(double) + tiles * sizeof(GlowTile));
+        if (!buf.tables)
+            return MP_OUTOFMEMORY;
+        auto* P0 = static_cast<double*>(buf.tables);
+        double* P1 = P0 + sums;
+        b.tiles = reinterpret_cast<GlowTile*>(P1 + sums);
+        b.weights = P0;
+        b.rampWeights = P1;
+        // The weights as the point-by-point form makes them, in layer units
+        // (a power of two, so the scaling changes no digit).
+        P0[0] = P1[0] = 0.0;
+        float v = b.w0 * MP_KIRLIAN_FIXED;
+        for (size_t i = 0; i + 1 < sums; ++i, v *= b.q)
+        {
+            P0[i + 1] = P0[i] + static_cast<double>(v);
+            P1[i + 1] = P1[i] + static_cast<double>(i) * static_cast<double>(v);
+        }
+        if (const int r = MP_FrameRunRowSlices(glowTiles, record, b.tilesY, S, MP_FramePass::Cancellable);
+            r != MP_SUCCESS)
+            return r;
+        // Whole rounds of S blocks, each about a band high and wide.
+        // Bands of a few hundred rows, each cut into more blocks than
+        // threads, so a slow block holds up little.
+        const int blocks = S * std::max(4, (w / kGlowBlockSide + S - 1) / S);
+        if (const int r = MP_KirlianStreakBands(glowBlock, record, h, h / kGlowBandRows, blocks, 1, blocks);
+            r != MP_SUCCESS)
+            return r;
+    }
+    else if (const int r = MP_KirlianStreakBands(kirlianStreaks, record, h, h / (2 * T), S, 1, S); r != MP_SUCCESS)
         return r;
     std::free(buf.map);
     buf.map = nullptr;

@@ -3,6 +3,7 @@
 
 #include "MP_calc_kirlianfx.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -62,6 +63,68 @@ void MP_KirlianPrepareField(unsigned short* map, size_t first, size_t end, float
 void MP_KirlianTranspose(unsigned short* picture, unsigned short* copy, int w, int h, TaskFunc rows);
 // The rows [y_start, y_end) of a transposition (for the task functions).
 void MP_KirlianTransposeRows(TaskFuncParams task, bool back);
+
+// A straight streak in the fixed-point form: point i lies at start + i step
+// (both axes, MP_KIRLIAN_FIXED_BITS fraction bits), in the cell of its
+// coordinates shifted right. As the cells follow from the start and the
+// step, the points of a box and the runs of points in one cell are found
+// without visiting every point.
+struct MP_KirlianLine
+{
+    int64_t start[2];
+    int64_t step[2];
+};
+
+// Narrows [first, end) to the points whose cells lie in [x0, x1) x [y0, y1).
+void MP_KirlianLineClip(const MP_KirlianLine& line, int x0, int x1, int y0, int y1, int64_t& first, int64_t& end);
+
+// The cell (x, y) of point i.
+inline void MP_KirlianLineCell(const MP_KirlianLine& line, int64_t i, int* cell)
+{
+    for (int a = 0; a < 2; ++a)
+        cell[a] = static_cast<int>((line.start[a] + i * line.step[a]) >> MP_KIRLIAN_FIXED_BITS);
+}
+
+// Calls run(x, y, i, r) for the points [first, end) in runs of r points
+// i .. i + r - 1 in cell (x, y), in order (steps of less than 31 cells).
+// How long a run lasts follows from the point's place in its cell: a
+// division by the step, made a multiplication, and no branch that a run's
+// end would make the processor guess wrong.
+template <typename Run>
+void MP_KirlianLineRuns(const MP_KirlianLine& line, int64_t first, int64_t end, Run&& run)
+{
+    constexpr int bits = MP_KIRLIAN_FIXED_BITS;
+    constexpr int64_t mask = (int64_t{1} << bits) - 1;
+    // Points from one with offset o in its cell up to the cell's end:
+    // floor((base + sign o) / |step|) + extra, the division exact for
+    // numerators below 2^20 as (numerator * inverse) >> 43.
+    int64_t base[2], sign[2], extra[2];
+    uint64_t inverse[2];
+    for (int a = 0; a < 2; ++a)
+    {
+        const int64_t d = line.step[a];
+        const int64_t s = d < 0 ? -d : d;
+        inverse[a] = s ? (uint64_t{1} << 43) / static_cast<uint64_t>(s) + 1 : 0;
+        base[a] = d > 0 ? mask + s : 0;  // ceil((2^bits - o) / s) = floor((2^bits - 1 + s - o) / s)
+        sign[a] = d > 0 ? -1 : 1;
+        extra[a] = d > 0 ? 0 : (d < 0 ? 1 : int64_t{1} << 40);
+    }
+    for (int64_t i = first; i < end;)
+    {
+        int cell[2];
+        int64_t stay[2];
+        for (int a = 0; a < 2; ++a)
+        {
+            const int64_t p = line.start[a] + i * line.step[a];
+            cell[a] = static_cast<int>(p >> bits);
+            const auto numerator = static_cast<uint64_t>(base[a] + sign[a] * (p & mask));
+            stay[a] = static_cast<int64_t>((numerator * inverse[a]) >> 43) + extra[a];
+        }
+        const int64_t r = std::min(std::min(stay[0], stay[1]), end - i);
+        run(cell[0], cell[1], i, r);
+        i += r;
+    }
+}
 
 // A layer of fixed-point sums, 2^28 units to 1, added atomically.
 #define MP_KIRLIAN_FIXED 268435456.0f

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ const KernelCase kKirlian{"MP_calcPixelKirlian", 8, 9, true, [](MP_Params& p) {
                               p.p[6][0] = 0.3f;
                               colour(p, 7, 1.0f, 1.0f, 1.0f);
                           }};
+// "Kohäsion" 0.5 and "Unruhe" 0, as the defaults: straight streaks.
+const KernelCase kStraight{"MP_calcPixelKirlian", 8, 9, true, [](MP_Params& p) {
+                               kKirlian.defaults(p);
+                               p.p[5][0] = 0.5f;
+                               p.p[6][0] = 0.0f;
+                           }};
 const KernelCase kSoft{"MP_calcPixelSoftKirlian", 3, 4, true, [](MP_Params& p) {
                            p.previewscalingfactor = 0.2f;
                            p.p[0][0] = 0.4f;
@@ -82,8 +89,98 @@ protected:
 
 TEST_F(StreakKernels, FrameRules)
 {
-    for (const KernelCase& k : {kKirlian, kSoft, kFluid, kFire})
+    for (const KernelCase& k : {kKirlian, kStraight, kSoft, kFluid, kFire})
         checkFrameRules(k, *withWindow(k, 5));
+}
+
+// Straight streaks are drawn run by run from their start and step, each
+// task into its own blocks of the glow layer. Against the points one by
+// one: the points of a box are one range, and the runs cover it in order,
+// each a whole stretch of one cell. Steps along one axis, across, of a
+// whole cell, longer than a cell and small ones, in both directions.
+TEST(KirlianLine, RunsAndClipsFollowEveryPoint)
+{
+    constexpr int64_t one = int64_t{1} << MP_KIRLIAN_FIXED_BITS;
+    std::vector<MP_KirlianLine> lines = {
+        {{5 * one, 7 * one}, {0, 0}},           {{5 * one, 7 * one}, {one, 0}},
+        {{5 * one, 7 * one}, {0, -one}},        {{5 * one, 7 * one}, {-one, one}},
+        {{0, 0}, {one / 3, one / 7}},           {{39 * one, 29 * one}, {-one / 4, -3 * one / 10}},
+        {{20 * one, 3 * one}, {5 * one / 2, 1}}, {{12 * one, 12 * one}, {-81920, 81920}},
+        {{1 * one, 28 * one}, {3, -2}},
+    };
+    std::mt19937 random(7);
+    for (int k = 0; k < 400; ++k)
+    {
+        std::uniform_int_distribution<int> cell(0, 39 * one), step(-3 * one, 3 * one);
+        lines.push_back({{cell(random), cell(random) * 29 / 39}, {step(random) >> (k % 8), step(random) >> (k % 5)}});
+    }
+    const int boxes[][4] = {{0, 40, 0, 30}, {10, 17, 4, 30}, {0, 40, 12, 13}, {31, 40, 0, 9}, {6, 6, 0, 30}};
+    for (const MP_KirlianLine& line : lines)
+        for (const auto& box : boxes)
+        {
+            SCOPED_TRACE(testing::Message() << line.start[0] << "," << line.start[1] << " step " << line.step[0]
+                                            << "," << line.step[1] << " box " << box[0] << ".." << box[1] << " x "
+                                            << box[2] << ".." << box[3]);
+            const int64_t points = 300;
+            std::vector<int64_t> inside;
+            for (int64_t i = 0; i < points; ++i)
+            {
+                int c[2];
+                MP_KirlianLineCell(line, i, c);
+                if (c[0] >= box[0] && c[0] < box[1] && c[1] >= box[2] && c[1] < box[3])
+                    inside.push_back(i);
+            }
+            int64_t first = 0, end = points;
+            MP_KirlianLineClip(line, box[0], box[1], box[2], box[3], first, end);
+            if (inside.empty())
+            {
+                EXPECT_EQ(first, end);
+                continue;
+            }
+            ASSERT_EQ(first, inside.front());
+            ASSERT_EQ(end, inside.back() + 1);
+            ASSERT_EQ(end - first, static_cast<int64_t>(inside.size()));
+            int64_t next = first;
+            int last[2] = {-1, -1};
+            MP_KirlianLineRuns(line, first, end, [&](int x, int y, int64_t i, int64_t r) {
+                EXPECT_EQ(i, next);
+                EXPECT_GT(r, 0);
+                EXPECT_FALSE(x == last[0] && y == last[1]) << "a run ended in its own cell at " << i;
+                for (int64_t j = i; j < i + r; ++j)
+                {
+                    int c[2];
+                    MP_KirlianLineCell(line, j, c);
+                    EXPECT_EQ(c[0], x) << j;
+                    EXPECT_EQ(c[1], y) << j;
+                }
+                last[0] = x;
+                last[1] = y;
+                next = i + r;
+            });
+            EXPECT_EQ(next, end);
+        }
+}
+
+// Straight streaks hundreds of pixels long cross the blocks of the glow
+// layer that the tasks own: at any thread count the blocks are cut
+// elsewhere, and the picture is the same.
+TEST_F(StreakKernels, LongStraightStreaksGiveOnePictureAtAnyThreadCount)
+{
+    const int w = 360, h = 1040; // two bands of blocks
+    Picture source = rampPicture(w, h, 40);
+    for (int y = 500; y < 530; ++y)
+        for (int x = 160; x < 190; ++x)
+            for (int c = 0; c < 3; ++c)
+                source[(static_cast<size_t>(y) * w + x) * 3 + c] = 65000;
+    auto p = withWindow(kStraight, 5);
+    p->p[3][0] = 0.0f; // the glow alone
+    const Picture one = runAtThreads(kStraight.name, source, w, h, *p, 1);
+    int lit = 0;
+    for (size_t i = 0; i < one.size(); i += 3)
+        lit += one[i] > 0;
+    EXPECT_GT(lit, w * h / 10);
+    for (int threads : {3, 8, 13})
+        EXPECT_EQ(runAtThreads(kStraight.name, source, w, h, *p, threads), one) << threads << " threads";
 }
 
 // Smoke starts streaks on every second column counted from each band's
