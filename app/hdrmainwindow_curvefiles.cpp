@@ -1,7 +1,7 @@
 // The file dialogs of the position picker's curve files: both open in the
 // presets folder of the options when one is set, else in the remembered
 // dialog folder, else in the per-user data folder; the picker reads and
-// writes the chosen file itself.
+// writes the chosen file itself, which always ends in ".ini".
 #include "hdrmainwindow.h"
 
 #include "hdroptionswindow.h"
@@ -36,10 +36,25 @@ QString HDRMainWindow::SplineSaveFileDialog()
     QString start = curveFileStartFolder();
     if (!start.endsWith(QLatin1Char('/')))
         start += QLatin1Char('/');
-    const QString path = seriesAsker().SaveFile(tr("Kurvendatei speichern"), start + tr("My Curve"),
-                                                tr("Kuvendatei") + QStringLiteral(" (*.ini)"), nullptr);
-    rememberCurveFileFolder(path);
-    return path;
+    const QString title = tr("Kurvendatei speichern");
+    QString proposed = start + tr("My Curve");
+    for (;;) {
+        QString path =
+            seriesAsker().SaveFile(title, proposed, tr("Kuvendatei") + QStringLiteral(" (*.ini)"), nullptr);
+        // The load dialog lists ".ini" files only, so a name without that
+        // extension gets it. The dialog asked about replacing the name as
+        // typed, not about the file written now.
+        if (!path.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) != 0) {
+            path += QStringLiteral(".ini");
+            const QString question = tr("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName());
+            if (QFileInfo::exists(path) && !seriesAsker().YesNo(title, question)) {
+                proposed = path;
+                continue;
+            }
+        }
+        rememberCurveFileFolder(path);
+        return path;
+    }
 }
 
 QString HDRMainWindow::SplineLoadFileDialog()

@@ -140,6 +140,8 @@ public:
     QPushButton* PipetteButton() const { return m_pPipetteButton; }
     QPushButton* PositionButton() const { return m_pPositionButton; }
     int GrabbedPoint() const { return m_iGrabbedPoint; }
+    // A spline picker's buttons: 0 copy, 1 paste, 2 save, 3 load.
+    QPushButton* CurveButton(int index) const { return m_pCurveButtons[index]; }
 
     // IGlobalStateReceiver
     void eventActivate() override;

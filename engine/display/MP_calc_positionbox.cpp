@@ -135,7 +135,11 @@ extern "C" int MP_UI_paintGradationsSpline(unsigned short* buffer, int width, in
         return MP_SUCCESS;
     MP_UI_paintGrid(buffer, width, height, pitch, 5);
     for (int x = 0; x < width; ++x) {
-        const float v = spline(points, static_cast<float>(x) / static_cast<float>(width), 0);
+        const float s = spline(points, static_cast<float>(x) / static_cast<float>(width), 0);
+        // Where the spline comes out as no number (points of huge values
+        // overflow it) the kernel's table holds 0: the curve is black there,
+        // and drawn so, as clipped below.
+        const float v = s == s ? s : -1.0f;
         unsigned short c[3] = {kGuide, kGuide, kGuide};
         if (v < 0.0f) {
             c[0] = c[1] = 16000;

@@ -3,6 +3,7 @@
 #include "MP_catalogue_tables.h"
 #include "MP_dispatch.h"
 #include "MP_settings.h"
+#include "MP_spline.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -142,6 +143,22 @@ bool aboutHalf(float x) { return x >= 0.499f && x <= 0.501f; }
 bool nearHalf(float x) { return x >= 0.4999f && x <= 0.5001f; }
 bool approx(float x, float c) { return std::fabs(x - c) <= 0.001f; }
 
+// The clamped spline of a curve block stays within 0.02 of the identity at
+// 17 levels over 0..1. The spline pins its ends just outside 0..1, so the
+// curve of points on the diagonal is off the identity by up to 0.01 there.
+bool curveIsIdentity(const float* c)
+{
+    for (int i = 0; i <= 16; ++i)
+    {
+        const float x = static_cast<float>(i) / 16.0f;
+        const float y =
+            MP_cubicSpline(1, x, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9], c[11]);
+        if (!(std::fabs(y - x) <= 0.02f))
+            return false;
+    }
+    return true;
+}
+
 // First value of each parameter block from `first` to `last` passes `test`.
 template <typename Test>
 bool allBlocks(const MP_Params* params, int first, int last, Test test)
@@ -188,12 +205,15 @@ bool isNoOp(MP_ExecutionNeededRule rule, const MP_Params* params)
     case R::ImageSmooth: return isOff(v(1)) && isOff(v(3));
     case R::Gradation:
     {
-        // The six curve points lie on the diagonal.
+        // The six curve points lie on the diagonal, and the curve the kernel
+        // lays through them is the diagonal too: points that share a spot (a
+        // block left at zero, several points put on one) give a flat or
+        // wild curve, which the kernel applies.
         const float* curve = params->p[0];
         for (int i = 0; i < 12; i += 2)
             if (!approx(curve[i], curve[i + 1]))
                 return false;
-        return isOff(v(1));
+        return isOff(v(1)) && curveIsIdentity(curve);
     }
     case R::BWCorrection: return allBlocks(params, 0, 7, nearHalf) && isOff(v(8));
     case R::SoftContrast: return approx(v(1), 0.5f) && isOff(v(3));

@@ -28,6 +28,7 @@
 #include "project/historystore.h"
 
 #include "app_test_support.h"
+#include "catalogue_test_support.h"
 #include "gui_test_support.h"
 #include "modal_script_support.h"
 #include "text_fit_support.h"
@@ -231,28 +232,6 @@ protected:
         MP_ResetSettingsToStaticValues();
         HomeTest::TearDown();
     }
-    QListWidgetItem* listItem(QListWidget* list, const QString& kernel) const
-    {
-        const unsigned int id = OperatorID(kernel);
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->data(Qt::UserRole).toUInt() == id)
-                return list->item(row);
-        return nullptr;
-    }
-    // Adds an operator as the user does: a double click on its catalogue item.
-    void addByDoubleClick(HDRPostProcessingDockWidget* pp, const QString& kernel)
-    {
-        QListWidget* list = pp->m_pPostProcessListWidget;
-        QListWidgetItem* item = listItem(list, kernel);
-        ASSERT_NE(item, nullptr) << kernel.toStdString();
-        list->scrollToItem(item);
-        const QPoint at = list->visualItemRect(item).center();
-        AppTest::sendMouse(list->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
-        AppTest::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
-        AppTest::sendMouse(list->viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-        AppTest::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
-    }
-
     // The test photo opened in the shown window, as the user opens it.
     void openPhoto()
     {
@@ -327,7 +306,7 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
         if (!list->item(row)->isHidden())
             found << list->item(row)->text();
     for (const char* kernel : {"MP_calcPixelSharpen", "MP_calcPixelHDLumSharpen", "MP_calcPixelMaskHDLumSharpen"})
-        EXPECT_TRUE(found.contains(listItem(list, QString::fromLatin1(kernel))->text()))
+        EXPECT_TRUE(found.contains(AppTest::catalogueListItem(list, QString::fromLatin1(kernel))->text()))
             << kernel << " not found among " << found.join(", ").toStdString();
     pp->m_pFilterSearchLineEdit->clear();
 
@@ -337,15 +316,16 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
         const std::pair<const char*, const char*> untranslated[] = {
             {"MP_calcPixelAirbag", "Airbag"}, {"MP_calcPixelSinCity", "Sin City"}};
         for (const auto& [kernel, source] : untranslated) {
-            QListWidgetItem* item = listItem(list, QString::fromLatin1(kernel));
+            QListWidgetItem* item = AppTest::catalogueListItem(list, QString::fromLatin1(kernel));
             ASSERT_NE(item, nullptr) << kernel;
             EXPECT_FALSE(item->text().startsWith(QString::fromLatin1(source))) << item->text().toStdString();
         }
-        EXPECT_EQ(listItem(list, QStringLiteral("MP_calcPixelVignette"))->text(), QStringLiteral("Vignettage"));
+        EXPECT_EQ(AppTest::catalogueListItem(list, QStringLiteral("MP_calcPixelVignette"))->text(),
+                  QStringLiteral("Vignettage"));
     }
 
     // Hovering an operator shows its description.
-    QListWidgetItem* lightShadow = listItem(list, QStringLiteral("MP_calcPixelLightShadow"));
+    QListWidgetItem* lightShadow = AppTest::catalogueListItem(list, QStringLiteral("MP_calcPixelLightShadow"));
     ASSERT_NE(lightShadow, nullptr);
     EXPECT_EQ(lightShadow->text(), catalogueText("Licht/Schatten anpassen"));
     EXPECT_NE(lightShadow->text(), QStringLiteral("Licht/Schatten anpassen"));
@@ -370,14 +350,14 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
                                    "MP_calcPixelWaveDistort", "MP_calcPixelTiltShift",
                                    "MP_calcPixelStructureFirework", "MP_calcPixelVignette"};
     for (const char* kernel : kernels)
-        addByDoubleClick(pp, QString::fromLatin1(kernel));
+        AppTest::addByDoubleClick(pp, QString::fromLatin1(kernel));
     QListWidget* chain = pp->m_pFilterStackList;
     const int first = chain->count() - static_cast<int>(std::size(kernels));
     ASSERT_GE(first, 0);
     for (int k = 0; k < static_cast<int>(std::size(kernels)); ++k) {
         SCOPED_TRACE(kernels[k]);
         QListWidgetItem* row = chain->item(first + k);
-        EXPECT_EQ(row->text(), listItem(list, QString::fromLatin1(kernels[k]))->text());
+        EXPECT_EQ(row->text(), AppTest::catalogueListItem(list, QString::fromLatin1(kernels[k]))->text());
         click(chain->viewport(), chain->visualItemRect(row).center());
         QCoreApplication::processEvents();
         QWidget* page = pp->m_pParameterPages->currentWidget();

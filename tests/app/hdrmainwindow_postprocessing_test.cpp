@@ -29,10 +29,15 @@
 #include "MP_settings.h"
 
 #include "app_test_support.h"
+#include "catalogue_test_support.h"
 #include "input_test_support.h"
 #include "modal_script_support.h"
 
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -101,6 +106,24 @@ protected:
                 return dock->m_vlOperatorItems[static_cast<size_t>(i)];
         ADD_FAILURE() << "no operator " << kernel.toStdString();
         return nullptr;
+    }
+    // The photo opened in the shown window, the dock on its expert page.
+    void openPhotoOnTheExpertPage()
+    {
+        const QString path = photo();
+        ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+        window->show();
+        window->loadImage(path);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+        window->m_pPostProcessingDockWidget->m_pExpertButton->click();
+    }
+    // "Tone curve" added from the catalogue; its curve picker.
+    void addToneCurve(HDRPositionPicker** picker)
+    {
+        const QString kernel = QStringLiteral("MP_calcPixelGradationLagrange");
+        ASSERT_NO_FATAL_FAILURE(AppTest::addByDoubleClick(window->m_pPostProcessingDockWidget, kernel));
+        ASSERT_FALSE(setOf(kernel).vlSplinePickers.isEmpty());
+        *picker = setOf(kernel).vlSplinePickers[0];
     }
     const SParameterSet& setOf(const QString& kernel) const
     {
@@ -639,4 +662,293 @@ TEST_F(EditingDocksTest, TheUserWidensTheDockUntilItsPageFitsAndTheWidthStays)
     QApplication::processEvents();
     EXPECT_EQ(window->m_pPostProcessingDockWidget->width(), widened);
     QCoreApplication::removeTranslator(&english);
+}
+
+namespace {
+
+// The six points of a spline picker.
+std::vector<float> curveOf(const HDRPositionPicker* picker)
+{
+    float values[HDRPositionPicker::iNUM_VALUES];
+    picker->GetValues(values);
+    return std::vector<float>(values, values + 12);
+}
+
+// The largest difference of one channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// The save dialog's step: `name` typed over the proposed one (kept as it
+// stands when empty) and Return pressed; the folder it shows is noted.
+AppTest::ModalScript::Step saveAs(const QString& name, QString* folder)
+{
+    return [name, folder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit)
+            return false;
+        *folder = dialog->directory().absolutePath();
+        edit->setFocus();
+        if (!name.isEmpty()) {
+            edit->selectAll();
+            AppTest::keyClicks(edit, name);
+        }
+        AppTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    };
+}
+
+// The open dialog's step: the user goes to `folder`, clicks `name` in the
+// list once the dialog has read the folder, and then the open button. The
+// names listed are noted.
+AppTest::ModalScript::Step openFrom(const QString& folder, const QString& name, QStringList* listed)
+{
+    auto started = std::make_shared<QElapsedTimer>();
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* view = dialog ? dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView")) : nullptr;
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+        if (!view || !buttons)
+            return false;
+        if (!started->isValid()) {
+            started->start();
+            dialog->setDirectory(folder);
+            return false;
+        }
+        listed->clear();
+        QModelIndex item;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+            *listed << index.data().toString();
+            if (index.data().toString() == name)
+                item = index;
+        }
+        if (!item.isValid()) {
+            // The folder is read in the background.
+            if (started->elapsed() < 10000)
+                return false;
+            dialog->reject();
+            return true;
+        }
+        view->scrollTo(item);
+        AppTest::sendMouse(view->viewport(), QEvent::MouseButtonPress, view->visualRect(item).center(), Qt::LeftButton);
+        AppTest::sendMouse(view->viewport(), QEvent::MouseButtonRelease, view->visualRect(item).center(), Qt::NoButton);
+        buttons->button(QDialogButtonBox::Open)->click();
+        return true;
+    };
+}
+
+} // namespace
+
+// A curve operator added from the catalogue starts on the preset its entry
+// names, the tone curves on "linear": the list shows it, the chain operator
+// holds it, a saved curve file holds it, and the picture stays as it was (a
+// colour curve whose points all lay at 0 made it black).
+TEST_F(EditingDocksTest, ANewCurveOperatorStartsOnItsCataloguePreset)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoOnTheExpertPage());
+    HDRPostProcessingDockWidget* pp = window->m_pPostProcessingDockWidget;
+    const float* linear = HDRPositionPicker::s_ppppfSplineDefaults[0][0];
+    const struct
+    {
+        const char* kernel;
+        int curves;
+        int tolerance; // of the shown picture, in 8-bit levels
+    } cases[] = {
+        // The kernel is left out for points on the diagonal.
+        {"MP_calcPixelGradationLagrange", 1, 0},
+        {"MP_calcPixelLogGradationLagrange", 1, 0},
+        // Run: the spline pins its ends just outside 0..1, which lifts the
+        // darkest and lowers the brightest levels by a few.
+        {"MP_calcPixelColorGradation", 3, 8},
+        {"MP_calcPixelLogColorGradation", 3, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        const QString kernel = QString::fromLatin1(c.kernel);
+        const QImage before = shown();
+        AppTest::addByDoubleClick(pp, kernel);
+        QCoreApplication::processEvents();
+        const SOperator& added = pp->CurrentPostProcessing()->m_veOperators.back();
+        ASSERT_EQ(added.Kernel, kernel);
+        int curves = 0;
+        for (const SParameter& group : added.vParameters) {
+            if (group.eType != eSPLINE)
+                continue;
+            ++curves;
+            EXPECT_EQ(std::vector<float>(group.pfValues.begin(), group.pfValues.begin() + 12),
+                      std::vector<float>(linear, linear + 12));
+        }
+        EXPECT_EQ(curves, c.curves);
+        for (HDRPositionPicker* picker : setOf(kernel).vlSplinePickers) {
+            EXPECT_EQ(picker->PresetList()->currentIndex(), 1);
+            EXPECT_EQ(curveOf(picker), std::vector<float>(linear, linear + 12));
+        }
+        const QImage after = shown();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_LE(largestDifference(before, after), c.tolerance);
+    }
+
+    // The curve file of the last one, saved with its button, holds the line.
+    QString folder;
+    AppTest::ModalScript script;
+    script.then(saveAs(QStringLiteral("fresh.ini"), &folder));
+    setOf(QStringLiteral("MP_calcPixelLogColorGradation")).vlSplinePickers[0]->CurveButton(2)->click();
+    ASSERT_TRUE(script.finished());
+    const QString file = QDir(folder).filePath(QStringLiteral("fresh.ini"));
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import configparser,sys\n"
+                             "c=configparser.ConfigParser()\nc.read(sys.argv[1])\n"
+                             "g=c['General']\n"
+                             "print(' '.join('%g %g'%(float(g['x%d'%k]),float(g['y%d'%k])) for k in range(1,7)))",
+                             file});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(QString::fromLatin1(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("0 0 0.2 0.2 0.4 0.4 0.6 0.6 0.8 0.8 1 1"));
+}
+
+// The curve box draws the curve the kernel applies, and the picture follows
+// it. A file whose values overflow the spline (the curve is no number
+// anywhere) makes the picture black: the box draws that curve at black, as
+// clipped, along its bottom. Six points on one spot of the diagonal are no
+// identity: their flat curve at 0 makes the picture black too.
+TEST_F(EditingDocksTest, TheCurveBoxDrawsTheCurveThePictureTakes)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoOnTheExpertPage());
+    HDRPositionPicker* picker = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addToneCurve(&picker));
+    const struct
+    {
+        const char* name;
+        const char* text;
+        bool boxDrawsClipped;
+    } cases[] = {
+        {"thrown.ini", "[General]\nx1=0\ny1=-3e38\nx2=0.5\ny2=1.5\nx3=0.45\ny3=-0.25\nx4=0.6\ny4=3e38\nx5=0.1\ny5=0.5\n"
+                       "x6=1\ny6=1\n",
+         true},
+        {"zeros.ini", "[General]\nx1=0\ny1=0\nx2=0\ny2=0\nx3=0\ny3=0\nx4=0\ny4=0\nx5=0\ny5=0\nx6=0\ny6=0\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Back to the line first, so that each file changes the picture.
+        AppTest::chooseInCombo(picker->PresetList(), 1);
+        {
+            QFile f(QDir::home().filePath(QString::fromLatin1(c.name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.text);
+        }
+        QStringList listed;
+        AppTest::ModalScript script;
+        script.then(openFrom(QDir::homePath(), QString::fromLatin1(c.name), &listed));
+        picker->CurveButton(3)->click();
+        ASSERT_TRUE(script.finished());
+        ASSERT_TRUE(listed.contains(QString::fromLatin1(c.name))) << listed.join(" | ").toStdString();
+        QCoreApplication::processEvents();
+        const QImage picture = shown().convertToFormat(QImage::Format_RGB32);
+        int lit = 0;
+        for (int row = 0; row < picture.height(); ++row)
+            for (int column = 0; column < picture.width(); ++column)
+                lit += qGray(picture.pixel(column, row)) > 2;
+        EXPECT_EQ(lit, 0) << "of " << picture.width() * picture.height() << " pixels";
+        if (c.boxDrawsClipped) {
+            const QImage box = picker->Box()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            int clipped = 0;
+            for (int column = 0; column < box.width(); ++column)
+                clipped += box.pixel(column, box.height() - 2) == qRgb(0x3E, 0x3E, 0xCB);
+            EXPECT_GE(clipped, box.width() * 3 / 4) << "of " << box.width() << " columns";
+        }
+    }
+}
+
+// The curve save dialog proposes "My Curve". Taken as it stands or typed
+// with another extension, the file gets ".ini", so that the load dialog,
+// which lists curve files only, lists it. A name whose ".ini" file exists
+// asks first: "no" brings the dialog back and keeps the file, "yes" writes.
+TEST_F(EditingDocksTest, ASavedCurveFileEndsInIniAndTheLoadDialogListsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoOnTheExpertPage());
+    HDRPositionPicker* picker = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addToneCurve(&picker));
+    QPushButton* save = picker->CurveButton(2);
+    const auto read = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    QString folder;
+    {
+        AppTest::ModalScript script;
+        script.then(saveAs(QString(), &folder));
+        save->click();
+        ASSERT_TRUE(script.finished());
+    }
+    const QString proposed = QDir(folder).filePath(QStringLiteral("My Curve.ini"));
+    EXPECT_TRUE(QFile::exists(proposed));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("My Curve"))));
+    {
+        QString again;
+        AppTest::ModalScript script;
+        script.then(saveAs(QStringLiteral("My.Curve"), &again));
+        save->click();
+        ASSERT_TRUE(script.finished());
+    }
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("My.Curve.ini"))));
+    const QByteArray line = read(proposed);
+    ASSERT_FALSE(line.isEmpty());
+
+    // Another curve over the existing file: "no" keeps it, "yes" writes.
+    AppTest::chooseInCombo(picker->PresetList(), 11); // inverted
+    const std::vector<float> inverted = curveOf(picker);
+    {
+        QString again;
+        AppTest::ModalScript script;
+        script.then(saveAs(QString(), &again))
+            .messageBox(QStringLiteral("Nein"))
+            .then([](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!edit)
+                    return false;
+                EXPECT_EQ(edit->text(), QStringLiteral("My Curve.ini")) << "the dialog comes back on the file";
+                edit->setFocus();
+                AppTest::keyClick(edit, Qt::Key_Escape);
+                return true;
+            });
+        save->click();
+        ASSERT_TRUE(script.finished());
+        ASSERT_EQ(script.m_messages.size(), 1);
+        EXPECT_TRUE(script.m_messages[0].contains(QStringLiteral("My Curve.ini")))
+            << script.m_messages[0].toStdString();
+    }
+    EXPECT_EQ(read(proposed), line);
+    {
+        QString again;
+        AppTest::ModalScript script;
+        script.then(saveAs(QString(), &again)).messageBox(QStringLiteral("Ja"));
+        save->click();
+        ASSERT_TRUE(script.finished());
+    }
+    EXPECT_NE(read(proposed), line);
+
+    // The load dialog lists both files; the proposed one loads the curve.
+    AppTest::chooseInCombo(picker->PresetList(), 1);
+    QStringList listed;
+    AppTest::ModalScript script;
+    script.then(openFrom(folder, QStringLiteral("My Curve.ini"), &listed));
+    picker->CurveButton(3)->click();
+    ASSERT_TRUE(script.finished());
+    EXPECT_TRUE(listed.contains(QStringLiteral("My Curve.ini"))) << listed.join(" | ").toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("My.Curve.ini"))) << listed.join(" | ").toStdString();
+    EXPECT_EQ(curveOf(picker), inverted);
 }

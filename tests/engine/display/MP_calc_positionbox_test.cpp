@@ -122,4 +122,12 @@ TEST_F(PositionBoxTest, CurvesFarBeyondTheBoxDrawAtItsEdge)
     for (int x = 0; x < 100; ++x)
         warm += at(x, 0) == 0xFFCB553Eu;
     EXPECT_GT(warm, 0);
+    // The second overflows the spline: no number anywhere, which the kernel
+    // applies as black. The box draws it so, clipped below, along its
+    // bottom in every column the points leave free.
+    render(wild[1], 3);
+    int black = 0;
+    for (int x = 0; x < 100; ++x)
+        black += at(x, 98) == 0xFF3E3ECBu;
+    EXPECT_GE(black, 80);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -357,6 +358,20 @@ TEST_F(Catalogue, WhitebalanceAndGradationCompareValuesWithinBlockZero)
         p(0, 11) = p(0, 10);
         p(1) = 0.5f; // an opacity or blend value that is not off
         EXPECT_EQ(needed(kernel(word)), 1) << word;
+        // Points on the diagonal that share a spot: the curve through them
+        // is flat (all at 0, all at one half) or thrown about (four on one
+        // spot), and the kernel applies it.
+        const float onOneSpot[][12] = {
+            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+            {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+            {0, 0, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1, 1},
+        };
+        for (const auto& curve : onOneSpot)
+        {
+            std::memset(m_params->p, 0, sizeof(m_params->p));
+            std::copy(curve, curve + 12, m_params->p[0]);
+            EXPECT_EQ(needed(kernel(word)), 1) << word << " " << curve[2];
+        }
     }
 
     std::memset(m_params->p, 0, sizeof(m_params->p));
