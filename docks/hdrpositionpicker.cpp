@@ -23,6 +23,8 @@
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -870,6 +872,15 @@ bool HDRPositionPicker::SplineToSettings(const QString& path, QString* error)
         return false;
     }
     temp.close();
+    // The temporary file is private; the curve file gets the rights of the
+    // one it replaces, or those of any new file of the user's.
+    if (QFile::exists(path)) {
+        QFile::setPermissions(temp.fileName(), QFile::permissions(path));
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(QFile::encodeName(temp.fileName()).constData(), 0666 & ~mask);
+    }
     {
         QSettings settings(temp.fileName(), QSettings::IniFormat);
         for (unsigned k = 1; k <= 6; ++k) {

@@ -53,6 +53,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A phone photo from the forensics samples when installed, else the photo
@@ -896,6 +898,15 @@ TEST_F(EditingDocksTest, ASavedCurveFileEndsInIniAndTheLoadDialogListsIt)
     const QString proposed = QDir(folder).filePath(QStringLiteral("My Curve.ini"));
     EXPECT_TRUE(QFile::exists(proposed));
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("My Curve"))));
+    // A new file is as readable as any the user makes, not private to the
+    // temporary file it was written through.
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat st{};
+        ASSERT_EQ(::stat(QFile::encodeName(proposed).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    }
     {
         QString again;
         AppTest::ModalScript script;
