@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -637,7 +638,9 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
         return;
     const unsigned W = static_cast<unsigned>(series->m_iWidth), H = static_cast<unsigned>(series->m_iHeight);
     const float mp = static_cast<float>(W * static_cast<unsigned long long>(H)) / 1000000.0f;
-    const QString mpText = QString::asprintf(" (%.2f ", mp) + tr("Abkürzung Megapixel") + QStringLiteral(")");
+    // The megapixels in the interface language's number form (1,23 in French).
+    const QString mpText =
+        QStringLiteral(" (") + QLocale().toString(mp, 'f', 2) + QLatin1Char(' ') + tr("Abkürzung Megapixel") + QStringLiteral(")");
     const CExposure* master = series->m_pMaster;
     const QString path = master ? master->m_strFilePath : QString();
     m_pStatusImageLabel->setText(path + QStringLiteral(" - %1x%2 ").arg(W).arg(H) + tr("Pixel") + mpText);

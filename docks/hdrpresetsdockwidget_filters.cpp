@@ -270,7 +270,9 @@ void HDRPresetsDockWidget::UpdateFilterButtonsTexts()
                      : tile->m_pPostProcessing->m_strCategory == b->m_strCategoryKey))
                 ++count;
         }
-        b->setText(count > 0 ? b->m_strCategoryName + QStringLiteral(": %1").arg(count) : b->m_strCategoryName);
+        // The name and its count joined as the interface language writes them
+        // (French puts a space before the colon).
+        b->setText(count > 0 ? tr("%1: %2").arg(b->m_strCategoryName).arg(count) : b->m_strCategoryName);
     }
 }
 

@@ -2488,7 +2488,7 @@
     </message>
     <message>
         <source>Pixel</source>
-        <translation>Pixels</translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -2871,6 +2871,10 @@
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
     <message>
         <source>HDRPresetsDockWidget color</source>
         <translation>Couleur</translation>
