@@ -457,27 +457,32 @@ TEST_F(ProgressWindowsTest, AStoppedRunOnA24MegapixelPhotoKeepsThePicture)
     const quint64 resultBefore = resultChecksum();
     ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(6000, 4000));
 
-    // The stop button, 300 ms after the window appeared.
+    // The stop button, 100 ms after the window appeared.
     QElapsedTimer sinceStop;
     seen.onShown = [&](HDRProgressWindow& progress) {
-        QTimer::singleShot(300, &progress, [&progress, &sinceStop] {
+        QTimer::singleShot(100, &progress, [&progress, &sinceStop] {
             ASSERT_TRUE(progress.StopButton()->isEnabled());
             sinceStop.start();
             click(progress.StopButton());
         });
     };
     // The luminance denoiser the catalogue offers (the unmasked ones it does
-    // not), at its defaults: several seconds on this picture on a two-core
-    // machine, but on many cores over before the stop could come. The run
-    // gets the stripes of two cores, whatever machine the test runs on.
+    // not), at its defaults: on many cores over before the stop could come.
+    // The run gets one stripe, whatever machine the test runs on: about two
+    // seconds on a current core, so the stop at some 600 ms meets it running
+    // on a core three times as fast, and on two cores the window's own
+    // thread keeps a core to click with.
     const int threads = MP_UI_GetIdealThreadCount();
-    MP_UI_SetIdealThreadCount(2);
+    MP_UI_SetIdealThreadCount(1);
     const auto restoreThreads = qScopeGuard([threads] { MP_UI_SetIdealThreadCount(threads); });
     QListWidgetItem* denoiser = catalogueItem("MP_calcPixelMaskDeNoiseLumHD");
     ASSERT_NE(denoiser, nullptr);
     seen.ended.clear();
+    QElapsedTimer runTime;
+    runTime.start();
     ASSERT_NE(w.m_pPostProcessingDockWidget->addNewOperator(denoiser), nullptr);
-    ASSERT_TRUE(sinceStop.isValid()) << "the window of the run did not appear";
+    ASSERT_TRUE(sinceStop.isValid()) << "the run ended after " << runTime.elapsed()
+                                     << " ms, before its window appeared and its stop button was clicked";
     const qint64 stopMs = sinceStop.elapsed();
     ASSERT_EQ(seen.titled("Tonemapping").size(), 1u);
     const SSeenWindow run = seen.titled("Tonemapping")[0];
