@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
 #include <memory>
+#include <emmintrin.h>
 
 namespace {
 
@@ -98,15 +100,20 @@ struct KirlianBlock
     const unsigned short* smoothed;
     const unsigned short* map;
     const short* field;         // random vector per pixel
-    int64_t* glow;              // fixed-point sums, later floats
-    const float* glowFloat;
+    int64_t* glow;              // curved streaks: fixed-point sums, later floats
+    float* glowLayer;           // straight streaks in fixed point: the sums, 4 floats a cell
+    std::atomic<uint32_t>* glowTop; // their largest sum so far (its bits: sums above 0 order as integers)
+    const float* glowFloat;     // the sums as floats, glowStride of them a cell,
+    int glowStride;
+    float glowFactor;           // times this factor
     float target[3];
     float w0, q, cohesion, direction, unrest, original;
     int stepLimit;
     float length;               // Lambda
     // The fixed-point form of straight streaks:
-    const double* weights;      // sum of the weights of points 0 .. i - 1 (layer units), i = 0 .. stepLimit
-    const double* rampWeights;  // the same of i times the weight
+    // Pairs for i = 0 .. stepLimit: the sum of the weights of points
+    // 0 .. i - 1, and the same of j times the weight of point j.
+    const double* weights;
     GlowTile* tiles;
     int tilesX, tilesY;
 };
@@ -260,6 +267,12 @@ void glowTiles(TaskFuncParams task)
 }
 
 // The band's rows, columns [i w / S, (i + 1) w / S) for task i of S.
+//
+// The layer holds plain float sums, as the point-by-point form's layer
+// would, yet they come out the same at every thread count: a streak adds
+// to a cell once, one run, whichever block the cell lies in, and every
+// block adds its streaks in the same order, tile by tile and pixel by
+// pixel, so each cell sums the same values in the same order.
 void glowBlock(TaskFuncParams task)
 {
     const KirlianBlock& b = kirlianOf(task);
@@ -269,8 +282,8 @@ void glowBlock(TaskFuncParams task)
     const int y0 = task.y_start, y1 = task.y_end;
     if (x0 >= x1)
         return;
-    const double* P0 = b.weights;
-    const double* P1 = b.rampWeights;
+    const double* P = b.weights;
+    float* const layer = b.glowLayer;
     GlowStreak s;
     for (int ty = 0; ty < b.tilesY; ++ty)
     {
@@ -288,27 +301,60 @@ void glowBlock(TaskFuncParams task)
                     if (!describeStreak(b, x, y, s))
                         continue;
                     const MP_KirlianLine line = lineOf(x, y, s);
-                    int64_t first = 0, end = pointsInside(b, line, s.n);
+                    // Most streaks of a tile that reaches the block miss it:
+                    // their box tells without a division.
+                    int last[2];
+                    MP_KirlianLineCell(line, s.n - 1, last);
+                    if (std::max(x, last[0]) < x0 || std::min(x, last[0]) >= x1 || std::max(y, last[1]) < y0 ||
+                        std::min(y, last[1]) >= y1)
+                        continue;
+                    // The points in the block are among those inside the
+                    // picture, which run from the start without a gap.
+                    int64_t first = 0, end = s.n;
                     MP_KirlianLineClip(line, x0, x1, y0, y1, first, end);
                     if (first >= end)
                         continue;
-                    const double c[3] = {s.colour[0], s.colour[1], s.colour[2]};
-                    const double d[3] = {s.delta[0], s.delta[1], s.delta[2]};
-                    MP_KirlianLineRuns(line, first, end, [&](int cx, int cy, int64_t i, int64_t r) {
+                    // The fourth float of a cell stays 0.
+                    const __m128 c = _mm_setr_ps(s.colour[0], s.colour[1], s.colour[2], 0.0f);
+                    const __m128 d = _mm_setr_ps(s.delta[0], s.delta[1], s.delta[2], 0.0f);
+                    __m128d before = _mm_loadu_pd(P + 2 * first);
+                    MP_KirlianLineRuns(line, first, end, 4 * static_cast<int64_t>(w), 4,
+                                       [&](int64_t cell, int64_t i, int64_t r) {
                         // Point j adds its weight times colour + j delta.
-                        const double A = P0[i + r] - P0[i], B = P1[i + r] - P1[i];
-                        int64_t* out = b.glow + (static_cast<size_t>(cy) * w + cx) * 3;
-                        for (int k = 0; k < 3; ++k)
-                            out[k] += static_cast<int64_t>(c[k] * A + d[k] * B + 0.5);
+                        const __m128d after = _mm_loadu_pd(P + 2 * (i + r));
+                        const __m128 AB = _mm_cvtpd_ps(_mm_sub_pd(after, before));
+                        before = after;
+                        const __m128 A = _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(AB), 0x00));
+                        const __m128 B = _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(AB), 0x55));
+                        const __m128 v = _mm_add_ps(_mm_mul_ps(c, A), _mm_mul_ps(d, B));
+                        float* out = layer + cell;
+                        _mm_store_ps(out, _mm_add_ps(_mm_load_ps(out), v));
                     });
                 }
         }
+    }
+    // The largest sum, while the block is still in the cache.
+    __m128 top = _mm_setzero_ps();
+    for (int y = y0; y < y1; ++y)
+    {
+        const float* row = layer + static_cast<size_t>(y) * w * 4;
+        for (const float* c = row + x0 * 4; c < row + x1 * 4; c += 4)
+            top = _mm_max_ps(top, _mm_load_ps(c));
+    }
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, top);
+    const float largest = std::max({lanes[0], lanes[1], lanes[2]});
+    uint32_t bits;
+    std::memcpy(&bits, &largest, sizeof bits);
+    uint32_t seen = b.glowTop->load(std::memory_order_relaxed);
+    while (bits > seen && !b.glowTop->compare_exchange_weak(seen, bits, std::memory_order_relaxed))
+    {
     }
 }
 
 float effectChannel(const KirlianBlock& b, size_t at, int k)
 {
-    return b.smoothed[at * 3 + k] * MP_INV65535 * b.original + b.glowFloat[at * 3 + k];
+    return b.smoothed[at * 3 + k] * MP_INV65535 * b.original + b.glowFloat[at * b.glowStride + k] * b.glowFactor;
 }
 
 void kirlianMergeReduced(TaskFuncParams task)
@@ -340,7 +386,7 @@ struct KirlianBuffers
 {
     unsigned short* smoothed = nullptr;
     unsigned short* map = nullptr;
-    int64_t* glow = nullptr;
+    void* glow = nullptr;       // int64_t sums of the curved streaks, or floats
     void* tables = nullptr;     // weight sums and tiles of the fixed-point streaks
     ~KirlianBuffers()
     {
@@ -588,6 +634,10 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
     const float G = params->p[0][0];
     const float E = params->p[2][0];
     const float basis = 1.0f - 2.0f * params->p[4][0];
+    const float cohesion = 0.05f * (2.0f * params->p[5][0] - 1.0f) * -MP_sign(basis);
+    const float unrest = 0.02f * params->p[6][0];
+    const bool straight = MP_fabs(cohesion) < 0.001f && unrest < 0.001f;
+    const bool runs = straight && w < MP_KIRLIAN_FIXED_SIDE && h < MP_KIRLIAN_FIXED_SIDE;
 
     auto smoothing = std::make_unique<MP_Params>(*params);
     MP_Params& s = *smoothing;
@@ -619,7 +669,9 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
     _progressdelta *= 9.0f;
     MP_KirlianStage("reduce LocalContrast", stage);
 
-    buf.glow = static_cast<int64_t*>(MP_calloc(MP_FrameBufferBytes(pixels, 3, 1), sizeof(int64_t)));
+    // calloc's blocks are 16-byte aligned, as the float layer's cells of
+    // four need.
+    buf.glow = MP_calloc(MP_FrameBufferBytes(pixels, runs ? 4 : 3, 1), runs ? sizeof(float) : sizeof(int64_t));
     if (!buf.glow)
         return MP_OUTOFMEMORY;
     if (const int r = MP_calcPrepareGeometry(w, h, 9, params); r != MP_SUCCESS)
@@ -643,13 +695,16 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
     b.smoothed = buf.smoothed;
     b.map = buf.map;
     b.field = field;
-    b.glow = buf.glow;
+    b.glow = static_cast<int64_t*>(buf.glow);
+    b.glowLayer = static_cast<float*>(buf.glow);
+    std::atomic<uint32_t> glowTop{0};
+    b.glowTop = &glowTop;
     MP_KirlianTargetColour(&params->p[7][2], b.target);
     b.w0 = 0.012f * E / MP_sqrt(psf) + 0.001f;
     b.q = 0.989f + 0.01f * MP_sqrt(params->p[1][0]) * MP_sqrt(psf);
     b.direction = 5.0f * basis;
-    b.cohesion = 0.05f * (2.0f * params->p[5][0] - 1.0f) * -MP_sign(basis);
-    b.unrest = 0.02f * params->p[6][0];
+    b.cohesion = cohesion;
+    b.unrest = unrest;
     b.original = params->p[3][0];
     b.stepLimit = MP_KirlianStepLimit(b.w0, b.q, 5000);
     b.length = 0.5f * MP_sqrt(MP_sqrt(static_cast<float>(w) * static_cast<float>(h)));
@@ -658,8 +713,7 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
     record.variables = &b;
     const int T = MP_FrameThreadCount();
     const int S = MP_FrameSliceCount();
-    const bool straight = MP_fabs(b.cohesion) < 0.001f && b.unrest < 0.001f;
-    if (straight && w < MP_KIRLIAN_FIXED_SIDE && h < MP_KIRLIAN_FIXED_SIDE)
+    if (runs)
     {
         b.tilesX = (w + kGlowTile - 1) / kGlowTile;
         b.tilesY = (h + kGlowTile - 1) / kGlowTile;
@@ -668,19 +722,16 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
         buf.tables = MP_malloc(2 * sums * sizeof(double) + tiles * sizeof(GlowTile));
         if (!buf.tables)
             return MP_OUTOFMEMORY;
-        auto* P0 = static_cast<double*>(buf.tables);
-        double* P1 = P0 + sums;
-        b.tiles = reinterpret_cast<GlowTile*>(P1 + sums);
-        b.weights = P0;
-        b.rampWeights = P1;
-        // The weights as the point-by-point form makes them, in layer units
-        // (a power of two, so the scaling changes no digit).
-        P0[0] = P1[0] = 0.0;
-        float v = b.w0 * MP_KIRLIAN_FIXED;
+        auto* P = static_cast<double*>(buf.tables);
+        b.tiles = reinterpret_cast<GlowTile*>(P + 2 * sums);
+        b.weights = P;
+        // The weights as the point-by-point form makes them.
+        P[0] = P[1] = 0.0;
+        float v = b.w0;
         for (size_t i = 0; i + 1 < sums; ++i, v *= b.q)
         {
-            P0[i + 1] = P0[i] + static_cast<double>(v);
-            P1[i + 1] = P1[i] + static_cast<double>(i) * static_cast<double>(v);
+            P[2 * i + 2] = P[2 * i] + static_cast<double>(v);
+            P[2 * i + 3] = P[2 * i + 1] + static_cast<double>(i) * static_cast<double>(v);
         }
         if (const int r = MP_FrameRunRowSlices(glowTiles, record, b.tilesY, S, MP_FramePass::Cancellable);
             r != MP_SUCCESS)
@@ -699,9 +750,19 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
     buf.map = nullptr;
     MP_KirlianStage("calc streaks", stage);
 
-    const float top = MP_KirlianLargest(buf.glow, 3 * pixels);
+    float top;
+    if (runs)
+    {
+        const uint32_t bits = glowTop.load();
+        std::memcpy(&top, &bits, sizeof top);
+    }
+    else
+        top = MP_KirlianLargest(b.glow, 3 * pixels);
     const float f = top > 0.0f ? (12.0f * E * E * (1.0f + psf) + 0.25f) / top : 0.0f;
-    b.glowFloat = MP_KirlianToFloat(buf.glow, 3 * pixels, f);
+    // The merge scales the float layer as it reads it.
+    b.glowFloat = runs ? b.glowLayer : MP_KirlianToFloat(b.glow, 3 * pixels, f);
+    b.glowStride = runs ? 4 : 3;
+    b.glowFactor = runs ? f : 1.0f;
     MP_KirlianNormalizeStage(f, stage);
 
     const bool isFull = MP_FrameSetLayer(b.frame, params, 8);

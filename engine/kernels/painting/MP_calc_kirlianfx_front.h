@@ -85,45 +85,77 @@ inline void MP_KirlianLineCell(const MP_KirlianLine& line, int64_t i, int* cell)
         cell[a] = static_cast<int>((line.start[a] + i * line.step[a]) >> MP_KIRLIAN_FIXED_BITS);
 }
 
-// Calls run(x, y, i, r) for the points [first, end) in runs of r points
-// i .. i + r - 1 in cell (x, y), in order (steps of less than 31 cells).
-// How long a run lasts follows from the point's place in its cell: a
-// division by the step, made a multiplication, and no branch that a run's
-// end would make the processor guess wrong.
+// Calls run(cell, i, r) for the points [first, end) in runs of r points
+// i .. i + r - 1 in one cell, in order; the cell (x, y) comes as
+// y * pitch + x * unit.
+//
+// A streak is a few hundred runs, each waiting for the one before, so the
+// walk from run to run is kept short: when the next cell border comes on
+// an axis follows from the last one by an integer recurrence (steps of a
+// cell or less), without a multiplication or a division, and the cell
+// moves by a fixed offset.
 template <typename Run>
-void MP_KirlianLineRuns(const MP_KirlianLine& line, int64_t first, int64_t end, Run&& run)
+void MP_KirlianLineRuns(const MP_KirlianLine& line, int64_t first, int64_t end, int64_t pitch, int64_t unit,
+                        Run&& run)
 {
     constexpr int bits = MP_KIRLIAN_FIXED_BITS;
-    constexpr int64_t mask = (int64_t{1} << bits) - 1;
-    // Points from one with offset o in its cell up to the cell's end:
-    // floor((base + sign o) / |step|) + extra, the division exact for
-    // numerators below 2^20 as (numerator * inverse) >> 43.
-    int64_t base[2], sign[2], extra[2];
-    uint64_t inverse[2];
-    for (int a = 0; a < 2; ++a)
+    constexpr int64_t one = int64_t{1} << bits;
+    if (first >= end)
+        return;
+    int64_t p[2] = {line.start[0] + first * line.step[0], line.start[1] + first * line.step[1]};
+    const int64_t s0 = line.step[0] < 0 ? -line.step[0] : line.step[0];
+    const int64_t s1 = line.step[1] < 0 ? -line.step[1] : line.step[1];
+    if (std::max(s0, s1) > one)
     {
+        // A new cell at every point.
+        for (int64_t i = first; i < end; ++i, p[0] += line.step[0], p[1] += line.step[1])
+            run((p[1] >> bits) * pitch + (p[0] >> bits) * unit, i, int64_t{1});
+        return;
+    }
+    // Per axis, the point at which the cell changes next (none: past every
+    // point). A falling coordinate p is walked as the rising -p - 1, whose
+    // cell is -cell - 1. With e = next step - distance to the next cell
+    // border (0 <= e < step) and a cell of q step + r, the border after it
+    // is q or q + 1 points on. (Locals of the walk, which stay in registers.)
+    struct Axis
+    {
+        int64_t next, e, q, r, s, move;
+    };
+    auto axis = [&](int a, int64_t stride) {
         const int64_t d = line.step[a];
-        const int64_t s = d < 0 ? -d : d;
-        inverse[a] = s ? (uint64_t{1} << 43) / static_cast<uint64_t>(s) + 1 : 0;
-        base[a] = d > 0 ? mask + s : 0;  // ceil((2^bits - o) / s) = floor((2^bits - 1 + s - o) / s)
-        sign[a] = d > 0 ? -1 : 1;
-        extra[a] = d > 0 ? 0 : (d < 0 ? 1 : int64_t{1} << 40);
-    }
-    for (int64_t i = first; i < end;)
+        const int64_t s = d > 0 ? d : (d < 0 ? -d : 1);
+        const int64_t rising = d >= 0 ? p[a] : -p[a] - 1;
+        const int64_t left = one - (rising & (one - 1));
+        const int64_t k = (left + s - 1) / s;
+        if (!d)
+            return Axis{end, 0, 0, 0, s, 0};
+        return Axis{first + k, k * s - left, one / s, one % s, s, d > 0 ? stride : -stride};
+    };
+    Axis x = axis(0, unit), y = axis(1, pitch);
+    int64_t cell = (p[1] >> bits) * pitch + (p[0] >> bits) * unit;
+    // Which axis moves is well guessed; whether its next cell takes one
+    // point more is not, and is a mask.
+    auto move = [&cell](Axis& a) {
+        const int64_t rest = a.e - a.r;
+        const int64_t longer = rest >> 63;
+        a.e = rest + (longer & a.s);
+        a.next += a.q - longer;
+        cell += a.move;
+    };
+    int64_t i = first;
+    for (;;)
     {
-        int cell[2];
-        int64_t stay[2];
-        for (int a = 0; a < 2; ++a)
-        {
-            const int64_t p = line.start[a] + i * line.step[a];
-            cell[a] = static_cast<int>(p >> bits);
-            const auto numerator = static_cast<uint64_t>(base[a] + sign[a] * (p & mask));
-            stay[a] = static_cast<int64_t>((numerator * inverse[a]) >> 43) + extra[a];
-        }
-        const int64_t r = std::min(std::min(stay[0], stay[1]), end - i);
-        run(cell[0], cell[1], i, r);
-        i += r;
+        const int64_t n = x.next < y.next ? x.next : y.next;
+        if (n >= end)
+            break;
+        run(cell, i, n - i);
+        i = n;
+        if (x.next == n)
+            move(x);
+        if (y.next == n)
+            move(y);
     }
+    run(cell, i, end - i);
 }
 
 // A layer of fixed-point sums, 2^28 units to 1, added atomically.

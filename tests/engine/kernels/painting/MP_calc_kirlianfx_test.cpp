@@ -142,7 +142,9 @@ TEST(KirlianLine, RunsAndClipsFollowEveryPoint)
             ASSERT_EQ(end - first, static_cast<int64_t>(inside.size()));
             int64_t next = first;
             int last[2] = {-1, -1};
-            MP_KirlianLineRuns(line, first, end, [&](int x, int y, int64_t i, int64_t r) {
+            constexpr int64_t pitch = 1000;
+            MP_KirlianLineRuns(line, first, end, pitch, 1, [&](int64_t cell, int64_t i, int64_t r) {
+                const int x = static_cast<int>(cell % pitch), y = static_cast<int>(cell / pitch);
                 EXPECT_EQ(i, next);
                 EXPECT_GT(r, 0);
                 EXPECT_FALSE(x == last[0] && y == last[1]) << "a run ended in its own cell at " << i;
@@ -163,7 +165,8 @@ TEST(KirlianLine, RunsAndClipsFollowEveryPoint)
 
 // Straight streaks hundreds of pixels long cross the blocks of the glow
 // layer that the tasks own: at any thread count the blocks are cut
-// elsewhere, and the picture is the same.
+// elsewhere, and the picture is the same, to the bit, though the layer
+// sums floats, whose sum follows the order of the additions.
 TEST_F(StreakKernels, LongStraightStreaksGiveOnePictureAtAnyThreadCount)
 {
     const int w = 360, h = 1040; // two bands of blocks
@@ -179,7 +182,7 @@ TEST_F(StreakKernels, LongStraightStreaksGiveOnePictureAtAnyThreadCount)
     for (size_t i = 0; i < one.size(); i += 3)
         lit += one[i] > 0;
     EXPECT_GT(lit, w * h / 10);
-    for (int threads : {3, 8, 13})
+    for (int threads : {2, 3, 5, 8, 13})
         EXPECT_EQ(runAtThreads(kStraight.name, source, w, h, *p, threads), one) << threads << " threads";
 }
 
