@@ -167,6 +167,11 @@ SHandOverFile ReadFile(const QString& lifPath)
 
 const char* const kRawOptionsMarker = "-rawdevelopment ";
 
+bool IsProjectPath(const QString& path)
+{
+    return path.endsWith(QLatin1String(".colorLumetra")) || path.endsWith(QLatin1String(".photoLumetra"));
+}
+
 SMessage ReadMessage(const QString& message)
 {
     SMessage read;

@@ -57,11 +57,19 @@ struct SMessage
 {
     bool rawOptions = false;
     QStringList paths;
+
+    // The one path of a message that names one; empty otherwise.
+    QString Single() const { return paths.size() == 1 ? paths.front() : QString(); }
+    // A filter plug-in's hand-over file, which a start of its own opens.
+    bool IsHandOverStart() const { return Single().endsWith(QLatin1String(".lif")); }
 };
 // The marker counts only where a start puts it, at the very beginning, so a
 // file whose name holds it keeps its name. Empty lines name nothing.
 SMessage ReadMessage(const QString& message);
 QString WriteMessage(const SMessage& message);
+
+// A project of this program or of its predecessor.
+bool IsProjectPath(const QString& path);
 
 // The pictures a message's paths name. One path names a picture when it ends
 // with one of the image extensions (compared in lower case; the first that

@@ -98,14 +98,12 @@ bool HDRApplication::IsAcceptableMessage(const QString& message, QString* reason
     if (message.isEmpty())
         return true;
     const HandOver::SMessage read = HandOver::ReadMessage(message);
-    const QString single = read.paths.size() == 1 ? read.paths.front() : QString();
-    if (single.endsWith(QLatin1String(".lif"))) {
+    if (read.IsHandOverStart()) {
         *reason = QStringLiteral("a hand-over file is opened by a start of its own");
         return false;
     }
-    const QStringList paths = single.endsWith(kProjectExtension) || single.endsWith(QLatin1String(".photoLumetra"))
-                                  ? read.paths
-                                  : HandOver::MessageImages(read.paths).paths;
+    const QStringList paths =
+        HandOver::IsProjectPath(read.Single()) ? read.paths : HandOver::MessageImages(read.paths).paths;
     if (paths.isEmpty()) {
         *reason = QStringLiteral("no picture or project named");
         return false;

@@ -32,11 +32,6 @@ namespace {
 
 const char* const kDashes = "---------------------------------------------------------------";
 
-bool isProjectPath(const QString& path)
-{
-    return path.endsWith(QLatin1String(".colorLumetra")) || path.endsWith(QLatin1String(".photoLumetra"));
-}
-
 } // namespace
 
 void HDRMainWindow::showHandOverBox(const QString& title, const QString& text)
@@ -64,9 +59,10 @@ void HDRMainWindow::receiveMessage(QString message)
 
 void HDRMainWindow::reportRefusedMessage(QString message)
 {
-    const QStringList named = HandOver::ReadMessage(message).paths;
+    const HandOver::SMessage read = HandOver::ReadMessage(message);
+    const QStringList& named = read.paths;
     // A hand-over file is opened by a start of its own and never comes here.
-    if (named.isEmpty() || (named.size() == 1 && named.front().endsWith(QLatin1String(".lif"))))
+    if (named.isEmpty() || read.IsHandOverStart())
         return;
     QStringList paths = HandOver::MessageImages(named).paths;
     if (paths.isEmpty())
@@ -153,8 +149,8 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
 
         // One path is a project, a hand-over file, a folder or a picture;
         // several are pictures for the series.
-        QString single = message.paths.size() == 1 ? message.paths.front() : QString();
-        if (isProjectPath(single)) {
+        QString single = message.Single();
+        if (HandOver::IsProjectPath(single)) {
             MP_UI_SetAskForSaveProjectMode(1);
             single.replace(QLatin1Char('\\'), QLatin1Char('/'));
             std::cout << "OpenProject: " << single.toLatin1().constData() << std::endl;
@@ -166,7 +162,7 @@ bool HDRMainWindow::InterpretReceivedMessage(const QString& received, bool atSta
                 std::cout << "Command Line Load:" << path.toLatin1().constData() << std::endl;
                 std::cout << "Command Line Lower:" << path.toLower().toLatin1().constData() << std::endl;
             }
-            if (single.endsWith(QLatin1String(".lif"))) {
+            if (message.IsHandOverStart()) {
                 // A host's pictures are prepared with the user's settings,
                 // though without showing the window.
                 if (!rawOnImport && m_pRAWDevelopmentWindow)
@@ -311,7 +307,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     std::cout << path.toStdString() << std::endl;
     if (path.isEmpty())
         return;
-    if (isProjectPath(path)) {
+    if (HandOver::IsProjectPath(path)) {
         HandleValue(QStringLiteral("m_iDragDropLoadProject"), 1);
         OnlineStatisticCallCounter(QStringLiteral("0115_DragDropLoadProject"));
         openProjectFromMessage(path);

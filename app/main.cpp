@@ -166,8 +166,7 @@ int main(int argc, char** argv)
     // always runs a process of its own: the filter plug-in waits for that
     // process to end and takes its result back.
     const QString argumentText = HDRApplication::ArgumentText(argc, argv, startFolder);
-    const QStringList named = HandOver::ReadMessage(argumentText).paths;
-    const bool handOverStart = named.size() == 1 && named.front().endsWith(QLatin1String(".lif"));
+    const bool handOverStart = HandOver::ReadMessage(argumentText).IsHandOverStart();
     if (app->isRunning() && !handOverStart) {
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << argumentText.toStdString() << std::endl;

@@ -6,6 +6,7 @@
 #include "hdrcursor.h"
 #include "hdrdialogs.h"
 #include "postprocessing/PPSplinePresets.h"
+#include "project/atomicfile.h"
 #include "userfolders.h"
 
 #include <QApplication>
@@ -16,14 +17,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
-
-#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -863,58 +860,31 @@ void HDRPositionPicker::RefreshComboBox()
 
 bool HDRPositionPicker::SplineToSettings(const QString& path, QString* error)
 {
-    // Written beside the target and moved over it whole, so a failed save
-    // never leaves half a curve file.
-    QTemporaryFile temp(QFileInfo(path).absolutePath() + QStringLiteral("/spline_XXXXXX.ini"));
-    if (!temp.open()) {
-        if (error)
-            *error = tr("Die Kurve konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
-        return false;
-    }
-    temp.close();
-    // The temporary file is private; the curve file gets the rights of the
-    // one it replaces, or those of any new file of the user's.
-    if (QFile::exists(path)) {
-        QFile::setPermissions(temp.fileName(), QFile::permissions(path));
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(QFile::encodeName(temp.fileName()).constData(), 0666 & ~mask);
-    }
-    {
-        QSettings settings(temp.fileName(), QSettings::IniFormat);
-        for (unsigned k = 1; k <= 6; ++k) {
-            float x = 0, y = 0;
-            GetPos(&x, &y, k - 1);
-            // Float-typed values; the reader takes these, the settings
-            // library's variant form and plain decimal text alike.
-            settings.setValue(QStringLiteral("x%1").arg(k), x);
-            settings.setValue(QStringLiteral("y%1").arg(k), y);
-            std::cout << "x" << k << ": " << x << " - y" << k << ": " << y << std::endl;
-        }
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            if (error)
-                *error = tr("Die Kurve konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
-            return false;
-        }
-    }
-    QFile::remove(path + QStringLiteral(".old"));
+    // Moved over the target whole, so a failed save never leaves half a
+    // curve file; a replaced file keeps its rights.
     const bool existed = QFile::exists(path);
-    if (existed && !QFile::rename(path, path + QStringLiteral(".old"))) {
+    const QFileDevice::Permissions rights = QFile::permissions(path);
+    const bool written = AtomicFile::WriteIni(
+        path,
+        [this](QSettings& settings) {
+            for (unsigned k = 1; k <= 6; ++k) {
+                float x = 0, y = 0;
+                GetPos(&x, &y, k - 1);
+                // Float-typed values; the reader takes these, the settings
+                // library's variant form and plain decimal text alike.
+                settings.setValue(QStringLiteral("x%1").arg(k), x);
+                settings.setValue(QStringLiteral("y%1").arg(k), y);
+                std::cout << "x" << k << ": " << x << " - y" << k << ": " << y << std::endl;
+            }
+        },
+        false);
+    if (!written) {
         if (error)
             *error = tr("Die Kurve konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
         return false;
     }
-    if (!QFile::rename(temp.fileName(), path)) {
-        if (existed)
-            QFile::rename(path + QStringLiteral(".old"), path);
-        if (error)
-            *error = tr("Die Kurve konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
-        return false;
-    }
-    temp.setAutoRemove(false);
-    QFile::remove(path + QStringLiteral(".old"));
+    if (existed)
+        QFile::setPermissions(path, rights);
     return true;
 }
 

@@ -39,7 +39,6 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pContentLayout->setContentsMargins(5, 11, 5, 11);
     // The tile area scrolls the tiles; the dock's own area around it never
     // scrolls and lets the dock's background through.
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setStyleSheet(GUI::ReplaceStyleSheetCodes(
         QStringLiteral("QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }")));

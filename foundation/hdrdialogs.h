@@ -13,10 +13,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTextBrowser>
 
 class QHBoxLayout;
+class QPushButton;
 class QVBoxLayout;
 
 class HDRMessageBox : public QMessageBox

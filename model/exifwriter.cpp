@@ -325,14 +325,6 @@ QByteArray LayOut(const std::vector<SEntry>& first, std::vector<std::vector<SEnt
     return out;
 }
 
-bool HasExif(FIBITMAP* bitmap)
-{
-    return bitmap
-           && (FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, bitmap) > 0
-               || FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, bitmap) > 0
-               || FreeImage_GetMetadataCount(FIMD_EXIF_GPS, bitmap) > 0);
-}
-
 std::uint32_t Crc32(const QByteArray& bytes)
 {
     static const auto table = [] {
@@ -425,6 +417,14 @@ void RestateDirectories(std::vector<std::uint8_t>& block, int width, int height,
 } // namespace
 
 namespace ExifWriter {
+
+bool HasExif(FIBITMAP* bitmap)
+{
+    return bitmap
+           && (FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, bitmap) > 0
+               || FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, bitmap) > 0
+               || FreeImage_GetMetadataCount(FIMD_EXIF_GPS, bitmap) > 0);
+}
 
 void CompleteFromRawFile(FIBITMAP* bitmap, const QString& path)
 {

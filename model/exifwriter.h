@@ -21,6 +21,9 @@ struct FIBITMAP;
 
 namespace ExifWriter {
 
+// The picture holds EXIF entries of its own (main, Exif or GPS directory).
+bool HasExif(FIBITMAP* bitmap);
+
 // Makes a raw EXIF block ("Exif\0\0" and a TIFF structure) state the
 // written picture: Orientation 1, the pixel dimensions width x height,
 // Software = `software` (unless empty) and no thumbnail directory. Its first

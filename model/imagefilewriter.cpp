@@ -266,14 +266,6 @@ QString ProductVersion()
     return QStringLiteral("%1 %2").arg(ModelProgress::Tr("Program", "Pro"), ModelProgress::Tr("Program", "V6.63.03376"));
 }
 
-bool HasExif(FIBITMAP* bitmap)
-{
-    for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_RAW})
-        if (FreeImage_GetMetadataCount(model, bitmap) > 0)
-            return true;
-    return false;
-}
-
 // The engine's shared scratch space is freed before a write so that its
 // memory serves the conversions. Every engine operation holds the engine
 // lock while it may use that space; a write that cannot have the lock at
@@ -438,7 +430,7 @@ void CImageFileWriter::StateWrittenPicture(FIBITMAP* bitmap)
     const auto height = static_cast<DWORD>(FreeImage_GetHeight(bitmap));
     // The picture is this program's work, whatever made its source.
     const QByteArray software = (ProductName() + QLatin1Char(' ') + ProductVersion()).toUtf8();
-    if (HasExif(bitmap))
+    if (ExifWriter::HasExif(bitmap) || FreeImage_GetMetadataCount(FIMD_EXIF_RAW, bitmap) > 0)
         AddAsciiTag(bitmap, FIMD_EXIF_MAIN, "Software", 0x0131, software);
     FITAG* tag = nullptr;
     if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag) {

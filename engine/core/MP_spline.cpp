@@ -128,6 +128,11 @@ float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4,
     return clamp != 0 ? clampUnit(v) : v;
 }
 
+float MP_cubicSplineOfPoints(int clamp, float x, const float* p)
+{
+    return MP_cubicSpline(clamp, x, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7], p[9], p[11]);
+}
+
 void MP_setKernelSuperquadricTable(int size, MP_Params* params)
 {
     std::memset(params->lx, 0, sizeof params->lx);

@@ -32,6 +32,9 @@ void MP_cubicSplineTable(int first, int end, float* table, float x1, float x2, f
 float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
                      float y2, float y3, float y4, float y5, float y6);
 
+// The same of a curve block's six points stored x1, y1, x2, y2, ... x6, y6.
+float MP_cubicSplineOfPoints(int clamp, float x, const float* points);
+
 // Fills lx and lx_max of the record for a window of half-height size, with the
 // record's kernel_exponent e: the row at offset dy spans -lx[500 + dy] ..
 // lx[500 + dy], the outline of |x|^(2/e) + |y|^(2/e) = 1 scaled to the size

@@ -108,12 +108,6 @@ extern "C" void MP_UI_paintGrid(unsigned short* buffer, int width, int height, i
 
 namespace {
 
-float spline(const float* pts, float x, int clamp)
-{
-    return MP_cubicSpline(clamp, x, pts[0], pts[2], pts[4], pts[6], pts[8], pts[10], pts[1], pts[3], pts[5], pts[7],
-                          pts[9], pts[11]);
-}
-
 // The box row of a curve value. A curve file may hold any float, and the
 // spline through such points any value: they are drawn at the box's edge, so
 // the row is taken from the value held within a box's height beyond either
@@ -135,7 +129,7 @@ extern "C" int MP_UI_paintGradationsSpline(unsigned short* buffer, int width, in
         return MP_SUCCESS;
     MP_UI_paintGrid(buffer, width, height, pitch, 5);
     for (int x = 0; x < width; ++x) {
-        const float s = spline(points, static_cast<float>(x) / static_cast<float>(width), 0);
+        const float s = MP_cubicSplineOfPoints(0, static_cast<float>(x) / static_cast<float>(width), points);
         // Where the spline comes out as no number (points of huge values
         // overflow it) the kernel's table holds 0: the curve is black there,
         // and drawn so, as clipped below.
@@ -227,7 +221,7 @@ void gradationMode(const SBox& b, const float* pts, const int tint[3], int colou
     const int64_t ir = truncToInt(wr * 16384.0f), ig = truncToInt(wg * 16384.0f), ib = truncToInt(wb * 16384.0f);
     float* table = MP_temp_table;
     for (int i = 0; i < 256; ++i)
-        table[i] = spline(pts, static_cast<float>(i) / 255.0f, 1);
+        table[i] = MP_cubicSplineOfPoints(1, static_cast<float>(i) / 255.0f, pts);
     const int64_t count = static_cast<int64_t>(b.w) * b.h;
     for (int64_t k = 0; k < count; ++k) {
         unsigned short* p = b.work + k * 3;

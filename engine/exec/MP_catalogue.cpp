@@ -151,8 +151,7 @@ bool curveIsIdentity(const float* c)
     for (int i = 0; i <= 16; ++i)
     {
         const float x = static_cast<float>(i) / 16.0f;
-        const float y =
-            MP_cubicSpline(1, x, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9], c[11]);
+        const float y = MP_cubicSplineOfPoints(1, x, c);
         if (!(std::fabs(y - x) <= 0.02f))
             return false;
     }

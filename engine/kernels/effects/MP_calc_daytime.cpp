@@ -113,7 +113,7 @@ void MP_TaskPre1_calcPixelDaytime(TaskFuncParams task)
         const float x = static_cast<float>(j) / 65535.0f;
         MP_temp_table[j] = std::pow(x, v.eLum) * 65535.0f;
         MP_itemp2_table[j] = static_cast<int>(std::pow(x, v.eDay) * 65535.0f);
-        const float m = MP_cubicSpline(1, x, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7], p[9], p[11]);
+        const float m = MP_cubicSplineOfPoints(1, x, p);
         MP_itemp_table[j] = static_cast<int>(m * 32767.0f);
     }
 }

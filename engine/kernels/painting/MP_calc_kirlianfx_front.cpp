@@ -108,6 +108,7 @@ struct KirlianBlock
     float glowFactor;           // times this factor
     float target[3];
     float w0, q, cohesion, direction, unrest, original;
+    bool straight;              // no cohesion and no unrest: every streak a line
     int stepLimit;
     float length;               // Lambda
     // The fixed-point form of straight streaks:
@@ -157,7 +158,7 @@ void pointStreak(const KirlianBlock& b, int x, int y, GlowStreak s)
 {
     const int w = b.frame.width;
     const int h = b.frame.height;
-    const bool straight = MP_fabs(b.cohesion) < 0.001f && b.unrest < 0.001f;
+    const bool straight = b.straight;
     float v = b.w0;
     float px = static_cast<float>(x), py = static_cast<float>(y);
     for (int i = 0; i < s.n; ++i)
@@ -704,6 +705,7 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
     b.q = 0.989f + 0.01f * MP_sqrt(params->p[1][0]) * MP_sqrt(psf);
     b.direction = 5.0f * basis;
     b.cohesion = cohesion;
+    b.straight = straight;
     b.unrest = unrest;
     b.original = params->p[3][0];
     b.stepLimit = MP_KirlianStepLimit(b.w0, b.q, 5000);
