@@ -183,6 +183,7 @@ void HDRMainWindow::OnImageCrop()
         return;
     }
     HandleValue(QStringLiteral("m_iOriginalImageCropOpened"), 1);
+    OnlineStatisticCallCounter(QStringLiteral("0404_CropSourceImages"));
     if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty() || !m_pCropWindow)
         return;
     const bool postView = IsPostProcessingView();
@@ -226,6 +227,8 @@ void HDRMainWindow::runSeriesGeometry(EGeometryCommand command)
     static constexpr const char* counters[] = {"m_iRotateRightClicked", "m_iRotateLeftClicked", "m_iVMirrorClicked",
                                                "m_iHMirrorClicked"};
     HandleValue(QString::fromLatin1(counters[static_cast<int>(command)]), 1);
+    static constexpr const char* events[] = {"0414_RotateRight", "0415_RotateLeft", "0413_Flip", "0412_Mirror"};
+    OnlineStatisticCallCounter(QString::fromLatin1(events[static_cast<int>(command)]));
     const unsigned category = rotation ? 25 : 26;
     int status = 0;
     {

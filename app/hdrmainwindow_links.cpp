@@ -308,6 +308,7 @@ void HDRMainWindow::help()
 void HDRMainWindow::about()
 {
     HandleValue(QStringLiteral("m_iAboutOpened"), 1);
+    OnlineStatisticCallCounter(QStringLiteral("0505_AboutWindow"));
     if (m_pAboutWindow)
         m_pAboutWindow->exec();
 }

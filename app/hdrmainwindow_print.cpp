@@ -94,6 +94,7 @@ void HDRMainWindow::printResultImage()
 {
     if (!m_pExposureSeries)
         return;
+    OnlineStatisticCallCounter(QStringLiteral("0119_PrintResultImage"));
     // The print is made at full size: preview mode is switched off for it
     // (which recalculates the result) and on again afterwards.
     QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->m_pPreviewModeButton : nullptr;
@@ -136,5 +137,6 @@ void HDRMainWindow::clipboardResultImage()
     const QPixmap pixmap = m_pImagePreview->m_pPreviewLabel->pixmap();
     if (pixmap.isNull())
         return;
+    OnlineStatisticCallCounter(QStringLiteral("0118_CopyToClipboard"));
     SetPixmapToClipboard(pixmap);
 }

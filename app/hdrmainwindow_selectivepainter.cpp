@@ -156,6 +156,7 @@ void HDRMainWindow::openSelectivePainter()
         && m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox->isChecked())
         SetUndo();
     HandleValue(QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
+    OnlineStatisticCallCounter(QStringLiteral("0402_SelectivePainter"));
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     const int selective = MP_UI_GetPPSelectiveCalcMode();
     const int stencil = MP_UI_GetPPStencilCopyMode();

@@ -272,6 +272,7 @@ void HDRMainWindow::sendResultImageToLumetra()
     }
     if (refuseExampleProjectExport())
         return;
+    OnlineStatisticCallCounter(QStringLiteral("0107_ExportToLumetra"));
     if (!selectedLumetraComboBox)
         return;
     const int index = selectedLumetraComboBox->currentIndex();

@@ -30,6 +30,7 @@ void HDRMainWindow::panoramaView()
     if (!m_pPanoramaView)
         return;
     HandleValue(QStringLiteral("m_iPanoramaViewerOpened"), 1);
+    OnlineStatisticCallCounter(QStringLiteral("0204_PanoramaViewer"));
     // The preset tiles would compete with the viewer for the engine: none
     // is computed while it is open, and all are made anew afterwards.
     const auto postProcessingStage = [this] {
@@ -46,6 +47,7 @@ void HDRMainWindow::sequencePlayer()
 {
     if (!m_pSequencePlayer)
         return;
+    OnlineStatisticCallCounter(QStringLiteral("0206_SequencePlayer"));
     // The presets' live previews would compete with the player for the engine.
     const bool previews = m_pPresetsDockWidget && m_pPresetsDockWidget->IsPreviewTimerActive();
     if (previews)

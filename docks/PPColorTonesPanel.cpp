@@ -11,6 +11,7 @@
 #include "hdrslider.h"
 #include "postprocessing/CColorTones.h"
 #include "postprocessing/PPHost.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -165,6 +166,8 @@ void PPColorTonesPanel::colortonesButtonClicked()
     QObject* clicked = sender();
     for (QPushButton* b : m_apColorTonesButtons)
         b->setChecked(false);
+    Helper::CountUsageEvent(
+        QString::fromLatin1(clicked == m_pColorTonesResetButton ? "0417_ColorTonesReset" : "0416_ColorTonesButton"));
     HDRSlider* const sliders[3] = {m_pColorTonesIntensitySlider, m_pColorTonesSaturationSlider,
                                    m_pColorTonesAngleSlider};
     if (clicked == m_pColorTonesResetButton) {

@@ -18,6 +18,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ void PPFilmTypePanel::RecomputeWithPreviews()
 
 void PPFilmTypePanel::filmTypIndexChanged()
 {
+    Helper::CountUsageEvent(QStringLiteral("0411_FotofilmChanged"));
     handleFilmTypIndexChanged();
     RecomputeWithPreviews();
 }
@@ -217,6 +219,7 @@ void PPFilmTypePanel::SelectPosition(int k)
 
 void PPFilmTypePanel::filmTypeTypBrowserButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0410_FotofilmBrowser"));
     PPVariantBrowsing::SEntries entries;
     entries.count = m_pFilmTypComboBox->count();
     entries.current = m_pFilmTypComboBox->currentIndex();

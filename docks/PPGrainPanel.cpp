@@ -13,6 +13,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/PPHost.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -251,11 +252,13 @@ void PPGrainPanel::UpdateAndRecalc()
 
 void PPGrainPanel::GrainAnalogButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0421_AnalogGrainButton"));
     UpdateAndRecalc();
 }
 
 void PPGrainPanel::GrainAnalogResetButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0422_AnalogGrainReset"));
     const bool wasOn = m_pGrainAnalogButton->isChecked();
     GrainAnalogReset();
     GrainAreaUpdate();
@@ -265,6 +268,7 @@ void PPGrainPanel::GrainAnalogResetButtonClicked()
 
 void PPGrainPanel::GrainAnalogRandomButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0423_AnalogGrainRandom"));
     m_pGrainAnalogRandomValue = NextSeed(m_pGrainAnalogRandomValue);
     UpdateAndRecalc();
 }
@@ -285,31 +289,37 @@ void PPGrainPanel::SelectInGroup(QPushButton* const (&group)[N], QObject* clicke
 
 void PPGrainPanel::GrainAnalogFormButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0424_AnalogGrainShape"));
     SelectInGroup(m_apGrainAnalogFormButtons, sender());
 }
 
 void PPGrainPanel::GrainAnalogMaskButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0425_AnalogGrainMask"));
     SelectInGroup(m_apGrainAnalogMaskButtons, sender());
 }
 
 void PPGrainPanel::GrainAnalogISOSliderChanged()
 {
+    Helper::CountUsageEvent(QStringLiteral("0426_AnalogGrainISO"));
     UpdateAndRecalc();
 }
 
 void PPGrainPanel::GrainAnalogSizeSliderChanged()
 {
+    Helper::CountUsageEvent(QStringLiteral("0427_AnalogGrainSize"));
     UpdateAndRecalc();
 }
 
 void PPGrainPanel::GrainFraktalButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0428_FractalGrainButton"));
     UpdateAndRecalc();
 }
 
 void PPGrainPanel::GrainFraktalResetButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0429_FractalGrainReset"));
     const bool wasOn = m_pGrainFraktalButton->isChecked();
     GrainFraktalReset();
     GrainAreaUpdate();
@@ -319,17 +329,20 @@ void PPGrainPanel::GrainFraktalResetButtonClicked()
 
 void PPGrainPanel::GrainFraktalRandomButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0430_FractalGrainRandom"));
     m_pGrainFraktalRandomValue = NextSeed(m_pGrainFraktalRandomValue);
     UpdateAndRecalc();
 }
 
 void PPGrainPanel::GrainFraktalISOSliderChanged()
 {
+    Helper::CountUsageEvent(QStringLiteral("0431_FractalGrainISO"));
     UpdateAndRecalc();
 }
 
 void PPGrainPanel::GrainFraktalIterationSliderChanged()
 {
+    Helper::CountUsageEvent(QStringLiteral("0432_FractalGrainQuality"));
     UpdateAndRecalc();
 }
 

@@ -14,6 +14,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -21,23 +22,31 @@ struct SFilter
 {
     const char* icon;
     const char* tooltip;
+    const char* event;
     float hue;
     float intensity;
 };
 
 // The coloured filters' intensity is 0.333 as stored, not a third.
 const SFilter kFilters[PPGreyConversionPanel::kFilterCount] = {
-    {"FarbfilterToDefault", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter Reset"), 0.5f, 0.0f},
-    {"Farbfilter_weiss", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter weiss"), 0.5f, 0.0f},
-    {"Farbfilter_rot", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter rot"), 0.0f, 0.333f},
-    {"Farbfilter_orange", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter orange"), 1.0f / 12.0f,
-     0.333f},
-    {"Farbfilter_gelb", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter gelb"), 1.0f / 6.0f, 0.333f},
-    {"Farbfilter_grun", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter grun"), 1.0f / 3.0f, 0.333f},
-    {"Farbfilter_cyan", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter cyan"), 0.5f, 0.333f},
-    {"Farbfilter_blau", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter blau"), 2.0f / 3.0f, 0.333f},
-    {"Farbfilter_violett", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter violett"), 5.0f / 6.0f,
-     0.333f},
+    {"FarbfilterToDefault", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter Reset"),
+     "0478_ColorFilterReset", 0.5f, 0.0f},
+    {"Farbfilter_weiss", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter weiss"),
+     "0470_ColorFilterWhite", 0.5f, 0.0f},
+    {"Farbfilter_rot", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter rot"), "0471_ColorFilterRed",
+     0.0f, 0.333f},
+    {"Farbfilter_orange", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter orange"),
+     "0472_ColorFilterOrange", 1.0f / 12.0f, 0.333f},
+    {"Farbfilter_gelb", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter gelb"),
+     "0473_ColorFilterYellow", 1.0f / 6.0f, 0.333f},
+    {"Farbfilter_grun", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter grun"),
+     "0474_ColorFilterGreen", 1.0f / 3.0f, 0.333f},
+    {"Farbfilter_cyan", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter cyan"), "0475_ColorFilterCyan",
+     0.5f, 0.333f},
+    {"Farbfilter_blau", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter blau"), "0476_ColorFilterBlue",
+     2.0f / 3.0f, 0.333f},
+    {"Farbfilter_violett", QT_TRANSLATE_NOOP("PPGreyConversionPanel", "Tooltip Farbfilter violett"),
+     "0477_ColorFilterPurple", 5.0f / 6.0f, 0.333f},
 };
 
 const char* const kHueKey = "PostProcessingDock/GreyScaleColor";
@@ -126,6 +135,7 @@ void PPGreyConversionPanel::farbfilterButtonClicked()
 {
     for (int i = 0; i < kFilterCount; ++i)
         if (sender() == m_apFarbfilterButtons[static_cast<size_t>(i)]) {
+            Helper::CountUsageEvent(QString::fromLatin1(kFilters[i].event));
             m_pGreyScaleColorSlider->SetValueF(kFilters[i].hue);
             m_pGreyScaleIntensitySlider->SetValueF(kFilters[i].intensity);
             GreyScaleChanged();
@@ -135,11 +145,13 @@ void PPGreyConversionPanel::farbfilterButtonClicked()
 
 void PPGreyConversionPanel::greyScaleColorSliderChanged()
 {
+    Helper::CountUsageEvent(QStringLiteral("0479_ColorFilterColor"));
     GreyScaleChanged();
 }
 
 void PPGreyConversionPanel::greyScaleIntensitySliderChanged()
 {
+    Helper::CountUsageEvent(QStringLiteral("0480_ColorFilterIntensity"));
     GreyScaleChanged();
 }
 

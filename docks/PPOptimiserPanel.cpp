@@ -21,6 +21,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -377,23 +378,27 @@ void PPOptimiserPanel::AllButtonClicked()
 void PPOptimiserPanel::optimizeAllActiveButtonClicked()
 {
     SetAllOptimizerButtonsActive();
+    Helper::CountUsageEvent(QStringLiteral("0452_OptimizerOn"));
     AllButtonClicked();
 }
 
 void PPOptimiserPanel::optimizeAllInActiveButtonClicked()
 {
     SetAllOptimizerButtonsInActive();
+    Helper::CountUsageEvent(QStringLiteral("0453_OptimizerOff"));
     AllButtonClicked();
 }
 
 void PPOptimiserPanel::optimizeTypComboBoxChanged(int)
 {
     std::printf("HDRPostProcessingDockWidget::optimizeTypComboBoxChanged()\n");
+    Helper::CountUsageEvent(QStringLiteral("0451_OptimizerTypeChanged"));
     Recompute();
 }
 
 void PPOptimiserPanel::optimizeOpacitySliderChanged()
 {
+    Helper::CountUsageEvent(QStringLiteral("0455_OptimizerOpacity"));
     Recompute();
 }
 
@@ -404,6 +409,7 @@ void PPOptimiserPanel::optimizeResetButtonClicked()
     if (!GUI::SecurityQuery(this, tr("Alle Trends löschen?"), tr("Sollen alle Trends gelöscht werden?"), tr("Ja"),
                             tr("Nein"), true, true))
         return;
+    Helper::CountUsageEvent(QStringLiteral("0454_OptimizerReset"));
     OptimizeReset();
 }
 
@@ -492,6 +498,7 @@ void PPOptimiserPanel::optimizeTypBrowserButtonClicked()
             return;
         switchOn = true;
     }
+    Helper::CountUsageEvent(QStringLiteral("0450_OptimizerBrowser"));
     const QStringList types = TypeNames();
     PPVariantBrowsing::SEntries entries;
     entries.count = static_cast<int>(types.size());

@@ -15,6 +15,7 @@
 #include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
+#include "usagecounter.h"
 
 std::function<bool()> PPPOIPanel::s_AutoFullSizeOnActivate;
 
@@ -133,8 +134,10 @@ void PPPOIPanel::POIButtonClicked()
         window->TogglePreviewModeButton();
     else
         m_pDock->UpdatePostProcessing(true, true);
-    if (on)
+    if (on) {
+        Helper::CountUsageEvent(QStringLiteral("0408_PointOfInterest"));
         MovePreviewToPoint();
+    }
 }
 
 void PPPOIPanel::POIResetButtonClicked()

@@ -15,6 +15,7 @@
 #include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpreviewlabel.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ void PPRadarPanel::OnRadarLock()
 
 void PPRadarPanel::RadarWindowButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0210_RadarCompareWindow"));
     if (s_pSource)
         s_pSource->ShowCompareWindow();
 }

@@ -11,6 +11,7 @@
 #include "MP_settings.h"
 #include "PPParameterControls.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "usagecounter.h"
 
 std::function<void(bool, bool)> PPSCAPanel::s_SetLuminanceAutoMode;
 
@@ -85,6 +86,7 @@ bool PPSCAPanel::IsDisplayOn() const
 void PPSCAPanel::SCAComboBoxClicked()
 {
     SetSCAByComboBoxIndex();
+    Helper::CountUsageEvent(QStringLiteral("0409_SCAChanged"));
     m_pDock->UpdatePostProcessing(true, true);
 }
 

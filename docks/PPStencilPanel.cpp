@@ -14,6 +14,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void PPStencilPanel::stencilOpenButtonClicked()
     if (tools->IsAutoUndoBeforeStencil())
         tools->SetUndo();
     tools->HandleValue(QStringLiteral("m_iStencilWindowOpened"), 1);
+    Helper::CountUsageEvent(QStringLiteral("0403_SensorCorrection"));
 
     // The painter shows the picture without the corrections it edits.
     const int stencil = MP_UI_GetPPStencilCopyMode();

@@ -43,6 +43,7 @@
 #include "modelsettings.h"
 #include "userfolders.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget = nullptr;
 
@@ -631,6 +632,8 @@ void HDRPostProcessingDockWidget::Resize()
 void HDRPostProcessingDockWidget::modeButtonClicked()
 {
     if (sender() == m_pExpertButton) {
+        if (m_pExpertButton->isChecked())
+            Helper::CountUsageEvent(QStringLiteral("0701_ExpertMode"));
         m_pExpertButton->setChecked(true);
         m_pFinalizeButton->setChecked(false);
     } else if (sender() == m_pFinalizeButton) {

@@ -20,6 +20,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 void HDRPostProcessingDockWidget::RebuildActiveStates()
 {
@@ -86,6 +87,7 @@ QListWidgetItem* HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* ca
 {
     if (!catalogueItem || !m_pCurrentPostProcessing || m_Catalogue.Count() == 0)
         return nullptr;
+    Helper::CountUsageEvent(QStringLiteral("0702_AddNewEffect"));
     const int i = FindOperatorListItemIdx(catalogueItem->data(Qt::UserRole).toUInt());
     SOperator op = m_Catalogue.NewOperator(i);
     op.bActive = true;
@@ -117,6 +119,7 @@ QListWidgetItem* HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* chai
 {
     if (!chainItem || !m_pCurrentPostProcessing)
         return nullptr;
+    Helper::CountUsageEvent(QStringLiteral("0705_CopyEffect"));
     const int r = m_pFilterStackList->row(chainItem);
     auto& ops = m_pCurrentPostProcessing->m_veOperators;
     if (r < 0 || static_cast<size_t>(r) >= ops.size() || !IsCatalogueRow(r))
@@ -282,6 +285,7 @@ void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)
         updateListHeader();
         return;
     }
+    Helper::CountUsageEvent(QStringLiteral("0703_RemoveEffect"));
     const bool wasChecked = item->checkState() == Qt::Checked;
     const int r = m_pFilterStackList->row(item);
     // The operator goes first: taking the row out selects another row, and
@@ -303,6 +307,7 @@ void HDRPostProcessingDockWidget::removeAllOperators()
                             tr("Sollen alle Operatoren aus der Liste entfernt werden?"), tr("Ja"), tr("Nein"), true,
                             true))
         return;
+    Helper::CountUsageEvent(QStringLiteral("0704_RemoveAllEffects"));
     clearOperatorList();
 }
 

@@ -15,6 +15,7 @@
 #include "PPStencilPanel.h"
 #include "PPToolWindows.h"
 #include "hdrpresetsdockwidget.h"
+#include "usagecounter.h"
 
 void HDRPostProcessingDockWidget::InitializeCopyToOriginalButton(QVBoxLayout* layout)
 {
@@ -34,6 +35,7 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
     IPPToolWindows* tools = PPToolWindows::Get();
     if (!tools)
         return;
+    Helper::CountUsageEvent(QStringLiteral("0117_CopyResultToSource"));
     // The source pictures are overwritten: nothing happens without a saved
     // point to return to (a failed save reports itself).
     if (!tools->SetUndo())

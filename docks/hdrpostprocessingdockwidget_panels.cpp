@@ -190,6 +190,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
             g_pHDRImagePreview->m_pPreviewModeButton->toggle();
     }
     Helper::CountUsage(QStringLiteral("m_iAnimModeUsed"), 1);
+    Helper::CountUsageEvent(QStringLiteral("0407_RealtimePreview"));
     if (preview)
         preview->ChangePending();
 

@@ -20,6 +20,7 @@
 #include "GUI_ComboBox.h"
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
     const SParameterSet* set = CurrentParameterSet();
     if (!set || set->vlComboBoxes.isEmpty())
         return;
+    Helper::CountUsageEvent(QStringLiteral("0706_LayermodeBrowser"));
     GUI::CComboBox* modes = set->vlComboBoxes.front();
     PPVariantBrowsing::SEntries entries;
     entries.count = modes->count();
@@ -152,6 +154,11 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
                 break;
             }
     }
+    static constexpr const char* kEvents[] = {"0707_GeometryEditOpen", "0710_GeometryEditGradient",
+                                              "0708_GeometryEditCopy", "0709_GeometryEditPaste",
+                                              "0711_GeometryEditDelete"};
+    if (action != eNone)
+        Helper::CountUsageEvent(QString::fromLatin1(kEvents[action]));
     if (!picker)
         return;
     std::puts("corresponding GeometryPicker found");

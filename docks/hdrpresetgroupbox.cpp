@@ -251,12 +251,14 @@ void HDRPresetGroupBox::copyClicked()
     if (dialog.exec() != QDialog::Accepted)
         return;
     Helper::CountUsage(QStringLiteral("m_iPresetCreated"));
+    Helper::CountUsageEvent(QStringLiteral("0605_PresetCreated"));
     emit copyPresetClicked(this, dialog.textValue());
 }
 
 void HDRPresetGroupBox::reloadButtonClicked()
 {
     reloadClicked(true, true);
+    Helper::CountUsageEvent(QStringLiteral("0608_PresetToDefault"));
 }
 
 void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
@@ -317,6 +319,7 @@ void HDRPresetGroupBox::renameClicked()
     if (!input(tr("Voreinstellung umbenennen"), tr("Vergeben sie einen neuen Namen:"), name))
         return;
     Helper::CountUsage(QStringLiteral("m_iPresetRenamed"));
+    Helper::CountUsageEvent(QStringLiteral("0607_PresetRenamed"));
     m_pPostProcessing->m_strDisplayName = name;
     setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
     writeChain();
@@ -330,6 +333,7 @@ void HDRPresetGroupBox::deleteClicked()
         return;
     HandleFavouritesList(false, m_pPostProcessing->m_strSettingsPath);
     Helper::CountUsage(QStringLiteral("m_iPresetDeleted"));
+    Helper::CountUsageEvent(QStringLiteral("0606_PresetDeleted"));
     emit deletePresetClicked(this);
 }
 

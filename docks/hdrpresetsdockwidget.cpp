@@ -457,6 +457,7 @@ void HDRPresetsDockWidget::reportWriteFailure(const QString& message)
 void HDRPresetsDockWidget::combineButtonClicked()
 {
     Helper::CountUsage(QStringLiteral("m_iPresetCombinerOpened"));
+    Helper::CountUsageEvent(QStringLiteral("0405_PresetCombiner"));
     emit combineClicked();
 }
 

@@ -12,6 +12,7 @@
 #include "hdrdialogs.h"
 #include "hdrpresetgroupbox.h"
 #include "postprocessing/CPostProcessing.h"
+#include "usagecounter.h"
 
 std::function<bool(QWidget*, const QString&, const QString&)> HDRPresetsDockWidget::s_Question =
     [](QWidget* parent, const QString& title, const QString& text) {
@@ -24,6 +25,7 @@ std::function<bool(QWidget*, const QString&, const QString&)> HDRPresetsDockWidg
 
 void HDRPresetsDockWidget::presetBrowserButtonClicked()
 {
+    Helper::CountUsageEvent(QStringLiteral("0609_PresetBrowser"));
     std::vector<int> run;
     for (int i = 0; i < PresetCount() && run.size() < 512; ++i)
         if (m_vecPresetGroupBoxes[static_cast<size_t>(i)]->m_bVisible &&

@@ -147,6 +147,7 @@ void HDRPresetsDockWidget::exportButtonClicked()
     if (path.isEmpty())
         return;
     Helper::CountUsage(QStringLiteral("m_iPresetsExported"));
+    Helper::CountUsageEvent(QStringLiteral("0604_PresetExport"));
     if (!chain->ToSettings(path, true))
         reportWriteFailure(tr("Die Voreinstellung konnte nicht exportiert werden: %1").arg(path));
 }
@@ -211,6 +212,7 @@ QString HDRPresetsDockWidget::ImportPresetFiles(const QStringList& paths)
         switch (CheckSettingsImportable(path)) {
         case 0: {
             Helper::CountUsage(QStringLiteral("m_iPresetsImported"));
+            Helper::CountUsageEvent(QStringLiteral("0603_PresetImport"));
             const QString target = createNewPresetFilePath();
             QString error = tr("kein neuer Dateiname im Benutzerordner");
             if (target.isEmpty() || !CopyPresetFile(path, target, error)) {

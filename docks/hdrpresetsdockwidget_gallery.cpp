@@ -144,6 +144,7 @@ QString HDRPresetsDockWidget::SafeFileName(const QString& text)
 void HDRPresetsDockWidget::galleryButtonClicked()
 {
     Helper::CountUsage(QStringLiteral("m_iPresetGalleryCreated"));
+    Helper::CountUsageEvent(QStringLiteral("0406_PresetHtmlGallery"));
     IOptimizerMainWindow* window = PPOptimiserPanel::MainWindow();
     int w = 0, h = 0;
     if (!window || !window->MasterPicture(w, h) || w <= 0 || h <= 0) {

@@ -5,6 +5,7 @@
 
 #include "project.h"
 #include "progress/HDRProgressThread.h"
+#include "usagecounter.h"
 
 #include "MP_calc.h"
 #include "MP_settings.h"
@@ -372,6 +373,7 @@ bool CProjectManager::saveProjectAs()
         chosen += QLatin1String(kProjectExtension);
     m_strProjectFile = chosen;
     m_rHost.CountUsage("m_iProjectsSaved");
+    Helper::CountUsageEvent(QStringLiteral("0105_SaveProject"));
     if (!saveProjectFile())
         return false;
     m_rHost.HistoryCreateEntry();
@@ -429,6 +431,7 @@ bool CProjectManager::openProject(const QString& strPath)
         if (!path.isEmpty() && projects.isEmpty())
             m_rHost.SetLastDialogPath(QFileInfo(path).absolutePath());
         m_rHost.CountUsage("m_iProjectsLoaded");
+        Helper::CountUsageEvent(QStringLiteral("0104_LoadProject"));
         if (path.isEmpty())
             return false;
     }
