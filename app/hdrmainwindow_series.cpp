@@ -575,11 +575,15 @@ void HDRMainWindow::AnalyseExposureSeries()
         }
     }
     JudgeAnalysedPictures(entries);
+    // By verdict value: luminance -2 to 2, sharpness 0 to 2.
+    static const char* const kLuminanceVerdicts[] = {" - sehr dunkel", " - dunkel", "", " - sehr hell", " - hell"};
+    static const char* const kSharpnessVerdicts[] = {"", " - leicht unscharf", " - unscharf"};
     int luminanceCount = 0, sharpnessCount = 0;
     for (const SAnalysedPicture& e : entries) {
         if (!e.m_bActive)
             continue;
-        std::printf("%03d: %s\n", e.m_iPosition, e.m_strFileName.toLocal8Bit().constData());
+        std::printf("%03d: %s%s%s\n", e.m_iPosition, e.m_strFileName.toLocal8Bit().constData(),
+                    kLuminanceVerdicts[e.m_iLuminance + 2], kSharpnessVerdicts[e.m_iSharpness]);
         luminanceCount += e.m_iLuminance != 0;
         sharpnessCount += e.m_iSharpness != 0;
     }

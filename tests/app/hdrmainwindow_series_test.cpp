@@ -5,6 +5,7 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "hdrexposuredockwidget.h"
 #include "rawmoduledesc.h"
 #include "hdroptionswindow.h"
 #include "imagefileaccess.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -135,10 +137,12 @@ protected:
             rgb[i] = static_cast<unsigned short>(rgb[i] * 0.012);
     }
     // A box blur of radius 3, twice, in both directions.
-    static void Blur(unsigned short* rgb, int w, int h)
+    static void Blur(unsigned short* rgb, int w, int h) { BoxBlur(rgb, w, h, 3, 4); }
+    // Passes alternate between rows and columns.
+    static void BoxBlur(unsigned short* rgb, int w, int h, int radius, int passes)
     {
         std::vector<unsigned short> line;
-        for (int pass = 0; pass < 4; ++pass) {
+        for (int pass = 0; pass < passes; ++pass) {
             const bool rows = pass % 2 == 0;
             const int lines = rows ? h : w, length = rows ? w : h;
             line.resize(static_cast<size_t>(length) * 3);
@@ -150,9 +154,9 @@ protected:
                 for (int k = 0; k < length; ++k)
                     for (int c = 0; c < 3; ++c) {
                         int sum = 0;
-                        for (int d = -3; d <= 3; ++d)
+                        for (int d = -radius; d <= radius; ++d)
                             sum += at(std::clamp(k + d, 0, length - 1), c);
-                        line[static_cast<size_t>(k) * 3 + c] = static_cast<unsigned short>(sum / 7);
+                        line[static_cast<size_t>(k) * 3 + c] = static_cast<unsigned short>(sum / (2 * radius + 1));
                     }
                 for (int k = 0; k < length; ++k)
                     for (int c = 0; c < 3; ++c)
@@ -347,6 +351,56 @@ TEST_F(SeriesCommandsTest, AnalysisFindsTheDarkAndTheBlurredCopyAndDeactivatesOn
     window->ResetAnalyseExposureSeries();
     for (const CExposure* p : window->m_pExposureSeries->m_vecExposures)
         EXPECT_TRUE(p->m_bActive);
+}
+
+// The console names every active picture with its verdicts on its line,
+// in the words of the analysis: series of up to three pictures (as batch
+// processing builds them), each a photo with copies made flat at a
+// luminance or blurred, run through the exposure dock.
+TEST_F(SeriesCommandsTest, AnalysisPrintsEachPicturesVerdictsAfterItsLine)
+{
+    using Change = std::function<void(unsigned short*, int, int)>;
+    const auto flat = [](double luminance) -> Change {
+        return [luminance](unsigned short* rgb, int w, int h) {
+            std::fill(rgb, rgb + static_cast<size_t>(w) * h * 3, static_cast<unsigned short>(luminance * 65535.0));
+        };
+    };
+    const Change copy = [](unsigned short*, int, int) {};
+    const Change slightBlur = [](unsigned short* rgb, int w, int h) { BoxBlur(rgb, w, h, 2, 1); };
+    struct SFrame
+    {
+        const char* name;
+        Change change;
+        const char* verdicts;
+    };
+    const struct
+    {
+        std::vector<SFrame> frames;
+    } series[] = {
+        {{{"verydark.png", flat(0.004), " - sehr dunkel"}, {"dark.png", flat(0.015), " - dunkel"}}},
+        {{{"verybright.png", flat(0.97), " - sehr hell"}, {"bright.png", flat(0.895), " - hell"}}},
+        {{{"sharp.png", copy, ""}, {"blurred.png", Blur, " - unscharf"}}},
+        {{{"sharp.png", copy, ""}, {"slight.png", slightBlur, " - leicht unscharf"}}},
+    };
+    for (const auto& s : series) {
+        ASSERT_TRUE(loadPhoto()) << "ImageMagick and the forensics sample photo are needed";
+        for (const SFrame& f : s.frames)
+            ASSERT_TRUE(join(QString::fromLatin1(f.name), f.change));
+        asker.answers = {-1}; // close
+        AppTest::CDescriptorCapture console(1);
+        window->m_pExposureSeriesDock->analyseExposureSeries();
+        const QString printed = console.Take();
+        std::vector<SFrame> expected = s.frames;
+        expected.push_back({"photo.png", copy, ""});
+        for (const SFrame& f : expected) {
+            const QRegularExpression line(QStringLiteral("(?m)^\\d{3}: %1(.*)$")
+                                              .arg(QRegularExpression::escape(QString::fromLatin1(f.name))));
+            const QRegularExpressionMatch m = line.match(printed);
+            ASSERT_TRUE(m.hasMatch()) << f.name << "\n" << printed.toStdString();
+            EXPECT_EQ(m.captured(1).toStdString(), f.verdicts)
+                << f.name << "\n" << printed.toStdString();
+        }
+    }
 }
 
 TEST_F(SeriesCommandsTest, PruningNeverRemovesTheLastPicture)
