@@ -1,15 +1,12 @@
 // Buffers, sizes and file names of pictures.
 #include "exposure.h"
 
-#include "enginelock.h"
 #include "modelprogress.h"
 #include "modelsettings.h"
 
 #include "MP_alloc.h"
 #include "MP_settings.h"
 #include "MP_zoom.h"
-
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,10 +43,8 @@ IExposure::IExposure() { ++m_uiInstances; }
 
 IExposure::~IExposure()
 {
-    if (--m_uiInstances == 0) {
-        const QMutexLocker<QRecursiveMutex> lock(&EngineLock());
-        sm_pbRGBA = QImage();
-    }
+    if (--m_uiInstances == 0)
+        ReleaseDisplayImage();
     freeSamples(m_pBuffer);
     freeSamples(m_pBufferPrev);
 }

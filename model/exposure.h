@@ -73,8 +73,8 @@ public:
     // of the picture's border.
     QPixmap CreatePixmap(int width, int height) const;
 
-    // The picture rendered into the display image at the fitted target size
-    // (a new one when the size changes or an earlier rendering is still held).
+    // The picture rendered into the display buffer at the fitted target size
+    // (into an image of its own while an earlier rendering is still held).
     static QImage RenderPicture(const unsigned short* buffer, int width, int height, int targetWidth,
                                 int targetHeight);
     // The display background becomes the mean colour of the image's border.
@@ -104,16 +104,19 @@ public:
     // Live IExposure objects of every kind.
     static unsigned int m_uiInstances;
     static unsigned char sm_pbBackgroundColor[3];
-    // The display image the renderings write into, shared while nobody holds
-    // an earlier one; released with the last picture.
+    // The display buffer every rendering writes into, as large as the
+    // largest rendering asked for since it was last released (with the last
+    // picture, or when a series goes or changes its size).
     static QImage sm_pbRGBA;
 
 protected:
-    // The display image at w x h for a rendering to write into: the shared
-    // one while nobody else holds it and it has that size, else a new one
-    // that becomes the shared one. Null without memory. The caller holds the
-    // engine lock while it writes.
-    static QImage& DisplayImage(int w, int h);
+    // Lets the display buffer go; images handed out keep their pixels.
+    static void ReleaseDisplayImage();
+    // A w x h image for a rendering to write into, rows packed: over the
+    // display buffer (grown when it is smaller) while nobody holds an
+    // earlier rendering, and keeping the buffer alive while it lives. Null
+    // without memory. The caller holds the engine lock while it writes.
+    static QImage DisplayImage(int w, int h);
 
     // Buffers of the current size.
     unsigned short* CurrentBuffer() const;

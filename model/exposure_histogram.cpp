@@ -27,7 +27,7 @@ QImage IExposure::CreateHistogram(const unsigned short* buffer, unsigned width, 
     // Every pixel the histogram draws is opaque, so it fills the shared
     // display image as the pictures do.
     const QMutexLocker<QRecursiveMutex> lock(&EngineLock());
-    QImage& image = DisplayImage(static_cast<int>(w), static_cast<int>(h));
+    QImage image = DisplayImage(static_cast<int>(w), static_cast<int>(h));
     if (image.isNull())
         return QImage();
     MP_UI_SetTime();

@@ -43,18 +43,42 @@ QPixmap IExposure::MakePixmap(const QImage& image)
     return QPixmap();
 }
 
-QImage& IExposure::DisplayImage(int w, int h)
+QImage IExposure::DisplayImage(int w, int h)
 {
-    // A full-size display image costs more to map afresh than to fill, so
-    // the renderings (pictures, weight maps, histograms) share one. It is
-    // written only while nobody else holds it: a pixmap still being made
-    // from an earlier rendering (on the GUI thread, after the engine lock is
-    // gone) keeps its pixels, and this rendering gets an image of its own. A
-    // rendering of another size gets one too, so no size is ever overrun.
-    QImage& image = sm_pbRGBA;
-    if (image.width() != w || image.height() != h || !image.isDetached())
-        image = QImage(w, h, QImage::Format_ARGB32);
-    return image;
+    // Mapping a full-size display buffer afresh costs more than filling it,
+    // so every rendering (pictures, weight maps, histograms, of any size)
+    // writes into the one buffer, packed at its own row length, through an
+    // image that keeps the buffer alive while it is held. The buffer is
+    // written only while nobody holds such an image: a pixmap still being
+    // made from an earlier rendering (on the GUI thread, after the engine
+    // lock is gone) keeps its pixels. Then a rendering as large as the
+    // buffer takes a new one, and a smaller one (the histogram icon drawn
+    // while the dock's histogram is held) an image of its own, so the next
+    // full-size rendering still finds its buffer.
+    const qsizetype pixels = static_cast<qsizetype>(w) * h;
+    QImage& buffer = sm_pbRGBA;
+    const qsizetype capacity = static_cast<qsizetype>(buffer.width()) * buffer.height();
+    if (buffer.isNull() || capacity < pixels)
+        buffer = QImage(w, h, QImage::Format_ARGB32);
+    else if (!buffer.isDetached()) {
+        if (pixels < capacity)
+            return QImage(w, h, QImage::Format_ARGB32);
+        buffer = QImage(w, h, QImage::Format_ARGB32);
+    }
+    if (buffer.isNull())
+        return QImage();
+    uchar* bits = buffer.bits();
+    return QImage(
+        bits, w, h, static_cast<qsizetype>(w) * 4, QImage::Format_ARGB32,
+        [](void* held) { delete static_cast<QImage*>(held); }, new QImage(buffer));
+}
+
+void IExposure::ReleaseDisplayImage()
+{
+    // Images handed out keep their pixels; the next rendering maps a buffer
+    // at its own size.
+    const QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+    sm_pbRGBA = QImage();
 }
 
 QImage IExposure::RenderPicture(const unsigned short* buffer, int width, int height, int targetWidth,
@@ -67,7 +91,7 @@ QImage IExposure::RenderPicture(const unsigned short* buffer, int width, int hei
     MP_UI_CalcImageSize(targetWidth, targetHeight, &w, &h);
     if (w == 0 || h == 0)
         return QImage();
-    QImage& image = DisplayImage(static_cast<int>(w), static_cast<int>(h));
+    QImage image = DisplayImage(static_cast<int>(w), static_cast<int>(h));
     if (image.isNull())
         return QImage();
     MP_UI_previewColor(buffer, reinterpret_cast<unsigned int*>(image.bits()), viewGamma() ? 1 : 0,
@@ -121,17 +145,15 @@ QPixmap CExposure::CreatePixmapFromWeightmap(int width, int height) const
         MP_UI_CalcImageSizeSigned(width, height, &w, &h);
         if (w <= 0 || h <= 0)
             return QPixmap();
-        // Written through the shared image itself: a copy would detach.
-        QImage& display = DisplayImage(w, h);
-        if (display.isNull())
+        image = DisplayImage(w, h);
+        if (image.isNull())
             return QPixmap();
         // The manual map holds signed values in its 16-bit samples.
         MP_UI_previewWeightmap(automatic, reinterpret_cast<const short*>(manual),
-                               reinterpret_cast<unsigned int*>(display.bits()), static_cast<float>(w),
-                               static_cast<float>(h), static_cast<float>(display.bytesPerLine() / 4),
+                               reinterpret_cast<unsigned int*>(image.bits()), static_cast<float>(w),
+                               static_cast<float>(h), static_cast<float>(image.bytesPerLine() / 4),
                                static_cast<float>(sw), static_cast<float>(sh), 0.0f, 0.0f, static_cast<float>(sw),
                                static_cast<float>(sh));
-        image = display;
     }
     if (!asked)
         TakeBackgroundFromBorder(image);

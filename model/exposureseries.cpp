@@ -36,6 +36,9 @@ CExposureSeries::~CExposureSeries()
     // keeps pointing at the series that is still alive.
     if (g_pExposureSeries == this)
         g_pExposureSeries = nullptr;
+    // The display buffer follows the series on screen: a smaller picture
+    // opened after a large one does not keep the large one's buffer.
+    ReleaseDisplayImage();
 }
 
 void CExposureSeries::SendSeriesMessage(int category, int level, const char* text, const QString& fileName)

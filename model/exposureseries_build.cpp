@@ -511,6 +511,7 @@ int CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool highQuality)
         std::free(m_pBuffer);
         m_pBuffer = static_cast<unsigned short*>(std::malloc(pixels * 6));
     }
+    ReleaseDisplayImage();
     CalcPreviewSize(m_iWidth, m_iHeight, MP_UI_GetPreviewSize(), m_iWidthPrev, m_iHeightPrev);
     if (m_pBufferPrev) {
         std::free(m_pBufferPrev);

@@ -167,6 +167,60 @@ TEST_F(ExposurePixmapTest, WeightMapsAndHistogramsShareTheDisplayImage)
     EXPECT_EQ(histogram, drawn);
 }
 
+// The histogram pair drawn after every result (the dock's picture, still held
+// while the 32 x 28 icon is drawn) leaves the full-size display buffer where
+// it is, so the next full-size picture maps no new one; every rendering that
+// fits writes within it at its own row length, also one wider than the
+// buffer, and a larger one grows it. A series that goes takes the buffer.
+TEST_F(ExposurePixmapTest, SmallerRenderingsWriteWithinTheFullSizeBuffer)
+{
+    const unsigned short* rgb = picture.m_pBuffer;
+    auto histogram = [rgb](unsigned w, unsigned h) {
+        return IExposure::CreateHistogram(rgb, 1000, 750, w, h, true, true, true, true, false);
+    };
+    // Drawn while no full-size buffer exists and nothing is held.
+    const QImage dockAlone = histogram(270, 160).copy();
+    const QImage iconAlone = histogram(32, 28).copy();
+
+    const uchar* full = IExposure::RenderPicture(rgb, 1000, 750, 1000, 750).constBits();
+    ASSERT_EQ(IExposure::sm_pbRGBA.constBits(), full);
+    {
+        const QImage dock = histogram(270, 160);
+        const QImage icon = histogram(32, 28);
+        EXPECT_EQ(dock.constBits(), full);
+        EXPECT_EQ(dock, dockAlone);
+        EXPECT_EQ(icon, iconAlone);
+    }
+    {
+        const QImage next = IExposure::RenderPicture(rgb, 1000, 750, 1000, 750);
+        EXPECT_EQ(next.constBits(), full);
+        EXPECT_TRUE(isRed(next.pixel(999, 749)));
+    }
+
+    struct Case
+    {
+        QSize target;
+        bool within;
+    } const cases[] = {
+        {{32, 28}, true},
+        {{750, 1000}, true},   // turned: as many pixels, wider rows than the buffer's
+        {{1200, 900}, false},  // larger: the buffer grows
+    };
+    for (const Case& c : cases) {
+        const QImage image = IExposure::RenderPicture(rgb, 1000, 750, c.target.width(), c.target.height());
+        ASSERT_EQ(image.size(), c.target);
+        EXPECT_EQ(image.bytesPerLine(), c.target.width() * 4) << c.target.width();
+        if (c.within) {
+            EXPECT_EQ(image.constBits(), full) << c.target.width();
+        }
+        EXPECT_TRUE(isRed(image.pixel(c.target.width() - 1, c.target.height() - 1))) << c.target.width();
+    }
+    EXPECT_EQ(IExposure::sm_pbRGBA.size(), QSize(1200, 900));
+
+    delete new CExposureSeries;
+    EXPECT_TRUE(IExposure::sm_pbRGBA.isNull());
+}
+
 TEST_F(ExposurePixmapTest, TheEntryShowsBothPicturesFittedIntoItsLabels)
 {
     ModelSettings().m_bPreviewMode = true;

@@ -236,7 +236,7 @@ TEST_F(ExposureTest, CropKeepsTheRectangle)
 }
 // The renderings share one display image while nobody holds the last one,
 // and an image still held (a pixmap being made from it) keeps its pixels
-// when the next rendering comes; a rendering of another size takes its own.
+// when the next rendering comes; a smaller one then takes an image of its own.
 TEST_F(ExposureTest, RenderingsShareTheDisplayImageOnlyWhenItIsFree)
 {
     const int w = 40, h = 30;
