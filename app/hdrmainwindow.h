@@ -1120,6 +1120,8 @@ private:
     void connectSelectivePainter();
     void releaseSelectivePainter();
     void connectViews();
+    // Runs a view's window with no preset tile computed meanwhile.
+    void runWithoutPresetPreviews(const std::function<void()>& run);
     // The tool windows the post-processing dock opens (hdrmainwindow_toolwindows.cpp).
     void connectToolWindows();
     void releaseToolWindows();

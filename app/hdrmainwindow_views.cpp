@@ -25,36 +25,36 @@ void HDRMainWindow::connectViews()
     }
 }
 
+// The preset tiles would compete with the view for the engine: none is
+// computed while it is open, and all are made anew afterwards.
+void HDRMainWindow::runWithoutPresetPreviews(const std::function<void()>& run)
+{
+    const auto postProcessingStage = [this] {
+        return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    };
+    if (postProcessingStage())
+        m_pPresetsDockWidget->StopAllPreviews();
+    run();
+    if (postProcessingStage())
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+}
+
 void HDRMainWindow::panoramaView()
 {
     if (!m_pPanoramaView)
         return;
     HandleValue(QStringLiteral("m_iPanoramaViewerOpened"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0204_PanoramaViewer"));
-    // The preset tiles would compete with the viewer for the engine: none
-    // is computed while it is open, and all are made anew afterwards.
-    const auto postProcessingStage = [this] {
-        return postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
-    };
-    if (postProcessingStage())
-        m_pPresetsDockWidget->StopAllPreviews();
-    m_pPanoramaView->exec();
-    if (postProcessingStage())
-        m_pPresetsDockWidget->CreateAllPreviews(true);
+    runWithoutPresetPreviews([this] { m_pPanoramaView->exec(); });
 }
 
 void HDRMainWindow::sequencePlayer()
 {
     if (!m_pSequencePlayer)
         return;
+    HandleValue(QStringLiteral("m_iSequencePlayerOpened"), 1);
     OnlineStatisticCallCounter(QStringLiteral("0206_SequencePlayer"));
-    // The presets' live previews would compete with the player for the engine.
-    const bool previews = m_pPresetsDockWidget && m_pPresetsDockWidget->IsPreviewTimerActive();
-    if (previews)
-        m_pPresetsDockWidget->PausePreviews();
-    m_pSequencePlayer->Show();
-    if (previews)
-        m_pPresetsDockWidget->ResumePreviews();
+    runWithoutPresetPreviews([this] { m_pSequencePlayer->Show(); });
 }
 
 int HDRMainWindow::ShowSRCompareWindow()

@@ -7,8 +7,12 @@
 #include "hdrrawformatwindow.h"
 #include "hdrshortcutwindow.h"
 #include "hdrwelcomewindow.h"
+#include "hdrpanoramaview.h"
+#include "hdrpresetsdockwidget.h"
+#include "sequenceplayer.h"
 
 #include "input_test_support.h"
+#include "input_window_test_support.h"
 #include "window_test_support.h"
 
 #include "gui_test_support.h"
@@ -182,5 +186,54 @@ TEST_F(WindowsTest, ReturnInAFieldConfirmsWhatWasTyped)
             if (ini.value(section).toObject().contains(c.key))
                 stored = ini.value(section).toObject().value(c.key).toString();
         EXPECT_EQ(stored.toDouble(), double(typed)) << c.file << " holds \"" << stored.toStdString() << '"';
+    }
+}
+
+// The views opened from their menu entries over a photo in the
+// post-processing stage: each opening is counted in "statistic.ini", and no
+// preset tile is computed while the view is open.
+class ViewsOverAPhotoTest : public AppTest::InputWindowTest
+{
+};
+
+TEST_F(ViewsOverAPhotoTest, EachViewIsCountedAndThePresetTilesWaitWhileItIsOpen)
+{
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    answers->chooseFile(photo);
+    press(Qt::Key_L);
+    ASSERT_TRUE(answers->Done());
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    ASSERT_TRUE(w.postProcessingAct->isChecked());
+    struct View
+    {
+        const char* counter;
+        QAction* action;
+        QDialog* dialog;
+    };
+    const View views[] = {
+        {"m_iSequencePlayerOpened", w.sequencePlayerAct, w.m_pSequencePlayer},
+        {"m_iPanoramaViewerOpened", w.panoramaViewAct, w.m_pPanoramaView},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.counter);
+        ASSERT_TRUE(v.action->isEnabled());
+        bool tilesRunning = true;
+        answers->act([&](QWidget* modal) {
+            if (modal != v.dialog)
+                return false;
+            tilesRunning = w.m_pPresetsDockWidget->IsPreviewTimerActive();
+            static_cast<QDialog*>(modal)->reject();
+            return true;
+        });
+        v.action->trigger();
+        ASSERT_TRUE(answers->Done()) << "the view did not open";
+        EXPECT_FALSE(tilesRunning);
+        EXPECT_TRUE(w.m_pPresetsDockWidget->IsPreviewTimerActive()) << "the tiles were not made anew";
+        const QJsonObject counters =
+            TestSupport::readIniWithPython(userFolder() + "statistic.ini").value("General").toObject();
+        EXPECT_EQ(counters.value(v.counter).toString(), "1");
     }
 }
