@@ -121,10 +121,11 @@ void MP_cubicSplineTable(int first, int end, float* table, float x1, float x2, f
 float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
                      float y2, float y3, float y4, float y5, float y6)
 {
-    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
-        return y1;
-    const SplineCoefficients s = buildSpline({x1, x2, x3, x4, x5, x6}, {y1, y2, y3, y4, y5, y6});
-    const float v = evaluateSpline(s, x);
+    // Six equal y are the constant curve y1, which needs no spline; a clamp
+    // asked for holds for it as for every other curve (a curve file may
+    // hold any y, and callers turn the clamped value into an integer).
+    const bool flat = y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6;
+    const float v = flat ? y1 : evaluateSpline(buildSpline({x1, x2, x3, x4, x5, x6}, {y1, y2, y3, y4, y5, y6}), x);
     return clamp != 0 ? clampUnit(v) : v;
 }
 

@@ -27,8 +27,9 @@ void MP_cubicSplineCoefficients(MP_Params* params, float x1, float x2, float x3,
 void MP_cubicSplineTable(int first, int end, float* table, float x1, float x2, float x3, float x4, float x5,
                          float x6, float y1, float y2, float y3, float y4, float y5, float y6);
 
-// One evaluation at x, clamped to 0..1 when clamp is not 0. A curve whose six
-// y are equal returns y1 as it is (no spline, no clamp).
+// One evaluation at x, clamped to 0..1 when clamp is not 0 (not a number
+// then gives 0). A curve whose six y are equal is y1 everywhere, without
+// building the spline.
 float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
                      float y2, float y3, float y4, float y5, float y6);
 

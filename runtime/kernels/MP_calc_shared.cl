@@ -573,15 +573,16 @@ float MP_splineThrough(const float* c, float x)
 }
 
 // One evaluation of the curve through (x1, y1) .. (x6, y6), as the host's
-// MP_cubicSpline: a curve whose six y are one value is that value, unclamped;
-// otherwise the spline at x, clamped to 0..1 when `clamped` is set.
+// MP_cubicSpline: a curve whose six y are one value is that value, else the
+// spline at x; clamped to 0..1 when `clamped` is set, flat or not.
 float MP_cubicSpline(int clamped, float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
                      float y2, float y3, float y4, float y5, float y6)
 {
-    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
-        return y1;
-    const float c[12] = {x1, y1, x2, y2, x3, y3, x4, y4, x5, y5, x6, y6};
-    const float v = MP_splineThrough(c, x);
+    float v = y1;
+    if (!(y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)) {
+        const float c[12] = {x1, y1, x2, y2, x3, y3, x4, y4, x5, y5, x6, y6};
+        v = MP_splineThrough(c, x);
+    }
     return clamped ? MP_clamp01(v) : v;
 }
 

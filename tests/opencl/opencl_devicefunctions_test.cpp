@@ -273,6 +273,8 @@ TEST_F(OpenCLDeviceFunctions, CurveAndLightTemperatureMatchTheHost)
     const float curves[][12] = {
         {0.0f, 0.1f, 0.3f, 0.6f, 0.3f, 0.2f, 0.7f, 0.95f, 0.85f, 0.4f, 1.0f, 0.9f},
         {0.0f, 0.0f, 0.5f, 1.5f, 0.45f, -0.25f, 0.6f, 0.6f, 0.1f, 0.5f, 1.0f, 1.0f},
+        // Six equal y beyond 1, as a curve file may hold them: clamped too.
+        {0.0f, 2.0f, 0.2f, 2.0f, 0.4f, 2.0f, 0.6f, 2.0f, 0.8f, 2.0f, 1.0f, 2.0f},
     };
     const size_t count = 64;
     for (const auto& points : curves) {

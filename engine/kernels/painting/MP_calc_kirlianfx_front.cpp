@@ -213,6 +213,7 @@ void kirlianStreaks(TaskFuncParams task)
 // time (the weights of a run are sums of a table). Which streaks can cross
 // a block follows from the cells each tile of start pixels reaches.
 constexpr int kGlowTile = 32;
+std::atomic<bool> g_runWalkAllowed{true};
 // Rows of a band of blocks, and the widest block: the fewer blocks a streak
 // crosses, the fewer times it is looked at; the smaller a block, the more
 // of it stays in the cache.
@@ -315,22 +316,7 @@ void glowBlock(TaskFuncParams task)
                     MP_KirlianLineClip(line, x0, x1, y0, y1, first, end);
                     if (first >= end)
                         continue;
-                    // The fourth float of a cell stays 0.
-                    const __m128 c = _mm_setr_ps(s.colour[0], s.colour[1], s.colour[2], 0.0f);
-                    const __m128 d = _mm_setr_ps(s.delta[0], s.delta[1], s.delta[2], 0.0f);
-                    __m128d before = _mm_loadu_pd(P + 2 * first);
-                    MP_KirlianLineRuns(line, first, end, 4 * static_cast<int64_t>(w), 4,
-                                       [&](int64_t cell, int64_t i, int64_t r) {
-                        // Point j adds its weight times colour + j delta.
-                        const __m128d after = _mm_loadu_pd(P + 2 * (i + r));
-                        const __m128 AB = _mm_cvtpd_ps(_mm_sub_pd(after, before));
-                        before = after;
-                        const __m128 A = _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(AB), 0x00));
-                        const __m128 B = _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(AB), 0x55));
-                        const __m128 v = _mm_add_ps(_mm_mul_ps(c, A), _mm_mul_ps(d, B));
-                        float* out = layer + cell;
-                        _mm_store_ps(out, _mm_add_ps(_mm_load_ps(out), v));
-                    });
+                    MP_KirlianAddRuns(layer, w, line, first, end, P, s.colour, s.delta);
                 }
         }
     }
@@ -399,6 +385,27 @@ struct KirlianBuffers
 };
 
 } // namespace
+
+void MP_KirlianAllowRunWalk(bool allowed) { g_runWalkAllowed.store(allowed, std::memory_order_relaxed); }
+
+void MP_KirlianAddRuns(float* layer, int width, const MP_KirlianLine& line, int64_t first, int64_t end,
+                       const double* sums, const float* colour, const float* delta)
+{
+    // The fourth float of a cell stays 0.
+    const __m128 c = _mm_setr_ps(colour[0], colour[1], colour[2], 0.0f);
+    const __m128 d = _mm_setr_ps(delta[0], delta[1], delta[2], 0.0f);
+    __m128d before = _mm_loadu_pd(sums + 2 * first);
+    MP_KirlianLineRuns(line, first, end, 4 * static_cast<int64_t>(width), 4, [&](int64_t cell, int64_t i, int64_t r) {
+        const __m128d after = _mm_loadu_pd(sums + 2 * (i + r));
+        const __m128 AB = _mm_cvtpd_ps(_mm_sub_pd(after, before));
+        before = after;
+        const __m128 A = _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(AB), 0x00));
+        const __m128 B = _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(AB), 0x55));
+        const __m128 v = _mm_add_ps(_mm_mul_ps(c, A), _mm_mul_ps(d, B));
+        float* out = layer + cell;
+        _mm_store_ps(out, _mm_add_ps(_mm_load_ps(out), v));
+    });
+}
 
 int MP_KirlianRadius(const MP_Params* params)
 {
@@ -638,7 +645,8 @@ int MP_calcPixelKirlian(unsigned width, unsigned height, unsigned short* source,
     const float cohesion = 0.05f * (2.0f * params->p[5][0] - 1.0f) * -MP_sign(basis);
     const float unrest = 0.02f * params->p[6][0];
     const bool straight = MP_fabs(cohesion) < 0.001f && unrest < 0.001f;
-    const bool runs = straight && w < MP_KIRLIAN_FIXED_SIDE && h < MP_KIRLIAN_FIXED_SIDE;
+    const bool runs = straight && w < MP_KIRLIAN_FIXED_SIDE && h < MP_KIRLIAN_FIXED_SIDE &&
+                      g_runWalkAllowed.load(std::memory_order_relaxed);
 
     auto smoothing = std::make_unique<MP_Params>(*params);
     MP_Params& s = *smoothing;

@@ -39,8 +39,11 @@ void MP_KirlianStage(const char* what, double& stage);
 void MP_KirlianNormalizeStage(float factor, double& stage);
 
 // The fixed-point form of the paths and streaks: 15 fraction bits, for
-// pictures whose sides are both below 32767, so that positions and speeds
-// stay within 32 bits until a path leaves the picture.
+// pictures whose sides are both below 32767. The soft Kirlian's, liquify's
+// and fire's paths keep positions and speeds in 32-bit integers, which such
+// sides keep in range until a path leaves the picture; the glow's straight
+// streaks and their run walk (MP_KirlianLine, MP_KirlianLineRuns) work in
+// 64-bit integers, positions, point numbers and layer offsets alike.
 #define MP_KIRLIAN_FIXED_BITS 15
 #define MP_KIRLIAN_FIXED_SIDE 32767
 
@@ -157,6 +160,20 @@ void MP_KirlianLineRuns(const MP_KirlianLine& line, int64_t first, int64_t end, 
     }
     run(cell, i, end - i);
 }
+
+// Adds the points [first, end) of a straight streak into a layer of four
+// floats a cell (the fourth kept 0, 16-byte aligned, `width` cells a row),
+// a run at a time: point j adds its weight times colour + j delta. `sums`
+// holds pairs for i = 0, 1, ...: the sum of the weights of points 0 .. i - 1
+// and the same of j times the weight of point j, so that a run's two sums
+// are differences of the table.
+void MP_KirlianAddRuns(float* layer, int width, const MP_KirlianLine& line, int64_t first, int64_t end,
+                       const double* sums, const float* colour, const float* delta);
+
+// Whether the glow draws its straight streaks by the run walk where the
+// picture's sides allow the fixed-point form (the default), or point by
+// point as its curved ones: for tests that hold the walk to the points.
+void MP_KirlianAllowRunWalk(bool allowed);
 
 // A layer of fixed-point sums, 2^28 units to 1, added atomically.
 #define MP_KIRLIAN_FIXED 268435456.0f

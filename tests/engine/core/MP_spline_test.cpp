@@ -95,7 +95,7 @@ TEST(CubicSpline, MatchesNaturalSplineWithPinnedEnds)
     }
 }
 
-TEST(CubicSpline, ClampOnlyWhenAskedAndFlatCurveUntouched)
+TEST(CubicSpline, ClampOnlyWhenAskedAndAlsoForAFlatCurve)
 {
     const Curve& wavy = kCurves[2];
     float lowest = 1.0f;
@@ -111,10 +111,19 @@ TEST(CubicSpline, ClampOnlyWhenAskedAndFlatCurveUntouched)
     ASSERT_LT(lowest, 0.0f) << "the fixture must overshoot to show the clamp";
     ASSERT_GT(highest, 1.0f);
 
-    // Six equal y: y1 whatever x, even out of 0..1 and with the clamp asked.
-    const Curve flat{{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {1.7f, 1.7f, 1.7f, 1.7f, 1.7f, 1.7f}};
-    for (float at : {-3.0f, 0.0f, 0.33f, 1.0f, 7.0f})
-        EXPECT_EQ(engineSpline(flat, at, 1), 1.7f);
+    // Six equal y, as a curve file may hold them: y1 whatever x, and with
+    // the clamp asked that held to 0..1.
+    const struct
+    {
+        float y, clamped;
+    } flats[] = {{1.7f, 1.0f}, {1.0e6f, 1.0f}, {-0.5f, 0.0f}, {0.3f, 0.3f}};
+    for (const auto& f : flats) {
+        const Curve flat{{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {f.y, f.y, f.y, f.y, f.y, f.y}};
+        for (float at : {-3.0f, 0.0f, 0.33f, 1.0f, 7.0f}) {
+            EXPECT_EQ(engineSpline(flat, at, 0), f.y) << at;
+            EXPECT_EQ(engineSpline(flat, at, 1), f.clamped) << f.y << " at " << at;
+        }
+    }
 }
 
 TEST(CubicSpline, TableIsClampedSplineAndSlicesAgree)

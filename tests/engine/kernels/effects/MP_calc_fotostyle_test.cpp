@@ -466,4 +466,30 @@ TEST_F(Styles, DaytimeAndSeasonEdgeCases)
     EXPECT_LT(dark[1], noon[1] / 4);
 }
 
+// A curve file is read as written: six points of one y above 1 weigh the
+// effect as a flat curve at 1 does, on the reduced and the full path (no
+// overshoot, and no mask weight beyond the integers' range).
+TEST_F(Styles, DaytimeMaskOfACurveFileAboveOneWeighsOne)
+{
+    const int w = 24, h = 12;
+    const Picture src = testPicture(w, h, 3);
+    for (float opacity : {100.0f, 60.0f}) {
+        MP_Params p = baseRecord(1);
+        p.p[0][0] = 0.85f; // 20 h: darker and warmer
+        p.p[2][1] = opacity;
+        setCurve(p, 1, 0, 0, 0, 0, 0, 0);
+        MP_Params none = p;
+        const Picture unweighted = runKernel(MP_calcPixelDaytime, src, w, h, none);
+        setCurve(p, 1, 1, 1, 1, 1, 1, 1);
+        MP_Params full = p;
+        const Picture weighted = runKernel(MP_calcPixelDaytime, src, w, h, full);
+        ASSERT_GT(maxDifference(weighted, unweighted), 5000) << "the fixture must show the mask";
+        for (float y : {2.0f, 1.0e6f}) {
+            setCurve(p, 1, y, y, y, y, y, y);
+            MP_Params q = p;
+            EXPECT_EQ(runKernel(MP_calcPixelDaytime, src, w, h, q), weighted) << "y " << y << ", opacity " << opacity;
+        }
+    }
+}
+
 } // namespace

@@ -163,6 +163,58 @@ TEST(KirlianLine, RunsAndClipsFollowEveryPoint)
         }
 }
 
+// A straight streak's runs add into their cells what its points add one by
+// one: point j its weight times colour + j delta. Weights of no pattern (a
+// shift of the weights by a point shows), lines along an axis, across, of
+// steps above a cell and of none, whole and clipped to a block.
+TEST(KirlianLine, RunsAddWhatEveryPointAdds)
+{
+    constexpr int64_t one = int64_t{1} << MP_KIRLIAN_FIXED_BITS;
+    constexpr int w = 40, h = 30, points = 300;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> weight(0.0001, 0.01);
+    // One pair past the last point, as the kernel's table has.
+    std::vector<double> weights(points + 1), sums(2 * (points + 2), 0.0);
+    for (int j = 0; j <= points; ++j)
+    {
+        weights[j] = weight(random);
+        sums[2 * j + 2] = sums[2 * j] + weights[j];
+        sums[2 * j + 3] = sums[2 * j + 1] + j * weights[j];
+    }
+    const float colour[3] = {0.9f, 0.2f, 0.5f}, delta[3] = {-0.002f, 0.0015f, 0.001f};
+    const MP_KirlianLine lines[] = {
+        {{3 * one, 7 * one}, {one / 9, 0}},
+        {{35 * one, 2 * one}, {-one / 5, one / 7}},
+        {{20 * one, 28 * one}, {one / 30, -one / 11}},
+        {{1 * one, 1 * one}, {5 * one / 2, 3 * one / 2}},
+        {{12 * one, 12 * one}, {0, 0}},
+        {{39 * one, 29 * one}, {-one / 4, -3 * one / 10}},
+    };
+    const int boxes[][4] = {{0, w, 0, h}, {10, 26, 5, 20}};
+    for (const MP_KirlianLine& line : lines)
+        for (const auto& box : boxes)
+        {
+            SCOPED_TRACE(testing::Message() << "step " << line.step[0] << "," << line.step[1] << " box " << box[0]);
+            int64_t first = 0, end = points;
+            MP_KirlianLineClip(line, box[0], box[1], box[2], box[3], first, end);
+            ASSERT_LT(first, end);
+            std::vector<double> want(static_cast<size_t>(w) * h * 4, 0.0);
+            for (int64_t j = first; j < end; ++j)
+            {
+                int c[2];
+                MP_KirlianLineCell(line, j, c);
+                for (int k = 0; k < 3; ++k)
+                    want[(static_cast<size_t>(c[1]) * w + c[0]) * 4 + k] +=
+                        weights[j] * (colour[k] + static_cast<double>(j) * delta[k]);
+            }
+            std::vector<float> layer(want.size(), 0.0f);
+            MP_KirlianAddRuns(layer.data(), w, line, first, end, sums.data(), colour, delta);
+            const double largest = *std::max_element(want.begin(), want.end());
+            for (size_t i = 0; i < want.size(); ++i)
+                ASSERT_NEAR(layer[i], want[i], 1e-5 * largest) << "cell " << i / 4 % w << "," << i / 4 / w;
+        }
+}
+
 // Straight streaks hundreds of pixels long cross the blocks of the glow
 // layer that the tasks own: at any thread count the blocks are cut
 // elsewhere, and the picture is the same, to the bit, though the layer
@@ -184,6 +236,50 @@ TEST_F(StreakKernels, LongStraightStreaksGiveOnePictureAtAnyThreadCount)
     EXPECT_GT(lit, w * h / 10);
     for (int threads : {2, 3, 5, 8, 13})
         EXPECT_EQ(runAtThreads(kStraight.name, source, w, h, *p, threads), one) << threads << " threads";
+}
+
+// The run walk, with its blocks, clips and the largest sum of its float
+// layer, against the point-by-point form on the whole picture: a
+// photo-like picture of ramps and shapes, the shipped glow preset's
+// controls (colorpp_v3_0035_kirlian_glow.ini), full size. It keeps within
+// 3 levels of 255; the point-by-point form steps in floats, so a point near
+// a cell border may land in the cell beside. (Every weight shifted by a
+// point would scale the glow by q, which the normalisation takes out, and
+// move its colours by a step, a fraction of a level: RunsAddWhatEveryPointAdds
+// holds the runs to their points for that.)
+TEST_F(StreakKernels, RunWalkKeepsToThePointByPointForm)
+{
+    const int w = 160, h = 120;
+    Picture source = rampPicture(w, h, 35);
+    auto paint = [&](int x0, int y0, int r, unsigned short red, unsigned short green, unsigned short blue) {
+        for (int y = std::max(0, y0 - r); y < std::min(h, y0 + r); ++y)
+            for (int x = std::max(0, x0 - r); x < std::min(w, x0 + r); ++x)
+                if ((x - x0) * (x - x0) + (y - y0) * (y - y0) < r * r)
+                {
+                    unsigned short* c = source.data() + (static_cast<size_t>(y) * w + x) * 3;
+                    c[0] = red, c[1] = green, c[2] = blue;
+                }
+    };
+    paint(45, 40, 14, 64000, 60000, 52000); // a bright lamp
+    paint(115, 80, 22, 9000, 7000, 12000);  // a dark shape
+    paint(120, 25, 6, 62000, 12000, 8000);  // a red light
+    auto p = withWindow(kStraight, 25);
+    p->previewscalingfactor = 1.0f;
+    const float preset[] = {0.4f, 0.3f, 0.2f, 1.0f, 1.0f, 0.5f, 0.0f};
+    for (int k = 0; k < 7; ++k)
+        p->p[k][0] = preset[k];
+    colour(*p, 7, 0.4f, 0.698f, 1.0f);
+    MP_UI_SetIdealThreadCount(4);
+    const Picture runs = run(kStraight.name, source, w, h, *p);
+    MP_KirlianAllowRunWalk(false);
+    const Picture points = run(kStraight.name, source, w, h, *p);
+    MP_KirlianAllowRunWalk(true);
+    MP_UI_SetIdealThreadCount(8);
+    ASSERT_GT(maxDifference(points, source), 40 * 257) << "the fixture must glow";
+    int changed = 0;
+    for (size_t i = 0; i < runs.size(); ++i)
+        changed += runs[i] != points[i];
+    EXPECT_LE(maxDifference(runs, points), 3 * 257) << changed << " of " << runs.size() << " values differ";
 }
 
 // Smoke starts streaks on every second column counted from each band's
