@@ -280,15 +280,22 @@ void HDRBatchWindow::progressCancelRequested()
 
 void HDRBatchWindow::batchProcessFinished()
 {
+    // The checked series a stopped run left are not reached, which is not
+    // the same as the files skipped for what is wrong with them.
+    int notReached = 0;
     if (m_pProcessThread) {
         m_pProcessThread->wait();
         m_iSavedCount = m_pProcessThread->m_iSaved;
         m_iFailedCount = m_pProcessThread->m_iFailedCount;
-        m_iSkippedCount = m_pProcessThread->m_iChecked - m_pProcessThread->m_iReached + int(m_vecRefusedFiles.size());
+        m_iSkippedCount = int(m_vecRefusedFiles.size());
+        notReached = m_pProcessThread->m_iChecked - m_pProcessThread->m_iReached;
         m_bRunFailed = m_bRunFailed || m_pProcessThread->m_bFailed;
     }
-    const QString summary = BatchRules::RunSummary(m_iSavedCount, m_iSkippedCount, m_iFailedCount,
-                                                   m_pTargetLineEdit->text());
+    const QString summary =
+        m_bCancelRequested && notReached > 0
+            ? BatchRules::StoppedRunSummary(m_iSavedCount, notReached, m_iSkippedCount, m_iFailedCount,
+                                            m_pTargetLineEdit->text())
+            : BatchRules::RunSummary(m_iSavedCount, m_iSkippedCount, m_iFailedCount, m_pTargetLineEdit->text());
     runMessage(summary, 1);
     // Closing the scope waits for "Fortfahren" when an error was logged.
     delete m_pProgressThread;
