@@ -646,6 +646,65 @@ TEST_F(BatchWindowTest, TheBatchEntryShowsTheLoadingOptionsFirstAndTheWindowAsks
     raw->removeEventFilter(&shows);
 }
 
+// What the user confirms in the loading options that the batch entry shows
+// first reaches the batch's pictures: the working size typed there (a
+// percentage of the pixel count) is the size of the file the batch writes
+// from a camera RAW.
+TEST_F(BatchWindowTest, TheLoadingOptionsConfirmedAtTheBatchEntryReachTheBatchsPictures)
+{
+    const QString cameraRaw = "/usr/share/doc/rawtran/IMG_5952.CR2";
+    if (!QFileInfo::exists(cameraRaw))
+        GTEST_SKIP() << "needs the camera RAW of the Debian package rawtran-doc";
+    const QString raws = home() + "/roh";
+    QDir().mkpath(raws);
+    ASSERT_TRUE(QFile::copy(cameraRaw, raws + "/IMG_5952.CR2"));
+    HDRRAWDevelopmentWindow* raw = window->m_pRAWDevelopmentWindow;
+    ASSERT_NE(raw, nullptr);
+    // The 3522 x 2348 pixels the RAW decodes to, each side times the square
+    // root of the percentage, truncated to whole per cent (50 and 31).
+    struct Case
+    {
+        const char* percent;
+        QString written;
+    };
+    const Case cases[] = {{"25", "JPEG 8 1761x1174"}, {"10", "JPEG 8 1091x727"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        Input::ModalAnswers answers;
+        answers.act([&](QWidget* modal) {
+            if (modal != raw)
+                return false;
+            QLineEdit* field = raw->m_pScaleSpinBox->findChild<QLineEdit*>();
+            Input::click(field);
+            Input::key(raw, Qt::Key_A, Qt::ControlModifier);
+            Input::type(raw, c.percent);
+            Input::click(raw->m_pContinueButton);
+            return true;
+        });
+        answers.act([&](QWidget* modal) {
+            if (modal != batch)
+                return false;
+            batch->m_pSourceLineEdit->setText(raws);
+            EXPECT_TRUE(waitFor([this] { return !batch->m_bLoading && batch->m_bPreviewsReady; }));
+            batch->m_pTargetLineEdit->setText(target);
+            ended = false;
+            Input::click(batch->m_pStartButton);
+            EXPECT_TRUE(waitFor([this] { return ended; }, 180000));
+            batch->close();
+            return true;
+        });
+        ASSERT_TRUE(Input::showActive(window.get()));
+        Input::key(window.get(), Qt::Key_B, Qt::ControlModifier);
+        EXPECT_TRUE(answers.Done());
+        EXPECT_EQ(savedCount, 1);
+        const QStringList written = QDir(target).entryList({"*.jpg"}, QDir::Files);
+        ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+        EXPECT_EQ(identify(target + "/" + written.first()), c.written);
+    }
+}
+
 // The post-processing buffer the main window shows is shared with the batch
 // run, which fills it at its own pictures' size: the window hands it out
 // with the size it has.
