@@ -18,6 +18,7 @@
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
 #include "progress/HDRProgressThread.h"
+#include "tsanhandover.h"
 
 #include "MP_calc.h"
 #include "MP_defs.h"
@@ -168,6 +169,13 @@ void HDRBatchWindow::startBatchProcess()
 
 void HDRBatchProcessThread::run()
 {
+    // The window reads what the run counted after waiting for its end, which
+    // Qt orders after every exit of this body.
+    struct SHandOver
+    {
+        HDRBatchProcessThread* thread;
+        ~SHandOver() { TsanHandOver(thread); }
+    } handOver{this};
     int checked = 0;
     for (const SBatchRunJob& job : std::as_const(m_vecJobs))
         checked += job.m_bChecked ? 1 : 0;
@@ -285,6 +293,7 @@ void HDRBatchWindow::batchProcessFinished()
     int notReached = 0;
     if (m_pProcessThread) {
         m_pProcessThread->wait();
+        TsanTakeOver(m_pProcessThread);
         m_iSavedCount = m_pProcessThread->m_iSaved;
         m_iFailedCount = m_pProcessThread->m_iFailedCount;
         m_iSkippedCount = int(m_vecRefusedFiles.size());
