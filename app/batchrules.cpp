@@ -104,6 +104,18 @@ QString RunSummary(int written, int skipped, int failed, const QString& folder)
         .arg(QDir::toNativeSeparators(folder));
 }
 
+QString StoppedRunSummary(int written, int notReached, int skipped, int failed, const QString& folder)
+{
+    return QCoreApplication::translate(
+               "HDRBatchWindow",
+               "Abgebrochen - geschrieben: %1, nicht erreicht: %2, übersprungen: %3, fehlgeschlagen: %4 - Zielordner: %5")
+        .arg(written)
+        .arg(notReached)
+        .arg(skipped)
+        .arg(failed)
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 QString SeriesTitle(const QString& fileName, bool addExtension)
 {
     const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);

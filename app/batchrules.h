@@ -44,9 +44,14 @@ QString FreeFilePath(const QString& folder, const QString& title, const QString&
 // "2/5 abgeschlossen - geschätze Restzeit: 1 Minute 52 Sekunden" after
 // `done` of `checked` series took `totalMs` together.
 QString StatusLine(int done, int checked, double totalMs);
-// The end of a run: how many files were written, how many checked series
-// were not reached (a cancelled run) and how many failed, and the folder.
+// The end of a run: how many files were written, how many files of the
+// folder gave no picture and were skipped, how many series failed, and the
+// folder.
 QString RunSummary(int written, int skipped, int failed, const QString& folder);
+// The end of a run the user stopped: it says so, and the checked series it
+// did not reach have their own count, apart from the files skipped for a
+// reason.
+QString StoppedRunSummary(int written, int notReached, int skipped, int failed, const QString& folder);
 
 // Characters a rename mask may hold; every other one becomes "_".
 QString SanitiseMask(const QString& mask);

@@ -18,6 +18,7 @@
 #include "hdrslider.h"
 #include "postprocessing/CPostProcessing.h"
 #include "progress/HDRProgressThread.h"
+#include "tsanhandover.h"
 
 #include "MP_calc.h"
 #include "MP_defs.h"
@@ -168,6 +169,13 @@ void HDRBatchWindow::startBatchProcess()
 
 void HDRBatchProcessThread::run()
 {
+    // The window reads what the run counted after waiting for its end, which
+    // Qt orders after every exit of this body.
+    struct SHandOver
+    {
+        HDRBatchProcessThread* thread;
+        ~SHandOver() { TsanHandOver(thread); }
+    } handOver{this};
     int checked = 0;
     for (const SBatchRunJob& job : std::as_const(m_vecJobs))
         checked += job.m_bChecked ? 1 : 0;
@@ -280,15 +288,23 @@ void HDRBatchWindow::progressCancelRequested()
 
 void HDRBatchWindow::batchProcessFinished()
 {
+    // The checked series a stopped run left are not reached, which is not
+    // the same as the files skipped for what is wrong with them.
+    int notReached = 0;
     if (m_pProcessThread) {
         m_pProcessThread->wait();
+        TsanTakeOver(m_pProcessThread);
         m_iSavedCount = m_pProcessThread->m_iSaved;
         m_iFailedCount = m_pProcessThread->m_iFailedCount;
-        m_iSkippedCount = m_pProcessThread->m_iChecked - m_pProcessThread->m_iReached + int(m_vecRefusedFiles.size());
+        m_iSkippedCount = int(m_vecRefusedFiles.size());
+        notReached = m_pProcessThread->m_iChecked - m_pProcessThread->m_iReached;
         m_bRunFailed = m_bRunFailed || m_pProcessThread->m_bFailed;
     }
-    const QString summary = BatchRules::RunSummary(m_iSavedCount, m_iSkippedCount, m_iFailedCount,
-                                                   m_pTargetLineEdit->text());
+    const QString summary =
+        m_bCancelRequested && notReached > 0
+            ? BatchRules::StoppedRunSummary(m_iSavedCount, notReached, m_iSkippedCount, m_iFailedCount,
+                                            m_pTargetLineEdit->text())
+            : BatchRules::RunSummary(m_iSavedCount, m_iSkippedCount, m_iFailedCount, m_pTargetLineEdit->text());
     runMessage(summary, 1);
     // Closing the scope waits for "Fortfahren" when an error was logged.
     delete m_pProgressThread;

@@ -8570,6 +8570,10 @@
         <source>Geschrieben: %1, übersprungen: %2, fehlgeschlagen: %3 - Zielordner: %4</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Abgebrochen - geschrieben: %1, nicht erreicht: %2, übersprungen: %3, fehlgeschlagen: %4 - Zielordner: %5</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>PPColorTonesPanel</name>

@@ -14329,6 +14329,10 @@
         <translation>Written: %1, skipped: %2, failed: %3 - target folder: %4</translation>
     </message>
     <message>
+        <source>Abgebrochen - geschrieben: %1, nicht erreicht: %2, übersprungen: %3, fehlgeschlagen: %4 - Zielordner: %5</source>
+        <translation>Stopped - written: %1, not reached: %2, skipped: %3, failed: %4 - target folder: %5</translation>
+    </message>
+    <message>
         <source>Übersprungen</source>
         <translation>Skipped</translation>
     </message>

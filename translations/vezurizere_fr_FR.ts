@@ -14329,6 +14329,10 @@
         <translation>Écrits : %1, ignorés : %2, échoués : %3 - dossier cible : %4</translation>
     </message>
     <message>
+        <source>Abgebrochen - geschrieben: %1, nicht erreicht: %2, übersprungen: %3, fehlgeschlagen: %4 - Zielordner: %5</source>
+        <translation>Arrêté - écrits : %1, non atteints : %2, ignorés : %3, échoués : %4 - dossier cible : %5</translation>
+    </message>
+    <message>
         <source>Übersprungen</source>
         <translation>Ignoré</translation>
     </message>

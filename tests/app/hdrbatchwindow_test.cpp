@@ -94,7 +94,7 @@ protected:
         int shade = 40;
         for (const QString& name : names) {
             const QString colour = QString("rgb(%1,%2,%3)").arg(shade).arg(200 - shade).arg(90);
-            shade += 25;
+            shade = (shade + 25) % 200; // the green part stays a colour value
             ASSERT_EQ(QProcess::execute("convert", {"-size", "600x500", "gradient:" + colour + "-white",
                                                      folder + "/" + name}),
                       0)
@@ -460,20 +460,29 @@ TEST_F(BatchWindowTest, HDRRunWritesFloatFilesUnderFreeNames)
     }
 }
 
+// Stopped with the progress window's stop button while the second of nine
+// series is saved: that series is finished, the run stops before the third,
+// and the window says it was stopped, counting the seven series it did not
+// reach apart from the file the scan skipped.
 TEST_F(BatchWindowTest, CancelDuringTheSecondSeriesSavesItAndStops)
 {
-    makePictures(source, {"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg"});
+    const QStringList names = {"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg", "F.jpg", "G.jpg", "H.jpg", "I.jpg"};
+    makePictures(source, names);
+    QFile(source + "/Leer.jpg").open(QIODevice::WriteOnly);
+    HDRProgressWindow::RegisterFactory();
+    window->show();
     open(0);
     scan(source);
+    ASSERT_EQ(batch->getNumVisibleBatchExposures(), 9u);
     batch->m_pTargetLineEdit->setText(target);
-    // The stop request reaches the worker as it leaves the second series:
-    // a request made any time during that series is read there. The hook
-    // runs on the worker and captures nothing: what it reads is set before
-    // the run starts.
+    // The worker waits as it leaves the second series until the user's
+    // click on the stop button has come, so the click falls within that
+    // series at any speed. The hook runs on the worker and captures nothing:
+    // what it reads is set before the run starts.
     static std::atomic<int> s_passed;
-    static std::atomic<HDRBatchWindow*> s_window;
+    static std::atomic<bool> s_clicked;
     s_passed = 0;
-    s_window = batch;
+    s_clicked = false;
     HDRBatchWindow* w = batch;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, batch, [w] {
@@ -482,32 +491,50 @@ TEST_F(BatchWindowTest, CancelDuringTheSecondSeriesSavesItAndStops)
             QObject::connect(
                 w->m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, w->m_pProcessThread,
                 [](quint32) {
-                    if (++s_passed == 2)
-                        s_window.load()->progressCancelRequested();
+                    if (++s_passed != 2)
+                        return;
+                    QElapsedTimer clock;
+                    clock.start();
+                    while (!s_clicked && clock.elapsed() < 60000)
+                        QThread::msleep(5);
                 },
                 Qt::DirectConnection);
         }
+        HDRProgressThread* scope = HDRProgressThread::Instance();
+        auto* progress = scope ? dynamic_cast<HDRProgressWindow*>(scope->Window()) : nullptr;
+        if (s_passed == 2 && !s_clicked && progress && progress->StopButton()->isVisible()) {
+            Input::click(progress->StopButton());
+            s_clicked = true;
+        }
     });
     poll.start(0);
-    ASSERT_TRUE(run());
+    ended = false;
+    Input::click(batch->m_pStartButton);
+    ASSERT_TRUE(waitFor([this] { return ended; }, 180000));
     poll.stop();
+    EXPECT_TRUE(s_clicked);
     // The list's top (its end, A) runs first: A and B were done, C was not
     // started.
     EXPECT_EQ(savedCount, 2);
     EXPECT_TRUE(QFileInfo::exists(target + "/A.jpg"));
     EXPECT_TRUE(QFileInfo::exists(target + "/B.jpg"));
     EXPECT_FALSE(QFileInfo::exists(target + "/C.jpg"));
-    // The window says so, and keeps the three it did not reach for the next
-    // start, which writes them.
     EXPECT_EQ(batch->m_pStatusLabel->text(),
-              "Geschrieben: 2, übersprungen: 3, fehlgeschlagen: 0 - Zielordner: " + QDir::toNativeSeparators(target));
-    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 3u);
+              "Abgebrochen - geschrieben: 2, nicht erreicht: 7, übersprungen: 1, fehlgeschlagen: 0 - Zielordner: " +
+                  QDir::toNativeSeparators(target));
+    // The seven stay listed for the next start, which writes them and ends
+    // as a finished run.
+    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 7u);
     s_passed = 100;
-    ASSERT_TRUE(run());
-    EXPECT_EQ(savedCount, 3);
-    for (const char* name : {"C.jpg", "D.jpg", "E.jpg"})
-        EXPECT_EQ(identify(target + "/" + name), "JPEG 8 600x500") << name;
+    ended = false;
+    Input::click(batch->m_pStartButton);
+    ASSERT_TRUE(waitFor([this] { return ended; }, 180000));
+    EXPECT_EQ(savedCount, 7);
+    for (const QString& name : names.mid(2))
+        EXPECT_EQ(identify(target + "/" + name), "JPEG 8 600x500") << name.toStdString();
     EXPECT_FALSE(QFileInfo::exists(target + "/A_0.jpg"));
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              "Geschrieben: 7, übersprungen: 1, fehlgeschlagen: 0 - Zielordner: " + QDir::toNativeSeparators(target));
 }
 
 // The RAW loading options prepare RAW files: the batch asks for them once
@@ -617,6 +644,65 @@ TEST_F(BatchWindowTest, TheBatchEntryShowsTheLoadingOptionsFirstAndTheWindowAsks
     EXPECT_TRUE(answers.Done());
     EXPECT_EQ(shows.shown, 0);
     raw->removeEventFilter(&shows);
+}
+
+// What the user confirms in the loading options that the batch entry shows
+// first reaches the batch's pictures: the working size typed there (a
+// percentage of the pixel count) is the size of the file the batch writes
+// from a camera RAW.
+TEST_F(BatchWindowTest, TheLoadingOptionsConfirmedAtTheBatchEntryReachTheBatchsPictures)
+{
+    const QString cameraRaw = "/usr/share/doc/rawtran/IMG_5952.CR2";
+    if (!QFileInfo::exists(cameraRaw))
+        GTEST_SKIP() << "needs the camera RAW of the Debian package rawtran-doc";
+    const QString raws = home() + "/roh";
+    QDir().mkpath(raws);
+    ASSERT_TRUE(QFile::copy(cameraRaw, raws + "/IMG_5952.CR2"));
+    HDRRAWDevelopmentWindow* raw = window->m_pRAWDevelopmentWindow;
+    ASSERT_NE(raw, nullptr);
+    // The 3522 x 2348 pixels the RAW decodes to, each side times the square
+    // root of the percentage, truncated to whole per cent (50 and 31).
+    struct Case
+    {
+        const char* percent;
+        QString written;
+    };
+    const Case cases[] = {{"25", "JPEG 8 1761x1174"}, {"10", "JPEG 8 1091x727"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        Input::ModalAnswers answers;
+        answers.act([&](QWidget* modal) {
+            if (modal != raw)
+                return false;
+            QLineEdit* field = raw->m_pScaleSpinBox->findChild<QLineEdit*>();
+            Input::click(field);
+            Input::key(raw, Qt::Key_A, Qt::ControlModifier);
+            Input::type(raw, c.percent);
+            Input::click(raw->m_pContinueButton);
+            return true;
+        });
+        answers.act([&](QWidget* modal) {
+            if (modal != batch)
+                return false;
+            batch->m_pSourceLineEdit->setText(raws);
+            EXPECT_TRUE(waitFor([this] { return !batch->m_bLoading && batch->m_bPreviewsReady; }));
+            batch->m_pTargetLineEdit->setText(target);
+            ended = false;
+            Input::click(batch->m_pStartButton);
+            EXPECT_TRUE(waitFor([this] { return ended; }, 180000));
+            batch->close();
+            return true;
+        });
+        ASSERT_TRUE(Input::showActive(window.get()));
+        Input::key(window.get(), Qt::Key_B, Qt::ControlModifier);
+        EXPECT_TRUE(answers.Done());
+        EXPECT_EQ(savedCount, 1);
+        const QStringList written = QDir(target).entryList({"*.jpg"}, QDir::Files);
+        ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+        EXPECT_EQ(identify(target + "/" + written.first()), c.written);
+    }
 }
 
 // The post-processing buffer the main window shows is shared with the batch
