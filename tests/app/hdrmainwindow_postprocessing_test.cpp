@@ -1041,7 +1041,7 @@ TEST_F(EditingDocksTest, ACurveSavedOverAPrivateFileIsPrivateAtEveryMomentAndTou
             EXPECT_FALSE(e.mask & (IN_ATTRIB | IN_MODIFY | IN_DELETE | IN_CREATE))
                 << "the name's file was changed in place: " << std::hex << e.mask;
         }
-        EXPECT_NE(e.name, "Sunset.ini.new") << "the user's file was touched: " << std::hex << e.mask;
+        EXPECT_NE(e.name.toStdString(), "Sunset.ini.new") << "the user's file was touched: " << std::hex << e.mask;
     }
     EXPECT_EQ(replaced, 1) << onTheName.join(' ').toStdString();
 
