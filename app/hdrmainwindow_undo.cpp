@@ -27,7 +27,6 @@
 #include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QFile>
-#include <QSettings>
 #include <QThread>
 
 #include <cmath>
@@ -301,7 +300,7 @@ bool HDRMainWindow::adoptUndoPoint(const QString& pointFolder)
     const QString folder = m_pUndoStore->PointFolder(n);
     const QByteArray thumbnail = CUndoStore::ReadThumbnail(folder + QStringLiteral("undo.dat"));
     const QString text =
-        QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat).value("datetime").toString();
+        CUndoStore::ReadIniValue(folder + QStringLiteral("datetime.ini"), QStringLiteral("datetime")).toString();
     m_pTimelineDock->AddItem(reinterpret_cast<const unsigned short*>(thumbnail.constData()), CUndoStore::kThumbnailWidth,
                              CUndoStore::kThumbnailHeight, n, text, true);
     SetTimelineVisibleByEntryAmount();

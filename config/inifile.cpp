@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include "Helper_IniValues.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -11,9 +13,13 @@ bool CheckIniFile(const QString& path)
 {
     if (!QFile::exists(path))
         return true;
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::FormatError)
-        return true;
+    // A value whose decoding would ask for far more than the file holds is
+    // damage too, and is found before the settings library decodes it.
+    if (Helper::IniFileValuesAreBounded(path)) {
+        QSettings settings(path, QSettings::IniFormat);
+        if (settings.status() != QSettings::FormatError)
+            return true;
+    }
     const QString aside = path + QStringLiteral(".broken");
     QFile::remove(aside);
     const bool moved = QFile::rename(path, aside);

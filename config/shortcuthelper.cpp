@@ -1,5 +1,8 @@
 #include "shortcuthelper.h"
 
+#include "Helper_IniValues.h"
+
+#include <QFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QWidget>
@@ -98,8 +101,15 @@ constexpr QLatin1String kKeyPrefix("Qt::");
 } // namespace
 
 CShortcutHelper::CShortcutHelper(const QString& path)
-    : m_pSettings(std::make_unique<QSettings>(path, QSettings::IniFormat))
 {
+    // A table with a value whose decoding would ask for far more than the
+    // file holds binds no key, as a missing one.
+    if (!Helper::IniFileValuesAreBounded(path)) {
+        std::fprintf(stderr, "The shortcut file \"%s\" is damaged and cannot be read; no shortcuts are set.\n",
+                     QFile::encodeName(path).constData());
+        return;
+    }
+    m_pSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 CShortcutHelper::~CShortcutHelper()

@@ -2,6 +2,7 @@
 
 #include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
+#include "Helper_IniValues.h"
 #include "exposureseries.h"
 #include "hdrcursor.h"
 #include "hdrdialogs.h"
@@ -862,8 +863,6 @@ bool HDRPositionPicker::SplineToSettings(const QString& path, QString* error)
 {
     // Moved over the target whole, so a failed save never leaves half a
     // curve file; a replaced file keeps its rights.
-    const bool existed = QFile::exists(path);
-    const QFileDevice::Permissions rights = QFile::permissions(path);
     const bool written = AtomicFile::WriteIni(
         path,
         [this](QSettings& settings) {
@@ -883,20 +882,22 @@ bool HDRPositionPicker::SplineToSettings(const QString& path, QString* error)
             *error = tr("Die Kurve konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
         return false;
     }
-    if (existed)
-        QFile::setPermissions(path, rights);
     return true;
 }
 
 bool HDRPositionPicker::SplineFromSettings(const QString& path, QString* error)
 {
-    QSettings settings(path, QSettings::IniFormat);
     const auto fail = [&](const QString& why) {
         if (error)
             *error = tr("Die Kurvendatei ist nicht lesbar") + QStringLiteral(" (") + why + QStringLiteral("): ")
                    + path;
         return false;
     };
+    // A value whose decoding would ask for far more than the file holds is
+    // refused before the settings library decodes it.
+    if (!Helper::IniFileValuesAreBounded(path))
+        return fail(tr("Formatfehler"));
+    QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return fail(tr("Formatfehler"));
     // Read whole first: a file with a value that is no number is refused

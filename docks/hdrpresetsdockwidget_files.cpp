@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "hdrdialogs.h"
+#include "Helper_IniValues.h"
 #include "hdrpresetgroupbox.h"
 #include "postprocessing/CPostProcessing.h"
 #include "usagecounter.h"
@@ -154,6 +155,11 @@ void HDRPresetsDockWidget::exportButtonClicked()
 
 int HDRPresetsDockWidget::CheckSettingsImportable(const QString& path)
 {
+    // A value whose decoding would ask for far more than the file holds
+    // makes the preset faulty; it is found before the settings library
+    // decodes it.
+    if (!Helper::IniFileValuesAreBounded(path))
+        return 1;
     QSettings candidate(path, QSettings::IniFormat);
     int result = 0;
     if (!candidate.contains(QStringLiteral("TimeStamp")))
@@ -182,6 +188,8 @@ int HDRPresetsDockWidget::CheckSettingsImportable(const QString& path)
     QStringList installed = SystemPresetPaths(SystemPresetFolder());
     installed += UserPresetPaths(Platform::userDataFolder());
     for (const QString& other : installed) {
+        if (!Helper::IniFileValuesAreBounded(other))
+            continue;
         const QSettings s(other, QSettings::IniFormat);
         if (s.value(QStringLiteral("TimeStamp")).toString() == stamp &&
             s.value(QStringLiteral("DisplayName")).toString() == name &&

@@ -8,6 +8,7 @@
 #include "postprocessing/CPostProcessing.h"
 
 #include "Helper_Exceptions.h"
+#include "Helper_IniValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
         const QString name = file.fileName();
-        const unsigned stamp = QSettings(file.filePath(), QSettings::IniFormat).value(QStringLiteral("TimeStamp")).toUInt();
+        const unsigned stamp = Helper::IniFileValuesAreBounded(file.filePath())
+                                 ? QSettings(file.filePath(), QSettings::IniFormat).value(QStringLiteral("TimeStamp")).toUInt()
+                                 : 0;
         HDRPresetGroupBox* match = nullptr;
         if (name.contains(QLatin1String("_vu_"))) {
             // Copies made in one second share a TimeStamp: the file name

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -221,7 +220,7 @@ void HDRTimelineDockWidget::rebuildFromDisk()
         const QString point = folder + QStringLiteral("temp%1/").arg(i);
         const QByteArray thumbnail = CUndoStore::ReadThumbnail(point + QStringLiteral("undo.dat"));
         const QString text =
-            QSettings(point + QStringLiteral("datetime.ini"), QSettings::IniFormat).value("datetime").toString();
+            CUndoStore::ReadIniValue(point + QStringLiteral("datetime.ini"), QStringLiteral("datetime")).toString();
         AddItem(reinterpret_cast<const unsigned short*>(thumbnail.constData()), CUndoStore::kThumbnailWidth,
                 CUndoStore::kThumbnailHeight, i, text, false);
     }

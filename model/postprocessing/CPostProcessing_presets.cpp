@@ -3,6 +3,8 @@
 // thousandths.
 #include "postprocessing/CPostProcessing.h"
 
+#include "Helper_IniValues.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -150,6 +152,10 @@ bool CPostProcessing::FromSettings()
     // what it had.
     QFileInfo info(m_strSettingsPath);
     if (m_strSettingsPath.isEmpty() || !info.isFile() || !info.isReadable())
+        return false;
+    // So is one with a value whose decoding would ask for far more than the
+    // file holds, found before the settings library decodes it.
+    if (!Helper::IniFileValuesAreBounded(m_strSettingsPath))
         return false;
     QSettings settings(m_strSettingsPath, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)

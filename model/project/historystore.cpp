@@ -3,6 +3,8 @@
 #include "imagefilewriter.h"
 #include "project/atomicfile.h"
 
+#include "Helper_IniValues.h"
+
 #include "MP_calc.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
@@ -44,6 +46,20 @@ bool WriteIniAfresh(const QString& path, const std::function<void(QSettings&)>& 
     return AtomicFile::WriteIni(path, fill, false);
 }
 
+// An index or entry with a value whose decoding would ask for far more than
+// the file holds reads as missing, as a deleted one does.
+bool Readable(const QString& path)
+{
+    return Helper::IniFileValuesAreBounded(path);
+}
+
+QVariant ReadValue(const QString& path, const QString& key, const QVariant& fallback = {})
+{
+    if (!Readable(path))
+        return fallback;
+    return QSettings(path, QSettings::IniFormat).value(key, fallback);
+}
+
 // The highest i whose key ImageKey(i) the entry holds, -1 for none. No
 // picture lies past it, however large "Images" is.
 int LastImageKey(const QSettings& s)
@@ -71,7 +87,7 @@ struct SEntryKeys
 SEntryKeys ReadKeys(const QString& path, int images)
 {
     SEntryKeys keys;
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) || !Readable(path))
         return keys;
     const QSettings s(path, QSettings::IniFormat);
     keys.m_bProject = s.value(QStringLiteral("IsProject"), false).toBool();
@@ -104,9 +120,7 @@ CHistoryStore::CHistoryStore(const QString& userDataPath)
 
 int CHistoryStore::GetHistoryIndex() const
 {
-    return QSettings(m_strPath + QStringLiteral("index.ini"), QSettings::IniFormat)
-        .value(QStringLiteral("Index"), 0)
-        .toInt();
+    return ReadValue(m_strPath + QStringLiteral("index.ini"), QStringLiteral("Index"), 0).toInt();
 }
 
 bool CHistoryStore::SetHistoryIndex(int index)
@@ -234,7 +248,7 @@ int CHistoryStore::CreateEntry(bool isProject, const QString& projectPath, const
 
 bool CHistoryStore::IsEntryValid(const QString& entryPath)
 {
-    if (!QFileInfo::exists(entryPath))
+    if (!QFileInfo::exists(entryPath) || !Readable(entryPath))
         return false;
     const QSettings s(entryPath, QSettings::IniFormat);
     if (!s.contains(QStringLiteral("IsProject")) || !s.contains(QStringLiteral("ProductFamily"))
@@ -256,7 +270,7 @@ bool CHistoryStore::IsEntryValid(const QString& entryPath)
 
 bool CHistoryStore::IsEntryProject(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("IsProject"), false).toBool();
+    return ReadValue(entryPath, QStringLiteral("IsProject"), false).toBool();
 }
 
 void CHistoryStore::RemoveDoubleEntriesByIndex(int k)
@@ -348,43 +362,45 @@ void CHistoryStore::ClearAll()
 
 int CHistoryStore::GetEntryProductFamily(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("ProductFamily"), -1).toInt();
+    return ReadValue(entryPath, QStringLiteral("ProductFamily"), -1).toInt();
 }
 
 int CHistoryStore::GetEntryImages(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Images"), 1).toInt();
+    return ReadValue(entryPath, QStringLiteral("Images"), 1).toInt();
 }
 
 QString CHistoryStore::GetEntryProjectPath(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("ProjectPath")).toString();
+    return ReadValue(entryPath, QStringLiteral("ProjectPath")).toString();
 }
 
 int CHistoryStore::GetEntryJulianDay(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("NumberOfDay"), kNoDay).toInt();
+    return ReadValue(entryPath, QStringLiteral("NumberOfDay"), kNoDay).toInt();
 }
 
 QString CHistoryStore::GetEntryCameraData(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("CameraData")).toString();
+    return ReadValue(entryPath, QStringLiteral("CameraData")).toString();
 }
 
 int CHistoryStore::GetEntryWidth(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Width"), -1).toInt();
+    return ReadValue(entryPath, QStringLiteral("Width"), -1).toInt();
 }
 
 int CHistoryStore::GetEntryHeight(const QString& entryPath)
 {
-    return QSettings(entryPath, QSettings::IniFormat).value(QStringLiteral("Height"), -1).toInt();
+    return ReadValue(entryPath, QStringLiteral("Height"), -1).toInt();
 }
 
 QStringList CHistoryStore::GetEntryFilePaths(const QString& entryPath)
 {
-    const QSettings s(entryPath, QSettings::IniFormat);
     QStringList paths;
+    if (!Readable(entryPath))
+        return paths;
+    const QSettings s(entryPath, QSettings::IniFormat);
     if (!s.contains(QStringLiteral("Images")))
         return paths;
     // Nothing past the last picture key the entry holds: a damaged
@@ -397,17 +413,16 @@ QStringList CHistoryStore::GetEntryFilePaths(const QString& entryPath)
 
 QString CHistoryStore::GetEntryTimeDate(const QString& entryPath)
 {
-    const QSettings s(entryPath, QSettings::IniFormat);
-    return s.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") + s.value(QStringLiteral("Time")).toString();
+    return ReadValue(entryPath, QStringLiteral("Date")).toString() + QStringLiteral(", ")
+         + ReadValue(entryPath, QStringLiteral("Time")).toString();
 }
 
 QString CHistoryStore::GetEntryAddedText(const QString& entryPath)
 {
-    const QSettings s(entryPath, QSettings::IniFormat);
     bool known = false;
-    const int day = s.value(QStringLiteral("NumberOfDay")).toInt(&known);
+    const int day = ReadValue(entryPath, QStringLiteral("NumberOfDay")).toInt(&known);
     if (!known)
         return GetEntryTimeDate(entryPath);
     return QLocale().toString(QDate::fromJulianDay(day), QLocale::LongFormat) + QStringLiteral(", ") +
-           s.value(QStringLiteral("Time")).toString();
+           ReadValue(entryPath, QStringLiteral("Time")).toString();
 }

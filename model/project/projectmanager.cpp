@@ -3,6 +3,8 @@
 #include "project/databufferstore.h"
 #include "project/undostore.h"
 
+#include "Helper_IniValues.h"
+
 #include "project.h"
 #include "progress/HDRProgressThread.h"
 #include "usagecounter.h"
@@ -461,8 +463,12 @@ bool CProjectManager::openProjectFile()
         return false;
     }
 
+    // A value whose decoding would ask for far more than the file holds
+    // makes the file as unreadable as a damaged one; it is found before the
+    // settings library decodes it.
+    const bool bounded = Helper::IniFileValuesAreBounded(projectFile);
     QSettings settings(projectFile, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
+    if (!bounded || settings.status() != QSettings::NoError) {
         m_rHost.ShowProjectIncomplete();
         FailOpen();
         return false;
@@ -525,7 +531,7 @@ bool CProjectManager::openProjectFile()
 void CProjectManager::RecoverTimeline(const QString& dataFolder)
 {
     const QString timelineFile = dataFolder + QStringLiteral("/timeline.ini");
-    if (!QFileInfo::exists(timelineFile))
+    if (!QFileInfo::exists(timelineFile) || !Helper::IniFileValuesAreBounded(timelineFile))
         return;
     if (m_rHost.IsPostProcessingMode())
         m_rHost.RunResetStep(IProjectHost::EResetStep::StopPreviews);
@@ -561,7 +567,7 @@ void CProjectManager::RecoverTimeline(const QString& dataFolder)
         const QString folder = dataFolder + QLatin1Char('/') + UndoFolderName(l) + QLatin1Char('/');
         const QByteArray thumbnail = CUndoStore::ReadThumbnail(folder + QStringLiteral("undo.dat"));
         const QString label =
-            QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat).value("datetime").toString();
+            CUndoStore::ReadIniValue(folder + QStringLiteral("datetime.ini"), QStringLiteral("datetime")).toString();
         m_rHost.AddTimelineItem(thumbnail, l, label, l == level);
         HDRProgressThread::AddMessage(kUndoCategory, float(l + 1) / float(level + 1) * 0.2f + 0.8f);
     }

@@ -3,6 +3,8 @@
 #include "project/atomicfile.h"
 #include "project/folderoperations.h"
 
+#include "Helper_IniValues.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -326,4 +328,11 @@ bool CUndoStore::WriteFileAtomically(const QString& path, const QByteArray& data
 bool CUndoStore::WriteIniValueAtomically(const QString& path, const QString& key, const QVariant& value)
 {
     return AtomicFile::WriteIni(path, [&](QSettings& s) { s.setValue(key, value); }, true);
+}
+
+QVariant CUndoStore::ReadIniValue(const QString& path, const QString& key)
+{
+    if (!Helper::IniFileValuesAreBounded(path))
+        return {};
+    return QSettings(path, QSettings::IniFormat).value(key);
 }

@@ -107,6 +107,9 @@ public:
     static bool WriteFileAtomically(const QString& path, const QByteArray& data);
     // Writes key=value into an INI file through a staging file.
     static bool WriteIniValueAtomically(const QString& path, const QString& key, const QVariant& value);
+    // The value of key in an INI file; nothing from a file with a value
+    // whose decoding would ask for far more than the file holds.
+    static QVariant ReadIniValue(const QString& path, const QString& key);
 
 private:
     QString m_strRunFolder;

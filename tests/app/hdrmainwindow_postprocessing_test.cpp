@@ -30,6 +30,7 @@
 
 #include "app_test_support.h"
 #include "catalogue_test_support.h"
+#include "ini_claim.h"
 #include "input_test_support.h"
 #include "modal_script_support.h"
 
@@ -53,7 +54,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -962,4 +965,133 @@ TEST_F(EditingDocksTest, ASavedCurveFileEndsInIniAndTheLoadDialogListsIt)
     EXPECT_TRUE(listed.contains(QStringLiteral("My Curve.ini"))) << listed.join(" | ").toStdString();
     EXPECT_TRUE(listed.contains(QStringLiteral("My.Curve.ini"))) << listed.join(" | ").toStdString();
     EXPECT_EQ(curveOf(picker), inverted);
+}
+
+// A curve saved over a file of the user's: the file keeps its private
+// rights at every moment of the replacement, and a file of the user's named
+// "<curve>.new" stays as it was. What the folder saw is read from the
+// system's file events: the name is replaced once, whole, and its rights
+// are never changed afterwards, so the new file had them when it took the
+// name.
+TEST_F(EditingDocksTest, ACurveSavedOverAPrivateFileIsPrivateAtEveryMomentAndTouchesNoOtherFile)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoOnTheExpertPage());
+    HDRPositionPicker* picker = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addToneCurve(&picker));
+    AppTest::chooseInCombo(picker->PresetList(), 11); // inverted
+    const QString folder = QDir::home().filePath(QStringLiteral("curves"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/Sunset.ini");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write(target, "[General]\nx1=0\ny1=0\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+    write(target + QStringLiteral(".new"), "mine");
+
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(::inotify_add_watch(events, QFile::encodeName(folder).constData(),
+                                  IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MODIFY | IN_MOVED_FROM | IN_MOVED_TO),
+              0);
+    {
+        // The user goes to the folder and types the name without its ending;
+        // the program asks about the file it writes.
+        AppTest::ModalScript script;
+        script
+            .then([&folder](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!edit)
+                    return false;
+                dialog->setDirectory(folder);
+                edit->setFocus();
+                edit->selectAll();
+                AppTest::keyClicks(edit, QStringLiteral("Sunset"));
+                AppTest::keyClick(edit, Qt::Key_Return);
+                return true;
+            })
+            .messageBox(QStringLiteral("Ja"));
+        picker->CurveButton(2)->click();
+        ASSERT_TRUE(script.finished());
+    }
+    struct SEvent
+    {
+        uint32_t mask;
+        QByteArray name;
+    };
+    std::vector<SEvent> seen;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            seen.push_back({e->mask, e->len ? QByteArray(e->name) : QByteArray()});
+            at += ssize_t(sizeof(inotify_event)) + e->len;
+        }
+    }
+    ::close(events);
+    int replaced = 0;
+    QStringList onTheName;
+    for (const SEvent& e : seen) {
+        if (e.name == "Sunset.ini") {
+            onTheName << QString::number(e.mask, 16);
+            replaced += (e.mask & IN_MOVED_TO) != 0;
+            EXPECT_FALSE(e.mask & (IN_ATTRIB | IN_MODIFY | IN_DELETE | IN_CREATE))
+                << "the name's file was changed in place: " << std::hex << e.mask;
+        }
+        EXPECT_NE(e.name.toStdString(), "Sunset.ini.new") << "the user's file was touched: " << std::hex << e.mask;
+    }
+    EXPECT_EQ(replaced, 1) << onTheName.join(' ').toStdString();
+
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("y1=1")) << "the inverted curve";
+    QFile mine(target + QStringLiteral(".new"));
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), "mine");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Sunset.ini"), QStringLiteral("Sunset.ini.new")}));
+}
+
+// A curve file the settings library cannot read, and one with a value whose
+// decoding would make it ask for gigabytes, are refused through the load
+// button with the same message, and the curve stays.
+TEST_F(EditingDocksTest, ACurveFileWithAValueClaimingGigabytesIsRefusedAsADamagedOne)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoOnTheExpertPage());
+    HDRPositionPicker* picker = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addToneCurve(&picker));
+    AppTest::chooseInCombo(picker->PresetList(), 11); // inverted
+    const std::vector<float> kept = curveOf(picker);
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+    } cases[] = {
+        {"damaged.ini", "[General\nx1=0.5\ny1=0.5\n"},
+        {"claiming.ini", "[General]\nx1=0.5\ny1=0.5\nNote=" + TestSupport::IniValueClaimingGigabytes() + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir::home().filePath(QString::fromLatin1(c.name));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.text);
+        }
+        QStringList listed;
+        AppTest::ModalScript script;
+        script.then(openFrom(QDir::homePath(), QString::fromLatin1(c.name), &listed))
+            .messageBox(QStringLiteral("Ok"));
+        picker->CurveButton(3)->click();
+        ASSERT_TRUE(script.finished());
+        ASSERT_EQ(script.m_messages.size(), 1);
+        EXPECT_EQ(script.m_messages[0], QStringLiteral("Die Kurvendatei ist nicht lesbar (Formatfehler): ") + path);
+        EXPECT_EQ(curveOf(picker), kept);
+    }
 }

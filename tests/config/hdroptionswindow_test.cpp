@@ -6,6 +6,7 @@
 #include "MP_settings.h"
 
 #include "gui_test_support.h"
+#include "ini_claim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,18 +274,28 @@ TEST_F(OptionsFileTest, CalculationResetRewritesOnlyThatGroup)
     EXPECT_EQ(settings.value("external/exportsuffix").toString().toStdString(), "mine");
 }
 
+// A file that does not parse, or one with a value whose decoding would ask
+// for gigabytes, is set aside: the defaults are shown and written afresh.
 TEST_F(OptionsFileTest, MalformedFileGivesDefaultsAndIsKeptAside)
 {
-    writeOptions("[compression\nlevel=0.8\n[external]\nexportsuffix=kept?\n");
-    testing::internal::CaptureStderr();
-    HDROptionsWindow& w = open();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("damaged"), std::string::npos) << err;
-    EXPECT_EQ(w.m_pExportSuffixLineEdit->text().toStdString(), "ZAROD Lumetra");
-    EXPECT_TRUE(QFile::exists(optionsPath() + ".broken"));
-    const QJsonObject ini = TestSupport::readIniWithPython(optionsPath());
-    EXPECT_FALSE(ini.contains("error"));
-    EXPECT_EQ(ini.value("compression").toObject().size(), 5);
+    const QByteArray texts[] = {
+        "[compression\nlevel=0.8\n[external]\nexportsuffix=kept?\n",
+        "[external]\nexportsuffix=kept?\nlist=" + TestSupport::IniValueClaimingGigabytes() + "\n",
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QFile::remove(optionsPath() + ".broken");
+        writeOptions(text);
+        testing::internal::CaptureStderr();
+        HDROptionsWindow& w = open();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("damaged"), std::string::npos) << err;
+        EXPECT_EQ(w.m_pExportSuffixLineEdit->text().toStdString(), "ZAROD Lumetra");
+        EXPECT_TRUE(QFile::exists(optionsPath() + ".broken"));
+        const QJsonObject ini = TestSupport::readIniWithPython(optionsPath());
+        EXPECT_FALSE(ini.contains("error"));
+        EXPECT_EQ(ini.value("compression").toObject().size(), 5);
+    }
 }
 
 TEST_F(OptionsFileTest, ApplyingALanguageWritesLanguageIni)

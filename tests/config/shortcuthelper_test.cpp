@@ -3,6 +3,7 @@
 #include "shortcuthelper.h"
 
 #include "gui_test_support.h"
+#include "ini_claim.h"
 
 #include <QFile>
 #include <QShortcut>
@@ -92,4 +93,22 @@ TEST_F(ShortcutHelperTest, WindowShortcutsOnlyWhereConfigured)
     missing.SetCategory("Other");
     EXPECT_EQ(missing.CreateShortcut(&parent, "zoomIn", CShortcutHelper::eNONE), nullptr);
     EXPECT_TRUE(missing.Categories().isEmpty());
+}
+
+// A table with a value whose decoding would ask for gigabytes binds no key,
+// as a missing table does, and says so.
+TEST_F(ShortcutHelperTest, ATableWithAValueClaimingGigabytesBindsNothing)
+{
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("[Other]\nclaim=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+    }
+    testing::internal::CaptureStderr();
+    CShortcutHelper helper(path());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("damaged"), std::string::npos) << err;
+    helper.SetCategory("Other");
+    EXPECT_TRUE(helper.GetShortcut("zoomIn", CShortcutHelper::eNONE).isEmpty());
+    EXPECT_TRUE(helper.Categories().isEmpty());
 }

@@ -1,6 +1,7 @@
 // The presets dock's preset files: numbering of new user presets, copies,
 // exports read back by configparser, and the import's compatibility check,
 // report and failures.
+#include "ini_claim.h"
 #include "presets_test_support.h"
 
 #include <QDateTime>
@@ -202,17 +203,25 @@ TEST_F(PresetFiles, ImportReportsEveryFileOnceAndAddsTilesOnlyForCopies)
                                   o.insert("VersionBuild", 3377);
                                   return o;
                               }(),
-                              preset(dir + "pp_va_x/c.ini", "Addon", "user", 504)}));
+                              preset(dir + "pp_va_x/c.ini", "Addon", "user", 504),
+                              preset(dir + "claim.ini", "Import D", "user", 505)}));
+    {
+        // A whole preset, but one value would make the settings library
+        // reserve gigabytes.
+        QFile claim(dir + "claim.ini");
+        ASSERT_TRUE(claim.open(QIODevice::Append));
+        claim.write("Note=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+    }
     HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
     QString windowsPath = dir + "b.ini";
     windowsPath.replace('/', '\\');
     const QString report = dock.ImportPresetFiles({dir + "a.ini", windowsPath, dir + "a.ini", dir + "bad.ini",
-                                                   dir + "pp_va_x/c.ini", dir + "gone.ini"});
+                                                   dir + "pp_va_x/c.ini", dir + "gone.ini", dir + "claim.ini"});
     EXPECT_EQ(report,
               "<font color=\"#5fbf5f\">Importierte Presets:<br/> - a.ini<br/> - b.ini</font><br/><br/>"
               "<font color=\"#bf5f5f\">Bereits vorhandene Presets:<br/> - a.ini</font><br/><br/>"
               "<font color=\"#bf5f5f\">Inkompatible Presets:<br/> -  bad.ini</font><br/><br/>"
-              "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - gone.ini</font><br/><br/>"
+              "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - gone.ini<br/> - claim.ini</font><br/><br/>"
               "<font color=\"#bf5f5f\">Zu Addons gehörende Presets:<br/> - c.ini</font>");
     ASSERT_EQ(dock.PresetCount(), systemCount + 2);
     EXPECT_EQ(bytes(userPath(0)), bytes(dir + "a.ini"));

@@ -289,6 +289,34 @@ TEST_F(FirstUse, ASecondStartKeepsTheSystemLanguage)
     }
 }
 
+// The language and options files of the per-user folder, each with a value
+// whose list claims 185 million texts in a hundred bytes (the settings
+// library would reserve gigabytes for it): the program starts as on a first
+// start, sets both files aside as damaged, takes the system's language and
+// writes the default options afresh.
+TEST_F(FirstUse, SettingsFilesWithAValueClaimingGigabytesAreSetAsideAtStart)
+{
+    const QString user = home.path() + "/Zarod Lumetra 6 Pro/";
+    ASSERT_TRUE(QDir().mkpath(user));
+    const QByteArray claim = "@Variant(\\0\\0\\0" + QByteArray(84, '\x0b') + "\\x7f\\0\\0\\0\\x18QList)";
+    write(user + "language.ini", "locale=" + claim + "\n");
+    write(user + "options.ini", "[external]\nexportsuffix=mine\nlist=" + claim + "\n");
+    env.insert("LANG", "fr_FR.UTF-8");
+    start({});
+    ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
+    EXPECT_TRUE(consoleAndLog().contains("Selected Locale: fr_FR")) << programReport();
+    for (const char* name : {"language.ini", "options.ini"}) {
+        EXPECT_TRUE(consoleAndLog().contains(QByteArray("The settings file \"") + user.toUtf8() + name
+                                             + "\" is damaged"))
+            << name << "; " << programReport();
+        EXPECT_TRUE(QFile::exists(user + name + ".broken")) << name;
+    }
+    EXPECT_TRUE(terminate()) << output.toStdString();
+    const QJsonObject options = TestSupport::readIniWithPython(user + "options.ini");
+    EXPECT_EQ(options["external"].toObject()["exportsuffix"].toString(), "ZAROD Lumetra");
+    EXPECT_FALSE(options["external"].toObject().contains("list"));
+}
+
 // Several pictures at once, on the command line or from a later start, of
 // one type or of several (a camera RAW with its JPEG): a series holds one,
 // so the first is opened, and one message in the user's language says which

@@ -9,6 +9,7 @@
 #include "exposureseries.h"
 #include "fuzz_input.h"
 #include "Helper_Exceptions.h"
+#include "Helper_IniValues.h"
 #include "MP_settings.h"
 #include "project/databufferstore.h"
 #include "project/projectmanager.h"
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // What opening a project does before its participants read their parts.
+    if (!Helper::IniFileValuesAreBounded(QString::fromStdString(ini)))
+        return 0;
     QSettings settings(QString::fromStdString(ini), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return 0;

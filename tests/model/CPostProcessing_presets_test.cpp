@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ini_claim.h"
 #include "model_test_app.h"
 
 namespace {
@@ -265,9 +266,13 @@ TEST_F(PresetTest, OversizedOrUnreadablePresetsLeaveTheChainUnchanged)
     writeFile(path("sixteen.ini"), sixteen);
     const char garbage[] = "\x00\x01[[[\xff\xfe";
     writeFile(path("garbage.ini"), QByteArray(garbage, sizeof garbage - 1));
+    // A whole chain, but one value would make the settings library reserve
+    // gigabytes.
+    writeFile(path("claiming.ini"), "[General]\nDisplayName=Claim\nNote=" + TestSupport::IniValueClaimingGigabytes()
+                                        + "\n[Operator_000000]\nKernel=MP_calcPixelSoftDetail\nbActive=true\n");
 
     CPostProcessing chain = sampleChain();
-    for (const char* name : {"sixteen.ini", "garbage.ini", "missing.ini"}) {
+    for (const char* name : {"sixteen.ini", "garbage.ini", "missing.ini", "claiming.ini"}) {
         chain.SetSettingsPath(path(name));
         EXPECT_FALSE(chain.FromSettings()) << name;
         EXPECT_EQ(chain.m_veOperators.size(), 2u) << name;

@@ -2,6 +2,7 @@
 // validity and the files read back by outside tools.
 #include "project/historystore.h"
 
+#include "ini_claim.h"
 #include "model_test_support.h"
 
 #include <QDate>
@@ -209,6 +210,34 @@ TEST_F(HistoryStoreTest, ValidityFollowsTheKeysAndTheFiles)
         }
         EXPECT_EQ(CHistoryStore::IsEntryValid(path), c.valid) << c.name;
     }
+}
+
+// An index or entry with a value whose decoding would ask for gigabytes
+// reads as a missing one: no entry, the getters' defaults, and new entries
+// go on from the files on disk.
+TEST_F(HistoryStoreTest, AFileWithAValueClaimingGigabytesReadsAsMissing)
+{
+    CHistoryStore store(m_Dir.path());
+    QDir().mkpath(store.GetHistoryPath());
+    const QByteArray claim = "Note=" + TestSupport::IniValueClaimingGigabytes() + "\n";
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(store.GetHistoryPath() + "index.ini", "[General]\nIndex=7\n" + claim);
+    const QString entry = store.EntryPath(1);
+    write(entry, "[General]\nIsProject=false\nProductFamily=1\nImages=1\nImagePath_00000=" + file("a.jpg").toUtf8()
+                     + "\nWidth=640\n" + claim);
+    EXPECT_EQ(store.GetHistoryIndex(), 0);
+    EXPECT_FALSE(CHistoryStore::IsEntryValid(entry));
+    EXPECT_EQ(CHistoryStore::GetEntryProductFamily(entry), -1);
+    EXPECT_EQ(CHistoryStore::GetEntryWidth(entry), -1);
+    EXPECT_TRUE(CHistoryStore::GetEntryFilePaths(entry).isEmpty());
+    QStringList both;
+    store.CreateList(&both, true, true);
+    EXPECT_TRUE(both.isEmpty());
+    EXPECT_EQ(store.CreateEntry(false, QString(), pictures({file("b.jpg")})), 2);
 }
 
 TEST_F(HistoryStoreTest, WithoutTheIndexNewEntriesFollowTheFilesAndAreWrittenAfresh)

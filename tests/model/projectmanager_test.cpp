@@ -5,6 +5,7 @@
 #include "Helper_ImageBuffer.h"
 #include "MP_settings.h"
 #include "engine_settings_fixture.h"
+#include "ini_claim.h"
 #include "model_test_app.h"
 #include "project.h"
 
@@ -287,6 +288,33 @@ TEST_F(ProjectManagerTest, UndoPointsTravelWithTheProjectAndStaleOnesGo)
     EXPECT_TRUE(QFileInfo::exists(data + "/temp0/undo.dat"));
 }
 
+// An undo point's label file or the timeline file in the data folder with a
+// value whose decoding would ask for gigabytes reads as a missing one: the
+// point comes back without its label, or the timeline is not recovered.
+TEST_F(ProjectManagerTest, UndoFilesWithAValueClaimingGigabytesReadAsMissing)
+{
+    QSettings(m_strUser + "/temp0/datetime.ini", QSettings::IniFormat).setValue("datetime", "t0");
+    Work(1);
+    m_pManager->m_iUndoLevel = 0;
+    ASSERT_TRUE(SaveAs(m_strProject));
+    const QString data = m_Dir.filePath("photos/Trip.colordata");
+    const QByteArray claim = "Note=" + TestSupport::IniValueClaimingGigabytes() + "\n";
+
+    WriteFile(data + "/temp0/datetime.ini", "[General]\ndatetime=t0\n" + claim);
+    QDir(m_strUser + "/temp0").removeRecursively();
+    m_Host.m_Timeline.clear();
+    ASSERT_TRUE(OpenFresh(m_strProject));
+    ASSERT_EQ(m_Host.m_Timeline.size(), 1u);
+    EXPECT_EQ(m_Host.m_Timeline[0].second, "115200") << "the thumbnail without a label";
+
+    WriteFile(data + "/timeline.ini", "[General]\nundolevel=0\n" + claim);
+    QDir(m_strUser + "/temp0").removeRecursively();
+    m_Host.m_Timeline.clear();
+    ASSERT_TRUE(OpenFresh(m_strProject));
+    EXPECT_TRUE(m_Host.m_Timeline.empty());
+    EXPECT_FALSE(QFileInfo::exists(m_strUser + "/temp0/undo.dat"));
+}
+
 // A save that fails at any step leaves the old project as it was, reports,
 // and keeps the work unsaved.
 TEST_F(ProjectManagerTest, FailedSaveLeavesTheOldProject)
@@ -371,6 +399,12 @@ TEST_F(ProjectManagerTest, DamagedProjectsFailToOpenWithAMessage)
          [](const QString& p, const QString&) { QSettings(p, QSettings::IniFormat).setValue("Fake/Width", 60); }},
         {"data folder missing", [](const QString&, const QString& d) { QDir(d).removeRecursively(); }},
         {"project file missing", [](const QString& p, const QString&) { QFile::remove(p); }},
+        {"a value claiming gigabytes",
+         [](const QString& p, const QString&) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write("Note=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+         }},
     };
     const QString backup = m_Dir.filePath("backup");
     for (const Case& c : cases) {
