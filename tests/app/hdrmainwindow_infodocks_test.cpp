@@ -1,7 +1,8 @@
 // The information docks in the main window: a photo loaded with the
 // exposure, histogram and EXIF docks open, the exposure dock's weight
 // preset kept by a project, the compare window opened from the tool bar and
-// following the work stage's result, and the presets dock's scroll areas.
+// following the work stage's result (and only while a work stage shows),
+// and the presets dock's scroll areas.
 // With LUMETRA_SCREENSHOT set, the window is saved there while the three
 // docks show the photo.
 #include "comparelabel.h"
@@ -10,6 +11,7 @@
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 
@@ -259,6 +261,48 @@ TEST_F(CompareWindowTest, TheCompareWindowFollowsTheResultOfTheWorkStage)
     });
     EXPECT_NE(resized.find("m_pCompareDock->Refresh()\n"), std::string::npos) << resized;
     EXPECT_NE(shown(), full);
+}
+
+// Without a work stage the compare window has nothing to compare: back on
+// the start page, where the default window layout shows it again as its
+// button left it, a new style redraws it only once a photo is open.
+TEST_F(CompareWindowTest, TheCompareWindowRedrawsOnlyWhileAWorkStageShows)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    Input::click(w.toolBar->widgetForAction(w.compareWindowAct));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.m_pCompareDock->isVisible());
+    answers->clickButton(QStringLiteral("Nein")); // the question whether to save, should it come
+    Input::click(w.toolBar->widgetForAction(w.newProjectAct));
+    QCoreApplication::processEvents();
+    answers->Clear();
+    ASSERT_EQ(w.m_pExposureSeries, nullptr) << "not on the start page";
+    ASSERT_TRUE(Input::showActive(&w));
+    ASSERT_TRUE(Input::chooseFromMenuBar(w.menuBar(), {w.viewMenu->menuAction(), w.restoreDefaultWindowStateAct}));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.m_pCompareDock->isVisible());
+    ASSERT_FALSE(w.m_pHDROperatorDock->isVisible());
+    ASSERT_FALSE(w.m_pPostProcessingDockWidget->isVisible());
+
+    // Each time a style the window does not show yet, from the View menu.
+    int style = 0;
+    const auto chooseAStyle = [&] {
+        while (w.styleSheetAct[style]->isChecked())
+            ++style;
+        ASSERT_TRUE(Input::showActive(&w));
+        ASSERT_TRUE(Input::chooseFromMenuBar(
+            w.menuBar(), {w.viewMenu->menuAction(), w.styleMenu->menuAction(), w.styleSheetAct[style]}));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.styleSheetAct[style]->isChecked());
+    };
+    const std::string idle = printedBy(chooseAStyle);
+    EXPECT_EQ(idle.find("m_pCompareDock->Refresh()"), std::string::npos) << idle;
+
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    ASSERT_TRUE(w.m_pCompareDock->isVisible());
+    const std::string working = printedBy(chooseAStyle);
+    EXPECT_NE(working.find("m_pCompareDock->Refresh()\n"), std::string::npos) << working;
 }
 
 namespace {
