@@ -305,6 +305,10 @@ void HDRMainWindow::showFullscreenClicked()
         m_NormalGeometry = geometry();
         m_bWasMaximized = isMaximized();
         showFullScreen();
+        // A toggle, not a click: the picture fits the screen as the window
+        // takes it, not the window it leaves.
+        if (!m_pImagePreview->m_pFitButton->isChecked())
+            m_pImagePreview->m_pFitButton->toggle();
         for (int i = 0; i < 10; ++i)
             *flags[i] = remembered[i]->isVisible();
         for (QWidget* w : remembered)

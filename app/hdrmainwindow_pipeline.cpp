@@ -722,7 +722,8 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview,
     QAction* const actions[] = {postProcessingAct,   saveResultImageAct,         printResultImageAct,
                                 clipboardResultImageAct, showExifAct,           showHistogramAct,
                                 showHistogramMenuAct,  sendResultImageToAct,     sendResultImageToLumetraAct,
-                                createExposureSeriesAct, sequencePlayerAct,    panoramaViewAct};
+                                createExposureSeriesAct, sequencePlayerAct,    panoramaViewAct,
+                                showFullscreenAct};
     const bool hasPictures = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
     if (hasPictures) {
         if (showSelected && m_pSelectedExposure) {

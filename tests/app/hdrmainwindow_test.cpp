@@ -342,19 +342,35 @@ TEST_F(MainWindowTest, DockGroupsFollowTheStage)
     EXPECT_FALSE(w.showHistogramMenuAct->isChecked());
 }
 
+// Full screen from the View menu over an opened photo: the entry is offered
+// once there is a picture, hides the docks and the tool bar, fits the picture
+// to the screen, and Escape brings everything back as it was.
 TEST_F(MainWindowTest, FullScreenRemembersAndRestoresTheDocks)
 {
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
     HDRMainWindow& w = open();
     w.show();
-    w.m_pInfoDockWidget->show();
-    w.m_pCompareDock->show();
-    w.showFullscreenAct->setEnabled(true);
+    EXPECT_FALSE(w.showFullscreenAct->isEnabled()) << "no picture to show yet";
+    w.loadImage(photo);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_TRUE(w.showFullscreenAct->isEnabled()) << "a shown picture offers full screen";
+    w.showInfoAct->trigger();
+    w.compareWindowAct->trigger();
+    ASSERT_TRUE(w.m_pInfoDockWidget->isVisible());
+    ASSERT_TRUE(w.m_pCompareDock->isVisible());
+    w.m_pImagePreview->m_pActualSizeButton->click();
+    ASSERT_FALSE(w.m_pImagePreview->m_pFitButton->isChecked());
+
     w.showFullscreenAct->trigger();
+    EXPECT_TRUE(w.IsFullscreen());
     EXPECT_FALSE(w.m_pInfoDockWidget->isVisible());
+    EXPECT_FALSE(w.m_pCompareDock->isVisible());
     EXPECT_FALSE(w.toolBar->isVisible());
     EXPECT_FALSE(w.restoreDefaultWindowStateAct->isEnabled());
+    EXPECT_TRUE(w.m_pImagePreview->m_pFitButton->isChecked()) << "the picture fits the screen";
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.m_pInfoDockWidgetStart, &escape);
+    QCoreApplication::sendEvent(w.m_pImagePreview, &escape);
     EXPECT_FALSE(w.IsFullscreen());
     EXPECT_TRUE(w.m_pInfoDockWidget->isVisible());
     EXPECT_TRUE(w.m_pCompareDock->isVisible());
