@@ -363,7 +363,9 @@ void HDRBatchWindow::stopClicked()
 void HDRBatchWindow::UpdateImagesTitle(int count)
 {
     const bool blocked = m_pImagesGroupBox->blockSignals(true);
-    m_pImagesGroupBox->setTitle(count < 0 ? m_strImagesTitle : m_strImagesTitle + QStringLiteral(": %1").arg(count));
+    // The title and its count joined as the interface language writes them
+    // (French puts a space before the colon).
+    m_pImagesGroupBox->setTitle(count < 0 ? m_strImagesTitle : tr("%1: %2").arg(m_strImagesTitle).arg(count));
     m_pImagesGroupBox->blockSignals(blocked);
 }
 

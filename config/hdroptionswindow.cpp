@@ -592,8 +592,11 @@ QWidget* HDROptionsWindow::createExportPage()
     m_pExportSuffixLineEdit->setFixedSize(130, 24);
     m_pExportSuffixLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     m_pExportSuffixLineEdit->setToolTip(tip(tr("Suffix eingeben")));
+    // Its column keeps its width; a longer name (a typed prefix) wraps
+    // onto a second line instead of being cut.
     m_pExportFileNameLabel = new QLabel(page);
     m_pExportFileNameLabel->setFixedWidth(230);
+    GUI::WrapLabel(m_pExportFileNameLabel);
     m_pExportFileNameLabel->setToolTip(tip(tr("Suffix Extend on FileExist")));
     connect(m_pExportPrefixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     connect(m_pExportSuffixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
@@ -1411,10 +1414,10 @@ void HDROptionsWindow::anythingChanged()
     const QString suffix = m_pExportSuffixLineEdit->text();
     static const char* const extensions[3] = {".tif", ".jpg", ".tiff"};
     const int format = m_pSaveFormatComboBox->currentIndex();
-    m_pExportFileNameLabel->setText(
-        QStringLiteral("-> <b>") + (prefix.isEmpty() ? QString() : prefix + QStringLiteral("_")) + tr("Dateiname") +
-        (suffix.isEmpty() ? QString() : QStringLiteral("_") + suffix) +
-        (format >= 0 && format < 3 ? QString::fromLatin1(extensions[format]) : QString()) + QStringLiteral("</b>"));
+    const QString name = (prefix.isEmpty() ? QString() : prefix + QStringLiteral("_")) + tr("Dateiname") +
+                         (suffix.isEmpty() ? QString() : QStringLiteral("_") + suffix) +
+                         (format >= 0 && format < 3 ? QString::fromLatin1(extensions[format]) : QString());
+    GUI::SetWrappedText(m_pExportFileNameLabel, QStringLiteral("-> <b>") + name + QStringLiteral("</b>"));
     CopyExternalNamesToCheckboxes();
 
     // A program field naming this program itself is cleared: sending the

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GUI_Helper.h"
 #include "MP_calc.h"
 #include "PPBlendModes.h"
 
@@ -119,7 +120,9 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
 
     auto* opacity = new GUI::CDoubleSpinBox(page);
     opacity->setToolTip(ToolTip(dockText("Tooltip LayerEffekt SpinBox")));
-    opacity->setFixedSize(55, 22);
+    // Wider where "100%" needs it in the spin boxes' font.
+    GUI::WidenForText(opacity, 55);
+    opacity->setFixedHeight(22);
     opacity->setDecimals(0);
     opacity->setRange(0.0, 100.0);
     opacity->setSingleStep(10.0);

@@ -102,29 +102,38 @@ void AdjustLayout(QVBoxLayout* layout)
         layout->setSpacing(4);
 }
 
-void SizeButton(QWidget* button, int width, int height)
+void WidenForText(QWidget* widget, int width)
 {
     // The layout takes the size hint, which follows the text and the style
-    // sheet, whenever it is larger than the minimum.
-    button->setMinimumWidth(width);
+    // sheet (a value box's from its widest value), whenever it is larger
+    // than the minimum.
+    widget->setMinimumWidth(width);
+    widget->setSizePolicy(QSizePolicy::Fixed, widget->sizePolicy().verticalPolicy());
+}
+
+void SizeButton(QWidget* button, int width, int height)
+{
+    WidenForText(button, width);
     button->setFixedHeight(height);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 namespace {
 
+void fitWrappedHeight(QLabel* label)
+{
+    const int width = label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth() : label->width();
+    label->setMinimumHeight(0);
+    label->setMinimumHeight(std::max(0, label->heightForWidth(width)));
+}
+
 // Keeps a wrapped label's minimum height at the height of its lines as the
-// text, the font or the style changes.
+// font, the style or the width the layout gives it changes.
 class CWrappedHeight : public QObject
 {
 public:
     explicit CWrappedHeight(QLabel* label) : QObject(label), m_pLabel(label) { label->installEventFilter(this); }
-    void Update()
-    {
-        const int width = m_pLabel->maximumWidth() < QWIDGETSIZE_MAX ? m_pLabel->maximumWidth() : m_pLabel->width();
-        m_pLabel->setMinimumHeight(0);
-        m_pLabel->setMinimumHeight(std::max(0, m_pLabel->heightForWidth(width)));
-    }
+    void Update() { fitWrappedHeight(m_pLabel); }
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
@@ -132,6 +141,7 @@ public:
         case QEvent::FontChange:
         case QEvent::StyleChange:
         case QEvent::Show:
+        case QEvent::Resize:
             Update();
             break;
         default:
@@ -150,6 +160,12 @@ void WrapLabel(QLabel* label)
 {
     label->setWordWrap(true);
     (new CWrappedHeight(label))->Update();
+}
+
+void SetWrappedText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    fitWrappedHeight(label);
 }
 
 bool IsPixmapValid(const QPixmap* pixmap)

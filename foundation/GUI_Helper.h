@@ -40,9 +40,13 @@ void AdjustLayout(QGridLayout* layout);
 void AdjustLayout(QHBoxLayout* layout);
 void AdjustLayout(QVBoxLayout* layout);
 
-// A button of width x height that grows wider where its text, translated
-// and in the style's font, needs more: it is laid out at the larger of the
-// two widths, never cut.
+// A widget at least `width` wide that grows wider where its text (a
+// translated caption, the widest value of a value box) needs more in the
+// style's font, also after a font size is chosen from the view menu: it is
+// laid out at the larger of the two widths, never cut.
+void WidenForText(QWidget* widget, int width);
+
+// A button of width x height that grows wider for its text as above.
 void SizeButton(QWidget* button, int width, int height);
 
 // A label of fixed width whose text, where it is longer than the width,
@@ -50,6 +54,9 @@ void SizeButton(QWidget* button, int width, int height);
 // the style's font, also in rows whose layout does not ask for a height by
 // the width.
 void WrapLabel(QLabel* label);
+// A new text for such a label, which asks for the height of its lines at
+// once: a label is told of no change of its own text.
+void SetWrappedText(QLabel* label, const QString& text);
 
 bool IsPixmapValid(const QPixmap* pixmap);
 

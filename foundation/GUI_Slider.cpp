@@ -1,5 +1,6 @@
 #include "GUI_Slider.h"
 
+#include "GUI_Helper.h"
 #include "GUI_OpacityLabel.h"
 #include "GUI_OpacitySlider.h"
 #include "GUI_SpinBoxExt.h"
@@ -82,8 +83,9 @@ void CSlider::Construct(const QString& title, QString minText, QString maxText, 
         m_pUnitLabel->SetStyleSheet(QStringLiteral("font: 10px;"));
         middleCell->addWidget(m_pTitleLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
         m_pSpinBox = new CSpinBoxExt(this, min, max);
+        // Wider where the widest value needs it (five digits, a large font).
         if (spinBoxWidth > 0)
-            m_pSpinBox->setFixedWidth(spinBoxWidth);
+            WidenForText(m_pSpinBox, spinBoxWidth);
         m_pSpinBox->SetValue(m_iValue, true);
         middleCell->addWidget(m_pSpinBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
         connect(m_pSpinBox, &CSpinBoxExt::SigValueChanged, this, &CSlider::SpinBoxUpdated);

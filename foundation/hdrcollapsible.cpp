@@ -1,6 +1,7 @@
 #include "hdrcollapsible.h"
 
 #include "GUI_AppServices.h"
+#include "GUI_Helper.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -47,9 +48,15 @@ HDRCollapsible::HDRCollapsible(QWidget* parent, Qt::WindowFlags)
     auto* headerRow = new QHBoxLayout;
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(0);
-    headerRow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // At the top, and across the whole header: the title takes all the room
+    // beside the arrow, so that it wraps only where its text needs more.
+    headerRow->setAlignment(Qt::AlignTop);
 
     m_pHeader = new HDRCollapsibleHeader(this);
+    // As wide as the section also while it is closed: its box layout would
+    // give a closed section's header, its only shown row, no more than the
+    // header's minimum width.
+    m_pHeader->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_pContentLayout->addWidget(m_pHeader);
     m_pHeader->setLayout(headerRow);
     connect(m_pHeader, &HDRCollapsibleHeader::clicked, this, &HDRCollapsible::collapseClicked);
@@ -63,10 +70,12 @@ HDRCollapsible::HDRCollapsible(QWidget* parent, Qt::WindowFlags)
 
     m_pTitleLabel = new QLabel(QString(), this);
     headerRow->addWidget(m_pTitleLabel);
-    // At least the width the sections line up on; a longer translated title
-    // takes the room it needs instead of being cut.
+    // At least the width the sections line up on; a title longer than the
+    // section has room for (a count behind it, the largest font size) wraps
+    // onto a second line instead of being cut.
     m_pTitleLabel->setMinimumWidth(200);
     m_pTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    GUI::WrapLabel(m_pTitleLabel);
     SetTitleStyle(QStringLiteral("#STYLE_TEXTCOLOR-4"));
 }
 
@@ -140,7 +149,7 @@ void HDRCollapsible::SetIcon()
 
 void HDRCollapsible::SetHeader(const QString& title)
 {
-    m_pTitleLabel->setText(title);
+    GUI::SetWrappedText(m_pTitleLabel, title);
 }
 
 void HDRCollapsible::TransferTooltipToTitle()

@@ -8219,6 +8219,10 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>360 Grad Panorama mode</source>
         <translation>360 Grad Panoramamodus</translation>
     </message>

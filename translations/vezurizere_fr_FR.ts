@@ -13841,7 +13841,7 @@
     <name>PPSCAPanel</name>
     <message>
         <source>intelligenter Farbraum (SCA)</source>
-        <translation>Espace colorimétrique intelligent (SCA)</translation>
+        <translation>Espace couleur intelligent (SCA)</translation>
     </message>
     <message>
         <source>inaktiv</source>
@@ -13975,6 +13975,10 @@
     <message>
         <source>%1-Bilder Gruppierung</source>
         <translation>Groupes de %1 images</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>

@@ -24,12 +24,16 @@
 #include "hdrwelcomewindow.h"
 #include "PPCatalogueLists.h"
 #include "PPChainList.h"
+#include "hdrcollapsible.h"
+#include "rawmodulecontrols.h"
+#include "GUI_SpinBoxExt.h"
 #include "postprocessing/CPostProcessing.h"
 #include "project/historystore.h"
 
 #include "app_test_support.h"
 #include "catalogue_test_support.h"
 #include "gui_test_support.h"
+#include "input_test_support.h"
 #include "modal_script_support.h"
 #include "text_fit_support.h"
 #include "options.h"
@@ -44,6 +48,7 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -57,6 +62,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -74,6 +80,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -196,6 +204,16 @@ struct SLanguage
     const char* search;    // part of the sharpeners' names
 };
 
+using Look = std::function<void(QWidget*)>;
+
+// A window or a state of one that the user brings up, named in the findings:
+// `show` brings it up and hands it to the look.
+struct SShown
+{
+    const char* name;
+    std::function<void(HDRMainWindow&, const Look&)> show;
+};
+
 // The program as a user starts it in a language: the choice is in
 // "language.ini", and the options load and install its catalogue before the
 // main window is built.
@@ -231,6 +249,83 @@ protected:
         COptions::destroy();
         MP_ResetSettingsToStaticValues();
         HomeTest::TearDown();
+    }
+    // The windows are laid out for a desktop screen; on a smaller one (the
+    // off-screen platform's) they are squeezed below their sizes. Empty
+    // where the screen is large enough, else why the test is skipped.
+    static std::string smallScreen()
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        if (screen.width() >= 1280 && screen.height() >= 800)
+            return std::string();
+        return "needs a screen of 1280 x 800 or more, this one is " + std::to_string(screen.width()) + " x " +
+               std::to_string(screen.height()) + " (InterfaceLanguagesOnXvfb runs it on one)";
+    }
+    // The modal window the entry opens: `work` readies it and hands it to
+    // the look (without one it is looked at as it opens), then it is closed
+    // with its close button.
+    static std::function<void(HDRMainWindow&, const Look&)> modalWindow(
+        QAction* entry, std::function<void(QWidget*, const Look&)> work = nullptr)
+    {
+        return [entry, work](HDRMainWindow&, const Look& look) {
+            AppTest::ModalScript script;
+            script.then([&](QWidget* shown) {
+                if (work)
+                    work(shown, look);
+                else
+                    look(shown);
+                shown->close();
+                return true;
+            });
+            entry->trigger();
+            EXPECT_TRUE(script.finished()) << entry->text().toStdString() << " opened no window";
+        };
+    }
+    // The options' export tab, clicked, with the exported files going to
+    // the pictures' folders, which shows the file-name row; null when the
+    // window is not the options.
+    static HDROptionsWindow* showExportNames(QWidget* shown)
+    {
+        auto* options = qobject_cast<HDROptionsWindow*>(shown);
+        if (!options)
+            return nullptr;
+        TextFit::clickTab(options->m_pTabWidget->tabBar(), 1);
+        TextFit::settle();
+        if (!options->m_pUseOriginalPathCheckBox->isChecked())
+            click(options->m_pUseOriginalPathCheckBox);
+        return options;
+    }
+    // The batch entry as the user takes it: the RAW loading options it shows
+    // first are closed, then `step` works the batch window until it returns
+    // true, and the window is closed.
+    static void runBatchEntry(HDRMainWindow& main, const std::function<bool(HDRBatchWindow*)>& step)
+    {
+        AppTest::ModalScript script;
+        script
+            .then([](QWidget* shown) {
+                if (!qobject_cast<HDRRAWDevelopmentWindow*>(shown))
+                    return false;
+                shown->close();
+                return true;
+            })
+            .then([&](QWidget* shown) {
+                auto* batch = qobject_cast<HDRBatchWindow*>(shown);
+                if (!batch || !step(batch))
+                    return false;
+                shown->close();
+                return true;
+            });
+        main.batchProcessingAct->trigger();
+        EXPECT_TRUE(script.finished()) << "the batch entry opened no batch window";
+    }
+    // The program closed and started again on the same user folder, the
+    // photo opened anew.
+    void startAgain()
+    {
+        window.reset();
+        window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
+        window->m_sProgramTextureFolder = window->m_sUserFolder + "no-program-textures/";
+        openPhoto();
     }
     // The test photo opened in the shown window, as the user opens it.
     void openPhoto()
@@ -419,29 +514,11 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
 // those windows: no text is cut, elided or runs into another.
 TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
 {
-    // The windows are laid out for a desktop screen; on a smaller one (the
-    // off-screen platform's) they are squeezed below their sizes.
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    if (screen.width() < 1280 || screen.height() < 800)
-        GTEST_SKIP() << "needs a screen of 1280 x 800 or more, this one is " << screen.width() << " x "
-                     << screen.height() << " (InterfaceLanguagesOnXvfb runs it on one)";
+    if (const std::string why = smallScreen(); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_NO_FATAL_FAILURE(openPhoto());
     HDRMainWindow& w = *window;
-    using Look = std::function<void(QWidget*)>;
-    // A modal window the entry opens is looked at, then closed with its
-    // close button.
-    const auto modal = [](QAction* entry) {
-        return [entry](HDRMainWindow&, const Look& look) {
-            AppTest::ModalScript script;
-            script.then([&](QWidget* shown) {
-                look(shown);
-                shown->close();
-                return true;
-            });
-            entry->trigger();
-            EXPECT_TRUE(script.finished()) << entry->text().toStdString() << " opened no window";
-        };
-    };
+    const auto modal = [](QAction* entry) { return modalWindow(entry); };
     // A dock the entry shows.
     const auto dock = [](QAction* entry, QWidget* shown) {
         return [entry, shown](HDRMainWindow&, const Look& look) {
@@ -452,12 +529,7 @@ TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
             look(shown);
         };
     };
-    struct SWindow
-    {
-        const char* name;
-        std::function<void(HDRMainWindow&, const Look&)> open;
-    };
-    const SWindow windows[] = {
+    const SShown windows[] = {
         {"main window with the pointer over the photo",
          [](HDRMainWindow& main, const Look& look) {
              QWidget* canvas = main.m_pImagePreview->m_pPreviewLabel;
@@ -481,12 +553,8 @@ TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
         {"options",
          [&](HDRMainWindow& main, const Look& look) {
              modal(main.propertiesAct)(main, [&](QWidget* shown) {
-                 auto* options = qobject_cast<HDROptionsWindow*>(shown);
+                 HDROptionsWindow* options = showExportNames(shown);
                  ASSERT_NE(options, nullptr);
-                 TextFit::clickTab(options->m_pTabWidget->tabBar(), 1);
-                 TextFit::settle();
-                 if (!options->m_pUseOriginalPathCheckBox->isChecked())
-                     click(options->m_pUseOriginalPathCheckBox);
                  ASSERT_TRUE(options->m_pExportPrefixLabel->isVisible());
                  TextFit::clickTab(options->m_pTabWidget->tabBar(), 0);
                  look(shown);
@@ -525,36 +593,167 @@ TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
         // RAW loading options first (looked at in their own row above).
         {"batch processing",
          [](HDRMainWindow& main, const Look& look) {
-             AppTest::ModalScript script;
-             script
-                 .then([](QWidget* shown) {
-                     if (!qobject_cast<HDRRAWDevelopmentWindow*>(shown))
-                         return false;
-                     shown->close();
-                     return true;
-                 })
-                 .then([&](QWidget* shown) {
-                     if (!qobject_cast<HDRBatchWindow*>(shown))
-                         return false;
-                     look(shown);
-                     shown->close();
-                     return true;
-                 });
-             main.batchProcessingAct->trigger();
-             EXPECT_TRUE(script.finished()) << "the batch entry opened no batch window";
+             runBatchEntry(main, [&](HDRBatchWindow* batch) {
+                 look(batch);
+                 return true;
+             });
          }},
         {"image browser", modal(w.exposureSeriesBrowseAct)},
     };
-    for (const SWindow& row : windows) {
+    for (const SShown& row : windows) {
         SCOPED_TRACE(row.name);
         bool seen = false;
-        row.open(w, [&](QWidget* shown) {
+        row.show(w, [&](QWidget* shown) {
             seen = true;
             EXPECT_EQ(TextFit::windowFaults(shown, QString::fromLatin1(row.name)).join(QLatin1Char('\n')).toStdString(),
                       "");
         });
         EXPECT_TRUE(seen);
     }
+}
+
+// The font sizes of the view menu widen headings and value boxes: in the
+// states that show such a text at its widest (a count of every operator, a
+// five-digit colour temperature, a full blend, a typed file-name prefix),
+// no text of the window is cut, at the size a new user starts with and at
+// the largest, chosen from the menu and at the next start.
+TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFontSize)
+{
+    if (const std::string why = smallScreen(); !why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    const auto typeInto = [](QWidget* field, const QString& text) {
+        click(field);
+        AppTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        AppTest::keyClicks(field, text);
+        AppTest::keyClick(field, Qt::Key_Return);
+        TextFit::settle();
+    };
+    // Built for the window of each start.
+    const auto statesOf = [&](HDRMainWindow& w) -> std::vector<SShown> {
+        return {
+            {"the finishing panels",
+             [](HDRMainWindow& main, const Look& look) {
+                 HDRPostProcessingDockWidget* pp = main.m_pPostProcessingDockWidget;
+                 click(pp->m_pFinalizeButton);
+                 TextFit::settle();
+                 look(pp);
+             }},
+            {"the expert lists with every operator shown, and an operator's blend at 100 %",
+             [](HDRMainWindow& main, const Look& look) {
+                 HDRPostProcessingDockWidget* pp = main.m_pPostProcessingDockWidget;
+                 click(pp->m_pExpertButton);
+                 ASSERT_TRUE(pp->m_pExpertButton->isChecked());
+                 AppTest::addByDoubleClick(pp, QStringLiteral("MP_calcPixelColorVibrance"));
+                 QListWidget* chain = pp->m_pFilterStackList;
+                 ASSERT_GT(chain->count(), 0);
+                 click(chain->viewport(), chain->visualItemRect(chain->item(chain->count() - 1)).center());
+                 TextFit::settle();
+                 QLabel* header = pp->m_pPostProcessCollapsible->TitleLabel();
+                 const QString counts = QStringLiteral(" (%1/%1)").arg(pp->m_pPostProcessListWidget->count());
+                 EXPECT_TRUE(header->text().endsWith(counts)) << header->text().toStdString();
+                 EXPECT_TRUE(header->isVisible());
+                 QDoubleSpinBox* blend = nullptr;
+                 for (QDoubleSpinBox* box : pp->m_pParameterPages->currentWidget()->findChildren<QDoubleSpinBox*>())
+                     if (box->isVisible() && box->text() == QStringLiteral("100%"))
+                         blend = box;
+                 ASSERT_NE(blend, nullptr);
+                 // Scrolled to the list's header, then down to the page, as the
+                 // user scrolls the dock.
+                 auto* area = pp->findChild<QScrollArea*>();
+                 ASSERT_NE(area, nullptr);
+                 area->ensureWidgetVisible(header, 0, 0);
+                 look(pp);
+                 area->ensureWidgetVisible(blend, 0, 0);
+                 look(pp);
+             }},
+            // The value typed back at the end leaves the profile as it was, so
+            // that closing asks nothing.
+            {"RAW adjust with a colour temperature of 10796 K",
+             modalWindow(w.rawModuleAct,
+                         [&](QWidget* shown, const Look& look) {
+                             CRawModuleSlider* temperature = nullptr;
+                             for (CRawModuleSlider* slider : shown->findChildren<CRawModuleSlider*>())
+                                 if (slider->m_Desc.eValue == SRawModuleData::eWHITEBALANCE_TEMPERATURE)
+                                     temperature = slider;
+                             ASSERT_NE(temperature, nullptr);
+                             for (QWidget* up = temperature; up; up = up->parentWidget())
+                                 if (auto* section = qobject_cast<HDRCollapsible*>(up); section && !section->IsOpened())
+                                     click(section->Header());
+                             TextFit::settle();
+                             GUI::CSpinBoxExt* field = temperature->SpinBox();
+                             ASSERT_TRUE(field->isVisible());
+                             const QString before = field->text();
+                             typeInto(field, QStringLiteral("10796"));
+                             EXPECT_EQ(field->text(), QStringLiteral("10796"));
+                             look(shown);
+                             typeInto(field, before);
+                         })},
+            {"the export tab's file name for a typed prefix",
+             modalWindow(w.propertiesAct,
+                         [&](QWidget* shown, const Look& look) {
+                             HDROptionsWindow* options = showExportNames(shown);
+                             ASSERT_NE(options, nullptr);
+                             typeInto(options->m_pExportPrefixLineEdit, QStringLiteral("Export"));
+                             EXPECT_TRUE(options->m_pExportFileNameLabel->text().contains(QStringLiteral("Export_")))
+                                 << options->m_pExportFileNameLabel->text().toStdString();
+                             look(shown);
+                         })},
+        };
+    };
+    const auto lookAtEveryState = [&](const std::string& when) {
+        for (const SShown& state : statesOf(*window)) {
+            SCOPED_TRACE(std::string(state.name) + ", " + when);
+            bool seen = false;
+            state.show(*window, [&](QWidget* shown) {
+                seen = true;
+                TextFit::settle();
+                EXPECT_EQ(TextFit::cutTexts(shown).join(QLatin1Char('\n')).toStdString(), "");
+            });
+            EXPECT_TRUE(seen);
+        }
+    };
+    ASSERT_TRUE(window->fontSizeAct[1]->isChecked());
+    lookAtEveryState("the size a new user starts with");
+    ASSERT_TRUE(Input::chooseFromMenuBar(
+        window->menuBar(), {window->viewMenu->menuAction(), window->fontSizeMenu->menuAction(), window->fontSizeAct[2]}));
+    ASSERT_TRUE(window->fontSizeAct[2]->isChecked());
+    lookAtEveryState("the largest size chosen from the menu");
+    // Section titles take the size the program starts with.
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    ASSERT_TRUE(window->fontSizeAct[2]->isChecked());
+    lookAtEveryState("the largest size at the next start");
+}
+
+// The batch window counts the pictures of its list as the interface language
+// writes a count: French puts a space before the colon.
+TEST_P(InterfaceLanguageTest, TheBatchWindowCountsItsPicturesAsTheLanguageWritesIt)
+{
+    const QString folder = home() + QStringLiteral("/pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {"IMG_0001.JPG", "IMG_0002.JPG"})
+        ASSERT_EQ(QProcess::execute("convert", {"-size", "600x500", "gradient:gray-white", folder + "/" + name}), 0)
+            << "ImageMagick is needed";
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    HDRBatchWindow::s_DirectoryQuestion = [&](const QString&, const QString&) { return folder; };
+    QString title;
+    bool chosen = false;
+    runBatchEntry(w, [&](HDRBatchWindow* batch) {
+        if (!chosen) {
+            chosen = true;
+            click(batch->m_pSourceButton);
+            return false;
+        }
+        if (batch->m_bLoading || !batch->m_bPreviewsReady)
+            return false;
+        title = batch->m_pImagesGroupBox->title();
+        return true;
+    });
+    HDRBatchWindow::s_DirectoryQuestion = nullptr;
+    ASSERT_FALSE(title.isEmpty()) << "the batch window showed no scanned pictures";
+    const bool french = QLatin1String(GetParam().locale) == QLatin1String("fr_FR");
+    EXPECT_EQ(title.toStdString(), french ? "Images : 2" : "Pictures: 2");
 }
 
 // The start page tells a new user where to begin: every menu path it names

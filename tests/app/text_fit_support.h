@@ -21,10 +21,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextOption>
+#include <QtMath>
 #include <QToolButton>
 
 #include <algorithm>
@@ -83,6 +86,24 @@ inline QSize labelTextSize(QLabel* label)
     return label->fontMetrics().size(flags, text);
 }
 
+// The widest line of a word-wrapped label's text laid out at `width`: wider
+// than `width` where a word does not fit on a line of its own.
+inline int wrappedTextWidth(QLabel* label, int width)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(option);
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        doc.setHtml(label->text());
+    else
+        doc.setPlainText(label->text());
+    doc.setTextWidth(width);
+    return qCeil(doc.idealWidth());
+}
+
 // Where a label draws its text, by its alignment inside the label.
 inline QRect labelTextRect(QLabel* label)
 {
@@ -112,6 +133,20 @@ inline int buttonLabelWidth(QAbstractButton* button)
     return width;
 }
 
+// The width a line edit draws its text in: its contents less the style's
+// frame and the text margins, less the two pixels the editor keeps free at
+// either side.
+inline int lineEditRoom(QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins()).width() - 2 * 2;
+}
+
 // Texts that do not fit their own widget.
 inline QStringList cutTexts(QWidget* root)
 {
@@ -126,6 +161,8 @@ inline QStringList cutTexts(QWidget* root)
             const int needed = label->heightForWidth(label->width());
             if (needed > label->height())
                 faults << QStringLiteral("cut: %1 needs %2 of %3 px height").arg(quoted(label->text())).arg(needed).arg(label->height());
+            if (const int widest = wrappedTextWidth(label, box.width()); widest > box.width())
+                faults << QStringLiteral("cut: %1 has a word of %2 px in %3 px").arg(quoted(label->text())).arg(widest).arg(box.width());
             continue;
         }
         const QSize needed = labelTextSize(label);
@@ -174,6 +211,17 @@ inline QStringList cutTexts(QWidget* root)
             needed += combo->iconSize().width() + 4;
         if (needed > field.width())
             faults << QStringLiteral("cut: combo box %1 needs %2 of %3 px").arg(quoted(combo->currentText())).arg(needed).arg(field.width());
+    }
+    // A value box scrolls a value wider than its field: the digits that
+    // scroll out are not seen. The editor needs one pixel more for its
+    // cursor.
+    for (QAbstractSpinBox* box : root->findChildren<QAbstractSpinBox*>()) {
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        if (!shownIn(box, root) || !edit || edit->text().isEmpty())
+            continue;
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 1;
+        if (needed > lineEditRoom(edit))
+            faults << QStringLiteral("cut: value box %1 needs %2 of %3 px").arg(quoted(edit->text())).arg(needed).arg(lineEditRoom(edit));
     }
     for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
         if (!shownIn(group, root) || group->title().trimmed().isEmpty())

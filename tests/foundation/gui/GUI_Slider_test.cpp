@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -23,6 +24,8 @@ TEST(CSlider, ConstructionWithSpinBox)
     EXPECT_EQ(slider.Slider()->GetValue(), 0);
     EXPECT_EQ(slider.SpinBox()->GetValue(), 0);
     EXPECT_EQ(slider.Slider()->singleStep(), 5);
+    // Laid out at the width asked for, which "-50" fits.
+    slider.layout()->activate();
     EXPECT_EQ(slider.SpinBox()->width(), 40);
     EXPECT_EQ(slider.SpinBox()->buttonSymbols(), QAbstractSpinBox::NoButtons);
 
