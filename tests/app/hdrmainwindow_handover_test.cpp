@@ -226,6 +226,15 @@ TEST_F(HandOverTest, AFilterHandOverWhileRunningIsRefusedAndOthersLoad)
     EXPECT_EQ(w.m_sPluginType, "EXPORT");
     EXPECT_EQ(w.m_sExportImage, "out.tif");
     EXPECT_EQ(w.m_sImportApplication, "HostEditor");
+
+    // Under a name with a line break in it, too.
+    ASSERT_FALSE(picture(exchange + "/in2.ppm").isEmpty());
+    const QString renamed = exchange + "/Data\nfrom the host.lif";
+    ASSERT_TRUE(QFile::rename(handOver("EXPORT", "in2.ppm", "out2.tif", exchange), renamed));
+    drop({QUrl::fromLocalFile(renamed)});
+    EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    EXPECT_EQ(masterPath(), exchange + "/in2.ppm");
+    EXPECT_EQ(w.m_sExportImage, "out2.tif");
 }
 
 TEST_F(HandOverTest, AHandOverNamingFilesElsewhereLoadsNothing)
