@@ -417,7 +417,8 @@ void CProjectManager::FailOpen()
 
 bool CProjectManager::openProject(const QString& strPath)
 {
-    if (m_rHost.HasSeries() && !newProject())
+    // The question comes first, as before every load that replaces the work.
+    if (m_rHost.HasSeries() && !offerUnsavedWork())
         return false;
     QString path = strPath;
     if (path.isEmpty()) {
@@ -432,46 +433,72 @@ bool CProjectManager::openProject(const QString& strPath)
         if (path.isEmpty())
             return false;
     }
-    m_strProjectFile = path;
-    return openProjectFile();
+    return openInPlaceOfTheWork(path, false);
 }
 
 bool CProjectManager::openExampleProject(const QString& strPath)
 {
-    if (m_rHost.HasSeries() && !newProject())
+    if (m_rHost.HasSeries() && !offerUnsavedWork())
         return false;
-    m_bExampleProject = true;
-    m_strProjectFile = strPath;
+    return openInPlaceOfTheWork(strPath, true);
+}
+
+bool CProjectManager::openInPlaceOfTheWork(const QString& projectFile, bool example)
+{
+    if (!CanOpen(projectFile))
+        return false;
+    // The work was offered for saving already: "Nein" gave it up.
+    if (m_rHost.HasSeries() && !resetProject(false))
+        return false;
+    if (example)
+        m_bExampleProject = true;
+    m_strProjectFile = projectFile;
     return openProjectFile();
+}
+
+bool CProjectManager::CanOpen(const QString& projectFile)
+{
+    if (!projectFile.isEmpty())
+        RecoverInterruptedSave(projectFile);
+    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile() || !QFileInfo(DataFolder(projectFile)).isDir()) {
+        m_rHost.ShowProjectIncomplete();
+        return false;
+    }
+    QSettings settings(projectFile, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        m_rHost.ShowProjectIncomplete();
+        return false;
+    }
+    if (settings.value(QStringLiteral("Version"), 0).toInt() > kVersion) {
+        m_rHost.ShowProjectIncompatible();
+        return false;
+    }
+    // The general keys may be missing from an older file (each has its
+    // default), the participants' sections may not: without one, that part
+    // of the work would silently come back at its defaults.
+    const QStringList present = settings.childGroups();
+    for (const QString& section : m_rHost.ProjectSections())
+        if (!present.contains(section)) {
+            std::printf("openProjectFile() -> no section %s in %s\n", qPrintable(section), qPrintable(projectFile));
+            m_rHost.ShowProjectIncomplete();
+            return false;
+        }
+    return true;
 }
 
 bool CProjectManager::openProjectFile()
 {
     const QString projectFile = m_strProjectFile;
     const QString dataFolder = DataFolder(projectFile);
-    if (!projectFile.isEmpty())
-        RecoverInterruptedSave(projectFile);
-
-    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile() || !QFileInfo(dataFolder).isDir()) {
-        m_rHost.ShowProjectIncomplete();
+    if (!CanOpen(projectFile)) {
         FailOpen();
         return false;
     }
 
     QSettings settings(projectFile, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
-        m_rHost.ShowProjectIncomplete();
-        FailOpen();
-        return false;
-    }
     m_iSaveMode = settings.value(QStringLiteral("SaveMode"), 3).toInt();
     std::printf("Loading with Mode: %d\n", m_iSaveMode);
     DataBufferSettings().m_iSaveMode = m_iSaveMode;
-    if (settings.value(QStringLiteral("Version"), 0).toInt() > kVersion) {
-        m_rHost.ShowProjectIncompatible();
-        FailOpen();
-        return false;
-    }
 
     m_rHost.CreateSeries();
     bool loaded = false;
@@ -571,7 +598,12 @@ void CProjectManager::RecoverTimeline(const QString& dataFolder)
 
 // --- Reset ------------------------------------------------------------------------
 
-bool CProjectManager::resetProject()
+bool CProjectManager::offerUnsavedWork()
+{
+    return !MP_UI_GetAskForSaveProjectMode() || !HasUnsavedChanges() || askToSaveProject(true) != -1;
+}
+
+bool CProjectManager::resetProject(bool askFirst)
 {
     using Step = IProjectHost::EResetStep;
     const bool timing = MP_UI_GetShowExecuteKernelOutput() != 0;
@@ -590,7 +622,7 @@ bool CProjectManager::resetProject()
         return true;
     timed("endPaintMode()", [&] { step(Step::EndPaintMode); });
     timed("SetDeGhostValuesFromRAWDevelopment()", [&] { step(Step::DeGhostValues); });
-    if (MP_UI_GetAskForSaveProjectMode() && HasUnsavedChanges() && askToSaveProject(true) == -1)
+    if (askFirst && !offerUnsavedWork())
         return false;
     if (m_rHost.IsPostProcessingMode())
         step(Step::StopPreviews);
