@@ -415,10 +415,19 @@ void CProjectManager::FailOpen()
     m_rHost.UpdateWindowTitle();
 }
 
+bool CProjectManager::offerTheWorkForReplacement()
+{
+    if (!m_rHost.HasSeries())
+        return true;
+    // As the reset begins: what the tool windows show belongs to the work
+    // that is to go, and they close before the question.
+    m_rHost.CloseToolWindows();
+    return offerUnsavedWork();
+}
+
 bool CProjectManager::openProject(const QString& strPath)
 {
-    // The question comes first, as before every load that replaces the work.
-    if (m_rHost.HasSeries() && !offerUnsavedWork())
+    if (!offerTheWorkForReplacement())
         return false;
     QString path = strPath;
     if (path.isEmpty()) {
@@ -438,7 +447,7 @@ bool CProjectManager::openProject(const QString& strPath)
 
 bool CProjectManager::openExampleProject(const QString& strPath)
 {
-    if (m_rHost.HasSeries() && !offerUnsavedWork())
+    if (!offerTheWorkForReplacement())
         return false;
     return openInPlaceOfTheWork(strPath, true);
 }
@@ -479,7 +488,7 @@ bool CProjectManager::CanOpen(const QString& projectFile)
     const QStringList present = settings.childGroups();
     for (const QString& section : m_rHost.ProjectSections())
         if (!present.contains(section)) {
-            std::printf("openProjectFile() -> no section %s in %s\n", qPrintable(section), qPrintable(projectFile));
+            std::printf("CanOpen() -> no section %s in %s\n", qPrintable(section), qPrintable(projectFile));
             m_rHost.ShowProjectIncomplete();
             return false;
         }

@@ -123,5 +123,8 @@ private:
     bool CopyUndoPoints(const QString& staging, QString& error);
     void RecoverTimeline(const QString& dataFolder);
     void FailOpen();
+    // The tool windows closed and the save question asked, when there is
+    // work; false when the user kept it.
+    bool offerTheWorkForReplacement();
     bool openInPlaceOfTheWork(const QString& projectFile, bool example);
 };
