@@ -172,6 +172,12 @@ bool IsProjectPath(const QString& path)
     return path.endsWith(QLatin1String(".colorLumetra")) || path.endsWith(QLatin1String(".photoLumetra"));
 }
 
+namespace {
+// No file name and no start argument holds a NUL: in a message it stands for
+// a line break inside a path, which would otherwise end the path there.
+constexpr QChar kLineBreakInPath = QChar(0);
+} // namespace
+
 SMessage ReadMessage(const QString& message)
 {
     SMessage read;
@@ -181,14 +187,17 @@ SMessage ReadMessage(const QString& message)
         read.rawOptions = true;
         text.remove(0, marker.size());
     }
-    read.paths = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& path : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        read.paths << path.replace(kLineBreakInPath, QLatin1Char('\n'));
     return read;
 }
 
 QString WriteMessage(const SMessage& message)
 {
-    return (message.rawOptions ? QString::fromLatin1(kRawOptionsMarker) : QString())
-           + message.paths.join(QLatin1Char('\n'));
+    QStringList lines;
+    for (QString path : message.paths)
+        lines << path.replace(QLatin1Char('\n'), kLineBreakInPath);
+    return (message.rawOptions ? QString::fromLatin1(kRawOptionsMarker) : QString()) + lines.join(QLatin1Char('\n'));
 }
 
 SMessageImages MessageImages(const QStringList& paths)

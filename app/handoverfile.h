@@ -50,8 +50,8 @@ QString ExportTargetRefusal(const QString& exportPath, const QString& exportImag
 // A message between starts of the program, and the start's own: the RAW
 // options marker when the start asked for the RAW loading options, then the
 // named files, one path per line. Each path stays whole, whatever it holds
-// (blanks, a picture's extension inside a name): nothing is guessed from the
-// extensions. A line break cannot stand inside a path of a message.
+// (blanks, a picture's extension inside a name, a line break): nothing is
+// guessed from the extensions.
 extern const char* const kRawOptionsMarker; // "-rawdevelopment "
 struct SMessage
 {
@@ -68,7 +68,8 @@ struct SMessage
 SMessage ReadMessage(const QString& message);
 QString WriteMessage(const SMessage& message);
 
-// A project of this program or of its predecessor.
+// A project of this program (".colorLumetra") or of the sibling
+// application of the family whose projects it opens (".photoLumetra").
 bool IsProjectPath(const QString& path);
 
 // The pictures a message's paths name. One path names a picture when it ends

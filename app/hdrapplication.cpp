@@ -81,11 +81,6 @@ QString HDRApplication::ArgumentText(int argc, char** argv, const QString& start
         } else if (argument.startsWith(QLatin1Char('-'))) {
             // An option in front of the picture must not hide it.
             std::cout << "Start option not used here: " << argument.toLocal8Bit().constData() << std::endl;
-        } else if (argument.contains(QLatin1Char('\n'))) {
-            // The message keeps one path per line: this name would arrive
-            // as two, the second one a file nobody named.
-            std::cout << "Start argument not used (a line break in a file name): "
-                      << argument.toLocal8Bit().constData() << std::endl;
         } else {
             message.paths << (QDir::isAbsolutePath(argument) ? argument : QDir(startFolder).absoluteFilePath(argument));
         }
@@ -144,17 +139,11 @@ void HDRApplication::checkForMessage()
 bool HDRApplication::event(QEvent* e)
 {
     if (e->type() == QEvent::FileOpen) {
-        const QString path = static_cast<QFileOpenEvent*>(e)->file();
-        // A message holds one path per line: this one would be read as two.
-        if (path.contains(QLatin1Char('\n'))) {
-            std::cout << "File-open request not used (a line break in a file name): "
-                      << path.toLocal8Bit().constData() << std::endl;
-            return true;
-        }
+        const QString message = HandOver::WriteMessage({false, {static_cast<QFileOpenEvent*>(e)->file()}});
         if (g_pHDRMainWindow)
-            g_pHDRMainWindow->InterpretReceivedMessage(path, false);
+            g_pHDRMainWindow->InterpretReceivedMessage(message, false);
         else
-            m_sMessage = path;
+            m_sMessage = message;
         return true;
     }
     return QApplication::event(e);

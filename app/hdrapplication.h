@@ -40,7 +40,7 @@ public:
     // against the folder the start was made in. Options are read wherever
     // they stand: the RAW options marker is kept, every other option (the
     // installation run's language, which only that run reads) is left out
-    // with a line saying so, and so is a name with a line break in it.
+    // with a line saying so.
     static QString ArgumentText(int argc, char** argv, const QString& startFolder);
     // Whether the running instance takes a handed-over text: the empty text,
     // or one naming existing regular files of a kind the program opens

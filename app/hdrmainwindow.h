@@ -345,9 +345,10 @@ public:
     // Shows the send commands' refusals and warnings; a test stands in.
     static std::function<void(const QString& title, const QString& text)> s_SendToReport;
 
-    // Project files (hdrmainwindow_project.cpp). openProject opens the
-    // project file at path (asks for one when path is empty) after the reset
-    // with its save question; true when it was opened.
+    // Project files (hdrmainwindow_project.cpp). openProject asks about
+    // unsaved work, asks for a file when path is empty and opens it; the
+    // work on screen goes only once the file is found sound. True when it
+    // was opened.
     bool openProject(QString path = QString());
     bool openProjectFile();
     bool newProject();

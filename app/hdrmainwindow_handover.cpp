@@ -316,10 +316,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     } else if (path.endsWith(QLatin1String(".lmaddon"))) {
         AddonImport(path);
     } else if (path.endsWith(QLatin1String(".lif"))) {
-        // A message holds one path per line: with a line break in its name
-        // the file would be read as two paths.
-        if (!path.contains(QLatin1Char('\n')))
-            InterpretReceivedMessage(path, false);
+        InterpretReceivedMessage(HandOver::WriteMessage({false, {path}}), false);
     } else if (QFileInfo(path).isDir()) {
         // A dropped folder opens in the image-data browser, after the drop
         // has returned to the window system.

@@ -550,9 +550,7 @@ void HDRMainWindow::rawDevelopmentActionClicked()
 
 bool HDRMainWindow::offerUnsavedWork()
 {
-    if (!MP_UI_GetAskForSaveProjectMode() || !Project().HasUnsavedChanges())
-        return true;
-    return askToSaveProject(true) != -1;
+    return Project().offerUnsavedWork();
 }
 
 bool HDRMainWindow::resetForNewPictures()

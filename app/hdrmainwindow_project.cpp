@@ -166,6 +166,14 @@ public:
             return QString();
         return QFileInfo(series->m_pMaster->m_strFilePath).completeBaseName().left(30);
     }
+    QStringList ProjectSections() const override
+    {
+        // The docks' and the series' groups. The selective painter keeps its
+        // state in files of its own, and the crop window writes none.
+        return {QStringLiteral("ExposureDock"),       QStringLiteral("OperatorDock"),
+                QStringLiteral("PostProcessingDock"), QStringLiteral("PresetsDock"),
+                QStringLiteral("Filter"),             QStringLiteral("ExposureSeries")};
+    }
 
     // --- Window state ---------------------------------------------------------
     bool UnsavedChanges() const override { return m_pWindow->saveProjectAct->isEnabled(); }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class IProjectHost
 {
@@ -52,6 +53,10 @@ public:
     virtual void SetLastDialogPath(const QString& path) { m_strLastDialogPath = path; }
     // The series' merged file name of at most 30 characters.
     virtual QString SuggestedProjectName() const { return {}; }
+    // The sections every project file of the program holds, whatever the
+    // work: one for each participant that writes keys. A file without one
+    // of them was cut short or damaged.
+    virtual QStringList ProjectSections() const { return {}; }
 
     // --- Window state ----------------------------------------------------
     // The enabled state of "Projekt speichern": the work has unsaved

@@ -419,9 +419,19 @@ void CProjectManager::FailOpen()
     m_rHost.UpdateWindowTitle();
 }
 
+bool CProjectManager::offerTheWorkForReplacement()
+{
+    if (!m_rHost.HasSeries())
+        return true;
+    // As the reset begins: what the tool windows show belongs to the work
+    // that is to go, and they close before the question.
+    m_rHost.CloseToolWindows();
+    return offerUnsavedWork();
+}
+
 bool CProjectManager::openProject(const QString& strPath)
 {
-    if (m_rHost.HasSeries() && !newProject())
+    if (!offerTheWorkForReplacement())
         return false;
     QString path = strPath;
     if (path.isEmpty()) {
@@ -437,50 +447,79 @@ bool CProjectManager::openProject(const QString& strPath)
         if (path.isEmpty())
             return false;
     }
-    m_strProjectFile = path;
-    return openProjectFile();
+    return openInPlaceOfTheWork(path, false);
 }
 
 bool CProjectManager::openExampleProject(const QString& strPath)
 {
-    if (m_rHost.HasSeries() && !newProject())
+    if (!offerTheWorkForReplacement())
         return false;
-    m_bExampleProject = true;
-    m_strProjectFile = strPath;
+    return openInPlaceOfTheWork(strPath, true);
+}
+
+bool CProjectManager::openInPlaceOfTheWork(const QString& projectFile, bool example)
+{
+    if (!CanOpen(projectFile))
+        return false;
+    // The work was offered for saving already: "Nein" gave it up.
+    if (m_rHost.HasSeries() && !resetProject(false))
+        return false;
+    if (example)
+        m_bExampleProject = true;
+    m_strProjectFile = projectFile;
     return openProjectFile();
+}
+
+bool CProjectManager::CanOpen(const QString& projectFile)
+{
+    if (!projectFile.isEmpty())
+        RecoverInterruptedSave(projectFile);
+    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile() || !QFileInfo(DataFolder(projectFile)).isDir()) {
+        m_rHost.ShowProjectIncomplete();
+        return false;
+    }
+    // A value whose decoding would ask for far more than the file holds
+    // makes the file as unreadable as a damaged one; it is found before the
+    // settings library decodes it.
+    if (!Helper::IniFileValuesAreBounded(projectFile)) {
+        m_rHost.ShowProjectIncomplete();
+        return false;
+    }
+    QSettings settings(projectFile, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        m_rHost.ShowProjectIncomplete();
+        return false;
+    }
+    if (settings.value(QStringLiteral("Version"), 0).toInt() > kVersion) {
+        m_rHost.ShowProjectIncompatible();
+        return false;
+    }
+    // The general keys may be missing from an older file (each has its
+    // default), the participants' sections may not: without one, that part
+    // of the work would silently come back at its defaults.
+    const QStringList present = settings.childGroups();
+    for (const QString& section : m_rHost.ProjectSections())
+        if (!present.contains(section)) {
+            std::printf("CanOpen() -> no section %s in %s\n", qPrintable(section), qPrintable(projectFile));
+            m_rHost.ShowProjectIncomplete();
+            return false;
+        }
+    return true;
 }
 
 bool CProjectManager::openProjectFile()
 {
     const QString projectFile = m_strProjectFile;
     const QString dataFolder = DataFolder(projectFile);
-    if (!projectFile.isEmpty())
-        RecoverInterruptedSave(projectFile);
-
-    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile() || !QFileInfo(dataFolder).isDir()) {
-        m_rHost.ShowProjectIncomplete();
+    if (!CanOpen(projectFile)) {
         FailOpen();
         return false;
     }
 
-    // A value whose decoding would ask for far more than the file holds
-    // makes the file as unreadable as a damaged one; it is found before the
-    // settings library decodes it.
-    const bool bounded = Helper::IniFileValuesAreBounded(projectFile);
     QSettings settings(projectFile, QSettings::IniFormat);
-    if (!bounded || settings.status() != QSettings::NoError) {
-        m_rHost.ShowProjectIncomplete();
-        FailOpen();
-        return false;
-    }
     m_iSaveMode = settings.value(QStringLiteral("SaveMode"), 3).toInt();
     std::printf("Loading with Mode: %d\n", m_iSaveMode);
     DataBufferSettings().m_iSaveMode = m_iSaveMode;
-    if (settings.value(QStringLiteral("Version"), 0).toInt() > kVersion) {
-        m_rHost.ShowProjectIncompatible();
-        FailOpen();
-        return false;
-    }
 
     m_rHost.CreateSeries();
     bool loaded = false;
@@ -580,7 +619,12 @@ void CProjectManager::RecoverTimeline(const QString& dataFolder)
 
 // --- Reset ------------------------------------------------------------------------
 
-bool CProjectManager::resetProject()
+bool CProjectManager::offerUnsavedWork()
+{
+    return !MP_UI_GetAskForSaveProjectMode() || !HasUnsavedChanges() || askToSaveProject(true) != -1;
+}
+
+bool CProjectManager::resetProject(bool askFirst)
 {
     using Step = IProjectHost::EResetStep;
     const bool timing = MP_UI_GetShowExecuteKernelOutput() != 0;
@@ -599,7 +643,7 @@ bool CProjectManager::resetProject()
         return true;
     timed("endPaintMode()", [&] { step(Step::EndPaintMode); });
     timed("SetDeGhostValuesFromRAWDevelopment()", [&] { step(Step::DeGhostValues); });
-    if (MP_UI_GetAskForSaveProjectMode() && HasUnsavedChanges() && askToSaveProject(true) == -1)
+    if (askFirst && !offerUnsavedWork())
         return false;
     if (m_rHost.IsPostProcessingMode())
         step(Step::StopPreviews);

@@ -76,17 +76,28 @@ public:
     bool SaveProjectFromFilePath(const QString& strPath);
 
     // --- Opening ------------------------------------------------------------
-    // Resets, asks for a file when strPath is empty, opens it. True when a
-    // project was opened.
+    // Asks about unsaved work, asks for a file when strPath is empty, and
+    // opens it in place of the work. The work goes only once the file is
+    // found sound (CanOpen): a cancel or a damaged file on the way leaves it
+    // as it was. True when a project was opened.
     bool openProject(const QString& strPath);
     // Opens an example project; it is protected against overwriting.
     bool openExampleProject(const QString& strPath);
     bool openProjectFile();
+    // Whether projectFile can be opened: it and its data folder exist, it is
+    // of a version this program reads and holds every section the program
+    // writes (IProjectHost::ProjectSections). Otherwise the host shows why
+    // and nothing else changes.
+    bool CanOpen(const QString& projectFile);
 
     // --- Reset ---------------------------------------------------------------
+    // The save question of a reset, when the work has unsaved changes: false
+    // when the user cancelled it or its save did not happen.
+    bool offerUnsavedWork();
     // False when the save question was cancelled (or its save failed); the
-    // work is then as it was.
-    bool resetProject();
+    // work is then as it was. Without askFirst the question is not asked
+    // (the caller has offered the work already).
+    bool resetProject(bool askFirst = true);
     bool newProject() { return resetProject(); }
 
     // Finishes or undoes a save of projectFile that was cut short. Returns
@@ -112,4 +123,8 @@ private:
     bool CopyUndoPoints(const QString& staging, QString& error);
     void RecoverTimeline(const QString& dataFolder);
     void FailOpen();
+    // The tool windows closed and the save question asked, when there is
+    // work; false when the user kept it.
+    bool offerTheWorkForReplacement();
+    bool openInPlaceOfTheWork(const QString& projectFile, bool example);
 };

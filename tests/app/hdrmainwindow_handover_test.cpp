@@ -1,6 +1,7 @@
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
+#include "hdrapplication.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -16,6 +17,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFile>
+#include <QFileOpenEvent>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -226,6 +228,36 @@ TEST_F(HandOverTest, AFilterHandOverWhileRunningIsRefusedAndOthersLoad)
     EXPECT_EQ(w.m_sPluginType, "EXPORT");
     EXPECT_EQ(w.m_sExportImage, "out.tif");
     EXPECT_EQ(w.m_sImportApplication, "HostEditor");
+
+    // Under a name with a line break in it, too.
+    ASSERT_FALSE(picture(exchange + "/in2.ppm").isEmpty());
+    const QString renamed = exchange + "/Data\nfrom the host.lif";
+    ASSERT_TRUE(QFile::rename(handOver("EXPORT", "in2.ppm", "out2.tif", exchange), renamed));
+    drop({QUrl::fromLocalFile(renamed)});
+    EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    EXPECT_EQ(masterPath(), exchange + "/in2.ppm");
+    EXPECT_EQ(w.m_sExportImage, "out2.tif");
+}
+
+// A file the system asks the program to open, named with a line break:
+// before the window stands the request waits as the start's message, and
+// either way the name reaches the window whole.
+TEST_F(HandOverTest, AFileTheSystemAsksToOpenKeepsALineBreakInItsName)
+{
+    const QString first = picture(home() + "/harbour\nat night.png");
+    const QString second = picture(home() + "/market\nin the morning.png");
+    ASSERT_FALSE(second.isEmpty());
+    HDRApplication* app = AppTest::application();
+    QFileOpenEvent early(first);
+    QCoreApplication::sendEvent(app, &early);
+    HDRMainWindow& w = start(app->m_sMessage);
+    app->m_sMessage.clear();
+    EXPECT_EQ(masterPath(), first);
+    QFileOpenEvent later(second);
+    QCoreApplication::sendEvent(app, &later);
+    EXPECT_EQ(masterPath(), second);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
+    EXPECT_NE(w.m_pExposureSeries, nullptr);
 }
 
 TEST_F(HandOverTest, AHandOverNamingFilesElsewhereLoadsNothing)

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -272,6 +273,52 @@ TEST_F(ProjectCommandsTest, DamagedProjectIsReportedAndLeavesTheStartScreen)
     EXPECT_FALSE(w.openProject(project));
     QCoreApplication::removeTranslator(&english);
     EXPECT_TRUE(messages.contains("Project files incomplete.")) << messages.join("; ").toStdString();
+}
+
+// An older project may lack the general keys, each of which has its
+// default; a project without one of the sections every save writes was cut
+// short or damaged: it is reported, and the work on screen stays.
+TEST_F(ProjectCommandsTest, AProjectWithoutAGeneralKeyOpensOneWithoutASectionIsDamaged)
+{
+    HDRMainWindow& w = *window;
+    const QString photo = makePicture("older.png");
+    ASSERT_FALSE(photo.isEmpty());
+    const QString project = QDir::homePath() + "/Older.colorLumetra";
+    w.loadImage(photo);
+    ASSERT_TRUE(w.SaveProjectFromFilePath(project));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    const struct
+    {
+        const char* removed;
+        bool opens;
+    } cases[] = {
+        {"Version", true},       {"SaveMode", true},           {"PostProcessing", true},
+        {"IsActualProjectUndo", true},                         {"ExposureDock", false},
+        {"OperatorDock", false}, {"PostProcessingDock", false}, {"PresetsDock", false},
+        {"Filter", false},       {"ExposureSeries", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(saved);
+        file.close();
+        QSettings(project, QSettings::IniFormat).remove(QString::fromLatin1(c.removed));
+        w.loadImage(photo);
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        CExposureSeries* series = w.m_pExposureSeries;
+        messages.clear();
+        EXPECT_EQ(w.openProject(project), c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+            EXPECT_EQ(w.Project().m_strProjectFile, project);
+        } else {
+            EXPECT_EQ(messages, QStringList{"Projektdateien unvollständig."});
+            EXPECT_EQ(w.m_pExposureSeries, series) << "the work on screen stays";
+        }
+    }
 }
 
 // A new project resets the grain only while the option asks for it; the

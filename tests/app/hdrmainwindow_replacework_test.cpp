@@ -9,6 +9,8 @@
 #include "exposureseries.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "hdrstatistic.h"
+#include "project/projectmanager.h"
 #include "postprocessing/CPostProcessing.h"
 
 #include "Helper_Path.h"
@@ -68,6 +70,17 @@ protected:
         const QString photo = AppTest::photoPath();
         const QString copy = QDir::home().filePath(name);
         return !photo.isEmpty() && QFile::copy(photo, copy) ? copy : QString();
+    }
+    // The photo opened with Ctrl+L and a preset chosen on its tile: edited
+    // work, not saved.
+    void openAndEdit(const QString& photo)
+    {
+        ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+        ASSERT_TRUE(Input::showActive(window.get()));
+        answers->chooseFile(photo);
+        press(Qt::Key_L);
+        ASSERT_NE(window->m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+        ASSERT_NO_FATAL_FAILURE(choosePreset(1));
     }
     struct SProposalTaken
     {
@@ -478,4 +491,101 @@ TEST_F(ReplaceWorkTest, ACancelledLoadingOptionsWindowKeepsTheWorkAsItWas)
         EXPECT_EQ(shownDocks(w), workDocks);
         EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     }
+}
+
+// Opening a project over edited work: "Nein" to the save question, then
+// Cancel in the file dialog, or "Abbrechen", which shows no dialog: the
+// work stays as it was, each time.
+TEST_F(ReplaceWorkTest, ACancelOnTheWayToAProjectKeepsTheWorkAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(openAndEdit(copyOfPhoto("Hafen.jpg")));
+    HDRMainWindow& w = *window;
+    Input::ModalAnswers& answers = *this->answers;
+    ASSERT_TRUE(markedUnsaved());
+    CExposureSeries* series = w.m_pExposureSeries;
+    CPostProcessing* chain = w.m_pCurrentPostProcessing;
+    const QString title = w.windowTitle();
+    const QMap<QString, bool> docks = shownDocks(w);
+    const qint32 opens = w.Statistic()->Value("m_iProjectsLoaded");
+
+    const struct
+    {
+        const char* answer;
+        bool dialog;
+    } ways[] = {{"Nein", true}, {"Abbrechen", false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.answer);
+        const qsizetype from = answers.Seen().size();
+        answers.clickButton(QString::fromLatin1(way.answer));
+        answers.chooseFile(QString()); // Escape in the dialog
+        press(Qt::Key_O);
+        EXPECT_NE(seenAt(from, kQuestion), -1) << answers.Seen().join("; ").toStdString();
+        EXPECT_EQ(seenAt(from, QStringLiteral("file dialog Projekt laden")) > seenAt(from, kQuestion), way.dialog)
+            << answers.Seen().join("; ").toStdString();
+        answers.Clear();
+        EXPECT_EQ(w.m_pExposureSeries, series);
+        EXPECT_EQ(g_pExposureSeries, series);
+        EXPECT_EQ(w.m_pCurrentPostProcessing, chain);
+        EXPECT_EQ(w.windowTitle(), title);
+        EXPECT_TRUE(w.saveProjectAct->isEnabled());
+        EXPECT_EQ(shownDocks(w), docks);
+    }
+    // The cancelled dialog counts as an attempt to open all the same.
+    EXPECT_EQ(w.Statistic()->Value("m_iProjectsLoaded"), opens + 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// A saved project whose file was cut short, opened with Ctrl+O over edited
+// work: it lacks what every project holds, is said to be damaged, and the
+// work on screen stays, with its picture, chain, unsaved mark and title.
+TEST_F(ReplaceWorkTest, AProjectFileCutShortIsReportedAndTheWorkStays)
+{
+    const QString photo = copyOfPhoto("Hafen.jpg");
+    ASSERT_NO_FATAL_FAILURE(openAndEdit(photo));
+    HDRMainWindow& w = *window;
+    Input::ModalAnswers& answers = *this->answers;
+    const QString project = QDir::home().filePath("work.colorLumetra");
+    answers.chooseFile(project);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+    ASSERT_FALSE(markedUnsaved()) << "not saved: " << w.windowTitle().toStdString();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    ASSERT_GT(saved.size(), 1000);
+    ASSERT_NO_FATAL_FAILURE(choosePreset(2));
+    ASSERT_TRUE(markedUnsaved());
+    CExposureSeries* series = w.m_pExposureSeries;
+    CPostProcessing* chain = w.m_pCurrentPostProcessing;
+    const QString title = w.windowTitle();
+
+    for (const int length : {1000, 100, 0}) {
+        SCOPED_TRACE(length);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(saved.left(length));
+        file.close();
+        QStringList told;
+        answers.clickButton(QStringLiteral("Nein"));
+        answers.chooseFile(project);
+        answers.act([&told](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            told << box->windowTitle() + "|" + box->text();
+            Input::click(box->buttons().value(0));
+            return true;
+        });
+        press(Qt::Key_O);
+        EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+        answers.Clear();
+        EXPECT_EQ(told, QStringList{"Warnung|Projektdateien unvollständig."});
+        EXPECT_EQ(w.m_pExposureSeries, series);
+        EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, photo);
+        EXPECT_EQ(w.m_pCurrentPostProcessing, chain);
+        EXPECT_EQ(w.windowTitle(), title);
+        EXPECT_TRUE(w.saveProjectAct->isEnabled());
+        EXPECT_EQ(w.Project().m_strProjectFile, project);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }

@@ -469,9 +469,13 @@ TEST_F(MainWindowTest, RecoveryProjectIsDeletedOnlyWhenDeclinedOrOpened)
         ++asked;
         return true;
     };
+    QStringList told;
+    HDRMainWindow::s_ProjectMessage = [&told](const QString&, const QString& text) { told << text; };
     open();
+    HDRMainWindow::s_ProjectMessage = nullptr;
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QFile::exists(recovery)) << "accepted but not opened: the only copy of the work stays";
+    EXPECT_EQ(told, QStringList{"Projektdateien unvollständig."}) << "a file that is no project is said to be damaged";
     window.reset();
 
     HDRMainWindow::s_RecoveryQuestion = [&asked] {

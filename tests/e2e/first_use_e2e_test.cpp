@@ -3,8 +3,9 @@
 // hand-over file, a picture far too large to work on, a hand-over whose
 // files are links, SIGTERM while a start-up message box waits, the
 // language a second start keeps under three system languages, several
-// pictures at once, files that give no picture and a folder handed over. Otherwise the
-// interface is English (an English system locale on a fresh home folder).
+// pictures at once, a name with a line break, files that give no picture and
+// a folder handed over. Otherwise the interface is English (an English system
+// locale on a fresh home folder).
 #include "png_header_fixture.h"
 #include "xvfb_test_support.h"
 
@@ -373,6 +374,49 @@ TEST_F(FirstUse, SeveralPicturesOpenTheFirstAndSayWhichWasKeptAndWhereFramesAreC
                 EXPECT_FALSE(consoleAndLog().contains("loaded \"" + home.path().toUtf8() + "/" + other.toUtf8() + "\""));
             EXPECT_TRUE(terminate()) << output.toStdString();
         }
+    }
+}
+
+// A name with a line break in it is one file like any other, on the command
+// line and from a later start: it opens, or, when it names nothing, it is
+// named in the message every missing file gets, also beside a good picture.
+TEST_F(FirstUse, ANameWithALineBreakOpensOrIsNamedAsMissing)
+{
+    const QString broken = photo(home.path() + "/harbour\nevening.jpg");
+    const QString good = photo(home.path() + "/good.jpg");
+    const QString gone = home.path() + "/market\nmorning.jpg";
+    const QByteArray missing = "The file does not exist or is not a file: " + gone.toUtf8();
+    const struct
+    {
+        const char* what;
+        QStringList files;
+        bool later;
+        QByteArrayList told;
+        const char* box; // empty: none
+    } cases[] = {
+        {"on the command line", {broken}, false, {"loaded \"" + broken.toUtf8() + "\""}, ""},
+        {"handed to the running program", {broken}, true, {"loaded \"" + broken.toUtf8() + "\""}, ""},
+        {"missing, beside a good picture on the command line", {gone, good}, false,
+         {"loaded \"" + good.toUtf8() + "\"", missing, "A series holds a single picture. Opened: good.jpg"}, "Info"},
+        {"missing, handed to the running program", {gone}, true, {missing}, "Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(home.path() + "/Zarod Lumetra 6 Pro").removeRecursively());
+        start(c.later ? QStringList() : c.files, home.path());
+        if (c.later) {
+            ASSERT_TRUE(waitFor({"Startup-Time:"})) << programReport();
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.start(TestSupport::kProgram, c.files);
+            ASSERT_TRUE(second.waitForFinished(30000));
+            EXPECT_EQ(second.exitCode(), 0);
+        }
+        ASSERT_TRUE(waitFor(c.told, 90000)) << programReport();
+        if (*c.box) {
+            EXPECT_TRUE(windowShows(QString::fromLatin1(c.box))) << programReport();
+        }
+        EXPECT_TRUE(terminate()) << output.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 // The single-instance hand-over inside one process: the listener and the
 // senders over a socket in a temporary folder, the frame rules, a socket left
 // by a crashed instance, and the application's queue of received messages.
+#include "handoverfile.h"
 #include "hdrapplication.h"
 #include "platform_app_support.h"
 #include "singleinstance.h"
@@ -211,9 +212,10 @@ TEST_F(SingleInstance, EachStartArgumentBecomesOneLineOfTheMessage)
         {{"summer.jpg copy.jpg"}, "/start/summer.jpg copy.jpg"},
         {{"my photos/a.jpg", "-rawdevelopment"}, "-rawdevelopment /start/my photos/a.jpg"},
         {{"-Lang_FR", "a.jpg", ""}, "/start/a.jpg"},
-        // A line break would make two paths of one name, the second one a
-        // file nobody named: such a name is left out.
-        {{"a.jpg\n/home/work.colorLumetra", "b.jpg"}, "/start/b.jpg"},
+        // A line break inside a name travels as a NUL, which no name holds,
+        // and not as the line that ends a path.
+        {{"a.jpg\n/home/work.colorLumetra", "b.jpg"}, QStringLiteral("/start/a.jpg") + QChar(0) +
+                                                         "/home/work.colorLumetra\n/start/b.jpg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join('|').toStdString());
@@ -225,6 +227,9 @@ TEST_F(SingleInstance, EachStartArgumentBecomesOneLineOfTheMessage)
             argv.push_back(b.data());
         EXPECT_EQ(HDRApplication::ArgumentText(int(argv.size()), argv.data(), "/start"), c.message);
     }
+    // Read back, the name with the line break is one path again.
+    EXPECT_EQ(HandOver::ReadMessage(cases[std::size(cases) - 1].message).paths,
+              QStringList({"/start/a.jpg\n/home/work.colorLumetra", "/start/b.jpg"}));
 }
 
 TEST_F(SingleInstance, MessagesWaitForAReceiver)
