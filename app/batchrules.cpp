@@ -137,6 +137,12 @@ QString FreeFilePath(const QString& folder, const QString& title, const QString&
     return path;
 }
 
+QString Labelled(const QString& label, const QString& value)
+{
+    // Both at once, so a "%" in a file name is not taken for a place.
+    return QCoreApplication::translate("HDRBatchWindow", "%1: %2").arg(label, value);
+}
+
 QString StatusLine(int done, int checked, double totalMs)
 {
     QString line = QStringLiteral("%1/%2 ").arg(done).arg(checked) + QCoreApplication::translate("HDRBatchWindow", "abgeschlossen");
@@ -146,15 +152,16 @@ QString StatusLine(int done, int checked, double totalMs)
     const long long minutes = static_cast<long long>(remaining / 60000.0);
     const long long seconds = static_cast<long long>(remaining / 1000.0) % 60;
     if (minutes > 0 || seconds > 0) {
-        line += QStringLiteral(" - ") + QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit") + QStringLiteral(": ");
+        QString timeLeft;
         if (minutes > 1)
-            line += QString::number(minutes) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchWindow", "Minuten") + QLatin1Char(' ');
+            timeLeft += QString::number(minutes) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchWindow", "Minuten") + QLatin1Char(' ');
         else if (minutes == 1)
-            line += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchWindow", "Minute") + QLatin1Char(' ');
+            timeLeft += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchWindow", "Minute") + QLatin1Char(' ');
         if (seconds > 1)
-            line += QString::number(seconds) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
+            timeLeft += QString::number(seconds) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
         else if (seconds == 1)
-            line += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchWindow", "Sekunde");
+            timeLeft += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchWindow", "Sekunde");
+        line += QStringLiteral(" - ") + Labelled(QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit"), timeLeft);
     }
     return line;
 }

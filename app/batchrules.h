@@ -41,6 +41,10 @@ QString SeriesTitle(const QString& fileName, bool addExtension);
 // result is overwritten.
 QString FreeFilePath(const QString& folder, const QString& title, const QString& extension);
 
+// A label and what it names joined for the run's log ("Bildvorbereitung:
+// Bild"), as the interface language writes it: French puts a space before
+// the colon.
+QString Labelled(const QString& label, const QString& value);
 // "2/5 abgeschlossen - geschätze Restzeit: 1 Minute 52 Sekunden" after
 // `done` of `checked` series took `totalMs` together.
 QString StatusLine(int done, int checked, double totalMs);

@@ -292,7 +292,7 @@ void HDRBatchWindow::loadThreadFinished()
                         ? CLoadThread::ProblemText(thread->m_eProblem)
                         : QCoreApplication::translate("CExposureSeries",
                                                       "Die geladene Bilddatei hat eine zu geringe Auflösung.");
-                m_vecRefusedFiles << QFileInfo(thread->m_strPath).fileName() + QStringLiteral(": ") + reason;
+                m_vecRefusedFiles << BatchRules::Labelled(QFileInfo(thread->m_strPath).fileName(), reason);
                 std::cout << "Batch scan skipped " << thread->m_strPath.toStdString() << ": " << reason.toStdString()
                           << std::endl;
             }

@@ -220,7 +220,7 @@ bool HDRBatchProcessThread::ProcessSeries(const SBatchRunJob& job)
 
     auto series = std::make_unique<CExposureSeries>();
     series->SetHDROperator(m_strKernel, m_vecParameters.data());
-    runMessage(trRun("Bildvorbereitung") + QStringLiteral(": ") + job.m_strTitle, 0);
+    runMessage(BatchRules::Labelled(trRun("Bildvorbereitung"), job.m_strTitle), 0);
     QVector<SExposure> files = job.m_vecFiles;
     series->AddSeries(files);
     if (series->m_vecExposures.isEmpty() || !series->m_pBuffer) {
@@ -250,7 +250,7 @@ bool HDRBatchProcessThread::ProcessSeries(const SBatchRunJob& job)
             m_bFailed = true;
             return false;
         }
-        runMessage(trRun("Post Processing") + QStringLiteral(": ") + job.m_strTitle, 0);
+        runMessage(BatchRules::Labelled(trRun("Post Processing"), job.m_strTitle), 0);
         const QSize size(width, height);
         if (!CPostProcessing::InitBuffer(series->m_pBuffer, size, size, false)) {
             runMessage(trRun("Zu wenig Arbeitsspeicher"), 2);
@@ -266,9 +266,10 @@ bool HDRBatchProcessThread::ProcessSeries(const SBatchRunJob& job)
                                                  result.width(), result.height(), master, m_WriterOptions);
     }
     if (status != EImageWriteStatus::Saved) {
-        runMessage(status == EImageWriteStatus::OutOfMemory
-                       ? trRun("Zu wenig Arbeitsspeicher") + QStringLiteral(": ") + path
-                       : trRun("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path,
+        runMessage(BatchRules::Labelled(status == EImageWriteStatus::OutOfMemory
+                                            ? trRun("Zu wenig Arbeitsspeicher")
+                                            : trRun("Das Bild konnte nicht gespeichert werden"),
+                                        path),
                    2);
         m_bFailed = true;
         return false;
@@ -341,7 +342,7 @@ void HDRBatchWindow::RunResort()
             }
             folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
             if (!QDir().exists(folder) && !QDir().mkdir(folder)) {
-                runMessage(tr("Ordner konnte nicht angelegt werden") + QStringLiteral(": ") + folder, 2);
+                runMessage(BatchRules::Labelled(tr("Ordner konnte nicht angelegt werden"), folder), 2);
                 m_bRunFailed = true;
             }
             int j = 1;
@@ -350,7 +351,7 @@ void HDRBatchWindow::RunResort()
                 const QString name = oldPath.mid(oldPath.lastIndexOf(QLatin1Char('/')) + 1);
                 const QString newPath = folder + BatchRules::ResortFileName(mask, length - k, j++, name);
                 if (!QFile::copy(oldPath, newPath)) {
-                    runMessage(tr("Datei konnte nicht kopiert werden") + QStringLiteral(": ") + newPath, 2);
+                    runMessage(BatchRules::Labelled(tr("Datei konnte nicht kopiert werden"), newPath), 2);
                     m_bRunFailed = true;
                     ++m_iFailedCount;
                     continue;

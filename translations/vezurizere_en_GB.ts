@@ -8721,6 +8721,10 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
         <translation>The exposure series could not be loaded.</translation>
     </message>

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -108,6 +110,18 @@ TEST(BatchNames, StatusLines)
     };
     for (const Case& c : cases)
         EXPECT_EQ(BatchRules::StatusLine(c.done, c.checked, c.ms), QString::fromUtf8(c.line)) << c.line;
+}
+
+// The time left in French, with the space French puts before the colon (a
+// run's log shows it only after a series that took a second or more).
+TEST(BatchNames, FrenchStatusLinesPutASpaceBeforeTheColon)
+{
+    AppTest::application();
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_fr_FR.qm")));
+    QCoreApplication::installTranslator(&french);
+    EXPECT_EQ(BatchRules::StatusLine(2, 5, 75000.0).toStdString(), "2/5 terminé - temps restant estimé : 1 minute 52 secondes");
+    QCoreApplication::removeTranslator(&french);
 }
 
 TEST(BatchNames, ResortNames)

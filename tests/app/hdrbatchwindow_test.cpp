@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -140,6 +141,19 @@ protected:
         batch->m_pTargetLineEdit->setText(target);
         batch->startClicked();
         return waitFor([this] { return ended; }, 180000);
+    }
+    // A run in the progress window, whose log as last shown goes to *log.
+    bool run(QString* log)
+    {
+        HDRProgressWindow::RegisterFactory();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, batch, [log] {
+            HDRProgressThread* scope = HDRProgressThread::Instance();
+            if (auto* progress = scope ? dynamic_cast<HDRProgressWindow*>(scope->Window()) : nullptr)
+                *log = progress->Log()->toPlainText();
+        });
+        poll.start(10);
+        return run();
     }
     static QString identify(const QString& path)
     {
@@ -369,17 +383,8 @@ TEST_F(BatchWindowTest, FilesTheScanRefusesAreNamedAndCountedAsSkipped)
     }
 
     // The run's log names them again; its summary counts them.
-    HDRProgressWindow::RegisterFactory();
     QString runLog;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, batch, [&runLog] {
-        HDRProgressThread* scope = HDRProgressThread::Instance();
-        if (auto* progress = scope ? dynamic_cast<HDRProgressWindow*>(scope->Window()) : nullptr)
-            runLog = progress->Log()->toPlainText();
-    });
-    poll.start(10);
-    ASSERT_TRUE(run());
-    poll.stop();
+    ASSERT_TRUE(run(&runLog));
     EXPECT_FALSE(runFailed);
     EXPECT_EQ(savedCount, 1);
     for (const QString& line : told)
@@ -387,6 +392,37 @@ TEST_F(BatchWindowTest, FilesTheScanRefusesAreNamedAndCountedAsSkipped)
     EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Geschrieben: 1, übersprungen: %1, fehlgeschlagen: 0 - Zielordner: ")
                                                      .arg(told.size()) +
                                                  QDir::toNativeSeparators(target));
+}
+
+// The batch in French, as a user who chose French starts it.
+class FrenchBatchWindowTest : public BatchWindowTest
+{
+protected:
+    const char* InterfaceLocale() const override { return "fr_FR"; }
+};
+
+// French writes a space before a colon: the run's log joins a label and what
+// it names so, the skipped file and its reason too, and none of its lines
+// glues a colon, semicolon, question or exclamation mark to the word before.
+TEST_F(FrenchBatchWindowTest, TheRunLogPutsASpaceBeforeEveryColon)
+{
+    makePictures(source, {"A.jpg"});
+    QFile(source + "/Leer.jpg").open(QIODevice::WriteOnly);
+    open(0);
+    scan(source);
+    QString runLog;
+    ASSERT_TRUE(run(&runLog));
+    EXPECT_FALSE(runFailed);
+    EXPECT_EQ(savedCount, 1);
+    const QStringList lines = runLog.split('\n', Qt::SkipEmptyParts);
+    for (const char* joined : {"Ignoré - Leer.jpg : Le fichier n'est pas une image", "Préparation de l'image : A",
+                               "Post-traitement : A"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(joined))) << joined << " not in " << runLog.toStdString();
+    const QRegularExpression glued(QStringLiteral("[^\\s][:;?!]"));
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(glued)) << line.toStdString();
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              QString::fromUtf8("Écrits : 1, ignorés : 1, échoués : 0 - dossier cible : ") + QDir::toNativeSeparators(target));
 }
 
 TEST_F(BatchWindowTest, PresetRunSavesUnderFreeNames)

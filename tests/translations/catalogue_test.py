@@ -58,6 +58,14 @@ LITERAL = r'"((?:[^"\\]|\\.)*)"'
 # show even when the catalogues are what is broken.
 UNTRANSLATED = {"Critical Error", "Critical error", "A system error has occurred: %1."}
 
+# The parts of French texts that are not prose, where a colon, semicolon, question or exclamation mark may
+# follow a character: French prose puts a space before each of them.
+FRENCH_NOT_PROSE = {
+    "web addresses": r"\b[a-z]+://\S+",
+    "HTML tags, their style rules and entities": r"<[^>]*>|&#?\w+;",
+    "ratios and times such as 1:1, A:B and 12:30": r"\b(?:\d+|[A-Z]):(?:\d+|[A-Z])\b",
+}
+
 def without_comments(source):
     """The source with its comments blanked; string literals stay."""
     return re.sub(r'("(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\')|//[^\n]*|/\*.*?\*/',
@@ -473,6 +481,15 @@ class Catalogues(unittest.TestCase):
         for locale in INTERFACE_LOCALES:
             missing = sorted("%s: %s" % key for key in wanted if not self.catalogues[locale].get(key))
             self.assertEqual(missing, [], "untranslated in %s" % locale)
+
+    def test_french_puts_a_space_before_colons_and_marks(self):
+        """A French text that glues ":", ";", "?" or "!" to the word before it reads as a foreign one."""
+        not_prose = re.compile("|".join(FRENCH_NOT_PROSE.values()))
+        glued = sorted("%s: %s -> %s" % (context, source, text)
+                       for (context, source), text in self.catalogues["fr_FR"].items()
+                       if text and re.search(r"[^\s:;?!][:;?!]", not_prose.sub(" ", text)))
+        self.assertGreater(len(self.catalogues["fr_FR"]), 3000)
+        self.assertEqual(glued, [])
 
     def test_user_presets_show_a_translated_category(self):
         for locale in INTERFACE_LOCALES + ["de_DE"]:
