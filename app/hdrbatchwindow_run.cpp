@@ -171,11 +171,7 @@ void HDRBatchProcessThread::run()
 {
     // The window reads what the run counted after waiting for its end, which
     // Qt orders after every exit of this body.
-    struct SHandOver
-    {
-        HDRBatchProcessThread* thread;
-        ~SHandOver() { TsanHandOver(thread); }
-    } handOver{this};
+    const TsanHandOverOnReturn handOver{this};
     int checked = 0;
     for (const SBatchRunJob& job : std::as_const(m_vecJobs))
         checked += job.m_bChecked ? 1 : 0;

@@ -17,6 +17,15 @@ inline void TsanHandOver(void*) {}
 inline void TsanTakeOver(void*) {}
 #endif
 
+// Declared first in a thread body, it hands over as the body returns, after
+// the locals declared behind it are gone: a lock guard's unlock is often the
+// body's last touch of its object.
+struct TsanHandOverOnReturn
+{
+    void* token;
+    ~TsanHandOverOnReturn() { TsanHandOver(token); }
+};
+
 // QWaitCondition::wait unlocks the mutex and locks it again inside Qt,
 // unseen, while QMutex::lock and unlock in our own code are announced to
 // the sanitizer by Qt's headers. Without naming the two steps, a thread

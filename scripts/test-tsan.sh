@@ -58,8 +58,11 @@ esac
 # build runs programs of its own (the benchmark pictures' generator) made
 # with the same flags. The kernels' tests ask for impossible sizes on
 # purpose to see a failed allocation handled: the allocator returns null
-# for them, as without the sanitizer.
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:allocator_may_return_null=1:halt_on_error=0:second_deadlock_stack=1:history_size=4${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+# for them, as without the sanitizer. QProcess starts the tests' outside
+# readers (ImageMagick, exiftool) with a vfork-like clone that shares the
+# test's memory, so the sanitizer takes the test itself for the child of a
+# multi-threaded fork and would end it at the next thread it starts.
+export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:allocator_may_return_null=1:die_after_fork=0:halt_on_error=0:second_deadlock_stack=1:history_size=4${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
 # -O1 -g1 as in the other sanitizer build: every report keeps its file and
 # line, and the races looked for do not depend on the optimisation.

@@ -342,10 +342,15 @@ void HDRProgressThread::Quit()
         processPendingEvents(QEventLoop::AllEvents);
     }
     wait();
+    // The scope is freed (or its stack frame reused) right after this.
+    TsanTakeOver(this);
 }
 
 void HDRProgressThread::run()
 {
+    // Quit's wait orders this body, down to the unlock of the mutex at its
+    // end, before the scope is freed.
+    const TsanHandOverOnReturn handOver{this};
     if (DisplayOff() || s_pInstance.load() == nullptr)
         return;
 

@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <thread>
+
 namespace {
 
 class ProgressWindowTest : public ::testing::Test
@@ -206,6 +208,35 @@ TEST_F(ProgressWindowTest, ScopeDrivesTheRegisteredWindow)
     EXPECT_TRUE(log.startsWith("kaputt\n"));
     EXPECT_EQ(title, "Fortschritt Stapelverarbeitung");
     EXPECT_EQ(bar, 50);
+}
+
+// As the batch run keeps its scope: on the heap, the reports and the title
+// from a worker thread, the scope deleted on the GUI thread as soon as the
+// worker has ended, while the scope's own thread has just been woken from
+// its idle wait. Several runs, since that last step of the scope's thread
+// takes a different turn each time.
+TEST_F(ProgressWindowTest, AScopeOnTheHeapTakesAWorkersReportsAndEndsRightAfterIt)
+{
+    HDRProgressThread::SetOptionReader([] { return 3; });
+    HDRProgressWindow::RegisterFactory();
+    for (int run = 0; run < 3; ++run) {
+        auto* scope = new HDRProgressThread(1, QStringLiteral("Fortschritt"), 0);
+        auto* window = dynamic_cast<HDRProgressWindow*>(scope->Window());
+        ASSERT_NE(window, nullptr);
+        HDRProgressThread::OpenCategory(11, true);
+        std::thread worker([] {
+            HDRProgressThread::SetTitle("Stapelverarbeitung");
+            HDRProgressThread::AddMessage(11, "Serie 1 gespeichert", 0, 1.0f);
+        });
+        worker.join();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible()) << run;
+        EXPECT_EQ(window->windowTitle(), "Fortschritt Stapelverarbeitung") << run;
+        EXPECT_EQ(window->Log()->toPlainText(), "Serie 1 gespeichert") << run;
+        EXPECT_EQ(window->ProgressBar()->value(), 100) << run;
+        delete scope;
+        EXPECT_EQ(HDRProgressThread::Instance(), nullptr) << run;
+    }
 }
 
 } // namespace
