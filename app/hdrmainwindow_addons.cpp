@@ -10,6 +10,8 @@
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 
+#include "Helper_IniValues.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -100,7 +102,9 @@ QStringList filesIn(const QString& folder, const QString& pattern)
 void HDRMainWindow::AddonLoadToStructure(QString path, sAddon* addon)
 {
     *addon = sAddon{};
-    if (!QFileInfo(path).isFile())
+    // A package with a value whose decoding would ask for far more than the
+    // file holds reads as an empty one, which no family matches.
+    if (!QFileInfo(path).isFile() || !Helper::IniFileValuesAreBounded(path))
         return;
     QSettings package(path, QSettings::IniFormat);
     auto text = [&](const char* key, QString* field) {

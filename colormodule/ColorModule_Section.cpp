@@ -1,5 +1,8 @@
 #include "ColorModule_Section.h"
 
+#include "Helper_Exceptions.h"
+#include "Helper_IniValues.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +98,11 @@ bool SProjectSection::Load(const QString& dataFolder, SDisplayOptions& display, 
     const QString file = SettingsFilepath(folder);
     if (!QFileInfo(folder).isDir() || !QFileInfo::exists(file))
         return false;
+    // The section travels with a shared project: a value whose decoding
+    // would ask for far more than the file holds fails the load, found
+    // before the settings library decodes it.
+    if (!Helper::IniFileValuesAreBounded(file))
+        throw Helper::CExceptionIOFailure();
     QSettings s(file, QSettings::IniFormat);
     QPair<int, int> version(s.value(ID_FILE_VERSION_MAJOR, -1).toInt(), s.value(ID_FILE_VERSION_MINOR, -1).toInt());
     std::cout << "CColorModule::tLoadProject() -> Found data version  V" << version.first << "." << version.second

@@ -50,7 +50,8 @@ struct SProjectSection
 
     // Empties the layers, then reads the section when its file exists and its
     // major version is 1 (at most the first six layers). False when nothing
-    // was read.
+    // was read. Throws Helper::CExceptionIOFailure for a file with a value
+    // the settings library cannot decode within the file's own bytes.
     static bool Load(const QString& dataFolder, SDisplayOptions& display, LayerList& layers);
 
     // The top-level "Layer" count and one group "Layer%1" per layer; loading

@@ -3,6 +3,8 @@
 #include "rawmodulegroupdata.h"
 #include "userfolders.h"
 
+#include "Helper_IniValues.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -32,6 +34,12 @@ void readFolder(const QString& folder, int type, const SRawModuleData& defaults,
         {QStringLiteral("*") + QString::fromLatin1(CRawModuleProfile::pcPROFILE_EXTENSION)}, QDir::Files,
         QDir::Name);
     for (const QString& name : names) {
+        // Profiles are shared between users: a value whose decoding would ask
+        // for far more than the file holds makes it no profile of ours.
+        if (!Helper::IniFileValuesAreBounded(folder + '/' + name)) {
+            log(QStringLiteral("Profile isn't valid: ") + name);
+            continue;
+        }
         const QSettings settings(folder + '/' + name, QSettings::IniFormat);
         SRawModuleData data;
         CRawModuleProfile::RestoreData(data, settings, defaults);
@@ -105,11 +113,15 @@ bool CRawModuleProfile::Store() const
         return false;
     // A store merges into the profile that is there: only the keys written
     // change, so a value inactive now (a small picture has no clarity, say)
-    // keeps what an earlier store gave it.
+    // keeps what an earlier store gave it. A file with a value the settings
+    // library cannot decode within its own bytes is no profile (the reading
+    // skipped it) and is replaced whole.
     QFile existing(GetFilePath());
     if (existing.open(QIODevice::ReadOnly)) {
         const QByteArray old = existing.readAll();
-        if (existing.error() != QFileDevice::NoError || temporary.write(old) != old.size())
+        if (existing.error() != QFileDevice::NoError)
+            return false;
+        if (Helper::IniValuesAreBounded(old) && temporary.write(old) != old.size())
             return false;
     }
     temporary.close();

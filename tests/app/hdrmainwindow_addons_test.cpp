@@ -3,6 +3,7 @@
 #include "hdrmainwindow.h"
 #include "hdrpresetsdockwidget.h"
 
+#include "ini_claim.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -118,6 +119,7 @@ TEST_F(AddonTest, VersionFamilyAndUnsafeNamesAreRefusedBeforeAnyCopy)
         const char* xmlFolder;
         const char* xmlName;
         const char* message;
+        bool claimsGigabytes = false; // a value the settings library would reserve gigabytes for
     };
     const Case cases[] = {
         {"newer build", 3377, 1, "xml", "ops.xml", "V6.63.3377\r\n\r\nIhre Programmversion ist V6.63.03376"},
@@ -125,13 +127,20 @@ TEST_F(AddonTest, VersionFamilyAndUnsafeNamesAreRefusedBeforeAnyCopy)
         {"folder climbs out", 3376, 1, "../../etc", "ops.xml", "unzulässige Datei"},
         {"folder with separator", 3376, 1, "xml/../..", "ops.xml", "unzulässige Datei"},
         {"xml name is ..", 3376, 1, "xml", "..", "unzulässige Datei"},
+        {"a value claiming gigabytes", 3376, 1, "xml", "ops.xml", "nicht kompatibel", true},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
         const QString name = QString("pkg%1").arg(n++);
-        EXPECT_FALSE(window->AddonImport(makePackage(source.path(), name, c.build, c.family, c.xmlFolder, c.xmlName)));
+        const QString package = makePackage(source.path(), name, c.build, c.family, c.xmlFolder, c.xmlName);
+        if (c.claimsGigabytes) {
+            QFile file(package);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("note=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+        }
+        EXPECT_FALSE(window->AddonImport(package));
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith("1|Warnung|")) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains(c.message)) << messages[0].toStdString();

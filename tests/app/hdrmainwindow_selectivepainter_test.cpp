@@ -29,6 +29,7 @@
 #include "MP_settings.h"
 
 #include "app_test_support.h"
+#include "ini_claim.h"
 #include "modal_script_support.h"
 
 #include <QApplication>
@@ -449,4 +450,36 @@ TEST_F(SelectivePainterWindowTest, AnUndoPointBeforePaintingAndTheLayerSwitchesI
     EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
     EXPECT_NE(result(paintedSize), unpainted);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// A shared project whose painting carries a value that the settings library
+// would reserve gigabytes for opens with its picture and without the
+// painting, which is reported as a painting that cannot be read.
+TEST_F(SelectivePainterWindowTest, AProjectWhosePaintingClaimsGigabytesOpensWithoutIt)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    // The same work before painting, saved and opened, is what the damaged
+    // project must show.
+    const QString plain = QDir::home().filePath("Plain.colorLumetra");
+    ASSERT_TRUE(w.SaveProjectFromFilePath(plain));
+    whilePainterIsOpen(w, [](CSelectivePainter* painter) { paintBand(painter); });
+    const QString project = QDir::home().filePath("Shared.colorLumetra");
+    ASSERT_TRUE(w.SaveProjectFromFilePath(project));
+    ASSERT_TRUE(w.openProject(plain));
+    QSize size;
+    const std::vector<unsigned short> unpainted = result(size);
+
+    QFile ini(QDir::home().filePath("Shared.colordata/SelectivePainter/SelectivePainter.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[General]\nnote=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+    ini.close();
+    errors.clear();
+    ASSERT_TRUE(w.openProject(project));
+    EXPECT_EQ(errors, QStringList{"A system error has occurred: Failure during IO process detected."});
+    EXPECT_FALSE(w.m_pSelectivePainter->GetMaskContainer()->IsCreated());
+    EXPECT_EQ(result(size), unpainted) << "the picture of the project, unpainted";
 }

@@ -1,5 +1,8 @@
 #include "ColorModule_Section.h"
 
+#include "Helper_Exceptions.h"
+#include "ini_claim.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -95,6 +98,25 @@ TEST_F(ColorModuleSection, OtherVersionsAndMissingFilesLoadNothing)
     layers = threeLayers();
     EXPECT_FALSE(SProjectSection::Load(data(), display, layers));
     EXPECT_TRUE(layers.isEmpty());
+}
+
+// A section handed over with a shared project whose value the settings
+// library would reserve gigabytes for fails the load, wherever the value is.
+TEST_F(ColorModuleSection, AValueClaimingGigabytesFailsTheLoad)
+{
+    for (const char* group : {"General", "Layer1"}) {
+        SCOPED_TRACE(group);
+        SProjectSection::Save(data(), SDisplayOptions(), threeLayers());
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray("[") + group + "]\nnote=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+        f.close();
+
+        SDisplayOptions display;
+        LayerList layers = threeLayers();
+        EXPECT_THROW(SProjectSection::Load(data(), display, layers), Helper::CExceptionIOFailure);
+        EXPECT_TRUE(layers.isEmpty());
+    }
 }
 
 TEST_F(ColorModuleSection, MoreThanSixLayersLoadTheFirstSix)

@@ -6,6 +6,7 @@
 #include "exposureseries.h"
 #include "raw_test_support.h"
 #include "gui_test_support.h"
+#include "ini_claim.h"
 #include "readonly_folder.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,16 @@ TEST_F(RawProfileTest, FilesThatFailTheCheckAreRejected)
     write(QStringLiteral("nohash.prf"), {{"iVersionMajor", 1}, {"strName", "H"}});
     write(QStringLiteral("upper.prf"),
           {{"iVersionMajor", 1}, {"strName", "Up"}, {"strHash", CRawModuleProfile::sHashFilename("upper.prf").toUpper()}});
+    // A profile as good as the first but for one value that the settings
+    // library would reserve gigabytes for.
+    write(QStringLiteral("claim.prf"),
+          {{"iVersionMajor", 1}, {"strName", "C"}, {"strHash", CRawModuleProfile::sHashFilename("claim.prf")},
+           {"iType", 0}, {"stale", 1}});
+    {
+        QFile claim(folder + QStringLiteral("/claim.prf"));
+        ASSERT_TRUE(claim.open(QIODevice::Append));
+        claim.write("note=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+    }
 
     // The reasons go to standard output, one line each.
     QList<CRawModuleProfile> profiles;
@@ -284,13 +295,27 @@ TEST_F(RawProfileTest, FilesThatFailTheCheckAreRejected)
                              "strName isn't valid: \nProfile isn't valid: noname.prf",
                              "strName isn't valid: H\nProfile isn't valid: nohash.prf",
                              "Profile isn't valid: renamed.prf", "Profile isn't valid: upper.prf",
-                             "Profile isn't valid: user.prf"})
+                             "Profile isn't valid: user.prf", "Profile isn't valid: claim.prf"})
         EXPECT_TRUE(log.contains(QString::fromUtf8(line)))
             << line;
     ASSERT_EQ(profiles.size(), 1);
     EXPECT_EQ(profiles[0].GetName(), QStringLiteral("Good"));
     // Without a Param section every value is the default.
     EXPECT_TRUE(profiles[0].m_Data.AreSettingsEqual(m_Defaults));
+
+    // The camera's profile made anew under the skipped file's name replaces
+    // it whole: nothing of the old file is merged into it.
+    ASSERT_TRUE(Make(QStringLiteral("claim"), 0, QStringLiteral("Claim")).Store());
+    QFile stored(folder + QStringLiteral("/claim.prf"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray content = stored.readAll();
+    EXPECT_FALSE(content.contains("stale")) << content.constData();
+    EXPECT_FALSE(content.contains("note")) << content.constData();
+    testing::internal::CaptureStdout();
+    profiles = CRawModuleProfile::sReadProfiles(m_Defaults);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(profiles.size(), 2);
+    EXPECT_EQ(profiles[0].GetName(), QStringLiteral("Claim"));
 
     V data;
     data.strName = QStringLiteral("x");

@@ -2,6 +2,8 @@
 // outside tools, reloaded, and robust against foreign, missing and stale files.
 #include "sepa_fixture.h"
 
+#include "ini_claim.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -109,6 +111,21 @@ TEST_F(SePaProjectTest, UnknownVersionAndMissingFileAreReported)
     Load();
     ASSERT_EQ(m_Messages.size(), 1);
     EXPECT_TRUE(m_Messages[0].contains(QStringLiteral("3.0")));
+    EXPECT_FALSE(Masks().IsCreated());
+
+    // A value the settings library would reserve gigabytes for makes the
+    // settings file as unreadable as a damaged data file.
+    m_Messages.clear();
+    PaintTwo();
+    Save();
+    {
+        QFile ini(Folder() + QStringLiteral("/SelectivePainter.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("[General]\nnote=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+    }
+    Load();
+    ASSERT_EQ(m_Messages.size(), 1);
+    EXPECT_TRUE(m_Messages[0].contains(QStringLiteral("Failure during IO process detected")));
     EXPECT_FALSE(Masks().IsCreated());
 }
 

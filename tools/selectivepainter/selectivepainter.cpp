@@ -10,6 +10,7 @@
 
 #include "GUI_MessageBox.h"
 #include "Helper_Exceptions.h"
+#include "Helper_IniValues.h"
 #include "Helper_Trace.h"
 
 #include <QDir>
@@ -391,6 +392,14 @@ void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
     }
     if (!QFileInfo(folder).isDir() || !QFileInfo::exists(SettingsFilepath(folder)))
         return;
+    // The folder travels with a shared project: a value whose decoding
+    // would ask for far more than the file holds makes the painting as
+    // unreadable as a damaged data file, found before the settings library
+    // decodes it.
+    if (!Helper::IniFileValuesAreBounded(SettingsFilepath(folder))) {
+        ProcessException(Helper::CExceptionIOFailure(), true);
+        return;
+    }
     QSettings settings(SettingsFilepath(folder), QSettings::IniFormat);
     SSePa_Version version;
     version.iMajor = settings.value(ID_FILE_VERSION_MAJOR, -1).toInt();
