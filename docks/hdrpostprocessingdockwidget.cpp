@@ -20,6 +20,7 @@
 #include <iostream>
 
 #include "GUI_AppServices.h"
+#include "GUI_Helper.h"
 #include "GUI_LineEdit.h"
 #include "GUI_MessageBox.h"
 #include "MP_calc.h"
@@ -461,7 +462,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
         layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->setContentsMargins(9, 0, 10, 11);
-        layout->addSpacing(5);
+        GUI::LeadBelowTitle(page, layout, 5);
         SParameterSet& set = m_vlParameterSets[static_cast<size_t>(i)];
         PPParameterControls::BuildPage(entry, page, layout, set);
         m_pParameterPages->addWidget(page);

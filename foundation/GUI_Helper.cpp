@@ -1,6 +1,8 @@
 #include "GUI_Helper.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "Helper_Math.h"
 
@@ -8,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +24,9 @@
 #include <QRect>
 #include <QStringList>
 #include <QSizePolicy>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -120,6 +126,30 @@ void SizeButton(QWidget* button, int width, int height)
 
 namespace {
 
+// Runs a widget's fitting once and again whenever one of the events that
+// change what it measures (the font, the style, ...) reaches the widget,
+// which owns it.
+class CRefit : public QObject
+{
+public:
+    CRefit(QWidget* widget, std::initializer_list<QEvent::Type> events, std::function<void()> fit)
+        : QObject(widget), m_Events(events), m_Fit(std::move(fit))
+    {
+        widget->installEventFilter(this);
+        m_Fit();
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (std::find(m_Events.begin(), m_Events.end(), event->type()) != m_Events.end())
+            m_Fit();
+        return false;
+    }
+
+private:
+    std::vector<QEvent::Type> m_Events;
+    std::function<void()> m_Fit;
+};
+
 void fitWrappedHeight(QLabel* label)
 {
     const int width = label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth() : label->width();
@@ -127,45 +157,75 @@ void fitWrappedHeight(QLabel* label)
     label->setMinimumHeight(std::max(0, label->heightForWidth(width)));
 }
 
-// Keeps a wrapped label's minimum height at the height of its lines as the
-// font, the style or the width the layout gives it changes.
-class CWrappedHeight : public QObject
+QStyleOptionGroupBox groupBoxOption(QGroupBox* box)
 {
-public:
-    explicit CWrappedHeight(QLabel* label) : QObject(label), m_pLabel(label) { label->installEventFilter(this); }
-    void Update() { fitWrappedHeight(m_pLabel); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Polish:
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::Show:
-        case QEvent::Resize:
-            Update();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return option;
+}
 
-private:
-    QLabel* m_pLabel;
-};
+// The style sheet gives a box's title a fixed room above its contents,
+// which a larger font outgrows, and rows may pull the next one up (a
+// negative spacing after a hidden control) until only the title is above
+// it: the lead makes up for both.
+void fitLead(QGroupBox* box, QVBoxLayout* layout, QSpacerItem* lead, int spacing)
+{
+    // From the style, not from the box's contents rectangle: the box takes
+    // its new margins only after its filters have seen the change.
+    const QStyleOptionGroupBox option = groupBoxOption(box);
+    const QRect contents =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
+    // Spacers take no spacing of the layout beside them, so the first shown
+    // row lies their heights below the lead.
+    int pulled = 0;
+    for (int i = layout->indexOf(lead) + 1; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QSpacerItem* spacer = item->spacerItem())
+            pulled += spacer->sizeHint().height();
+        else if (!item->isEmpty())
+            break;
+    }
+    const int rowsTop = contents.top() + layout->contentsMargins().top() + pulled;
+    const int height = std::max(spacing, GroupBoxTitleRect(box).bottom() + 1 + spacing - rowsTop);
+    if (lead->sizeHint().height() == height)
+        return;
+    lead->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->invalidate();
+}
 
 } // namespace
 
 void WrapLabel(QLabel* label)
 {
     label->setWordWrap(true);
-    (new CWrappedHeight(label))->Update();
+    // Also as the width the layout gives it changes.
+    new CRefit(label, {QEvent::Polish, QEvent::FontChange, QEvent::StyleChange, QEvent::Show, QEvent::Resize},
+               [label] { fitWrappedHeight(label); });
 }
 
 void SetWrappedText(QLabel* label, const QString& text)
 {
     label->setText(text);
     fitWrappedHeight(label);
+}
+
+QRect GroupBoxTitleRect(QGroupBox* box)
+{
+    const QStyleOptionGroupBox option = groupBoxOption(box);
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+void LeadBelowTitle(QGroupBox* box, QVBoxLayout* layout, int spacing)
+{
+    auto* lead = new QSpacerItem(0, spacing, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(lead);
+    // Also as rows are shown or hidden.
+    new CRefit(box, {QEvent::Polish, QEvent::FontChange, QEvent::StyleChange, QEvent::LayoutRequest},
+               [=] { fitLead(box, layout, lead, spacing); });
 }
 
 bool IsPixmapValid(const QPixmap* pixmap)

@@ -11,6 +11,7 @@
 
 class QFont;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QWidget;
 class QHBoxLayout;
@@ -57,6 +58,15 @@ void WrapLabel(QLabel* label);
 // A new text for such a label, which asks for the height of its lines at
 // once: a label is told of no change of its own text.
 void SetWrappedText(QLabel* label, const QString& text);
+
+// The leading spacing of a titled box's layout: `spacing` pixels, and more
+// where the title reaches further down than the room the style gives it
+// (a larger font size) or where the rows below pull the first shown row up,
+// so that this row starts `spacing` pixels below the title; it follows the
+// font chosen from the view menu. Called before the rows are added.
+void LeadBelowTitle(QGroupBox* box, QVBoxLayout* layout, int spacing);
+// Where a box's style draws its title's text, in the box's coordinates.
+QRect GroupBoxTitleRect(QGroupBox* box);
 
 bool IsPixmapValid(const QPixmap* pixmap);
 

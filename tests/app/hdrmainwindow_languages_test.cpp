@@ -26,6 +26,7 @@
 #include "PPChainList.h"
 #include "hdrcollapsible.h"
 #include "rawmodulecontrols.h"
+#include "GUI_Helper.h"
 #include "GUI_SpinBoxExt.h"
 #include "postprocessing/CPostProcessing.h"
 #include "project/historystore.h"
@@ -118,7 +119,8 @@ std::string unfitLabels(QWidget* root)
 // Labels of a page whose text a button or a value box covers, or
 // whose text runs into a neighbour's on the same row without a gap: the
 // texts as drawn, by their alignment inside each label, in page
-// coordinates.
+// coordinates. A page that is a titled box keeps its title clear of every
+// row.
 std::string crowdedLabels(QWidget* page)
 {
     auto textRect = [page](QLabel* label) {
@@ -156,7 +158,34 @@ std::string crowdedLabels(QWidget* page)
             if (area.intersects(rect))
                 faults << QStringLiteral("%1 covers \"%2\"").arg(QLatin1String(control->metaObject()->className()), text);
     }
+    if (auto* box = qobject_cast<QGroupBox*>(page); box && !box->title().isEmpty()) {
+        const QRect title = GUI::GroupBoxTitleRect(box);
+        for (QWidget* row : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (row->isVisibleTo(box) && row->geometry().intersects(title))
+                faults << QStringLiteral("%1 at y %2 covers the title \"%3\" down to y %4")
+                              .arg(QLatin1String(row->metaObject()->className()))
+                              .arg(row->y())
+                              .arg(box->title())
+                              .arg(title.bottom());
+    }
     return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+// Every page of the catalogue, laid out in the page stack in turn as the
+// chain list's selection shows it: what does not fit or is covered on it,
+// a line per page named by its kernel.
+std::string catalogueFaults(HDRPostProcessingDockWidget* pp)
+{
+    std::string faults;
+    for (int i = 0; i < pp->m_pParameterPages->count(); ++i) {
+        pp->m_pParameterPages->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        QWidget* page = pp->m_pParameterPages->currentWidget();
+        for (const std::string& fault : {unfitLabels(page), crowdedLabels(page)})
+            if (!fault.empty())
+                faults += pp->Catalogue().Entry(i).record.Kernel.toStdString() + ": " + fault + "\n";
+    }
+    return faults;
 }
 
 // Visible widgets of a page that reach past the left or right edge of the
@@ -428,16 +457,8 @@ TEST_P(InterfaceLanguageTest, TheEditingDocksShowTranslatedTextsThatFit)
     EXPECT_TRUE(list->toolTip().contains(catalogueText("tooltip MP_calcPixelLightShadow")));
     EXPECT_FALSE(list->toolTip().contains(QStringLiteral("tooltip "))) << list->toolTip().toStdString();
 
-    // Every page of the catalogue, laid out in the page stack in turn as the
-    // chain list's selection shows it: its texts fit.
-    for (int i = 0; i < pp->m_pParameterPages->count(); ++i) {
-        pp->m_pParameterPages->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(unfitLabels(pp->m_pParameterPages->currentWidget()), "")
-            << pp->Catalogue().Entry(i).record.Kernel.toStdString();
-        EXPECT_EQ(crowdedLabels(pp->m_pParameterPages->currentWidget()), "")
-            << pp->Catalogue().Entry(i).record.Kernel.toStdString();
-    }
+    // Every page of the catalogue: its texts fit.
+    EXPECT_EQ(catalogueFaults(pp), "");
 
     // Operators with long texts, added by the user: the chain list, the page
     // of each and its tool tips are translated.
@@ -615,8 +636,9 @@ TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
 // The font sizes of the view menu widen headings and value boxes: in the
 // states that show such a text at its widest (a count of every operator, a
 // five-digit colour temperature, a full blend, a typed file-name prefix),
-// no text of the window is cut, at the size a new user starts with and at
-// the largest, chosen from the menu and at the next start.
+// no text of the window is cut, and no row of an operator page covers the
+// page's title, at the size a new user starts with and at the largest,
+// chosen from the menu and at the next start.
 TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFontSize)
 {
     if (const std::string why = smallScreen(); !why.empty())
@@ -665,6 +687,16 @@ TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFont
                  area->ensureWidgetVisible(header, 0, 0);
                  look(pp);
                  area->ensureWidgetVisible(blend, 0, 0);
+                 look(pp);
+             }},
+            // A page's title grows with the font; no row may come up over it.
+            {"every operator page of the catalogue",
+             [](HDRMainWindow& main, const Look& look) {
+                 HDRPostProcessingDockWidget* pp = main.m_pPostProcessingDockWidget;
+                 if (!pp->m_pExpertButton->isChecked())
+                     click(pp->m_pExpertButton);
+                 ASSERT_TRUE(pp->m_pExpertButton->isChecked());
+                 EXPECT_EQ(catalogueFaults(pp), "");
                  look(pp);
              }},
             // The value typed back at the end leaves the profile as it was, so
