@@ -16,6 +16,7 @@
 
 #include "GUI_ComboBox.h"
 #include "GUI_MessageBox.h"
+#include "Helper_IniValues.h"
 #include "MP_settings.h"
 
 #include <QAction>
@@ -28,7 +29,9 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -115,8 +118,13 @@ void HDRMainWindow::LoadAllLumetraSeriesIniInformation()
         int family = 0, version = 0;
     };
     QVector<SEntry> entries;
-    int largestFamily = 0;
+    std::vector<int> families;
     for (const QFileInfo& file : files) {
+        // Sibling programs write this folder: a file whose values would
+        // make the settings library reserve gigabytes is skipped like one
+        // that names no program.
+        if (!Helper::IniFileValuesAreBounded(file.absoluteFilePath()))
+            continue;
         QSettings ini(file.absoluteFilePath(), QSettings::IniFormat);
         SEntry e;
         e.application = ini.value(QStringLiteral("Application")).toString();
@@ -124,12 +132,16 @@ void HDRMainWindow::LoadAllLumetraSeriesIniInformation()
         e.displayName = ini.value(QStringLiteral("Display_Name")).toString();
         e.family = ini.value(QStringLiteral("Version_Family")).toInt();
         e.version = ini.value(QStringLiteral("Version_Version")).toInt();
-        largestFamily = std::max(largestFamily, e.family);
+        if (e.family >= 0)
+            families.push_back(e.family);
         entries.append(e);
     }
     // Family codes ascend, product codes descend from 4, ties keep the file
-    // order; this program's own pair (1, 3) is never offered.
-    for (int family = 0; family <= largestFamily; ++family)
+    // order; this program's own pair (1, 3) is never offered. Only the codes
+    // that occur are walked: a sibling's file may name any number.
+    std::sort(families.begin(), families.end());
+    families.erase(std::unique(families.begin(), families.end()), families.end());
+    for (const int family : families)
         for (int version = 4; version >= 0; --version)
             for (const SEntry& e : entries) {
                 if (e.family != family || e.version != version || (family == 1 && version == 3))

@@ -14,6 +14,7 @@
 #include "MP_defs.h"
 #include "MP_params.h"
 
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -80,6 +81,10 @@ public:
     static int LoadPictureDataFiles(CExposure* picture, const QString& imageFile, const QString& weightFile,
                                     int saveMode);
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // The full-size picture a project's settings hold, as the series reads
+    // it back (0 x 0 without one): the other participants' buffers that
+    // follow the picture are never larger.
+    static QSize ProjectPictureSize(QSettings& settings);
 
     // Picture list.
     bool Exists(const CExposure* picture) const;

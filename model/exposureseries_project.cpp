@@ -182,12 +182,19 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
         throw Helper::CExceptionIOFailure();
 }
 
+QSize CExposureSeries::ProjectPictureSize(QSettings& settings)
+{
+    return QSize(settings.value(QStringLiteral("ExposureSeries/Width")).toInt(),
+                 settings.value(QStringLiteral("ExposureSeries/Height")).toInt());
+}
+
 void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder)
 {
     Message(kLoadCategory, 0, QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."));
     const int count = settings.value(QStringLiteral("ExposureSeries/Size")).toInt();
-    const int width = settings.value(QStringLiteral("ExposureSeries/Width")).toInt();
-    const int height = settings.value(QStringLiteral("ExposureSeries/Height")).toInt();
+    const QSize full = ProjectPictureSize(settings);
+    const int width = full.width();
+    const int height = full.height();
     const int widthPrev = settings.value(QStringLiteral("ExposureSeries/WidthPrev")).toInt();
     const int heightPrev = settings.value(QStringLiteral("ExposureSeries/HeightPrev")).toInt();
     MP_UI_SetPreviewScalingFactor(settings.value(QStringLiteral("ExposureSeries/ScalingFactor")).toFloat());

@@ -40,6 +40,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -452,9 +453,28 @@ TEST_F(SelectivePainterWindowTest, AnUndoPointBeforePaintingAndTheLayerSwitchesI
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
-// A shared project whose painting carries a value that the settings library
-// would reserve gigabytes for opens with its picture and without the
-// painting, which is reported as a painting that cannot be read.
+namespace {
+
+// The most address space the process has held, in KiB: what a buffer
+// reserves counts here before a byte of it is written.
+long long peakAddressSpaceKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+} // namespace
+
+// A shared project whose painting asks for far more memory than its picture
+// could need opens with its picture and without the painting, which is
+// reported as a painting that cannot be read: a value that the settings
+// library would reserve gigabytes for, and masks far larger than the
+// picture, which would have reserved some forty buffers of their size.
 TEST_F(SelectivePainterWindowTest, AProjectWhosePaintingClaimsGigabytesOpensWithoutIt)
 {
     const QString path = photo();
@@ -473,13 +493,39 @@ TEST_F(SelectivePainterWindowTest, AProjectWhosePaintingClaimsGigabytesOpensWith
     QSize size;
     const std::vector<unsigned short> unpainted = result(size);
 
-    QFile ini(QDir::home().filePath("Shared.colordata/SelectivePainter/SelectivePainter.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("[General]\nnote=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+    const QString iniPath = QDir::home().filePath("Shared.colordata/SelectivePainter/SelectivePainter.ini");
+    QFile ini(iniPath);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray saved = ini.readAll();
     ini.close();
-    errors.clear();
-    ASSERT_TRUE(w.openProject(project));
-    EXPECT_EQ(errors, QStringList{"A system error has occurred: Failure during IO process detected."});
-    EXPECT_FALSE(w.m_pSelectivePainter->GetMaskContainer()->IsCreated());
-    EXPECT_EQ(result(size), unpainted) << "the picture of the project, unpainted";
+    struct Damage
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Damage damages[] = {
+        {"a value claiming gigabytes",
+         [&] {
+             ASSERT_TRUE(ini.open(QIODevice::Append));
+             ini.write("[General]\nnote=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+             ini.close();
+         }},
+        // 512 MB a mask.
+        {"masks far beyond the picture",
+         [&] { QSettings(iniPath, QSettings::IniFormat).setValue("MaskResolution", QSize(16000, 16000)); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(saved);
+        ini.close();
+        damage.apply();
+        errors.clear();
+        const long long before = peakAddressSpaceKiB();
+        ASSERT_TRUE(w.openProject(project));
+        EXPECT_EQ(errors, QStringList{"A system error has occurred: Failure during IO process detected."});
+        EXPECT_FALSE(w.m_pSelectivePainter->GetMaskContainer()->IsCreated());
+        EXPECT_EQ(result(size), unpainted) << "the picture of the project, unpainted";
+        EXPECT_LT(peakAddressSpaceKiB() - before, 1024 * 1024) << "more than a GiB reserved by the opening";
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "MP_settings.h"
 
+#include "ini_claim.h"
 #include "recording_program.h"
 #include "window_reports_test_support.h"
 
@@ -21,6 +22,7 @@
 #include <QToolBar>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,12 +103,20 @@ TEST_F(SendToTest, FamilyApplicationsAreListedByCodeAndTheChoiceIsRemembered)
     registry("h.ini", "Dup", 1, 1, true, "second");
     registry("i.ini", "Negative", -1, 1, true);
     QFile(home() + "/Lumetra Series/j.ini").open(QIODevice::WriteOnly); // no keys at all
+    registry("k.ini", "Claims", 0, 4, true);
+    {
+        QFile claims(home() + "/Lumetra Series/k.ini"); // a value that would reserve gigabytes
+        ASSERT_TRUE(claims.open(QIODevice::Append));
+        claims.write("[General]\nnote=" + TestSupport::IniValueClaimingGigabytes() + "\n");
+    }
+    registry("l.ini", "LastFamily", std::numeric_limits<int>::max(), 0, true);
     QSettings(userFolder() + "selectedexternal.ini", QSettings::IniFormat).setValue("Selected", "Dup");
 
     HDRMainWindow& w = start();
-    EXPECT_EQ(w.m_LumetraSeriesNames, (QStringList{"AppB4", "AppA2", "Dup", "Dup", "AppC"}));
-    EXPECT_EQ(w.m_LumetraSeriesApplications, (QStringList{"id.AppB4", "id.AppA2", "first", "second", "id.AppC"}));
-    ASSERT_EQ(w.selectedLumetraComboBox->count(), 5);
+    EXPECT_EQ(w.m_LumetraSeriesNames, (QStringList{"AppB4", "AppA2", "Dup", "Dup", "AppC", "LastFamily"}));
+    EXPECT_EQ(w.m_LumetraSeriesApplications,
+              (QStringList{"id.AppB4", "id.AppA2", "first", "second", "id.AppC", "id.LastFamily"}));
+    ASSERT_EQ(w.selectedLumetraComboBox->count(), 6);
     EXPECT_EQ(w.selectedLumetraComboBox->currentIndex(), 3) << "the later of two equal names";
 
     w.selectedLumetraComboBox->setCurrentIndex(1);

@@ -2,12 +2,15 @@
 // outside tools, reloaded, and robust against foreign, missing and stale files.
 #include "sepa_fixture.h"
 
+#include "exposureseries.h"
 #include "ini_claim.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QSettings>
+
+#include <algorithm>
 
 using D = CSePa_MaskDescription;
 
@@ -20,6 +23,11 @@ protected:
     {
         QDir().mkpath(Data());
         QSettings project(home() + QStringLiteral("/work.colorLumetra"), QSettings::IniFormat);
+        // The project's picture, recorded by its series: the one painted on.
+        CExposureSeries series;
+        series.m_iWidth = m_Pictures.m_PP.GetWidth();
+        series.m_iHeight = m_Pictures.m_PP.GetHeight();
+        series.SaveProject(project, Data());
         m_pPainter->SaveProject(project, Data());
     }
     void Load()
@@ -127,6 +135,59 @@ TEST_F(SePaProjectTest, UnknownVersionAndMissingFileAreReported)
     ASSERT_EQ(m_Messages.size(), 1);
     EXPECT_TRUE(m_Messages[0].contains(QStringLiteral("Failure during IO process detected")));
     EXPECT_FALSE(Masks().IsCreated());
+}
+
+// Masks and composite images are never larger than the picture they were
+// painted on: a larger size is a damaged painting, refused before a buffer is
+// made. A size within the picture reads only data files of exactly its size.
+TEST_F(SePaProjectTest, SizesBeyondThePictureOrItsFilesAreNotTrusted)
+{
+    struct Case
+    {
+        const char* what;
+        QString key;
+        QSize size;
+        QSize picture; // recorded for the project; the painted one when empty
+        QString unreadable; // the message's file list; empty: the painting is refused
+    };
+    const QString both = QStringLiteral("StandardMask03.dat, TextureMask12.dat");
+    const Case cases[] = {
+        {"masks one column wider than the picture", CSePa_MaskContainer::ID_RESOLUTION, {65, 48}, {}, {}},
+        {"masks one row taller than the picture", CSePa_MaskContainer::ID_RESOLUTION, {64, 49}, {}, {}},
+        {"composite images beyond the picture", CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, {64, 4800}, {}, {}},
+        {"masks smaller than their files", CSePa_MaskContainer::ID_RESOLUTION, {32, 24}, {}, both},
+        {"masks larger than their files", CSePa_MaskContainer::ID_RESOLUTION, {128, 96}, {128, 96}, both},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PaintTwo();
+        Save();
+        {
+            QSettings ini(Folder() + QStringLiteral("/SelectivePainter.ini"), QSettings::IniFormat);
+            ini.setValue(c.key, c.size);
+        }
+        if (!c.picture.isEmpty()) {
+            QSettings project(home() + QStringLiteral("/work.colorLumetra"), QSettings::IniFormat);
+            project.setValue(QStringLiteral("ExposureSeries/Width"), c.picture.width());
+            project.setValue(QStringLiteral("ExposureSeries/Height"), c.picture.height());
+        }
+        m_Messages.clear();
+        Load();
+        ASSERT_EQ(m_Messages.size(), 1);
+        if (c.unreadable.isEmpty()) {
+            EXPECT_TRUE(m_Messages[0].contains(QStringLiteral("Failure during IO process detected"))) << m_Messages[0].toStdString();
+            EXPECT_FALSE(Masks().IsCreated());
+            EXPECT_FALSE(m_pPainter->GetImageContainer()->IsCreated());
+            continue;
+        }
+        EXPECT_TRUE(m_Messages[0].endsWith(c.unreadable)) << m_Messages[0].toStdString();
+        ASSERT_EQ(Masks().GetSize(), Helper::CSize(c.size.width(), c.size.height()));
+        EXPECT_FALSE(Mask(D::eTYPE_STANDARD, 3).m_pParam->bOccupied);
+        EXPECT_FALSE(Mask(D::eTYPE_TEXTURE, 12).m_pParam->bOccupied);
+        const CSePa_MaskBuffer& m = Mask(D::eTYPE_STANDARD, 3);
+        EXPECT_EQ(std::count(m.GetData(), m.GetData() + c.size.width() * c.size.height(), 0),
+                  c.size.width() * c.size.height()) << "nothing of a file of another size is taken";
+    }
 }
 
 // A save killed between its renames: the load takes the complete folder.

@@ -6,6 +6,7 @@
 #include "SePa_MaskContainer.h"
 #include "SePa_Painter.h"
 #include "SePa_Radar.h"
+#include "exposureseries.h"
 #include "shortcuthelper.h"
 
 #include "GUI_MessageBox.h"
@@ -376,7 +377,7 @@ void CSelectivePainter::SaveProject(QSettings&, const QString& dataFolder) const
     }
 }
 
-void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
+void CSelectivePainter::LoadProject(QSettings& project, const QString& dataFolder)
 {
     Helper::TraceLine(QStringLiteral("CSelectivePainter::tLoadProject() -> %1").arg(dataFolder));
     Clear();
@@ -412,6 +413,18 @@ void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
                         .arg(version.iMajor)
                         .arg(version.iMinor));
         return;
+    }
+    // Masks and composite images are made at the size of the picture they
+    // were painted on, or smaller: a larger size only comes from a damaged
+    // or forged file, and would reserve some forty buffers of it before a
+    // single data file is read.
+    const QSize picture = CExposureSeries::ProjectPictureSize(project);
+    for (const QString& key : {CSePa_MaskContainer::ID_RESOLUTION, CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION}) {
+        const QSize size = settings.value(key).toSize();
+        if (size.width() > picture.width() || size.height() > picture.height()) {
+            ProcessException(Helper::CExceptionIOFailure(), true);
+            return;
+        }
     }
     QStringList unreadable;
     try {
