@@ -33,7 +33,7 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& programId,
     }
     // The version table of the other builds names their systems only; here
     // the distribution's own description stands after the label.
-    m_sOperatingSystem = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+    m_sOperatingSystem = tr("%1: %2").arg(tr("Betriebssystem"), QSysInfo::prettyProductName());
 }
 
 HDRApplication::~HDRApplication() = default;
@@ -240,8 +240,8 @@ void HDRApplication::handleCrash(bool outOfMemory, const char* what, QObject* re
         saved = false;
     }
 
-    QString text = tr("Client Version") + QStringLiteral(": ") + QStringLiteral("V6.63.03376") +
-                   QStringLiteral(" (64-Bit)") + QStringLiteral("\r\n") + m_sOperatingSystem + QStringLiteral("\r\n\r\n");
+    QString text = tr("%1: %2").arg(tr("Client Version"), QStringLiteral("V6.63.03376 (64-Bit)")) +
+                   QStringLiteral("\r\n") + m_sOperatingSystem + QStringLiteral("\r\n\r\n");
     text += (outOfMemory ? tr("Ein schwerwiegender Speicherfehler ist aufgetreten")
                          : tr("Ein schwerwiegender Fehler ist aufgetreten")) +
             QStringLiteral("\r\n\r\n");

@@ -565,8 +565,8 @@ bool HDRMainWindow::renderAnimationFrame(int i, const unsigned short* result, co
     const char* failed = "";
     const int rc = ApplyAnimationEffects(frame, W, H, i, selection, record, &failed);
     if (rc != MP_SUCCESS) {
-        reportLoadError(tr("Die Animation konnte nicht berechnet werden") + QStringLiteral(": ")
-                        + QString::fromLatin1(failed) + QStringLiteral(" (%1)").arg(rc));
+        reportLoadError(tr("%1: %2").arg(tr("Die Animation konnte nicht berechnet werden"),
+                                         QString::fromLatin1(failed) + QStringLiteral(" (%1)").arg(rc)));
         return false;
     }
     const float x0 = margin ? 0.03f * float(W) : 0.0f, y0 = margin ? 0.03f * float(H) : 0.0f;
@@ -684,7 +684,7 @@ void HDRMainWindow::CalcWebAnim(bool useMasterMetadata, int, int quality, int wi
             if (CImageFileWriter::SaveImageFile(name, output.data(), quality, false, nullptr, w, h, master,
                                                 writerOptions, useCrop ? &crop : nullptr)
                 != EImageWriteStatus::Saved) {
-                reportLoadError(tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + name);
+                reportLoadError(tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), name));
                 return;
             }
             HDRProgressThread::AddMessage(kAnimationCategory, float(i + 1) / float(kFrames) * 0.995f);
@@ -767,7 +767,7 @@ void HDRMainWindow::CalcVideoAnim(bool useMasterMetadata, int, int quality, int 
                                                 master, writerOptions, &caption)
                     != EImageWriteStatus::Saved
                 || !file.open(QIODevice::ReadOnly)) {
-                reportLoadError(tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + name);
+                reportLoadError(tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), name));
                 return;
             }
             const QByteArray bytes = file.readAll();

@@ -128,7 +128,7 @@ void HDRMainWindow::saveGreyPictureAsked(int width, int height, const unsigned s
     if (status == EImageWriteStatus::OutOfMemory)
         HDRProgressThread::AddMessage(kSaveCategory, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
     else if (status != EImageWriteStatus::Saved)
-        reportLoadError(tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+        reportLoadError(tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), path));
     HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
 }
 

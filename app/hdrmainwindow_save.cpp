@@ -409,8 +409,8 @@ int HDRMainWindow::saveResultImage(QString path, bool sendTo)
     if (status != EImageWriteStatus::Saved) {
         // The result stays as it is, to be saved again with less memory in use.
         QString text = status == EImageWriteStatus::UnknownExtension
-                           ? tr("Unbekanntes Dateiformat") + QStringLiteral(": ") + QFileInfo(path).fileName()
-                           : tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
+                           ? tr("%1: %2").arg(tr("Unbekanntes Dateiformat"), QFileInfo(path).fileName())
+                           : tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), path);
         if (status == EImageWriteStatus::CropOutOfMemory)
             text += QLatin1Char('\n') + tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.");
         else if (status == EImageWriteStatus::OutOfMemory)

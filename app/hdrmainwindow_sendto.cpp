@@ -197,7 +197,7 @@ bool HDRMainWindow::startExternalProgram(QString program, QStringList files)
                                           "the system refused to start it"};
     std::cout << "HDRMainWindow::startExternalProgram() -> \"" << program.toStdString()
               << "\" not started: " << reasons[int(result)] << std::endl;
-    showSendToBox(tr("Warnung"), program + QStringLiteral(": ") + tr("App konnte nicht gestartet werden."));
+    showSendToBox(tr("Warnung"), tr("%1: %2").arg(program, tr("App konnte nicht gestartet werden.")));
     return false;
 }
 
@@ -352,7 +352,7 @@ bool HDRMainWindow::saveResultImageAndSendTo(QString program, bool masterFolderF
         folder = Platform::PrivateTempFolder(QLatin1String(kExportFolderName), &why);
         if (folder.isEmpty()) {
             std::cout << "HDRMainWindow::saveResultImageAndSendTo() -> " << why.toStdString() << std::endl;
-            showSendToBox(tr("Fehler"), tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + why);
+            showSendToBox(tr("Fehler"), tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), why));
             return false;
         }
         const QFileInfoList earlier = QDir(folder).entryInfoList(
@@ -389,7 +389,7 @@ bool HDRMainWindow::saveResultImageAndSendTo(QString program, bool masterFolderF
         const QString refusal = HandOver::ExportTargetRefusal(m_sExportPath, m_sExportImage);
         if (!refusal.isEmpty()) {
             std::cout << "HDRMainWindow::saveResultImageAndSendTo() -> " << refusal.toStdString() << std::endl;
-            showSendToBox(tr("Fehler"), tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+            showSendToBox(tr("Fehler"), tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), path));
             return false;
         }
     }
@@ -405,7 +405,7 @@ bool HDRMainWindow::saveResultImageAndSendTo(QString program, bool masterFolderF
     if (filterMode) {
         const QFileInfo written(path);
         if (!written.isFile() || written.size() <= 0) {
-            showSendToBox(tr("Fehler"), tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + path);
+            showSendToBox(tr("Fehler"), tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), path));
             return false;
         }
         // The plug-in takes back only a picture of its own size; a

@@ -335,7 +335,7 @@ void HDRMainWindow::createExposureSeries(QString path)
                     std::printf("Exportiere %s\n", name.toLocal8Bit().constData());
                     written << QDir::toNativeSeparators(name);
                 } else {
-                    reportLoadError(tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + name);
+                    reportLoadError(tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), name));
                 }
                 HDRProgressThread::AddMessage(18, static_cast<float>(i + 1) / static_cast<float>(n));
             }

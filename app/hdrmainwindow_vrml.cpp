@@ -259,7 +259,7 @@ void HDRMainWindow::ExportVrml(float resolution, float size, float heightScale, 
             if (CImageFileWriter::SaveImageFile(texture, result, 95, false, nullptr, W, H, QString(),
                                                 ImageWriterOptionsSnapshot())
                 != EImageWriteStatus::Saved) {
-                reportLoadError(tr("Das Bild konnte nicht gespeichert werden") + QStringLiteral(": ") + texture);
+                reportLoadError(tr("%1: %2").arg(tr("Das Bild konnte nicht gespeichert werden"), texture));
                 return;
             }
         }

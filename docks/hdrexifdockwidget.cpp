@@ -63,7 +63,7 @@ void HDRExifDockwidget::UpdateExif(CExposure* pExposure)
 {
     if (!pExposure)
         return;
-    setWindowTitle(m_Title + QStringLiteral(": ") + pExposure->m_strFileName);
+    setWindowTitle(tr("%1: %2").arg(m_Title, pExposure->m_strFileName));
     const auto exif = pExposure->GetExif();
     m_ExifTitles = exif.first;
     m_ExifTables = exif.second;

@@ -879,7 +879,7 @@ bool HDRPositionPicker::SplineToSettings(const QString& path, QString* error)
         false);
     if (!written) {
         if (error)
-            *error = tr("Die Kurve konnte nicht gespeichert werden") + QStringLiteral(": ") + path;
+            *error = tr("%1: %2").arg(tr("Die Kurve konnte nicht gespeichert werden"), path);
         return false;
     }
     return true;
@@ -889,8 +889,9 @@ bool HDRPositionPicker::SplineFromSettings(const QString& path, QString* error)
 {
     const auto fail = [&](const QString& why) {
         if (error)
-            *error = tr("Die Kurvendatei ist nicht lesbar") + QStringLiteral(" (") + why + QStringLiteral("): ")
-                   + path;
+            *error = tr("%1: %2").arg(tr("Die Kurvendatei ist nicht lesbar") + QStringLiteral(" (") + why
+                                          + QLatin1Char(')'),
+                                      path);
         return false;
     };
     // A value whose decoding would ask for far more than the file holds is

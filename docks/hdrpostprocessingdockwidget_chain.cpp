@@ -44,7 +44,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* chai
     chain->SetGreyScaleColor(m_pGreyConversionPanel->Hue());
     chain->SetGreyScaleSaturation(m_pGreyConversionPanel->Intensity());
     chain->SetFilmTyp(m_pFilmTypePanel->SelectedRow());
-    m_Title = tr("Expertenmodus") + QStringLiteral(": ") + chain->GetDisplayName();
+    m_Title = tr("%1: %2").arg(tr("Expertenmodus"), chain->GetDisplayName());
     SetHighlighted(false);
 
     // Row j stands for operator j: an operator the catalogue lacks gets a

@@ -101,7 +101,7 @@ QStringList _QPreviewLabel::ProgressCaptions(int mode, float progress, float ela
                    QLatin1Char(' ') + tr("Sekunden");
         else
             time = QString::asprintf("%d", s) + QLatin1Char(' ') + tr("Sekunden");
-        lines << tr("verbleibende Berechnungszeit") + QStringLiteral(": ") + time;
+        lines << tr("%1: %2").arg(tr("verbleibende Berechnungszeit"), time);
     }
     return lines;
 }

@@ -200,8 +200,10 @@ void CExposure::SetFilePath(const QString& path)
 
 void CExposure::SendFileMessage(int category, int level, const char* text) const
 {
-    ModelProgress::AddMessage(category, level,
-                              m_strFileName + QStringLiteral(": ") + ModelProgress::Tr("IExposure", text));
+    // Joined as the language writes a colon: French puts a space before it.
+    ModelProgress::AddMessage(
+        category, level,
+        ModelProgress::Tr("IExposure", "%1: %2").arg(m_strFileName, ModelProgress::Tr("IExposure", text)));
 }
 
 void CExposure::FreeConvertedBuffers()

@@ -44,8 +44,11 @@ CExposureSeries::~CExposureSeries()
 void CExposureSeries::SendSeriesMessage(int category, int level, const char* text, const QString& fileName)
 {
     const QString translated = ModelProgress::Tr("CExposureSeries", text);
+    // Joined as the language writes a colon: French puts a space before it.
     ModelProgress::AddMessage(category, level,
-                              fileName.isEmpty() ? translated : fileName + QStringLiteral(": ") + translated);
+                              fileName.isEmpty()
+                                  ? translated
+                                  : ModelProgress::Tr("CExposureSeries", "%1: %2").arg(fileName, translated));
 }
 
 bool CExposureSeries::Exists(const CExposure* picture) const

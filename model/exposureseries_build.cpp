@@ -39,8 +39,9 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap) {
         ModelProgress::AddMessage(1, 2,
-                                  ExtractFileName(path) + QStringLiteral(": ")
-                                      + ModelProgress::Tr("IExposure", "Datei konnte nicht geladen werden."));
+                                  ModelProgress::Tr("IExposure", "%1: %2")
+                                      .arg(ExtractFileName(path),
+                                           ModelProgress::Tr("IExposure", "Datei konnte nicht geladen werden.")));
         return false;
     }
     SetFilePath(path);

@@ -41,8 +41,9 @@ void CLoadThread::run()
     }
     if (m_eProblem != CImageFileAccess::ELoadProblem::None && m_bReportProblem)
         ModelProgress::AddMessage(1, 2,
-                                  CExposure::ExtractFileName(QString::fromLocal8Bit(local)) + QStringLiteral(": ")
-                                      + ProblemText(m_eProblem));
+                                  ModelProgress::Tr("CLoadThread", "%1: %2")
+                                      .arg(CExposure::ExtractFileName(QString::fromLocal8Bit(local)),
+                                           ProblemText(m_eProblem)));
     if (trace && m_bLoad) {
         if (m_fLuminance >= 0.0f)
             std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_UI_CalcTimeDifference(start),
@@ -110,7 +111,8 @@ void CImageLoader::Load()
             const QString name = CExposure::ExtractFileName(thread->m_strPath);
             const char* text = thread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
                                                : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
-            ModelProgress::AddMessage(1, 0, ModelProgress::Tr("CImageLoader", text) + QStringLiteral(": ") + name);
+            ModelProgress::AddMessage(
+                1, 0, ModelProgress::Tr("CImageLoader", "%1: %2").arg(ModelProgress::Tr("CImageLoader", text), name));
             thread->m_bReportProblem = m_bReportProblems;
             thread->start(QThread::InheritPriority);
             if (m_iThreadCount > 0 && ++started >= m_iThreadCount)

@@ -32,8 +32,8 @@ public:
     // Whether the problem goes to the progress window (set by the loader).
     bool m_bReportProblem = true;
 
-    // What is wrong with a file, as the user reads it: file name, ": " and
-    // this.
+    // What is wrong with a file, as the user reads it after the file's name
+    // (joined as the language writes a colon).
     static QString ProblemText(CImageFileAccess::ELoadProblem problem);
 
 protected:

@@ -111,8 +111,9 @@ void HDRRawformatWindow::CreateText()
     // Row 1 is the separator, which cannot be chosen; makers start at row 2.
     const int chosen = row >= 2 ? row - 2 : -1;
     if (chosen >= 0 && chosen < m_listProducers.size())
-        text += QStringLiteral("<br><center><p><font size=6><i>") + tr("Suchfilter") + QStringLiteral(": ")
-              + m_listProducers[chosen].toHtmlEscaped() + QStringLiteral("</i></font></p></center>");
+        text += QStringLiteral("<br><center><p><font size=6><i>")
+              + tr("%1: %2").arg(tr("Suchfilter"), m_listProducers[chosen].toHtmlEscaped())
+              + QStringLiteral("</i></font></p></center>");
     for (int i = 0; i < m_listProducers.size(); ++i) {
         if (chosen >= 0 && i != chosen)
             continue;

@@ -3,6 +3,10 @@
 <context>
     <name>HDRApplication</name>
     <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Betriebssystem</source>
         <translation type="unfinished" />
     </message>
@@ -1660,6 +1664,10 @@
         <translation>Radiusanzeige ein/aus</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Expertenmodus</source>
         <translation type="unfinished" />
     </message>
@@ -1882,6 +1890,10 @@
 </context>
 <context>
     <name>IExposure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation type="unfinished" />
@@ -6409,6 +6421,10 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>verbleibende Berechnungszeit</source>
         <translation type="unfinished" />
     </message>
@@ -6504,6 +6520,10 @@
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>GPS auf Google Maps öffnen</source>
         <translation>GPS-Position auf der Karte öffnen</translation>
@@ -7438,6 +7458,10 @@
 <context>
     <name>CExposureSeries</name>
     <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation type="unfinished" />
     </message>
@@ -7645,6 +7669,10 @@
 </context>
 <context>
     <name>HDRPositionPicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>eSplGradation custom</source>
         <translation>Benutzerdefiniert</translation>

@@ -637,6 +637,10 @@
 <context>
     <name>HDRApplication</name>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Betriebssystem</source>
         <translation>Operating system</translation>
     </message>
@@ -2151,6 +2155,10 @@
         <translation>Light frames</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>Preparing the picture</translation>
     </message>
@@ -2684,6 +2692,10 @@
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
         <translation>Radius display on/off</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
@@ -8683,6 +8695,10 @@
         <translation>Loading</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Lade Bild</source>
         <translation>Loading picture</translation>
     </message>
@@ -8693,6 +8709,10 @@
 </context>
 <context>
     <name>CLoadThread</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>The file is not a picture</translation>
@@ -9058,6 +9078,10 @@
 </context>
 <context>
     <name>IExposure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
         <translation>The file could not be loaded.</translation>
@@ -9860,6 +9884,10 @@
         <translation>minute</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>remaining calculation time</translation>
     </message>
@@ -10566,6 +10594,10 @@
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>GPS auf Google Maps öffnen</source>
         <translation>Open the GPS position on the map</translation>
@@ -12864,6 +12896,10 @@
         <translation>Cameras whose RAW files can be read</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Suchfilter</source>
         <translation>Filter</translation>
     </message>
@@ -13222,6 +13258,10 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Load a curve file</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Die Kurve konnte nicht gespeichert werden</source>

@@ -637,6 +637,10 @@
 <context>
     <name>HDRApplication</name>
     <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>Betriebssystem</source>
         <translation>Système d'exploitation</translation>
     </message>
@@ -2151,6 +2155,10 @@
         <translation>Images de lumière</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>Préparation de l'image</translation>
     </message>
@@ -2684,6 +2692,10 @@
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
         <translation>Affichage du rayon activé/désactivé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
@@ -8683,6 +8695,10 @@
         <translation>Chargement</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>Lade Bild</source>
         <translation>Chargement de l'image</translation>
     </message>
@@ -8693,6 +8709,10 @@
 </context>
 <context>
     <name>CLoadThread</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
@@ -9058,6 +9078,10 @@
 </context>
 <context>
     <name>IExposure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
         <translation>Le fichier n'a pas pu être chargé.</translation>
@@ -9860,6 +9884,10 @@
         <translation>minute</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>temps de calcul restant</translation>
     </message>
@@ -10566,6 +10594,10 @@
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
     <message>
         <source>GPS auf Google Maps öffnen</source>
         <translation>Ouvrir la position GPS sur la carte</translation>
@@ -12864,6 +12896,10 @@
         <translation>Appareils dont les fichiers RAW peuvent être lus</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>Suchfilter</source>
         <translation>Filtre</translation>
     </message>
@@ -13222,6 +13258,10 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Die Kurve konnte nicht gespeichert werden</source>

@@ -1,12 +1,13 @@
 // The main window's long work under its progress window, as the user sees
 // it: which window each operation opens (title, categories, log), when it
-// appears, that the messages land in it and not on the terminal, and the
-// stop button of a chain run, which keeps the picture and lets the user
-// start again.
+// appears, that the messages land in it and not on the terminal, written as
+// the interface language writes them, and the stop button of a chain run,
+// which keeps the picture and lets the user start again.
 #include "hdrmainwindow.h"
 
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
+#include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdroperatorlistwidget.h"
@@ -26,6 +27,7 @@
 
 #include "MP_settings.h"
 
+#include "modal_script_support.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QScopeGuard>
 #include <QTimer>
@@ -326,6 +329,64 @@ TEST_F(EnglishProgressWindowsTest, MoreFilesThanASeriesHoldsOpenTheFirstAndSaySo
                                "Fusioniere Belichtungsreihe", "maximale Anzahl", "nicht alle Bilder"})
         EXPECT_FALSE(logs.contains(QString::fromUtf8(german))) << german << " in\n" << logs.toStdString();
     EXPECT_TRUE(terminal.isEmpty()) << terminal.toStdString();
+}
+
+// The program in French, chosen as the user chooses it.
+class FrenchProgressWindowsTest : public ProgressWindowsTest
+{
+protected:
+    const char* InterfaceLocale() const override { return "fr_FR"; }
+};
+
+// French writes a space before a colon: where the loading windows join a
+// file's name and what happens to it, and in every other line they show.
+// Opened one after the other through the menu's open dialog, as the user
+// does: an empty file, which the check refuses; a picture so thin that no
+// workable size reaches its short side, which the series refuses in the log
+// the window then shows; a photo, whose name and chain the docks' titles
+// then join the same way.
+TEST_F(FrenchProgressWindowsTest, TheLoadingLogAndTheDockTitlesPutASpaceBeforeEveryColon)
+{
+    const QString photo = photoAt("A.jpg", "640x480!");
+    const QString thin = file("Mince.jpg");
+    ASSERT_FALSE(photo.isEmpty()) << "ImageMagick convert is needed";
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "16000x3", "xc:gray", thin}), 0);
+    ASSERT_TRUE(QFile(file("Leer.jpg")).open(QIODevice::WriteOnly));
+    window->show();
+    for (const QString& path : {file("Leer.jpg"), thin, photo}) {
+        AppTest::ModalScript script;
+        // The file's path typed into the dialog's name field, then Return.
+        script.then([path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name)
+                return false;
+            name->setText(path);
+            AppTest::keyClick(name, Qt::Key_Return);
+            return true;
+        });
+        window->loadImageAct->trigger();
+        ASSERT_TRUE(script.finished()) << "no open dialog for " << path.toStdString();
+    }
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    EXPECT_EQ(window->m_pExposureSeries->m_pMaster->m_strFilePath, photo);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errors[0], QStringLiteral("Le fichier n'est pas une image : Leer.jpg"));
+
+    QStringList lines;
+    for (const SSeenWindow& w : seen.ended)
+        lines += w.log.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* joined : {"Vérification du fichier : Leer.jpg", "Mince.jpg : L'image chargée est trop petite.",
+                               "Chargement de l'image : A.jpg", "A.jpg : Préparation de l'image"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(joined)))
+            << joined << " not in\n" << lines.join('\n').toStdString();
+    const QRegularExpression glued(QStringLiteral("[^\\s][:;?!]"));
+    for (const QString& line : std::as_const(lines))
+        EXPECT_FALSE(line.contains(glued)) << line.toStdString();
+    // The docks then name the picture and its chain the same way.
+    EXPECT_EQ(window->m_pExifDock->windowTitle(), QStringLiteral("Informations EXIF : A.jpg"));
+    EXPECT_TRUE(window->m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral("Mode expert : ")))
+        << window->m_pPostProcessingDockWidget->windowTitle().toStdString();
 }
 
 // Each recalculation of the chain on a small photo: the "Tonemapping"
