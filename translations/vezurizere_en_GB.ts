@@ -14021,10 +14021,6 @@
         <translation>Groups of %1 pictures</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>360 Grad Panorama mode</source>
         <translation>360 degree panorama mode</translation>
     </message>

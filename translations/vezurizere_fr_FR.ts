@@ -14021,10 +14021,6 @@
         <translation>Groupes de %1 images</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
         <source>360 Grad Panorama mode</source>
         <translation>Mode panorama 360 degrés</translation>
     </message>
