@@ -73,6 +73,8 @@ std::string LoadProblemText(CImageFileAccess::ELoadProblem problem)
                std::to_string(static_cast<int>(CImageFileAccess::kMaximumMegapixels)) + " megapixels)";
     case CImageFileAccess::ELoadProblem::Damaged:
         return "the file is damaged";
+    case CImageFileAccess::ELoadProblem::TooSmall:
+        return "the picture's resolution is too low";
     case CImageFileAccess::ELoadProblem::None:
     case CImageFileAccess::ELoadProblem::NotAPicture:
         break;

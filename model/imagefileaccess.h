@@ -48,6 +48,10 @@ public:
         TooLarge,
         // A known format whose decoder met missing or broken data.
         Damaged,
+        // A picture so narrow for its length (a strip) that no working size
+        // within kMaximumMegapixels reaches the shortest side the program
+        // works on.
+        TooSmall,
     };
 
     // Result codes of the buffer loaders.

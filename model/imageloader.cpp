@@ -69,6 +69,8 @@ QString CLoadThread::ProblemText(CImageFileAccess::ELoadProblem problem)
             .arg(CImageFileAccess::MaximumMegapixelsText());
     case CImageFileAccess::ELoadProblem::Damaged:
         return ModelProgress::Tr("CLoadThread", "Die Datei ist beschädigt");
+    case CImageFileAccess::ELoadProblem::TooSmall:
+        return ModelProgress::Tr("CLoadThread", "Die Auflösung des Bildes ist zu gering");
     case CImageFileAccess::ELoadProblem::None:
     case CImageFileAccess::ELoadProblem::NotAPicture:
         break;

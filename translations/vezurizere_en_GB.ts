@@ -8737,6 +8737,10 @@
         <source>Die Datei ist beschädigt</source>
         <translation>The file is damaged</translation>
     </message>
+    <message>
+        <source>Die Auflösung des Bildes ist zu gering</source>
+        <translation>The picture's resolution is too low</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>

@@ -8737,6 +8737,10 @@
         <source>Die Datei ist beschädigt</source>
         <translation>Le fichier est endommagé</translation>
     </message>
+    <message>
+        <source>Die Auflösung des Bildes ist zu gering</source>
+        <translation>La résolution de l&apos;image est trop faible</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>

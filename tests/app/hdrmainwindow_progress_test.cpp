@@ -342,9 +342,9 @@ protected:
 // file's name and what happens to it, and in every other line they show.
 // Opened one after the other through the menu's open dialog, as the user
 // does: an empty file, which the check refuses; a picture so thin that no
-// workable size reaches its short side, which the series refuses in the log
-// the window then shows; a photo, whose name and chain the docks' titles
-// then join the same way.
+// workable size reaches its short side, which the series refuses (both
+// named in a box the same way); a photo, whose name and chain the docks'
+// titles then join the same way.
 TEST_F(FrenchProgressWindowsTest, TheLoadingLogAndTheDockTitlesPutASpaceBeforeEveryColon)
 {
     const QString photo = photoAt("A.jpg", "640x480!");
@@ -370,13 +370,14 @@ TEST_F(FrenchProgressWindowsTest, TheLoadingLogAndTheDockTitlesPutASpaceBeforeEv
     }
     ASSERT_NE(window->m_pExposureSeries, nullptr);
     EXPECT_EQ(window->m_pExposureSeries->m_pMaster->m_strFilePath, photo);
-    ASSERT_FALSE(errors.isEmpty());
+    ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
     EXPECT_EQ(errors[0], QStringLiteral("Le fichier n'est pas une image : Leer.jpg"));
+    EXPECT_EQ(errors[1], QStringLiteral("La résolution de l'image est trop faible : Mince.jpg"));
 
     QStringList lines;
     for (const SSeenWindow& w : seen.ended)
         lines += w.log.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const char* joined : {"Vérification du fichier : Leer.jpg", "Mince.jpg : L'image chargée est trop petite.",
+    for (const char* joined : {"Vérification du fichier : Leer.jpg", "Chargement de l'image : Mince.jpg",
                                "Chargement de l'image : A.jpg", "A.jpg : Préparation de l'image"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(joined)))
             << joined << " not in\n" << lines.join('\n').toStdString();

@@ -429,6 +429,8 @@ TEST_F(FirstUse, AFileThatGivesNoPictureIsNamedOnceWithWhatIsWrong)
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     write(home.path() + "/damaged.jpg", whole.read(whole.size() / 2));
     write(home.path() + "/notes.tif", "a text file, not a picture\n");
+    // So long for its width that no working size reaches the shortest side.
+    ASSERT_EQ(QProcess::execute("convert", {"-size", "15000x2", "xc:gray", home.path() + "/strip.png"}), 0);
     ASSERT_TRUE(QFile::copy(real, home.path() + "/locked.jpg"));
     ASSERT_TRUE(QFile::setPermissions(home.path() + "/locked.jpg", QFileDevice::WriteOwner));
     const struct
@@ -437,6 +439,7 @@ TEST_F(FirstUse, AFileThatGivesNoPictureIsNamedOnceWithWhatIsWrong)
         const char* told;
     } cases[] = {{"damaged.jpg", "The file is damaged: damaged.jpg"},
                  {"notes.tif", "The file is not a picture: notes.tif"},
+                 {"strip.png", "The picture's resolution is too low: strip.png"},
                  {"locked.jpg", "The file cannot be read (no permission to read it): locked.jpg"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -329,7 +329,9 @@ TEST_F(SeriesTest, FilesThatCannotBecomePicturesAreRefusedWithAMessage)
         bool batch;
         CImageFileAccess::ELoadProblem problem;
         const char* told;
-    } cases[] = {{"strip.png", false, CImageFileAccess::ELoadProblem::None, "strip.png: "},
+    } cases[] = {{"strip.png", false, CImageFileAccess::ELoadProblem::TooSmall, nullptr},
+                 {"strip.png", true, CImageFileAccess::ELoadProblem::None,
+                  "strip.png: Die geladene Bilddatei hat eine zu geringe Auflösung."},
                  {"cut.png", false, CImageFileAccess::ELoadProblem::Damaged, nullptr},
                  {"cut.png", true, CImageFileAccess::ELoadProblem::Damaged, "cut.png: Die Datei ist beschädigt"}};
     for (const auto& c : cases) {
