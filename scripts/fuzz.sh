@@ -41,7 +41,7 @@ build_harnesses() {
     if [[ ! -f "$build/CMakeCache.txt" ]]; then
         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
-    cmake --build "$build" --parallel "$jobs" --target lumetra_model lumetra_plugin lumetra_config
+    cmake --build "$build" --parallel "$jobs" --target lumetra_fuzz_libraries
     [[ -f "$build/lumetra-targets.cmake" ]] || cmake "$build" >/dev/null
 
     CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$fuzz_build" -G Ninja \
