@@ -1,20 +1,25 @@
 # The longest tests with their wall time in seconds, as measured on a run of
-# the whole suite on four cores. ctest starts the tests of a parallel run in falling order
+# the whole suite on four cores (the first nine on two, as CI may run it:
+# there the run ended waiting on the language test, which started last).
+# ctest starts the tests of a parallel run in falling order
 # of cost, so these start first and the run does not end waiting on one of
 # them while the other cores idle. The numbers only order the tests; a test
 # missing here, or one that was renamed, simply starts in its usual turn.
 set(lumetra_long_tests
     UndoProcesses.KilledWhileMakingAPointEveryEarlierPointRestores 120
-    ProjectKill.KilledDuringASaveTheOldOrTheNewProjectOpens 40
-    lumetra_bench_batch 30
+    InterfaceLanguagesOnXvfb 100
+    lumetra_kernel_runner 98
+    lumetra_bench_batch 63
+    ProjectKill.KilledDuringASaveTheOldOrTheNewProjectOpens 62
+    FilterRoundTrip.TheTestHostRunsThePlugInWithTheRealProgram 48
+    FirstUse.SeveralPicturesOpenTheFirstAndSayWhichWasKeptAndWhereFramesAreCombined 35
+    SelectivePainterOnXvfb 31
+    FilterRoundTrip.PortablePixmapsComeBackAsSixteenBitPixmapsTheRightWayUp 27
     BenchmarkRealRun.TwentySixSecondsShowFivePhasesAScoreAndItsStars 26
-    lumetra_kernel_runner 25
     ClosingTest.UnsavedWorkIsSavedDiscardedOrKept 20
     HandOverTest.FilterModeStaysOpenUnlessThePlugInCanTakeTheResult 18
-    FilterRoundTrip.TheTestHostRunsThePlugInWithTheRealProgram 18
     StencilProjectTest.ARadiusOfTenIsHeldToTheLargestOnOpening 17
     Styles.EveryKernelKeepsTheContract 15
-    SelectivePainterOnXvfb 15
     BatchWindowTest.PreviewsUpTo249SeriesNoneFrom250AndLimitedPasses 15
     UpdateCheckTest.FailedLateOrOversizedRepliesKeepTheCache 14
     FirstUse.ASecondStartKeepsTheSystemLanguage 14
@@ -28,7 +33,6 @@ set(lumetra_long_tests
     FilterRoundTrip.TheHostGetsAnErrorWhenTheProgramWritesNothing 12
     EditingDocksTest.FilmTypeGrainAndPointOfInterestOnAPhoto 12
     UpdateCheckTest.VersionsNewerEqualAndFromMajorTwentyTwo 10
-    FilterRoundTrip.PortablePixmapsComeBackAsSixteenBitPixmapsTheRightWayUp 10
     XvfbRun.ZoomKeysAndFitChangeThePictureOnTheScreen 9
     ProjectReopen.UnderXvfbTheReopenedProjectShowsTheSamePicture 9
     CropSaveTest.ACaptionChangesOnlyTheBottomBandOfTheSameCrop 9
