@@ -81,6 +81,31 @@ bool exifBlockHoldsTogether(const uchar* b, qint64 n)
     return true;
 }
 
+// Every chunk of a PNG file up to its end chunk fits in the bytes the file
+// has. The image library's decoder takes a chunk's length as it is written
+// and reserves that much before it reads: a few bytes claiming a text of
+// gigabytes would have it ask for them.
+bool pngChunksHoldTogether(const QString& path)
+{
+    QFile file(QFile::decodeName(CImageFileAccess::LibraryPath(path)));
+    if (!file.open(QIODevice::ReadOnly) || !file.skip(8))
+        return false;
+    const qint64 size = file.size();
+    unsigned char head[8];
+    while (file.read(reinterpret_cast<char*>(head), 8) == 8) {
+        const quint64 length = (quint64(head[0]) << 24) | (quint64(head[1]) << 16) | (quint64(head[2]) << 8) | head[3];
+        // The chunk's data and its check sum.
+        if (length + 4 > quint64(size - file.pos()))
+            return false;
+        if (std::memcmp(head + 4, "IEND", 4) == 0)
+            return true;
+        if (!file.seek(file.pos() + qint64(length) + 4))
+            return false;
+    }
+    // Cut between chunks: the decoder says what it can read of it.
+    return true;
+}
+
 // Every APP1 EXIF segment ("FF E1", length, "Exif\0\0") of a JPEG file's
 // head. Entropy-coded data never holds "FF E1", so the pattern marks
 // segments only; the library keeps at most the bytes the file has.
@@ -209,6 +234,8 @@ EHeader headerSize(int format, const QString& path, int* width, int* height)
     if (!FreeImage_FIFSupportsNoPixels(fif))
         return EHeader::NotTold;
     if (fif == FIF_JPEG && !jpegExifHoldsTogether(path))
+        return EHeader::Unreadable;
+    if (fif == FIF_PNG && !pngChunksHoldTogether(path))
         return EHeader::Unreadable;
     ImageLibraryMessages::BeginLoad();
     FIBITMAP* header = FreeImage_Load(fif, CImageFileAccess::LibraryPath(path).constData(), FIF_LOAD_NOPIXELS);

@@ -159,8 +159,10 @@ TEST_F(ImageFileAccessTest, FilesThatGiveNoPictureSayWhy)
         EXPECT_EQ(b != nullptr, c.problem == P::None);
         if (b)
             FreeImage_Unload(b);
-        // The check alone finds all but damage, from the header.
-        EXPECT_EQ(IFA::CheckImageFile(Path(c.name)), c.problem == P::Damaged ? P::None : c.problem);
+        // The check alone finds all but damage, from the header; a PNG cut
+        // inside a chunk, from the chunk's length.
+        const bool foundByCheck = c.problem != P::Damaged || std::string(c.name) == "cut_whole.png";
+        EXPECT_EQ(IFA::CheckImageFile(Path(c.name)), foundByCheck ? c.problem : P::None);
     }
     int w = 0, h = 0;
     EXPECT_EQ(IFA::CheckImageFile(Path("huge.png"), nullptr, &w, &h), P::TooLarge);
@@ -350,5 +352,27 @@ TEST_F(ImageFileAccessTest, AnExifDirectoryPastItsBlockIsADamagedPictureNotACras
     const int length = (static_cast<uchar>(bytes[app1 + 2]) << 8) | static_cast<uchar>(bytes[app1 + 3]);
     ASSERT_TRUE(write("no exif.jpg", bytes.left(app1) + bytes.mid(app1 + 2 + length)));
     EXPECT_NE(IFA::CheckImageFile(Path("no exif.jpg")), IFA::ELoadProblem::Damaged);
+}
+// A PNG file of 301 bytes whose text chunk claims 1.4 GB (found by the
+// fuzzer): the image library's decoder reserved that much before reading.
+// The file is damaged before anything is decoded; a whole PNG still reads.
+TEST_F(ImageFileAccessTest, APngChunkClaimingMoreThanTheFileHoldsIsADamagedPicture)
+{
+    QFile kept(QStringLiteral(LUMETRA_TEST_SOURCE_DIR "/fuzz/regressions/image/png-text-chunk-claiming-1.4-gigabytes.bin"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    QFile bad(Path("claims gigabytes.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(kept.readAll().mid(1)); // the harness's name byte
+    bad.close();
+    EXPECT_EQ(IFA::CheckImageFile(Path("claims gigabytes.png")), IFA::ELoadProblem::Damaged);
+    IFA::ELoadProblem problem = IFA::ELoadProblem::None;
+    EXPECT_EQ(IFA::LoadPicture(Path("claims gigabytes.png"), nullptr, ModelSettings().m_Raw, &problem), nullptr);
+    EXPECT_EQ(problem, IFA::ELoadProblem::Damaged);
+
+    ASSERT_TRUE(Convert({"-size", "640x480", "plasma:", "-set", "comment", "a text chunk", Path("whole.png")}));
+    int width = 0, height = 0;
+    EXPECT_EQ(IFA::CheckImageFile(Path("whole.png"), nullptr, &width, &height), IFA::ELoadProblem::None);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
 }
 } // namespace
