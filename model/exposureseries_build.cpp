@@ -147,10 +147,9 @@ void CExposureSeries::AddSeries(QVector<SExposure>& entries)
         float targetW = 0.0f, targetH = 0.0f;
         if (bitmap && !CalcRescaleSize(w, h, -1.0f, targetW, targetH)) {
             // No size within the maximum pixel count reaches the minimum
-            // side: refused before the library is asked for the pixels. As
-            // for a file that gives no picture, the caller names it outside
-            // a batch, from the reason kept here.
-            if (MP_UI_GetIsBatchMode())
+            // side: refused before the library is asked for the pixels, and
+            // named where the loader names a file that gives no picture.
+            if (loader.m_bReportProblems)
                 SendSeriesMessage(1, 2, kTooSmall, name);
             else if (m_eLoadProblem == CImageFileAccess::ELoadProblem::None)
                 m_eLoadProblem = CImageFileAccess::ELoadProblem::TooSmall;

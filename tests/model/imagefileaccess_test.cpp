@@ -353,6 +353,7 @@ TEST_F(ImageFileAccessTest, AnExifDirectoryPastItsBlockIsADamagedPictureNotACras
     ASSERT_TRUE(write("no exif.jpg", bytes.left(app1) + bytes.mid(app1 + 2 + length)));
     EXPECT_NE(IFA::CheckImageFile(Path("no exif.jpg")), IFA::ELoadProblem::Damaged);
 }
+
 // A PNG file of 301 bytes whose text chunk claims 1.4 GB (found by the
 // fuzzer): the image library's decoder reserved that much before reading.
 // The file is damaged before anything is decoded; a whole PNG still reads.
