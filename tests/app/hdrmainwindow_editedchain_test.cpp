@@ -38,13 +38,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -108,9 +111,9 @@ protected:
         const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
         Input::click(list->viewport(), box.center());
     }
-    // A click on the row's name selects the operator; then a click at 80 %
-    // of its first slider's groove.
-    void moveFirstSlider(int row)
+    // A click on the row's name selects the operator; then a click at the
+    // given share (80 % by default) of its first slider's groove.
+    void moveFirstSlider(int row, double at = 0.8)
     {
         QListWidget* list = dock().m_pFilterStackList;
         const QRect rect = list->visualItemRect(list->item(row));
@@ -126,7 +129,7 @@ protected:
             area->ensureWidgetVisible(groove);
         QCoreApplication::processEvents();
         ASSERT_TRUE(groove->isVisible());
-        Input::click(groove, QPoint(groove->width() * 4 / 5, groove->height() / 2));
+        Input::click(groove, QPoint(int(groove->width() * at), groove->height() / 2));
     }
     Pixels result()
     {
@@ -245,6 +248,106 @@ TEST_F(EditedChainTest, AnEditedPresetComesBackFromAnUndoPointAndFromItsProject)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(pictures(), presets->PresetCount()) << "every tile has its preview";
     EXPECT_FALSE(w().saveProjectAct->isEnabled()) << "the previews are no change of the work";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// Two undo points of one preset that differ in the second operator's
+// switch and in the first operator's slider: after loading either, the chain
+// list, its count, and the page of the operator the load selects show that
+// point's chain, and a click on a check box does what the box shows.
+TEST_F(EditedChainTest, ALoadedUndoPointShowsItsChainInTheListAndOnThePage)
+{
+    ASSERT_TRUE(Input::showActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    int index = -1;
+    for (int i = 1; i < w().m_pPresetsDockWidget->PresetCount() && index < 0; ++i) {
+        const CPostProcessing* chain = tile(i)->m_pPostProcessing;
+        if (chain->m_veOperators.size() < 2 || !chain->m_veOperators[0].bActive || !chain->m_veOperators[1].bActive)
+            continue;
+        const int entry = dock().Catalogue().FindOperatorListItemIdx(chain->m_veOperators[0].uiID);
+        if (entry >= 0 && !dock().m_vlParameterSets[size_t(entry)].vlSliders.empty())
+            index = i;
+    }
+    ASSERT_GT(index, 0) << "no shipped preset whose first operator has a slider and a second one that is on";
+    ASSERT_NO_FATAL_FAILURE(choosePreset(index));
+    Input::click(dock().m_pExpertButton);
+    QListWidget* list = dock().m_pFilterStackList;
+    ASSERT_TRUE(list->isVisible());
+    const CPostProcessing& chain = *tile(index)->m_pPostProcessing;
+    const int rows = int(chain.m_veOperators.size());
+    const SParameterSet& page = dock().m_vlParameterSets[size_t(dock().FindOperatorListItemIdxByRow(0))];
+
+    struct Point
+    {
+        std::vector<bool> active;
+        float slider = 0.0f;
+    };
+    const auto take = [&] {
+        Point p;
+        for (const SOperator& op : chain.m_veOperators)
+            p.active.push_back(op.bActive);
+        p.slider = chain.m_veOperators[0].vParameters[0].pfValues[0];
+        return p;
+    };
+    const auto until = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    };
+    const auto header = [&](int on) {
+        return QStringLiteral("gewählte Filter (%1/%2)").arg(on).arg(rows);
+    };
+    const auto expectShown = [&](const char* where, const Point& p) {
+        const int on = int(std::count(p.active.begin(), p.active.end(), true));
+        EXPECT_TRUE(until([&] { return dock().m_pFilterStackGroup->title() == header(on); }))
+            << where << ": " << dock().m_pFilterStackGroup->title().toStdString();
+        ASSERT_EQ(list->count(), rows) << where;
+        for (int r = 0; r < rows; ++r)
+            EXPECT_EQ(list->item(r)->checkState() == Qt::Checked, bool(p.active[size_t(r)]))
+                << where << ": the box of row " << r;
+        EXPECT_EQ(list->currentRow(), 0) << where << ": the load selects the first operator";
+        EXPECT_EQ(dock().m_pParameterPages->currentIndex(), dock().FindOperatorListItemIdxByRow(0)) << where;
+        EXPECT_TRUE(dock().m_pParameterPages->isVisible()) << where;
+        EXPECT_NEAR(page.vlSliders[0]->GetValueF(), p.slider, 0.002f) << where << ": the first operator's slider";
+    };
+    // A click on row 1's box turns the operator to the opposite of what the
+    // box showed, in the chain and in the picture.
+    const auto expectTheBoxSwitches = [&](const char* where) {
+        const bool shown = list->item(1)->checkState() == Qt::Checked;
+        const Pixels before = result();
+        toggleOperator(1);
+        EXPECT_TRUE(until([&] { return (list->item(1)->checkState() == Qt::Checked) != shown; })) << where;
+        EXPECT_EQ(chain.m_veOperators[1].bActive, !shown) << where;
+        EXPECT_GT(meanDifference(result(), before), 0.0) << where << ": the picture follows the box";
+    };
+
+    // Point 0: the first slider moved to 80 %, everything on.
+    ASSERT_NO_FATAL_FAILURE(moveFirstSlider(0, 0.8));
+    const Point first = take();
+    press(Qt::Key_U);
+    ASSERT_TRUE(until([&] { return w().m_pTimelineDock->GetEntryAmount() == 1; }));
+    // Point 1: the slider at 20 %, the second operator off.
+    ASSERT_NO_FATAL_FAILURE(moveFirstSlider(0, 0.2));
+    toggleOperator(1);
+    const Point second = take();
+    ASSERT_FALSE(second.active[1]);
+    ASSERT_GT(std::abs(second.slider - first.slider), 0.1f);
+    press(Qt::Key_U);
+    ASSERT_TRUE(until([&] { return w().m_pTimelineDock->GetEntryAmount() == 2; }));
+
+    Input::click(w().m_pTimelineDock->LoadButton(0));
+    ASSERT_TRUE(until([&] { return w().m_pTimelineDock->IsSelected(0); }));
+    ASSERT_EQ(w().m_pCurrentPostProcessing, &chain);
+    ASSERT_NO_FATAL_FAILURE(expectShown("point 0", first));
+    expectTheBoxSwitches("point 0");
+
+    Input::click(w().m_pTimelineDock->LoadButton(1));
+    ASSERT_TRUE(until([&] { return w().m_pTimelineDock->IsSelected(1); }));
+    ASSERT_EQ(w().m_pCurrentPostProcessing, &chain);
+    ASSERT_NO_FATAL_FAILURE(expectShown("point 1", second));
+    expectTheBoxSwitches("point 1");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
