@@ -652,6 +652,10 @@ public:
     void getUndo();
     bool RestoreTimeline(int n);
     void setUndoLevel(int level);
+    // A change of the user's work: "Projekt speichern" is enabled and the
+    // title marked. False where nothing of the user's changed (a batch run,
+    // a worker thread, a new style applied again).
+    bool noteWorkChanged();
     // A recalculation of the picture (a full-size run of the chain, the
     // preview's refresh offer): the work is unsaved, the change counter
     // grows, and past 2 no timeline entry is the current state any more.

@@ -347,6 +347,11 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
         pPostProcessing->m_bForceRecalc = true;
     const CChainProgressScope progress(m_pPostProcessingDockWidget, getProgressThreadDelay());
     updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
+    // The preset is now the user's choice, also where it is the one the open
+    // applied by itself and real-time mode computed nothing again: the look
+    // is work the next new project asks about.
+    if (m_pExposureSeries)
+        noteWorkChanged();
 }
 
 void HDRMainWindow::updateSelectedPresetTile(CPostProcessing* chain, bool realTime)

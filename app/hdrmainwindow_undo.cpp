@@ -134,18 +134,25 @@ QString HDRMainWindow::UndoLevelIconName(int level)
     return QStringLiteral("UndoLaden%1").arg(level + 1, 2, 10, QLatin1Char('0'));
 }
 
-void HDRMainWindow::noteRecalculation()
+bool HDRMainWindow::noteWorkChanged()
 {
     // A batch run works on other files; a worker thread never touches widgets.
     if (MP_UI_GetIsBatchMode() != 0 || QThread::currentThread() != thread() || m_bRestyling)
-        return;
+        return false;
     if (saveProjectAct)
         saveProjectAct->setEnabled(true);
+    updateWindowTitle();
+    return true;
+}
+
+void HDRMainWindow::noteRecalculation()
+{
+    if (!noteWorkChanged())
+        return;
     // The result no longer matches a point once it changed after the point
     // was made (a point leaves the counter at 2).
     if (++m_iChangeCounter > 2 && m_pTimelineDock)
         m_pTimelineDock->SetAllUnselected();
-    updateWindowTitle();
 }
 
 void HDRMainWindow::setUndoLevel(int level)

@@ -10,6 +10,7 @@
 #include "hdraboutwindow.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "hdrpresetgroupbox.h"
@@ -282,5 +283,111 @@ TEST_F(UnsavedWorkTest, AStyleChoiceLeavesTheWorkAsTheUserMadeIt)
     ASSERT_NO_FATAL_FAILURE(chooseStyle(5));
     EXPECT_TRUE(w.saveProjectAct->isEnabled()) << "a style keeps the edit unsaved";
     expectMarkFollowsTheAction("after the last style");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// A preset the user applies is work, the one the open applied by itself
+// included (in real-time mode clicking it again computes nothing): the start
+// page and File > "Bildsequenz stapeln..." ask about it, and "Abbrechen"
+// keeps the picture and the look instead of leaving them for the start page.
+// The open alone is no work.
+TEST_F(UnsavedWorkTest, APresetTheUserAppliesIsWorkTheStartPageAndTheStackAskAbout)
+{
+    const QString photo = AppTest::photoPath();
+    ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    HDRMainWindow& w = *window;
+    ASSERT_TRUE(Input::showActive(&w));
+    HDRPresetsDockWidget* dock = w.m_pPresetsDockWidget;
+
+    // The tile whose preset the picture shows.
+    const auto appliedTile = [&]() -> HDRPresetGroupBox* {
+        for (int i = 0; i < dock->PresetCount(); ++i)
+            if (tile(i)->m_pPostProcessing == w.m_pCurrentPostProcessing)
+                return tile(i);
+        return nullptr;
+    };
+    struct Apply
+    {
+        const char* what;
+        std::function<void()> go;
+    };
+    const Apply applies[] = {
+        {"a click on the tile the open applied",
+         [&] {
+             HDRPresetGroupBox* opened = appliedTile();
+             ASSERT_NE(opened, nullptr);
+             ASSERT_TRUE(opened->IsLabelHighlighted());
+             ASSERT_NO_FATAL_FAILURE(clickOnTile(opened));
+             EXPECT_EQ(appliedTile(), opened);
+         }},
+        {"a category button that applies its first preset",
+         [&] {
+             // A category the shown preset is not in: the button applies
+             // its first preset.
+             const QString shown = w.m_pCurrentPostProcessing->m_strCategory;
+             _QPushButton* button = nullptr;
+             for (int i = 2; !button && dock->FilterButton(i); ++i) {
+                 _QPushButton* b = dock->FilterButton(i);
+                 if (b->isEnabled() && !b->m_strCategoryKey.isEmpty() && b->m_strCategoryKey != shown &&
+                     b->m_strCategoryKey != QLatin1String("favourites"))
+                     button = b;
+             }
+             ASSERT_NE(button, nullptr);
+             ASSERT_TRUE(button->isVisible());
+             Input::click(button);
+             QCoreApplication::processEvents();
+             ASSERT_TRUE(button->isChecked()) << "the click did not reach the button";
+             ASSERT_NE(appliedTile(), nullptr);
+             EXPECT_EQ(w.m_pCurrentPostProcessing->m_strCategory, button->m_strCategoryKey);
+         }},
+    };
+    struct Road
+    {
+        const char* what;
+        std::function<void()> go;
+    };
+    const Road roads[] = {
+        {"Ctrl+N (Startseite)", [&] { press(Qt::Key_N); }},
+        {"File > Bildsequenz stapeln...",
+         [&] {
+             ASSERT_TRUE(Input::chooseFromMenuBar(w.menuBar(), {w.fileMenu->menuAction(), w.stackImagesAct}));
+         }},
+    };
+    for (const Apply& apply : applies) {
+        SCOPED_TRACE(apply.what);
+        // Ctrl+L; "Nein" stands ready for the question the last round's
+        // work asks.
+        answers->chooseFile(photo);
+        answers->clickButton(QStringLiteral("Nein"));
+        press(Qt::Key_L);
+        answers->Clear();
+        ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+        ASSERT_NE(appliedTile(), nullptr) << "the open applies a preset";
+        ASSERT_TRUE(COptions::getInstance().m_bRealTimeMode) << "a picture opens in real-time mode";
+        EXPECT_FALSE(w.saveProjectAct->isEnabled()) << "a plain open";
+        expectMarkFollowsTheAction("after the open");
+
+        ASSERT_NO_FATAL_FAILURE(apply.go());
+        EXPECT_TRUE(w.saveProjectAct->isEnabled());
+        expectMarkFollowsTheAction("after the preset");
+        CExposureSeries* series = w.m_pExposureSeries;
+        CPostProcessing* look = w.m_pCurrentPostProcessing;
+        for (const Road& road : roads) {
+            SCOPED_TRACE(road.what);
+            answers->clickButton(QStringLiteral("Abbrechen"));
+            const qsizetype seen = answers->Seen().size();
+            ASSERT_NO_FATAL_FAILURE(road.go());
+            EXPECT_TRUE(answers->Done());
+            EXPECT_EQ(answers->Seen().mid(seen).join("; ").toStdString(), kQuestion.toStdString())
+                << "the question, and nothing after it";
+            EXPECT_EQ(w.m_pExposureSeries, series);
+            EXPECT_EQ(w.m_pCurrentPostProcessing, look);
+            EXPECT_FALSE(w.m_pImagePreview->IsEmpty());
+            EXPECT_TRUE(w.m_pInfoDockWidgetStart->isHidden()) << "no start page";
+            EXPECT_TRUE(w.saveProjectAct->isEnabled());
+            expectMarkFollowsTheAction(road.what);
+            answers->Clear();
+        }
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
