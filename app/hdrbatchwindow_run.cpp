@@ -189,13 +189,15 @@ void HDRBatchProcessThread::run()
             const bool saved = ProcessSeries(job);
             total += MP_UI_CalcTimeDifference(start);
             ++m_iReached;
-            if (saved) {
-                ++done;
+            if (saved)
                 ++m_iSaved;
-                runMessage(BatchRules::StatusLine(done, checked, total), 1);
-            } else {
+            else
                 ++m_iFailedCount;
-            }
+            // A series that could not be written is handled all the same:
+            // the line says how far the run has come, and the time left is
+            // that of the series still to do.
+            ++done;
+            runMessage(BatchRules::StatusLine(done, checked, total), 1);
         }
         emit removeBatchExposure(job.m_uiIndex);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -308,14 +310,12 @@ void HDRBatchWindow::batchProcessFinished()
     m_pProgressThread = nullptr;
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
-    emit batchRunEnded(m_iSavedCount, m_bRunFailed);
-    // The folders, the presets and the format stay as the user chose them
-    // for the next run; the series the run did not reach stay listed.
+    // The window returns to its defaults with an empty list; the summary
+    // takes the place of the reset's prompt, so what the run wrote (or that
+    // it was stopped) stays readable once the progress window has closed.
+    defaultClicked();
     m_pStatusLabel->setText(summary);
-    m_pStartButton->setText(tr("Starten"));
-    m_pStartButton->setEnabled(true);
-    clearPreviewLabel();
-    m_bStartRequested = false;
+    emit batchRunEnded(m_iSavedCount, m_bRunFailed);
 }
 
 // ---------------------------------------------------------------- resort

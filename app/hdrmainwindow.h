@@ -302,7 +302,10 @@ public:
     void infoAddonClicked();
     static double GetAverageWeightFromExposure(const unsigned short* values, int width, int height);
     void TonemappingStyleModeFromSettings();
-    void OnlineStatisticCallCounter(const QString&) override {}
+    // The hook of the numbered usage events; it counts nothing itself. A
+    // test sees the events through s_UsageEventSeen.
+    void OnlineStatisticCallCounter(const QString& event) override;
+    static std::function<void(const QString& event)> s_UsageEventSeen;
     // Counts a usage event in the local statistics; skipped while they do
     // not exist. Any thread.
     void HandleValue(const QString& name, int amount) override;

@@ -484,6 +484,14 @@ void HDRMainWindow::HandleValue(const QString& name, int amount)
         m_pHDRStatistic->HandleValue(name, amount);
 }
 
+std::function<void(const QString&)> HDRMainWindow::s_UsageEventSeen;
+
+void HDRMainWindow::OnlineStatisticCallCounter(const QString& event)
+{
+    if (s_UsageEventSeen)
+        s_UsageEventSeen(event);
+}
+
 void HDRMainWindow::rawformat()
 {
     OnlineStatisticCallCounter(QStringLiteral("0506_ShowRAWList"));

@@ -9,6 +9,7 @@
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdroptionswindow.h"
+#include "hostapplications.h"
 #include "modelsettings.h"
 #include "progress/HDRProgressThread.h"
 
@@ -225,8 +226,8 @@ bool HDRMainWindow::interpretHandOverFile(const QString& lifPath, bool atStart)
     m_sPluginType = file.pluginType;
     if (m_sPluginType == QLatin1String("FILTER"))
         OnlineStatisticCallCounter(QStringLiteral("0002_StartAsFilterPlugin"));
-    if (file.sourceApplication == QLatin1String("Lightroom"))
-        OnlineStatisticCallCounter(QStringLiteral("0116_ImportFromLightroom"));
+    if (HostApplication::Find(file.sourceApplication) == HostApplication::eCatalog)
+        OnlineStatisticCallCounter(QLatin1String(HostApplication::kCatalogImportEvent));
     // The plug-in's float maps keep their rows top-down: read so, the
     // host's picture stands upright while it is edited. Only its own files
     // are: a float map opened later in this run is read as the format says.

@@ -9,6 +9,7 @@
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
+#include "hostapplications.h"
 #include "imagefileaccess.h"
 #include "options.h"
 #include "programstart.h"
@@ -42,13 +43,13 @@ const char* const kExportFolderName = "COLORLumetraExport";
 // that sends back to each (the options give these slots the hosts' programs).
 struct SHostSlot
 {
-    const char* application;
+    HostApplication::EHost host;
     int entry; // submenu entry k = slot k-1
 };
 constexpr SHostSlot kHostSlots[] = {
-    {"HostEditor", 2},
-    {"HostCatalog", 3},
-    {"HostEditorElements", 4},
+    {HostApplication::eEditor, 2},
+    {HostApplication::eCatalog, 3},
+    {HostApplication::eEditorElements, 4},
 };
 
 QString selectedExternalIniPath()
@@ -297,9 +298,10 @@ void HDRMainWindow::sendResultImageToLumetra()
 void HDRMainWindow::SendToImportApplication()
 {
     int entry = 0;
-    for (const SHostSlot& host : kHostSlots)
-        if (m_sImportApplication == QLatin1String(host.application))
-            entry = host.entry;
+    const int named = HostApplication::Find(m_sImportApplication);
+    for (const SHostSlot& slot : kHostSlots)
+        if (slot.host == named)
+            entry = slot.entry;
     if (entry == 0)
         return;
     if (m_pImagePreview)

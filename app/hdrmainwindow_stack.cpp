@@ -28,6 +28,7 @@
 #include "MP_settings.h"
 #include "MP_zoom.h"
 #include "openclmanager.h"
+#include "programstart.h"
 
 #include <FreeImage.h>
 
@@ -51,6 +52,7 @@ namespace {
 constexpr int kMaxFrames = 30000;
 constexpr unsigned int kLoadCategory = 1;
 constexpr unsigned int kSaveCategory = 4;
+constexpr char kStackingFolderName[] = "LumetraStacking";
 
 QString progressWindowTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
@@ -65,6 +67,20 @@ void FreeBytes(unsigned char*& p)
 {
     std::free(p);
     p = nullptr;
+}
+
+// The run's working folder, made when it is missing. It is this user's own
+// folder in the temporary folder rather than one shared name there, which
+// another user could take first or put a link or a file in place of; what
+// is in the way is left alone and the run goes on without the folder. Empty
+// then, with the reason on standard output.
+QString StackingFolder()
+{
+    QString why;
+    const QString folder = Platform::PrivateTempFolder(QLatin1String(kStackingFolderName), &why);
+    if (folder.isEmpty())
+        std::cout << "Stacking folder not used: " << why.toStdString() << std::endl;
+    return folder;
 }
 
 // Re-exposes an RGB48 picture in place through the kernel runner.
@@ -289,6 +305,7 @@ void HDRMainWindow::loadAndStackImages()
 
 void HDRMainWindow::CalcLoadAndStackImages()
 {
+    QString workFolder = StackingFolder();
     ISeriesAsker& asker = seriesAsker();
     asker.SetCancelText(seriesText("Abbrechen"));
     const QString narrow = QStringLiteral("QPushButton { min-width:120px; }");
@@ -384,7 +401,8 @@ void HDRMainWindow::CalcLoadAndStackImages()
             }
             std::printf("%s\r\n", separator.c_str());
             double totalGB = -1.0, freeGB = -1.0;
-            MP_UI_GetDiskSpaceInformationInGB(QFile::encodeName(QDir::tempPath()).constData(), &totalGB, &freeGB);
+            if (!workFolder.isEmpty())
+                MP_UI_GetDiskSpaceInformationInGB(QFile::encodeName(workFolder).constData(), &totalGB, &freeGB);
             if (totalGB > 0.0 && freeGB > 0.0) {
                 std::printf("Total HD:  %8.2f GB \r\n", totalGB);
                 std::printf("Free HD:   %8.2f GB \r\n", freeGB);
@@ -514,6 +532,8 @@ void HDRMainWindow::CalcLoadAndStackImages()
                 std::free(pictures[i - k]);
                 pictures[i - k] = nullptr;
             }
+            // A long run outlives a cleaner of the temporary folder.
+            workFolder = StackingFolder();
         }
         // Frames that were left out are named, so a short stack is no surprise.
         if (!skipped.isEmpty())

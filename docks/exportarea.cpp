@@ -1,5 +1,7 @@
 #include "exportarea.h"
 
+#include "hostapplications.h"
+
 #include <QLatin1String>
 #include <QMetaObject>
 #include <QPushButton>
@@ -11,9 +13,10 @@ namespace ExportArea {
 
 void ShowFor(const Buttons& buttons, const QString& sourceApplication, const QString& pluginType)
 {
-    buttons[0]->setVisible(sourceApplication == QLatin1String("HostCatalog"));
-    buttons[1]->setVisible(sourceApplication == QLatin1String("HostEditor"));
-    buttons[2]->setVisible(sourceApplication == QLatin1String("HostEditorElements"));
+    // The send buttons stand in the hosts' order.
+    const int host = HostApplication::Find(sourceApplication);
+    for (int i = 0; i < HostApplication::eHostCount; ++i)
+        buttons[size_t(i)]->setVisible(host == i);
     buttons[3]->setVisible(pluginType == QLatin1String("FILTER"));
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace ExportArea {
 
-// Catalogue, editor, compact editor, cancel.
+// Catalogue, editor, compact editor (the hosts' order, HostApplication::EHost),
+// cancel.
 using Buttons = std::array<QPushButton*, 4>;
 
 // Shows the send button of the host the hand-over names (exact and

@@ -2,6 +2,7 @@
 // camera-profile key, and the default file name of a result.
 #include "exposureseries.h"
 
+#include "hostapplications.h"
 #include "modelsettings.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ QString CExposureSeries::GetMergedFilename(int maximumLength) const
     // own in place of the empty text.
     if (names.isEmpty())
         return QString();
-    if (ModelSettings().m_sImportApplication == QStringLiteral("HostCatalog"))
+    if (HostApplication::Find(ModelSettings().m_sImportApplication) == HostApplication::eCatalog)
         std::stable_sort(names.begin(), names.end(), caseInsensitiveGreaterThan);
     else
         std::stable_sort(names.begin(), names.end(), caseInsensitiveLessThan);

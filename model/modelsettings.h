@@ -90,8 +90,8 @@ struct SModelSettings
     // The HDR dock's contrast-curve (sigmoid) slider, relative 0..1.
     float m_fHDRSigmoid = 0.5f;
     // The main window's import application (of a hand-over); empty without
-    // a main window. "HostCatalog" (the catalogue host) sorts merged file
-    // names descending.
+    // a main window. The catalogue host (HostApplication::eCatalog) sorts
+    // merged file names descending.
     QString m_sImportApplication;
     // The options' check box "HDR-Gamma in der Bildanzeige": display
     // pictures take the engine's display gamma when its mode is on too.

@@ -46,11 +46,13 @@
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <atomic>
 
 #include <unistd.h>
@@ -445,15 +447,58 @@ TEST_F(BatchWindowTest, PresetRunSavesUnderFreeNames)
     QFile f(target + "/Bild.jpg");
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), before);
-    // The run ends saying what it wrote and where, with the user's folders
-    // and preset kept for the next run and no series left to do.
+    // The run ends with the window at its defaults (no folders, an empty
+    // list, a start button that starts), and where the reset's prompt would
+    // stand it says what it wrote and where.
     EXPECT_EQ(batch->m_pStatusLabel->text(),
               "Geschrieben: 2, übersprungen: 0, fehlgeschlagen: 0 - Zielordner: " + QDir::toNativeSeparators(target));
-    EXPECT_EQ(batch->m_pSourceLineEdit->text(), source);
-    EXPECT_EQ(batch->m_pTargetLineEdit->text(), target);
-    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 0u);
+    EXPECT_TRUE(batch->m_pSourceLineEdit->text().isEmpty());
+    EXPECT_TRUE(batch->m_pTargetLineEdit->text().isEmpty());
+    EXPECT_TRUE(batch->m_vecBatchExposures.isEmpty());
     EXPECT_EQ(batch->m_pStartButton->text(), "Starten");
     EXPECT_TRUE(batch->m_pStartButton->isEnabled());
+}
+
+// The progress window, keeping its log as it was when its scope ended.
+class LogKeepingProgressWindow : public HDRProgressWindow
+{
+public:
+    explicit LogKeepingProgressWindow(QString& log) : m_Log(log) {}
+    void hideWindow() override
+    {
+        m_Log = Log()->toPlainText();
+        HDRProgressWindow::hideWindow();
+    }
+
+private:
+    QString& m_Log;
+};
+
+// A series whose picture has gone since the scan is handled as well: the
+// count line after it counts it, so the last line reads "3/3".
+TEST_F(BatchWindowTest, TheCountLineCountsEverySeriesTheRunHandled)
+{
+    makePictures(source, {"A.jpg", "B.jpg", "C.jpg"});
+    open(0);
+    scan(source);
+    ASSERT_EQ(batch->getNumVisibleBatchExposures(), 3u);
+    ASSERT_TRUE(QFile::remove(source + "/B.jpg"));
+    QString log;
+    HDRProgressThread::SetWindowFactory([&log]() -> std::unique_ptr<IProgressWindow> {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            return nullptr;
+        return std::make_unique<LogKeepingProgressWindow>(log);
+    });
+    ASSERT_TRUE(run());
+    EXPECT_EQ(savedCount, 2);
+    QStringList counts;
+    for (const QString& line : log.split('\n', Qt::SkipEmptyParts))
+        if (line.contains(" abgeschlossen"))
+            counts << line.section(' ', 0, 0);
+    EXPECT_EQ(counts.join(' ').toStdString(), "1/3 2/3 3/3") << log.toStdString();
+    EXPECT_TRUE(log.contains("Belichtungsreihe konnte nicht geladen werden.")) << log.toStdString();
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              "Geschrieben: 2, übersprungen: 0, fehlgeschlagen: 1 - Zielordner: " + QDir::toNativeSeparators(target));
 }
 
 TEST_F(BatchWindowTest, HDRRunWritesFloatFilesUnderFreeNames)
@@ -475,8 +520,7 @@ TEST_F(BatchWindowTest, HDRRunWritesFloatFilesUnderFreeNames)
                           {2, "Bild_0.tif", "TIFF 32 600x500"},
                           {0, "Bild.hdr", "HDR 16 600x500"}};
     for (const Case& c : cases) {
-        // The window keeps the folder after a run; opened again it starts
-        // afresh.
+        // Each format from a freshly opened window.
         if (batch->isVisible())
             batch->close();
         open(1);
@@ -555,22 +599,23 @@ TEST_F(BatchWindowTest, CancelDuringTheSecondSeriesSavesItAndStops)
     EXPECT_TRUE(QFileInfo::exists(target + "/A.jpg"));
     EXPECT_TRUE(QFileInfo::exists(target + "/B.jpg"));
     EXPECT_FALSE(QFileInfo::exists(target + "/C.jpg"));
+    // The window is back at its defaults with an empty list, and the
+    // summary of the stopped run stands where the user reads it.
+    EXPECT_TRUE(batch->m_vecBatchExposures.isEmpty());
+    EXPECT_TRUE(batch->m_pSourceLineEdit->text().isEmpty());
+    EXPECT_TRUE(batch->m_pTargetLineEdit->text().isEmpty());
+    EXPECT_EQ(batch->m_pStartButton->text(), "Starten");
+    EXPECT_TRUE(batch->m_pStartButton->isEnabled());
     EXPECT_EQ(batch->m_pStatusLabel->text(),
               "Abgebrochen - geschrieben: 2, nicht erreicht: 7, übersprungen: 1, fehlgeschlagen: 0 - Zielordner: " +
                   QDir::toNativeSeparators(target));
-    // The seven stay listed for the next start, which writes them and ends
-    // as a finished run.
-    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 7u);
-    s_passed = 100;
-    ended = false;
-    Input::click(batch->m_pStartButton);
-    ASSERT_TRUE(waitFor([this] { return ended; }, 180000));
-    EXPECT_EQ(savedCount, 7);
     for (const QString& name : names.mid(2))
-        EXPECT_EQ(identify(target + "/" + name), "JPEG 8 600x500") << name.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(target + "/A_0.jpg"));
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              "Geschrieben: 7, übersprungen: 1, fehlgeschlagen: 0 - Zielordner: " + QDir::toNativeSeparators(target));
+        EXPECT_FALSE(QFileInfo::exists(target + "/" + name)) << name.toStdString();
+    // The folder chosen again lists every series anew.
+    s_passed = 100;
+    scan(source);
+    EXPECT_EQ(batch->getNumVisibleBatchExposures(), 9u);
+    EXPECT_EQ(batch->m_pStatusLabel->text(), "Bilder anpassen oder Berechnung starten");
 }
 
 // The RAW loading options prepare RAW files: the batch asks for them once

@@ -3,6 +3,8 @@
 #include "exposureseries.h"
 #include "hdrapplication.h"
 #include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "options.h"
@@ -10,6 +12,8 @@
 #include "MP_settings.h"
 
 #include "modal_script_support.h"
+#include "recording_program.h"
+#include "temporary_tmpdir.h"
 #include "window_reports_test_support.h"
 
 #include <QDir>
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -53,8 +58,14 @@ protected:
         exchange = QDir(home()).filePath("exchange folder äß");
         ASSERT_TRUE(QDir().mkpath(exchange));
     }
+    void TearDown() override
+    {
+        HDRMainWindow::s_UsageEventSeen = nullptr;
+        WindowReportsTest::TearDown();
+    }
     // "Data.lif" as the plug-in writes it.
-    QString handOver(const QString& type, const QString& image, const QString& exportImage, const QString& exportPath)
+    QString handOver(const QString& type, const QString& image, const QString& exportImage, const QString& exportPath,
+                     const QString& host = QStringLiteral("HostEditor"))
     {
         auto e = [](const char* name, const QString& text) {
             return QByteArray("<") + name + ">" + text.toHtmlEscaped().toUtf8() + "</" + name + ">\r\n";
@@ -62,7 +73,7 @@ protected:
         const QString path = exchange + "/Data.lif";
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("<?xml version=\"1.0\"?>\r\n<General>\r\n" + e("SourceApplication", "HostEditor") +
+        f.write("<?xml version=\"1.0\"?>\r\n<General>\r\n" + e("SourceApplication", host) +
                 e("PluginType", type) + e("ImageCount", "1") + e("ImportPath", exchange) + e("SourcePath", "NA") +
                 "<ImageList>\r\n" + e("Image0000", image) + "</ImageList>\r\n" + e("ExportPath", exportPath) +
                 e("ExportImage", exportImage) + "</General>\r\n");
@@ -87,6 +98,8 @@ protected:
     }
     QString exchange;
     CloseCounter closes;
+    // The numbered usage events the window's hook received.
+    QStringList usageEvents;
 };
 
 } // namespace
@@ -207,6 +220,66 @@ TEST_F(HandOverTest, FilterModeStaysOpenUnlessThePlugInCanTakeTheResult)
         EXPECT_EQ(closes.closes, 0) << "the user's work stays open";
         EXPECT_EQ(reports.size(), 1) << reports.join("; ").toStdString();
         EXPECT_EQ(QDir(exchange).entryList(QDir::Files).size(), 2) << "only in.ppm and Data.lif";
+        window.reset();
+    }
+}
+
+// A host a hand-over names is the same host everywhere: both docks show its
+// send button, that button sends the result to the host's external program
+// slot, and a hand-over from the catalogue host counts its usage event.
+// Names are told apart exactly, case included.
+TEST_F(HandOverTest, EachHostIsOneNameForTheDocksTheSendBackAndTheUsageEvent)
+{
+    // The files sent back go to a temporary folder of this test.
+    const TestSupport::TemporaryTmpDir temp;
+    ASSERT_TRUE(temp.isValid());
+    HDRMainWindow::s_UsageEventSeen = [this](const QString& event) { usageEvents << event; };
+    // Slots 1, 2 and 3 of the external programs, one recording program each.
+    std::vector<std::unique_ptr<TestSupport::RecordingProgram>> programs;
+    for (int slot = 1; slot <= 3; ++slot)
+        programs.push_back(std::make_unique<TestSupport::RecordingProgram>(home(), QString("slot%1").arg(slot)));
+    struct SCase
+    {
+        const char* host;
+        int button; // of the export row, -1: none
+        int slot;   // of the external programs, -1: none
+        bool counted;
+    };
+    const SCase cases[] = {{"HostCatalog", 0, 2, true},
+                           {"HostEditor", 1, 1, false},
+                           {"HostEditorElements", 2, 3, false},
+                           {"hostcatalog", -1, -1, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.host);
+        ASSERT_FALSE(picture(exchange + "/in.ppm").isEmpty()) << "ImageMagick convert is needed";
+        usageEvents.clear();
+        for (const auto& p : programs)
+            p->reset();
+        HDRMainWindow& w = start(handOver("EXPORT", "in.ppm", "in_Processed.ppm", exchange, c.host));
+        ASSERT_FALSE(masterPath().isEmpty());
+        EXPECT_EQ(usageEvents.count("0116_ImportFromHostCatalog"), c.counted ? 1 : 0)
+            << usageEvents.join(' ').toStdString();
+        const std::array<QPushButton*, 3> fusion = {w.m_pHDROperatorDock->m_pExportCatalogButton,
+                                                    w.m_pHDROperatorDock->m_pExportEditorButton,
+                                                    w.m_pHDROperatorDock->m_pExportEditorLiteButton};
+        const std::array<QPushButton*, 3> post = {w.m_pPostProcessingDockWidget->m_pExportCatalogButton,
+                                                  w.m_pPostProcessingDockWidget->m_pExportEditorButton,
+                                                  w.m_pPostProcessingDockWidget->m_pExportEditorLiteButton};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(!fusion[size_t(i)]->isHidden(), i == c.button) << "fusion dock button " << i;
+            EXPECT_EQ(!post[size_t(i)]->isHidden(), i == c.button) << "post-processing dock button " << i;
+        }
+        for (int slot = 1; slot <= 3; ++slot)
+            w.m_pOptionsWindow->m_pExternalLineEdit[slot]->setText(programs[size_t(slot - 1)]->path());
+        if (c.button >= 0) {
+            post[size_t(c.button)]->click();
+            EXPECT_EQ(programs[size_t(c.slot - 1)]->arguments().size(), 1);
+        } else {
+            w.SendToImportApplication();
+        }
+        for (int slot = 1; slot <= 3; ++slot)
+            EXPECT_EQ(programs[size_t(slot - 1)]->ran(), slot == c.slot) << "slot " << slot;
+        EXPECT_TRUE(reports.isEmpty()) << reports.join("; ").toStdString();
         window.reset();
     }
 }

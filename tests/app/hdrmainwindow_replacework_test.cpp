@@ -16,6 +16,7 @@
 #include "Helper_Path.h"
 
 #include "fat_folder.h"
+#include "temporary_tmpdir.h"
 
 #include "input_window_test_support.h"
 #include "modal_script_support.h"
@@ -349,6 +350,9 @@ TEST_F(ReplaceWorkTest, ACropWithoutMemoryIsAFailedSaveThatKeepsTheFileAndTheWor
 
 TEST_F(ReplaceWorkTest, AStackedResultGetsTheChosenTypeAndAFailedWriteAsksAgain)
 {
+    // The run's working folder goes into a temporary folder of the test.
+    const TestSupport::TemporaryTmpDir temp;
+    ASSERT_TRUE(temp.isValid());
     const QString frame = QDir::home().filePath("bias1.tif");
     QProcess convert;
     convert.start(QStringLiteral("convert"), {"-size", "64x48", "gradient:gray20-gray70", "-depth", "16", frame});

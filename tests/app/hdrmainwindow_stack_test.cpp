@@ -8,6 +8,8 @@
 #include "exposure.h"
 #include "exposureseries.h"
 
+#include "app_test_support.h"
+#include "temporary_tmpdir.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -25,6 +27,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "MP_calc.h"
 
@@ -80,6 +85,7 @@ class StackTest : public AppTest::WindowTest
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(temp.isValid());
         WindowTest::SetUp();
         HDRMainWindow::s_pSeriesAsker = &asker;
     }
@@ -117,6 +123,9 @@ protected:
                     file(".lastsaveformat-probe")});
     }
     SStackAsker asker;
+    // The run makes its working folder in the temporary folder: one of the
+    // test's own.
+    TestSupport::TemporaryTmpDir temp;
 };
 
 } // namespace
@@ -284,6 +293,86 @@ TEST_F(StackTest, TheKindBoxGivesLightFramesAndCancelTheirOwnSheets)
     }
     // Cancelled: no picture was opened.
     EXPECT_FALSE(window->m_pExposureSeries);
+}
+
+// The run's working folder in the temporary folder: made as the run starts
+// (also when the kind box is cancelled) for this user alone, and made again
+// after a batch when something removed it. A file or a link someone put in
+// its place is left as it is, never followed, and the run stacks all the
+// same, only without measuring the folder's volume.
+TEST_F(StackTest, TheWorkingFolderIsThisUsersOwnAndNothingInItsPlaceIsFollowed)
+{
+    const QString folder = temp.path() + "/LumetraStacking-" + QString::number(::getuid());
+    const QString elsewhere = file("elsewhere");
+    QStringList frames;
+    for (const char* name : {"a.tif", "b.tif"}) {
+        frames << file(name);
+        ASSERT_TRUE(make({"-size", "120x80", "gradient:gray30-gray60", "-depth", "16", "-type", "TrueColor",
+                          frames.last()}))
+            << "ImageMagick convert is needed";
+    }
+    enum class EPlace { Nothing, RemovedDuringTheRun, AFile, ALink };
+    struct SCase
+    {
+        const char* what;
+        EPlace place;
+        bool cancelKind;
+    };
+    const SCase cases[] = {{"cancelled at the kind box", EPlace::Nothing, true},
+                           {"removed while the frames load", EPlace::RemovedDuringTheRun, false},
+                           {"a file in its place", EPlace::AFile, false},
+                           {"a link in its place", EPlace::ALink, false}};
+    int n = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        if (c.place == EPlace::AFile) {
+            QFile planted(folder);
+            ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+            planted.write("not yours");
+        }
+        if (c.place == EPlace::ALink) {
+            ASSERT_TRUE(QFile::link(elsewhere, folder));
+        }
+        if (c.place == EPlace::RemovedDuringTheRun)
+            HDRMainWindow::s_StackFrameConverter = [&folder](FIBITMAP* bitmap, unsigned short* picture) {
+                QDir(folder).removeRecursively();
+                return CExposure::own_FreeImage_ConvertToRGB16(bitmap, picture, true);
+            };
+        asker.kind = c.cancelKind ? -1 : 0;
+        asker.frames = frames;
+        asker.savePath = file(QString("master%1.tiff").arg(++n));
+        AppTest::CDescriptorCapture console(1);
+        window->stackImagesAct->trigger();
+        const QString log = console.Take();
+        HDRMainWindow::s_StackFrameConverter = nullptr;
+        const QFileInfo made(folder);
+        if (c.place == EPlace::Nothing || c.place == EPlace::RemovedDuringTheRun) {
+            ASSERT_TRUE(made.isDir() && !made.isSymLink());
+            struct stat info = {};
+            ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+            EXPECT_EQ(info.st_uid, ::getuid());
+        }
+        if (c.place == EPlace::AFile) {
+            EXPECT_TRUE(made.isFile() && !made.isSymLink());
+            QFile planted(folder);
+            ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+            EXPECT_EQ(planted.readAll(), QByteArray("not yours"));
+        }
+        if (c.place == EPlace::ALink) {
+            EXPECT_TRUE(made.isSymLink());
+            EXPECT_FALSE(QFileInfo::exists(elsewhere)) << "the link was followed";
+        }
+        if (c.cancelKind) {
+            EXPECT_FALSE(QFile::exists(asker.savePath));
+            continue;
+        }
+        EXPECT_TRUE(QFile::exists(asker.savePath));
+        // The volume is measured only in a folder of this user's own.
+        EXPECT_EQ(log.contains("Total HD:"), c.place == EPlace::RemovedDuringTheRun) << log.toStdString();
+    }
 }
 
 // A frame whose conversion fails is not stacked: its buffer holds nothing of
