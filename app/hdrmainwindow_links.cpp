@@ -317,8 +317,8 @@ QString HDRMainWindow::WelcomeTextWithBackground(int background)
 
 void HDRMainWindow::setDefaultWelcomeTextWithBackground()
 {
-    // The background picture is not shipped: without it the docks keep the
-    // start text, which tells the user how to begin.
+    // A program folder that lost the picture keeps the start text in the
+    // docks, which at least tells the user how to begin.
     if (QFile::exists(Platform::resourceFolder(QStringLiteral("images")) + QStringLiteral("colorbackpro.png")))
         m_sWelcomeText = WelcomeTextWithBackground(MP_UI_GetBackgroundColor());
 }
