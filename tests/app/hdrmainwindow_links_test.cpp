@@ -1,12 +1,15 @@
 // The main window's outward links as a user meets them: the start page of
-// the empty window with its picture on the interface background.
+// the empty window with its picture on the interface background, and the
+// presets dock's shop button, which opens the home page as the Information
+// menu does.
 #include "hdrinfodockwidget.h"
+#include "hdrpresetsdockwidget.h"
 #include "resourcefolders.h"
 
 #include "MP_settings.h"
 
 #include "gui_test_support.h"
-#include "window_test_support.h"
+#include "input_window_test_support.h"
 
 #include <QColor>
 #include <QDir>
@@ -52,6 +55,13 @@ private:
     QString m_StartFolder;
 };
 
+// English, so the home page's address is the one the translations give.
+class ShopButtonTest : public AppTest::OpenerWindowTest
+{
+protected:
+    const char* InterfaceLocale() const override { return "en_GB"; }
+};
+
 } // namespace
 
 // The window started without a picture shows the start page: the program's
@@ -92,4 +102,22 @@ TEST_F(StartPageTest, TheEmptyWindowShowsThePictureCentredOnTheInterfaceBackgrou
     ASSERT_GT(differing, shipped.width() * shipped.height() / 4) << "the picture is not drawn";
     EXPECT_LE(right - left + 1, shipped.width());
     EXPECT_NEAR(left + right + 1, screen.width(), 8) << left << " to " << right << " of " << screen.width();
+}
+
+// The shop button of the presets dock is there to be clicked: it opens the
+// home page, the same address as the Information menu's home-page command.
+TEST_F(ShopButtonTest, TheShopButtonOpensTheHomePageAsTheInformationMenuDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhotoWithCtrlL());
+    HDRMainWindow& w = *window;
+    QPushButton* shop = w.m_pPresetsDockWidget->m_pShopButton;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shop->isVisible(); })) << "the presets dock shows with the photo";
+    EXPECT_TRUE(shop->isEnabled());
+
+    Input::click(shop);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !opener.m_Opened.isEmpty(); })) << "the click opened nothing";
+    ASSERT_TRUE(Input::chooseFromMenuBar(w.menuBar(), {w.infoMenu->menuAction(), w.homepageAct}));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return opener.m_Opened.size() == 2; }));
+    EXPECT_EQ(opener.m_Opened.first(), "https://www.zarod-lumetra.example/");
+    EXPECT_EQ(opener.m_Opened.last(), opener.m_Opened.first());
 }
