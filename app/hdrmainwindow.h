@@ -890,8 +890,10 @@ public:
     // set (tests), else on the engine's clock.
     double MillisecondsSinceInit() const;
     static std::function<double()> s_Clock;
-    // The update notice and the news box; a test stands in.
+    // The update notice; a test stands in.
     static std::function<void(const QString& title, const QString& text)> s_InformationBox;
+    // The news of the version file, in a box that loads nothing it names.
+    void newsBox();
     void ShowUpdateDialog(bool fromMenu);
     void LoadAllLinkIniInformation();
     static QString WelcomeTextWithBackground(int background);
@@ -942,6 +944,8 @@ public slots:
     void shortcut();
     void getDownloadedVersionText();
     void getDownloadedStatText();
+    // Declared for the usage-count text; nothing connects to it.
+    void getDownloadedText();
     void getDownloadedWelcomeText();
     void updateCheckOnMenu();
     void kestrowLogo();

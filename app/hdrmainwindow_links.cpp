@@ -12,6 +12,7 @@
 #include "options.h"
 #include "resourcefolders.h"
 #include "urlopener.h"
+#include "version.h"
 
 #include "MP_calc.h"
 #include "MP_settings.h"
@@ -19,10 +20,16 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStyle>
+#include <QTextBrowser>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 std::function<double()> HDRMainWindow::s_Clock;
@@ -30,10 +37,14 @@ std::function<void(const QString& title, const QString& text)> HDRMainWindow::s_
 
 namespace {
 
-constexpr int kVersionMajor = 6;
-constexpr int kVersionMinor = 63;
-constexpr int kVersionBuild = 3376;
+using Helper::kVersionBuild;
+using Helper::kVersionMajor;
+using Helper::kVersionMinor;
 constexpr double kDownloadWindowMs = 2000.0;
+// The news box's text area: as wide as a notice reads well; a longer news
+// scrolls.
+constexpr int kNewsWidth = 460;
+constexpr int kNewsMaxHeight = 420;
 
 const char* const kNoticeStyle =
     "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; min-height: 25px}";
@@ -50,6 +61,40 @@ QString productKey()
     return QCoreApplication::translate("Program", "VERSION_NAME ZAROD") + QStringLiteral(" ") +
            QCoreApplication::translate("Program", "ZAROD VERSION_PRO");
 }
+
+// The version as the one number the start-up log shows: build + minor x
+// 100,000 + major x 100,000,000 in 32 bits, which wraps from major 22 on
+// (the check itself compares part by part).
+int versionNumber(int major, int minor, int build)
+{
+    const qint64 v = qint64(build) + qint64(minor) * 100000 + qint64(major) * 100000000;
+    return static_cast<int>(static_cast<quint32>(v));
+}
+
+// The news comes from the update server and is shown as the HTML it is, but
+// nothing it names is fetched or read: no picture, style sheet or file loads
+// (an empty answer, not a null one, or the document would read local files
+// itself), and a link opens only when it is clicked, through the program's
+// opener, which takes web addresses only.
+class NewsView : public QTextBrowser
+{
+public:
+    explicit NewsView(QWidget* parent) : QTextBrowser(parent)
+    {
+        setReadOnly(true);
+        setOpenLinks(false);
+        setOpenExternalLinks(false);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setFrameShape(QFrame::NoFrame);
+        connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { Platform::OpenWebUrl(url); });
+    }
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        Q_UNUSED(type);
+        Q_UNUSED(name);
+        return QByteArray();
+    }
+};
 
 } // namespace
 
@@ -150,14 +195,16 @@ void HDRMainWindow::getDownloadedVersionText()
         const QString newsKey = key + (locale == QLatin1String("de_DE")   ? QStringLiteral("_de_DE")
                                        : locale == QLatin1String("fr_FR") ? QStringLiteral("_fr_FR")
                                                                           : QStringLiteral("_en_GB"));
-        // The news is shown as plain text: the server does not write into
-        // the program's windows.
-        const QString news = settings.value(newsKey).toString().trimmed();
-        if (!news.isEmpty())
-            m_sNewsText = news.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+        // The settings object splits a text at its commas unless the file
+        // quotes it; the news is one text all the same.
+        const QVariant news = settings.value(newsKey);
+        const QString html = news.typeId() == QMetaType::QStringList ? news.toStringList().join(QStringLiteral(", "))
+                                                                     : news.toString();
+        if (!html.trimmed().isEmpty())
+            m_sNewsText = html;
     }
-    std::cout << "|" << key.toStdString() << "| act: " << kVersionMajor << "." << kVersionMinor << "."
-              << kVersionBuild << " - dwn: " << major << "." << minor << "." << build << std::endl;
+    std::cout << "|" << key.toStdString() << "| act: " << versionNumber(kVersionMajor, kVersionMinor, kVersionBuild)
+              << " - dwn: " << versionNumber(major, minor, build) << std::endl;
 
     if (IsNewerVersion(major, minor, build)) {
         // The link only to an https page, and only as text the page cannot
@@ -208,6 +255,14 @@ void HDRMainWindow::getDownloadedStatText()
     std::cout << "---------- downloaded stat/*.txt ------------\n"
               << (m_pStatDownloader ? receivedText(m_pStatDownloader->downloadedData()).toLatin1().constData() : "")
               << "\n------ end downloaded stat/*.txt ------------" << std::endl;
+}
+
+void HDRMainWindow::getDownloadedText()
+{
+    if (MillisecondsSinceInit() > kDownloadWindowMs)
+        std::cout << "StatText skipped (2000ms elapsed)" << std::endl;
+    else
+        std::cout << "---------- downloaded stat/*.txt ------------" << std::endl;
 }
 
 void HDRMainWindow::getDownloadedWelcomeText()
@@ -262,8 +317,8 @@ QString HDRMainWindow::WelcomeTextWithBackground(int background)
 
 void HDRMainWindow::setDefaultWelcomeTextWithBackground()
 {
-    // The background picture is not shipped: without it the docks keep the
-    // start text, which tells the user how to begin.
+    // A program folder that lost the picture keeps the start text in the
+    // docks, which at least tells the user how to begin.
     if (QFile::exists(Platform::resourceFolder(QStringLiteral("images")) + QStringLiteral("colorbackpro.png")))
         m_sWelcomeText = WelcomeTextWithBackground(MP_UI_GetBackgroundColor());
 }
@@ -276,7 +331,40 @@ void HDRMainWindow::kestrowLogo()
         return;
     }
     OnlineStatisticCallCounter(QStringLiteral("0509_NewsButton"));
-    informationBox(tr("Neuigkeiten"), m_sNewsText);
+    newsBox();
+}
+
+void HDRMainWindow::newsBox()
+{
+    HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), QString(), QString(), tr("Ok"));
+    box.setStyleSheet(QString::fromLatin1(kNoticeStyle));
+    auto* view = new NewsView(&box);
+    view->setObjectName(QStringLiteral("news_view"));
+    // A fixed line width, so the text is laid out, and measured, before
+    // the box shows; in the font the style gives the view.
+    view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    view->setLineWrapColumnOrWidth(kNewsWidth);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->ensurePolished();
+    view->document()->setDefaultFont(view->font());
+    view->setHtml(m_sNewsText);
+    const int height = int(std::ceil(view->document()->size().height())) + 2 * view->frameWidth();
+    const int bar = height > kNewsMaxHeight ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) : 0;
+    view->setFixedSize(kNewsWidth + bar + 2 * view->frameWidth(), std::min(height, kNewsMaxHeight));
+    // The view takes the place of the box's text label.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        if (QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->hide();
+            const int index = grid->indexOf(label);
+            int row = 0, column = 0, rows = 1, columns = 1;
+            if (index >= 0)
+                grid->getItemPosition(index, &row, &column, &rows, &columns);
+            grid->addWidget(view, row, column, rows, columns);
+        } else {
+            grid->addWidget(view, 0, grid->columnCount() - 1);
+        }
+    }
+    box.exec();
 }
 
 void HDRMainWindow::homepage()

@@ -197,6 +197,7 @@ public:
         return m_pWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
     }
     QString HomepageUrl() const override { return m_pWindow->m_sHomepageURL; }
+    void Homepage() override { m_pWindow->homepage(); }
 
 private:
     HDRMainWindow* m_pWindow;

@@ -89,6 +89,8 @@ public:
     virtual int MasterIsoSpeed() const { return 0; }
     virtual QString LastDialogPath() const { return {}; }
     virtual QString HomepageUrl() const { return {}; }
+    // The main window's home-page command (the presets dock's shop button).
+    virtual void Homepage() {}
 };
 
 class PPOptimiserPanel : public QGroupBox, public IOptimizerDisplay

@@ -3,6 +3,7 @@
 #include "urlopener.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QMainWindow>
 #include <QScrollBar>
@@ -36,6 +37,9 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::
     m_pTextBrowser->setOpenLinks(false);
     m_pTextBrowser->setOpenExternalLinks(false);
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+    // The start page names its picture "../images/...", from the program's
+    // folder, wherever the program was started from.
+    m_pTextBrowser->setSearchPaths({QCoreApplication::applicationDirPath()});
     connect(m_pTextBrowser, &QTextBrowser::anchorClicked, this, &HDRInfoDockWidget::linkClicked);
 }
 

@@ -191,6 +191,7 @@ public slots:
     void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
     void createOnePreview();
     void combineButtonClicked();
+    void shopButtonClicked();
     void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
     void exportButtonClicked();
     void importButtonClicked();

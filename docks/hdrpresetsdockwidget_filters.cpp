@@ -16,6 +16,7 @@
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
 #include "MP_settings.h"
+#include "PPOptimiserPanel.h"
 #include "hdrpresetgroupbox.h"
 #include "postprocessing/CPostProcessing.h"
 
@@ -106,12 +107,11 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     files->addWidget(m_pImportButton);
     files->addWidget(m_pShopButton);
     files->addWidget(m_pExportButton);
-    // The maker's shop page is not part of this program.
-    m_pShopButton->setEnabled(false);
     connect(m_pGalleryButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::galleryButtonClicked);
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
     connect(m_pPresetBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
     connect(m_pImportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
+    connect(m_pShopButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::shopButtonClicked);
     connect(m_pExportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
 
     QHBoxLayout* search = Row(column, 0);
@@ -132,6 +132,12 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     search->addSpacing(2);
     search->addWidget(m_pTagComboBox);
     return title;
+}
+
+void HDRPresetsDockWidget::shopButtonClicked()
+{
+    if (IOptimizerMainWindow* window = PPOptimiserPanel::MainWindow())
+        window->Homepage();
 }
 
 _QPushButton* HDRPresetsDockWidget::CreateCategoryButton(QWidget* parent, const QString& name, const QString& key,

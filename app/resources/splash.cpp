@@ -1,7 +1,11 @@
-// Build tool: draws the splash picture the start shows while the engine and
-// the main window are set up ("splash TARGET.png"): the program's name,
-// edition and version over bands of coloured light, with a dark strip at
-// the bottom where the start writes its message in white.
+// Build tool: draws the two pictures of the program's name that the start
+// shows ("splash SPLASH.png START.png"):
+// - SPLASH.png, shown while the engine and the main window are set up: the
+//   program's name, edition and version over bands of coloured light, with
+//   a dark strip at the bottom where the start writes its message in white;
+// - START.png, the start page's picture (colorbackpro.png): the same light
+//   and name, smaller, on a transparent ground, since the start page lays it
+//   on the interface background, which every colour style sets anew.
 #include "version.h"
 
 #include <QGuiApplication>
@@ -47,46 +51,38 @@ void drawLight(QPainter& p)
 
 void drawText(QPainter& p)
 {
+    // A shadow keeps each line readable over the bands, and over the light
+    // backgrounds of the start page.
+    const auto line = [&p](const QRect& rect, const QString& text, const QColor& colour) {
+        p.setPen(QColor(0, 0, 0, 150));
+        p.drawText(rect.translated(2, 3), Qt::AlignRight | Qt::AlignVCenter, text);
+        p.setPen(colour);
+        p.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, text);
+    };
     QFont name(QStringLiteral("DejaVu Sans"));
     name.setPixelSize(58);
     name.setBold(true);
     p.setFont(name);
-    const QRect title(0, 96, kWidth - 48, 80);
-    // A shadow keeps the name readable over the bands.
-    p.setPen(QColor(0, 0, 0, 150));
-    p.drawText(title.translated(2, 3), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ColorLumetra"));
-    p.setPen(Qt::white);
-    p.drawText(title, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ColorLumetra"));
+    line(QRect(0, 96, kWidth - 48, 80), QStringLiteral("ColorLumetra"), Qt::white);
 
     QFont edition(name);
     edition.setPixelSize(30);
     p.setFont(edition);
-    p.setPen(QColor(255, 176, 48));
-    p.drawText(QRect(0, 168, kWidth - 48, 40), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Pro"));
+    line(QRect(0, 168, kWidth - 48, 40), QStringLiteral("Pro"), QColor(255, 176, 48));
 
     QFont version(name);
     version.setBold(false);
     version.setPixelSize(18);
     p.setFont(version);
-    p.setPen(QColor(210, 214, 222));
     const QString text = QStringLiteral("Version %1.%2.%3")
                              .arg(Helper::kVersionMajor)
                              .arg(Helper::kVersionMinor)
                              .arg(Helper::kVersionBuild, 5, 10, QLatin1Char('0'));
-    p.drawText(QRect(0, 212, kWidth - 48, 30), Qt::AlignRight | Qt::AlignVCenter, text);
+    line(QRect(0, 212, kWidth - 48, 30), text, QColor(210, 214, 222));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+QImage splashPicture()
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: splash TARGET.png\n");
-        return 2;
-    }
-    // Text needs the font database of a GUI application, not a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     {
         QPainter p(&image);
@@ -102,9 +98,59 @@ int main(int argc, char** argv)
         p.drawLine(0, kHeight - kMessageStrip, kWidth, kHeight - kMessageStrip);
         drawText(p);
     }
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "splash: cannot write %s\n", argv[1]);
-        return 1;
+    return image;
+}
+
+QImage startPagePicture()
+{
+    // Three quarters of the splash without its message strip: it stays whole
+    // in the start page of a small window.
+    constexpr double kScale = 0.75;
+    const int height = kHeight - kMessageStrip;
+    QImage image(int(kWidth * kScale), int(height * kScale), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(kScale, kScale);
+        p.setClipRect(QRect(0, 0, kWidth, height));
+        drawLight(p);
+        // The light fades out towards the picture's edges, so no rectangle
+        // shows on the background.
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        for (const QLineF& across : {QLineF(0, 0, kWidth, 0), QLineF(0, 0, 0, height)}) {
+            QLinearGradient fade(across.p1(), across.p2());
+            fade.setColorAt(0.0, QColor(0, 0, 0, 0));
+            fade.setColorAt(0.25, QColor(0, 0, 0, 255));
+            fade.setColorAt(0.75, QColor(0, 0, 0, 255));
+            fade.setColorAt(1.0, QColor(0, 0, 0, 0));
+            p.fillRect(QRect(0, 0, kWidth, height), fade);
+        }
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        drawText(p);
     }
-    return 0;
+    return image;
+}
+
+bool save(const QImage& image, const char* path)
+{
+    if (image.save(QString::fromLocal8Bit(path), "PNG"))
+        return true;
+    std::fprintf(stderr, "splash: cannot write %s\n", path);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: splash SPLASH.png START.png\n");
+        return 2;
+    }
+    // Text needs the font database of a GUI application, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return save(splashPicture(), argv[1]) && save(startPagePicture(), argv[2]) ? 0 : 1;
 }

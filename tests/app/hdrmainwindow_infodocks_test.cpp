@@ -363,20 +363,8 @@ TEST_F(PresetsDockAreasTest, OnlyTheTilesScrollAndTheirScrollBarsHaveNoMenu)
 
 namespace {
 
-class MapButtonTest : public AppTest::InputWindowTest
+class MapButtonTest : public AppTest::OpenerWindowTest
 {
-protected:
-    void SetUp() override
-    {
-        InputWindowTest::SetUp();
-        Platform::SetUrlOpener(&opener);
-    }
-    void TearDown() override
-    {
-        Platform::SetUrlOpener(nullptr);
-        InputWindowTest::TearDown();
-    }
-    Platform::RecordingUrlOpener opener;
 };
 
 QString exiftoolNumber(const QString& path, const char* tag)

@@ -788,18 +788,20 @@ TEST_P(InterfaceLanguageTest, TheBatchWindowCountsItsPicturesAsTheLanguageWrites
     EXPECT_EQ(title.toStdString(), french ? "Images : 2" : "Pictures: 2");
 }
 
-// The start page tells a new user where to begin: every menu path it names
-// in bold ("File > Projects... > Open project...") leads to an entry of the
-// window's menu bar in the interface's language, with its key.
+// The start text (the welcome window's; the docks show the start picture)
+// tells a new user where to begin: every menu path it names in bold
+// ("File > Projects... > Open project...") leads to an entry of the window's
+// menu bar in the interface's language, with its key.
 TEST_P(InterfaceLanguageTest, TheStartPageNamesTheMenuEntriesThatExist)
 {
     HDRMainWindow& w = *window;
+    const QString start = w.m_pWelcomeWindow->Text();
     QTextDocument page;
-    page.setHtml(w.m_sWelcomeText);
+    page.setHtml(start);
     const QString text = page.toPlainText();
     const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"));
     QStringList paths;
-    for (auto m = bold.globalMatch(w.m_sWelcomeText); m.hasNext();) {
+    for (auto m = bold.globalMatch(start); m.hasNext();) {
         QTextDocument part;
         part.setHtml(m.next().captured(1));
         if (part.toPlainText().contains(QStringLiteral(" > ")))

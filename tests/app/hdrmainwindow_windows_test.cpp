@@ -198,14 +198,8 @@ class ViewsOverAPhotoTest : public AppTest::InputWindowTest
 
 TEST_F(ViewsOverAPhotoTest, EachViewIsCountedAndThePresetTilesWaitWhileItIsOpen)
 {
-    const QString photo = AppTest::photoPath();
-    ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+    ASSERT_NO_FATAL_FAILURE(openPhotoWithCtrlL());
     HDRMainWindow& w = *window;
-    ASSERT_TRUE(Input::showActive(&w));
-    answers->chooseFile(photo);
-    press(Qt::Key_L);
-    ASSERT_TRUE(answers->Done());
-    ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
     ASSERT_TRUE(w.postProcessingAct->isChecked());
     struct View
     {

@@ -8,6 +8,7 @@
 #include "hdrpresetsdockwidget.h"
 
 #include "input_test_support.h"
+#include "urlopener.h"
 #include "window_test_support.h"
 
 #include <QScrollArea>
@@ -41,6 +42,18 @@ protected:
         Input::key(window.get(), key, mods);
         QCoreApplication::processEvents();
     }
+    // A photo opened as the user opens one: Ctrl+L, and its name typed into
+    // the file dialog.
+    void openPhotoWithCtrlL()
+    {
+        const QString photo = photoPath();
+        ASSERT_FALSE(photo.isEmpty()) << "no photo: install forensics-samples-files or ImageMagick";
+        ASSERT_TRUE(Input::showActive(window.get()));
+        answers->chooseFile(photo);
+        press(Qt::Key_L);
+        ASSERT_TRUE(answers->Done());
+        ASSERT_NE(window->m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+    }
     HDRPresetGroupBox* tile(int index) { return window->m_pPresetsDockWidget->GetPresetGroupBox(unsigned(index)); }
     // A click on a widget of a tile (its picture by default), the tile
     // scrolled into view first as the user would.
@@ -64,6 +77,24 @@ protected:
     }
 
     std::unique_ptr<Input::ModalAnswers> answers;
+};
+
+// The same, with the addresses the program hands to the desktop recorded
+// instead of opened.
+class OpenerWindowTest : public InputWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        InputWindowTest::SetUp();
+        Platform::SetUrlOpener(&opener);
+    }
+    void TearDown() override
+    {
+        Platform::SetUrlOpener(nullptr);
+        InputWindowTest::TearDown();
+    }
+    Platform::RecordingUrlOpener opener;
 };
 
 } // namespace AppTest

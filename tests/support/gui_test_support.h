@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace TestSupport {
@@ -80,6 +82,20 @@ inline int minimiseAndRestore(QWidget* window)
     QCoreApplication::processEvents();
     window->removeEventFilter(&counter);
     return counter.shows;
+}
+
+// Processes events until `done` holds; false when it did not within `ms`
+// milliseconds, which leave room for a loaded machine.
+inline bool waitUntil(const std::function<bool()>& done, int ms = 30000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 // Points HOME at a fresh temporary folder for one test.

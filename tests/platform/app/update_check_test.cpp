@@ -1,7 +1,8 @@
 // The start's downloads against a server on this computer (127.0.0.1, a port
-// of the system's choosing): the version check with its cache, the news, the
-// welcome page's digest, and what the program refuses to fetch. The clock
-// that decides whether a reply came in time is the test's.
+// of the system's choosing): the version check with its cache and its log
+// line, the news behind the logo button, the welcome page's digest, and what
+// the program refuses to fetch. The clock that decides whether a reply came
+// in time is the test's.
 #include "filedownloader.h"
 #include "hdrmainwindow.h"
 #include "hdrwelcomewindow.h"
@@ -11,24 +12,36 @@
 #include "MP_calc.h"
 #include "MP_settings.h"
 
+#include "gui_test_support.h"
 #include "platform_app_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -202,17 +215,23 @@ TEST_F(UpdateCheckTest, VersionsNewerEqualAndFromMajorTwentyTwo)
     {
         int major, minor, build;
         const char* shown; // empty: no notice
+        const char* logged; // the version file's number in the start-up log
     } cases[] = {
-        {6, 64, 0, "V6.64.00000"},
-        {6, 63, 3376, ""},
-        {6, 63, 3377, "V6.63.03377"},
-        {22, 0, 0, "V22.00.00000"},
-        {5, 99, 99999, ""},
+        {6, 64, 0, "V6.64.00000", "606400000"},
+        {6, 63, 3376, "", "606303376"},
+        {6, 63, 3377, "V6.63.03377", "606303377"},
+        // The log's number has 32 bits and wraps; the notice does not.
+        {22, 0, 0, "V22.00.00000", "-2094967296"},
+        {5, 99, 99999, "", "509999999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         server.replies["/lumetra/int/versions.ini"] = {200, versionFile(c.major, c.minor, c.build)};
+        testing::internal::CaptureStdout();
         HDRMainWindow& w = start();
+        const std::string log = testing::internal::GetCapturedStdout();
+        const std::string line = "|" + productKey().toStdString() + "| act: 606303376 - dwn: " + c.logged + "\n";
+        EXPECT_NE(log.find(line), std::string::npos) << line << "in\n" << log;
         EXPECT_TRUE(w.m_pVersionDownloader->Succeeded());
         EXPECT_EQ(cache(), versionFile(c.major, c.minor, c.build) + "\n");
         if (*c.shown) {
@@ -285,27 +304,16 @@ TEST_F(UpdateCheckTest, FailedLateOrOversizedRepliesKeepTheCache)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
-TEST_F(UpdateCheckTest, NewsIsPlainTextAndOnlyHttpsLinksAreShown)
+TEST_F(UpdateCheckTest, OnlyHttpsDownloadLinksAreShown)
 {
     LoopbackServer server;
     configure(server.base());
     const QString p = productKey();
     server.replies["/lumetra/int/versions.ini"] = {
-        200, versionFile(7, 0, 0,
-                         p + "_en_GB=<img src=x onerror=alert(1)> & more\n" + p +
-                             "_linux_url=https://downloads.example/get?a=1&b=2\n")};
-    HDRMainWindow& w = start();
-    EXPECT_TRUE(w.m_sNewsText.startsWith("&lt;img src=x")) << w.m_sNewsText.toStdString();
-    EXPECT_FALSE(w.m_sNewsText.contains("<img"));
+        200, versionFile(7, 0, 0, p + "_linux_url=https://downloads.example/get?a=1&b=2\n")};
+    start();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("<a href=\"https://downloads.example/get?a=1&amp;b=2\">")) << boxes[0].toStdString();
-    boxes.clear();
-    Platform::RecordingUrlOpener opener;
-    Platform::SetUrlOpener(&opener);
-    w.kestrowLogo();
-    Platform::SetUrlOpener(nullptr);
-    EXPECT_EQ(boxes.size(), 1) << "news: the box, no browser";
-    EXPECT_TRUE(opener.m_Opened.isEmpty());
     window.reset();
 
     server.replies["/lumetra/int/versions.ini"] = {200, versionFile(7, 0, 0, p + "_linux_url=javascript:alert(1)\n")};
@@ -313,6 +321,98 @@ TEST_F(UpdateCheckTest, NewsIsPlainTextAndOnlyHttpsLinksAreShown)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_FALSE(boxes[0].contains("<a ")) << boxes[0].toStdString();
     EXPECT_FALSE(boxes[0].contains("javascript"));
+}
+
+// The news behind the logo button is the version file's HTML, shown
+// formatted; what it names is neither fetched from a server nor read from
+// a file, and its link opens only when the user clicks it.
+TEST_F(UpdateCheckTest, NewsShowsAsHtmlLoadsNothingItNamesAndOpensALinkOnlyOnAClick)
+{
+    LoopbackServer server;
+    configure(server.base());
+    QTemporaryDir scratch;
+    const QString picture = scratch.filePath("local.png");
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    const QString remote = server.base() + "/news/picture.png";
+    const QString local = QUrl::fromLocalFile(picture).toString();
+    // Unquoted, as a hand-written file has it: the settings object splits
+    // the text at its comma.
+    const QString news = "<p><b>Drei neue Filter</b>, <a href='https://news.example/filter'>mehr dazu</a></p>"
+                         "<p><img src='" + remote + "'><img src='" + local + "'></p>";
+    server.replies["/lumetra/int/versions.ini"] = {200, versionFile(6, 63, 3376, productKey() + "_en_GB=" + news + "\n")};
+    clockOffset = -60000.0; // in time, however loaded the machine
+    HDRMainWindow& w = start();
+    ASSERT_TRUE(boxes.isEmpty()) << "no newer version, no notice";
+    w.show();
+    ASSERT_NE(w.kestrowLogoButton, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.kestrowLogoButton->isVisible(); }));
+
+    Platform::RecordingUrlOpener opener;
+    Platform::SetUrlOpener(&opener);
+    bool looked = false;
+    QStringList openedBeforeTheClick{"-"};
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* view = box ? box->findChild<QTextBrowser*>() : nullptr;
+        if (!view || !view->isVisible() || looked)
+            return;
+        looked = true;
+        user.stop();
+        EXPECT_EQ(box->windowTitle(), "Neuigkeiten");
+        QTextDocument* page = view->document();
+        EXPECT_EQ(page->toPlainText().split(QChar::ObjectReplacementCharacter).first().trimmed(),
+                  "Drei neue Filter, mehr dazu");
+        QTextCursor bold = page->find("Drei neue Filter");
+        ASSERT_FALSE(bold.isNull());
+        EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+        for (const QString& name : {remote, local}) {
+            const QVariant shown = page->resource(QTextDocument::ImageResource, QUrl(name));
+            EXPECT_TRUE(shown.value<QImage>().isNull()) << name.toStdString();
+            EXPECT_TRUE(shown.toByteArray().isEmpty()) << name.toStdString();
+        }
+        openedBeforeTheClick = opener.m_Opened;
+        QTextCursor link = page->find("mehr dazu");
+        ASSERT_FALSE(link.isNull());
+        link.setPosition(link.selectionStart() + 2);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->cursorRect(link).center());
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !opener.m_Opened.isEmpty(); }));
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == "Ok")
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+    user.start(20);
+    QTest::mouseClick(w.kestrowLogoButton, Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return looked && !QApplication::activeModalWidget(); }));
+    Platform::SetUrlOpener(nullptr);
+    EXPECT_TRUE(openedBeforeTheClick.isEmpty()) << "a link opened before any click";
+    EXPECT_EQ(opener.m_Opened, QStringList{"https://news.example/filter"});
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(server.requested.contains("/news/picture.png")) << server.requested.join(", ").toStdString();
+}
+
+// The declared slot of the usage-count text writes its one line, or that
+// the time was over.
+TEST_F(UpdateCheckTest, TheStatTextSlotWritesItsLineWithinTheTimeAndSaysWhenItIsOver)
+{
+    HDRMainWindow& w = start();
+    const struct
+    {
+        double lateBy;
+        const char* line;
+    } cases[] = {
+        {-60000.0, "---------- downloaded stat/*.txt ------------\n"},
+        {2100.0, "StatText skipped (2000ms elapsed)\n"},
+    };
+    for (const auto& c : cases) {
+        clockOffset = c.lateBy;
+        testing::internal::CaptureStdout();
+        const bool invoked = QMetaObject::invokeMethod(&w, "getDownloadedText");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+        EXPECT_TRUE(invoked);
+    }
 }
 
 TEST_F(UpdateCheckTest, WelcomePageDigestAndHelpFile)
