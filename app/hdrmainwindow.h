@@ -974,6 +974,9 @@ public slots:
     void postProcessing();
     // Back to the exposure view: no current chain, the series' picture shown.
     void editExposureLatitude();
+    // The series' picture shown as in the exposure view, the view itself and
+    // the current chain kept; the flag is not used.
+    void editWeightMaps(bool);
     void refreshClicked();
     void realTimeModeToggled(bool on);
     void previewModeToggled(bool on);
@@ -986,7 +989,8 @@ public slots:
     void alignDetailClicked() {}
     void alignMikroClicked() {}
     void showLimitsClicked();
-    void showHeatmapClicked() {}
+    // The series fused again and shown where its picture is on screen.
+    void showHeatmapClicked();
     void geometryClicked();
     // The post-processing dock's "lokale Anpassungen": opens the selective
     // painter on the full-size result with its layers switched off, and
@@ -1117,6 +1121,12 @@ private:
     static QString ProposedSavePath(const QString& folder, const QString& name, const QStringList& sources);
     bool applyChainAtWorkingSize(CPostProcessing* chain);
     void showChainResult();
+    // The series' picture in the preview as the exposure view shows it: HDR
+    // display gamma, no clipping display, no selected picture.
+    void showSeriesForEditing();
+    // The series' step with its remembered state cleared first, so that it
+    // runs unforced too, under a progress window; whether it ran.
+    bool fuseSeriesAgain(bool force);
     // Draws a histogram of the picture, or without picture of the chain's
     // result when `result` is set, with the histogram dock's switches: into
     // the dock or into the central preview; a 32 x 28 copy becomes the

@@ -297,16 +297,7 @@ void HDRMainWindow::geometryClicked()
 {
     if (m_pCropWindow)
         m_pCropWindow->Reset(true, false);
-    if (!m_pExposureSeries)
-        return;
-    bool done = false;
-    {
-        QMutexLocker<QRecursiveMutex> lock(&EngineLock());
-        m_pExposureSeries->HasStateChanged(true);
-        HDRProgressThread scope(1, 0);
-        done = m_pExposureSeries->HDR(true, true);
-    }
-    if (!done)
+    if (!m_pExposureSeries || !fuseSeriesAgain(true))
         return;
     const bool postView = IsPostProcessingView() && m_pCurrentPostProcessing;
     updateExposureDisplay(true, !postView, true);

@@ -893,17 +893,28 @@ void HDRMainWindow::postProcessing()
     UpdateCompareWindow();
 }
 
-void HDRMainWindow::editExposureLatitude()
+void HDRMainWindow::showSeriesForEditing()
 {
     MP_UI_SetDisplayGammaHDRMode(1);
     if (m_pImagePreview)
         m_pImagePreview->DisableShowLimits();
     // Without pictures this also disables the commands that need a result.
     updateExposureDisplay(false, true, false);
+}
+
+void HDRMainWindow::editExposureLatitude()
+{
+    showSeriesForEditing();
     if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible())
         showResultImage();
     m_pCurrentPostProcessing = nullptr;
     updateDockWidgets(DOCK_EXPOSURE);
+    UpdateCompareWindow();
+}
+
+void HDRMainWindow::editWeightMaps(bool)
+{
+    showSeriesForEditing();
     UpdateCompareWindow();
 }
 
@@ -1002,6 +1013,30 @@ void HDRMainWindow::showLimitsClicked()
     } else {
         updateExposureDisplay(true, true, false);
     }
+}
+
+bool HDRMainWindow::fuseSeriesAgain(bool force)
+{
+    QMutexLocker<QRecursiveMutex> lock(&EngineLock());
+    m_pExposureSeries->HasStateChanged(true);
+    HDRProgressThread scope(1, 0);
+    return m_pExposureSeries->HDR(force, true);
+}
+
+void HDRMainWindow::showHeatmapClicked()
+{
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetDepthmapGroupboxVisible(MP_UI_GetHeatmapMode() == 1);
+    if (!m_pExposureSeries)
+        return;
+    // The heat map is drawn by the fusion: it runs again although the
+    // pictures did not change.
+    if (!fuseSeriesAgain(false))
+        return;
+    // Where the fused picture is not on screen (the post-processing view
+    // with its docks) only the exposure dock follows.
+    const bool exposureView = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    updateExposureDisplay(true, IsFullscreen() || exposureView, true);
 }
 
 bool HDRMainWindow::OpenPictureFromMessage(const QString& path)

@@ -80,11 +80,15 @@ public:
     static bool LoadOpenCL_DLL();
     static bool LoadOpenCL_DLL(const QString& library);
 
-    // Chooses the device of a mode (GPU for 3, CPU for 2), once, and stores
-    // its usable largest allocation with MP_UI_SetMaxMemAllocSize; 0 or -1.
+    // Probes the first device of the mode's type (GPU for 3, CPU for 2) on
+    // the first platform and stores its usable largest allocation with
+    // MP_UI_SetMaxMemAllocSize; -1 when there is no such device or it is an
+    // OpenCL 1.0 one. A device that is not available or has no compiler
+    // gives 0 with the allocation left at 0, which init refuses. The probed
+    // device becomes the mode's device unless the mode is set up already.
     static int setMaxMemAllocSize(unsigned mode);
     // Sets up the context, queue and program of a calculation mode on the
-    // device setMaxMemAllocSize chose; 0 or -1.
+    // device setMaxMemAllocSize probed; 0 or -1.
     static int init(unsigned mode);
     // The start-up's device steps for one mode: entry points, device probe,
     // mode and program; on failure both OpenCL modes become unusable and the
@@ -153,7 +157,7 @@ public:
     static const char* const s_programDefines[];
     static const int s_programDefineCount;
 
-    // The device of a mode, chosen by setMaxMemAllocSize (null: none).
+    // The device of a mode, probed by setMaxMemAllocSize (null: none).
     cl_device_id deviceOf(unsigned mode) const;
     cl_context contextOf(unsigned mode) const;
     cl_command_queue queueOf(unsigned mode) const;
@@ -167,8 +171,8 @@ public:
     cl_context gpu_context = nullptr;
     cl_command_queue gpu_queue = nullptr;
     cl_program gpu_program = nullptr;
-    // The device and its platform of each OpenCL mode, chosen once at
-    // set-up; every later call of that mode uses them.
+    // The device and its platform of each OpenCL mode, probed at set-up;
+    // every later call of that mode uses them.
     cl_platform_id cpu_platform = nullptr;
     cl_device_id cpu_device = nullptr;
     cl_platform_id gpu_platform = nullptr;

@@ -36,7 +36,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 # Only what the chosen labels' tests run: their test programs, the kernel
-# runner (an engine test), the plug-in library the stand-in host loads. The
+# runner (an engine test), the device probe through the system's OpenCL
+# loader (a runtime test), the plug-in library the stand-in host loads. The
 # program is not built; the docks' and tools' widget tests only when asked
 # for by name.
 targets=()
@@ -45,6 +46,7 @@ for label in engine runtime model plugin docks tools; do
     targets+=("test_$label")
     case $label in
         engine) targets+=(lumetra-kernel) ;;
+        runtime) targets+=(test_runtime_opencl) ;;
         plugin) targets+=(ColorLumetraFilter) ;;
     esac
 done

@@ -1,11 +1,12 @@
-// Device set-up of the kernel runner: choosing the device of an OpenCL mode
-// once, probing its largest allocation, and building the kernel program on it.
+// Device set-up of the kernel runner: probing the device of an OpenCL mode
+// for its largest allocation, and building the kernel program on it.
 #include "openclmanager.h"
 
 #include "MP_calc.h"
 #include "MP_defs.h"
 #include "MP_settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,8 @@ namespace {
 // Kept back from the device's largest allocation for the parameter record and
 // the driver's own use.
 constexpr double kAllocReserve = 131072.0;
+// Platforms and devices asked for at most; only the first of each is used.
+constexpr cl_uint kMaxEntries = 2;
 const char* const kBuildOptions = "-cl-mad-enable";
 const char* const kMaxAllocEcho = "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, "
                                   "sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)";
@@ -62,67 +65,6 @@ std::string deviceText(OpenCLManager* m, cl_device_id device, cl_device_info ite
     return text;
 }
 
-// A device the engine can use: available, with a compiler, and newer than
-// OpenCL 1.0 (whose kernels lack what the source needs).
-bool deviceUsable(OpenCLManager* m, cl_device_id device)
-{
-    cl_bool available = CL_FALSE;
-    cl_bool compilerAvailable = CL_FALSE;
-    if (!deviceInfo(m, device, CL_DEVICE_AVAILABLE, available, "clGetDeviceInfo:CL_DEVICE_AVAILABLE",
-                    "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)") ||
-        !deviceInfo(m, device, CL_DEVICE_COMPILER_AVAILABLE, compilerAvailable,
-                    "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE ",
-                    "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
-                    "&compileravailable, NULL)"))
-        return false;
-    if (!available || !compilerAvailable)
-        return false;
-    const std::string version =
-        deviceText(m, device, CL_DEVICE_VERSION, "clGetDeviceInfo:CL_DEVICE_VERSION",
-                   "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
-                   "&device_version_size_ret)");
-    return version.compare(0, 10, "OpenCL 1.0") != 0;
-}
-
-// The first usable device of the mode's type over all platforms. The device
-// is chosen here once and kept: a machine whose first platform has no device
-// of the type (a CPU runtime listed before the GPU driver) still finds it,
-// and every later call of the mode talks to the same device.
-bool chooseDevice(OpenCLManager* m, unsigned mode, cl_platform_id& platformOut, cl_device_id& deviceOut)
-{
-    cl_uint platformCount = 0;
-    logLine("call clGetPlatformIDs(0, NULL, &num_platforms)");
-    m->err = m->ocl.clGetPlatformIDs(0, nullptr, &platformCount);
-    if (OpenCLManager::logOutput)
-        std::printf("%d - num_platforms:%u\n", static_cast<int>(m->err), platformCount);
-    if (!OpenCLManager::checkErr(m->err, "clGetPlatformIDs") || platformCount == 0)
-        return false;
-    std::vector<cl_platform_id> platforms(platformCount);
-    logLine("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
-    m->err = m->ocl.clGetPlatformIDs(platformCount, platforms.data(), nullptr);
-    if (!OpenCLManager::checkErr(m->err, "clGetPlatformIDs"))
-        return false;
-
-    for (cl_platform_id platform : platforms) {
-        cl_uint deviceCount = 0;
-        logLine("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
-        if (m->ocl.clGetDeviceIDs(platform, deviceTypeOf(mode), 0, nullptr, &deviceCount) != CL_SUCCESS ||
-            deviceCount == 0)
-            continue;
-        std::vector<cl_device_id> devices(deviceCount);
-        if (m->ocl.clGetDeviceIDs(platform, deviceTypeOf(mode), deviceCount, devices.data(), nullptr) !=
-            CL_SUCCESS)
-            continue;
-        for (cl_device_id device : devices)
-            if (deviceUsable(m, device)) {
-                platformOut = platform;
-                deviceOut = device;
-                return true;
-            }
-    }
-    return false;
-}
-
 void storeModeObjects(OpenCLManager* m, unsigned mode, cl_context context, cl_command_queue queue,
                       cl_program program)
 {
@@ -150,19 +92,71 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
         return -1;
     if (!m->ocl_loaded)
         return -1;
+    const cl_device_type type = deviceTypeOf(mode);
     if (logOutput)
-        std::printf("Device Type: %d\n", static_cast<int>(deviceTypeOf(mode)));
+        std::printf("Device Type: %d\n", static_cast<int>(type));
 
-    cl_device_id& device = mode == MP_CALCMODE_OPENCL_CPU ? m->cpu_device : m->gpu_device;
-    cl_platform_id& platform = mode == MP_CALCMODE_OPENCL_CPU ? m->cpu_platform : m->gpu_platform;
-    if (!device && !chooseDevice(m, mode, platform, device))
+    // Only the first platform's first device of the type is ever used. The
+    // system's ICD loader (ocl-icd) lists the platforms with the most GPUs
+    // first unless OCL_ICD_PLATFORM_SORT says otherwise, so the GPU mode
+    // finds a GPU installed beside the CPU runtime.
+    cl_uint platformCount = 0;
+    logLine("call clGetPlatformIDs(0, NULL, &num_platforms)");
+    m->err = m->ocl.clGetPlatformIDs(0, nullptr, &platformCount);
+    if (logOutput)
+        std::printf("%d - num_platforms:%u\n", static_cast<int>(m->err), platformCount);
+    // A loader that counts no platform would take a null platform below for
+    // a default one of its own choice.
+    if (!checkErr(m->err, "clGetPlatformIDs") || platformCount == 0)
         return -1;
+    cl_platform_id platforms[kMaxEntries] = {};
+    logLine("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
+    m->err = m->ocl.clGetPlatformIDs(std::min(platformCount, kMaxEntries), platforms, nullptr);
+    if (!checkErr(m->err, "clGetPlatformIDs"))
+        return -1;
+
+    cl_device_id devices[kMaxEntries] = {};
+    cl_uint deviceCount = 0;
+    logLine("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
+    m->err = m->ocl.clGetDeviceIDs(platforms[0], type, kMaxEntries, devices, &deviceCount);
+    if (logOutput)
+        std::printf("%d\n", static_cast<int>(m->err));
+    if (!checkErr(m->err, "clGetDeviceIDs") || deviceCount == 0)
+        return -1;
+
+    // A device that is switched off or cannot compile is no error: the mode
+    // just stays without memory, which the set-up then refuses.
+    cl_bool available = CL_FALSE;
+    cl_bool compilerAvailable = CL_FALSE;
+    if (!deviceInfo(m, devices[0], CL_DEVICE_AVAILABLE, available, "clGetDeviceInfo:CL_DEVICE_AVAILABLE",
+                    "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)") ||
+        !deviceInfo(m, devices[0], CL_DEVICE_COMPILER_AVAILABLE, compilerAvailable,
+                    "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE ",
+                    "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
+                    "&compileravailable, NULL)"))
+        return -1;
+    if (!available || !compilerAvailable)
+        return 0;
 
     cl_ulong maxAlloc = 131072;
-    if (!deviceInfo(m, device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, maxAlloc, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE",
-                    kMaxAllocEcho))
+    if (!deviceInfo(m, devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, maxAlloc,
+                    "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE", kMaxAllocEcho))
+        return -1;
+    const std::string version =
+        deviceText(m, devices[0], CL_DEVICE_VERSION, "clGetDeviceInfo:CL_DEVICE_VERSION",
+                   "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
+                   "&device_version_size_ret)");
+    if (m->err != CL_SUCCESS)
+        return -1;
+    // OpenCL 1.0 kernels lack what the source needs.
+    if (version.compare(0, 10, "OpenCL 1.0") == 0)
         return -1;
     MP_UI_SetMaxMemAllocSize(static_cast<int>(mode), static_cast<double>(maxAlloc) - kAllocReserve);
+    // A mode that is set up already keeps the device its program was built for.
+    if (!m->programOf(mode)) {
+        (mode == MP_CALCMODE_OPENCL_CPU ? m->cpu_platform : m->gpu_platform) = platforms[0];
+        (mode == MP_CALCMODE_OPENCL_CPU ? m->cpu_device : m->gpu_device) = devices[0];
+    }
     return 0;
 }
 

@@ -239,9 +239,9 @@ TEST_F(OpenCLProgram, KernelSetEqualsDeviceForms)
 }
 
 // With console output on, a fresh set-up echoes every device and platform
-// query before it makes it, in the order it makes them: the three checks that
-// choose the device, then the platform's five items and the device's
-// properties of the program build.
+// query before it makes it, in the order it makes them: the probe of the
+// device (its two checks, its largest allocation, its version), then the
+// platform's five items and the device's properties of the program build.
 TEST_F(OpenCLProgram, SetUpEchoesItsQueriesWithConsoleOutput)
 {
     OpenCLManager::destroy();
@@ -257,8 +257,8 @@ TEST_F(OpenCLProgram, SetUpEchoesItsQueriesWithConsoleOutput)
     const std::vector<std::string> ordered = {
         device + "CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)\n",
         device + "CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), &compileravailable, NULL)\n",
-        device + "CL_DEVICE_VERSION, sizeof(device_version), device_version, &device_version_size_ret)\n",
         device + "CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), &max_mem_alloc_size, NULL)\n",
+        device + "CL_DEVICE_VERSION, sizeof(device_version), device_version, &device_version_size_ret)\n",
         "OpenCLManager::init\n",
         platform, platform, platform, platform, platform,
         device + "CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), &max_compute_units, NULL)\n",
