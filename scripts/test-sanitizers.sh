@@ -32,9 +32,12 @@ sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover
 # the optimisation. The build type has no flags of its own, so these are all.
 # Configured on every run, so a folder made with other flags follows these.
 cflags="$sanitize -fno-omit-frame-pointer -O1 -g1"
+# The checks make the tests slower: their timeouts (tests/long_tests.cmake)
+# are doubled.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
+    -DLUMETRA_TEST_TIMEOUT_SCALE=2 >/dev/null
 # Only what the chosen labels' tests run: their test programs, the kernel
 # runner (an engine test), the device probe through the system's OpenCL
 # loader (a runtime test), the plug-in library the stand-in host loads. The

@@ -29,8 +29,9 @@ testset=jobs
 case "${1:-}" in
     jobs | batch | align) testset=$1; shift ;;
 esac
-# Window tests and the 32 jobs run many times slower under the sanitizer.
-timeout=1500
+# Window tests and the 32 jobs run many times slower under the sanitizer:
+# every test's timeout (tests/long_tests.cmake) is multiplied by this.
+timeout_scale=3
 case "$testset" in
     jobs)
         targets=(test_model test_runtime)
@@ -41,7 +42,7 @@ case "$testset" in
         targets=(test_app)
         labels='app'
         tests='^(BatchWindowTest|ProgressWindowTest)\.'
-        timeout=2400
+        timeout_scale=4
         ;;
     align)
         targets=(test_engine)
@@ -70,7 +71,8 @@ export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:allocator_may_return_n
 cflags="-fsanitize=thread -fno-omit-frame-pointer -O1 -g1"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" \
-    -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread \
+    -DLUMETRA_TEST_TIMEOUT_SCALE="$timeout_scale" >/dev/null
 # Only the set's test programs (with the libraries they link).
 cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
 
@@ -78,4 +80,4 @@ if [[ $# -eq 0 ]]; then
     set -- -R "$tests"
 fi
 cd "$build"
-ctest --output-on-failure --parallel "$jobs" --timeout "$timeout" -L "$labels" "$@"
+ctest --output-on-failure --parallel "$jobs" -L "$labels" "$@"

@@ -3,6 +3,7 @@
 #include "hdrbatchexposurewidget.h"
 #include "hdrprogresswindow.h"
 #include "input_test_support.h"
+#include "wait_until.h"
 #include "window_test_support.h"
 
 #include "GUI_ComboBox.h"
@@ -114,17 +115,7 @@ protected:
         HDRBatchExposureWidget::s_bAddExtension = false;
         QCoreApplication::processEvents();
     }
-    bool waitFor(const std::function<bool()>& done, int ms = 60000)
-    {
-#if defined(__SANITIZE_THREAD__)
-        ms *= 10; // the thread sanitizer's build runs many times slower
-#endif
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
+    bool waitFor(const std::function<bool()>& done, int ms = 60000) { return TestSupport::waitUntil(done, ms); }
     void scan(const QString& folder)
     {
         batch->m_pSourceLineEdit->setText(folder);

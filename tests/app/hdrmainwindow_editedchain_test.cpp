@@ -30,6 +30,8 @@
 #include "MP_settings.h"
 
 #include "input_window_test_support.h"
+#include "raw_adjust_idle.h"
+#include "wait_until.h"
 
 #include <QAction>
 #include <QDir>
@@ -639,8 +641,7 @@ TEST_F(PresetTilesTest, TheTilesShowTheirPresetsOnTheSeriesPictureAfterAnEditAnd
         auto* raw = qobject_cast<CRawModule*>(modal);
         if (!raw)
             return false;
-        while (CRawModuleLabel::IsAnyCalculationRunning() || raw->m_pImage->NeedsCalc())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(RawAdjust::waitUntilIdle(*raw)) << RawAdjust::busyParts(*raw).toStdString();
         // The exposure group opened from the selector, +1 EV typed into
         // its value box, Apply; no question on the way (the changed values
         // go into the profile).
@@ -656,15 +657,14 @@ TEST_F(PresetTilesTest, TheTilesShowTheirPresetsOnTheSeriesPictureAfterAnEditAnd
             QCoreApplication::processEvents();
         }
         raw->m_pControls->ensureWidgetVisible(ev);
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(RawAdjust::waitUntilIdle(*raw)) << RawAdjust::busyParts(*raw).toStdString();
         QAbstractSpinBox* box = ev->SpinBox();
         Input::click(box);
         box->selectAll();
         Input::type(raw, QStringLiteral("1"));
         Input::key(raw, Qt::Key_Return);
-        while (CRawModuleLabel::IsAnyCalculationRunning())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        EXPECT_EQ(ev->GetValue(), 1);
+        EXPECT_TRUE(TestSupport::waitUntil([ev] { return ev->GetValue() == 1; })) << ev->GetValue();
+        EXPECT_TRUE(RawAdjust::waitUntilIdle(*raw)) << RawAdjust::busyParts(*raw).toStdString();
         struct CNoQuestions : GUI::IOptionsServices
         {
             bool IsSecurityQueryChecked() const override { return false; }

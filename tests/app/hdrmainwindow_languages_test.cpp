@@ -38,7 +38,9 @@
 #include "modal_script_support.h"
 #include "text_fit_support.h"
 #include "options.h"
+#include "raw_adjust_idle.h"
 #include "userfolders.h"
+#include "wait_until.h"
 
 #include "MP_settings.h"
 
@@ -292,17 +294,26 @@ protected:
     }
     // The modal window the entry opens: `work` readies it and hands it to
     // the look (without one it is looked at as it opens), then it is closed
-    // with its close button.
+    // with its close button. The RAW adjust window takes no input while it
+    // computes its preview (it ignores its close button too), so it is
+    // worked, looked at and closed once it is idle, as a user sees it.
     static std::function<void(HDRMainWindow&, const Look&)> modalWindow(
         QAction* entry, std::function<void(QWidget*, const Look&)> work = nullptr)
     {
         return [entry, work](HDRMainWindow&, const Look& look) {
             AppTest::ModalScript script;
             script.then([&](QWidget* shown) {
+                const auto idle = [shown] {
+                    if (auto* raw = qobject_cast<CRawModule*>(shown)) {
+                        EXPECT_TRUE(RawAdjust::waitUntilIdle(*raw)) << RawAdjust::busyParts(*raw).toStdString();
+                    }
+                };
+                idle();
                 if (work)
                     work(shown, look);
                 else
                     look(shown);
+                idle();
                 shown->close();
                 return true;
             });
@@ -649,7 +660,6 @@ TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFont
         AppTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         AppTest::keyClicks(field, text);
         AppTest::keyClick(field, Qt::Key_Return);
-        TextFit::settle();
     };
     // Built for the window of each start.
     const auto statesOf = [&](HDRMainWindow& w) -> std::vector<SShown> {
@@ -709,17 +719,33 @@ TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFont
                                  if (slider->m_Desc.eValue == SRawModuleData::eWHITEBALANCE_TEMPERATURE)
                                      temperature = slider;
                              ASSERT_NE(temperature, nullptr);
+                             auto* raw = qobject_cast<CRawModule*>(shown);
+                             ASSERT_NE(raw, nullptr);
                              for (QWidget* up = temperature; up; up = up->parentWidget())
                                  if (auto* section = qobject_cast<HDRCollapsible*>(up); section && !section->IsOpened())
                                      click(section->Header());
-                             TextFit::settle();
                              GUI::CSpinBoxExt* field = temperature->SpinBox();
-                             ASSERT_TRUE(field->isVisible());
+                             ASSERT_TRUE(TestSupport::waitUntil([field] { return field->isVisible(); }));
+                             // Each value is typed once the window takes
+                             // keys, and is taken when the slider has it and
+                             // the new preview is done.
+                             const auto typeValue = [&](const QString& text, int value) {
+                                 if (!RawAdjust::waitUntilIdle(*raw))
+                                     return "busy before typing: " + RawAdjust::busyParts(*raw).toStdString();
+                                 typeInto(field, text);
+                                 if (!TestSupport::waitUntil([&] { return temperature->GetValue() == value; }))
+                                     return "the slider is at " + std::to_string(temperature->GetValue()) + " after \"" +
+                                            field->text().toStdString() + "\"";
+                                 if (!RawAdjust::waitUntilIdle(*raw))
+                                     return "busy after typing: " + RawAdjust::busyParts(*raw).toStdString();
+                                 return std::string();
+                             };
                              const QString before = field->text();
-                             typeInto(field, QStringLiteral("10796"));
+                             const int original = temperature->GetValue();
+                             ASSERT_EQ(typeValue(QStringLiteral("10796"), 10796), "");
                              EXPECT_EQ(field->text(), QStringLiteral("10796"));
                              look(shown);
-                             typeInto(field, before);
+                             ASSERT_EQ(typeValue(before, original), "");
                          })},
             {"the export tab's file name for a typed prefix",
              modalWindow(w.propertiesAct,
@@ -727,8 +753,9 @@ TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFont
                              HDROptionsWindow* options = showExportNames(shown);
                              ASSERT_NE(options, nullptr);
                              typeInto(options->m_pExportPrefixLineEdit, QStringLiteral("Export"));
-                             EXPECT_TRUE(options->m_pExportFileNameLabel->text().contains(QStringLiteral("Export_")))
-                                 << options->m_pExportFileNameLabel->text().toStdString();
+                             EXPECT_TRUE(TestSupport::waitUntil([options] {
+                                 return options->m_pExportFileNameLabel->text().contains(QStringLiteral("Export_"));
+                             })) << options->m_pExportFileNameLabel->text().toStdString();
                              look(shown);
                          })},
         };

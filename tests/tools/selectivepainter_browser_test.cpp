@@ -263,7 +263,9 @@ TEST_F(SePaBrowserTest, SetButtonsHideHalfASecondAfterTheCursorLeaves)
     QApplication::sendEvent(set, &enter);
     EXPECT_FALSE(set->HideTimer()->isActive());
     QApplication::sendEvent(set, &leave);
-    QTest::qWait(650);
-    EXPECT_FALSE(set->AreSetControlsShown());
+    // Due half a second after leaving (and the 5 % a coarse timer may
+    // move it); a busy machine may hide them later than that.
+    EXPECT_LE(set->HideTimer()->remainingTime(), 525);
+    QTRY_VERIFY_WITH_TIMEOUT(!set->AreSetControlsShown(), 20000);
     EXPECT_TRUE(set->DatabaseButton()->isEnabled());
 }

@@ -15,6 +15,7 @@
 #include "shortcuthelper.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
@@ -23,6 +24,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <vector>
@@ -808,13 +810,19 @@ TEST_F(SePaPagesTest, TextureThumbnailButtonsAppearAfterHalfASecond)
     EXPECT_EQ(open->IconMargin(), 0);
     QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), t.mapToGlobal(QPointF(30, 30)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
+    QElapsedTimer sinceMove;
+    sinceMove.start();
     QApplication::sendEvent(&t, &move);
     EXPECT_FALSE(open->IsVisible());
     EXPECT_TRUE(open->IsTimerActive());
-    QTest::qWait(300);
-    EXPECT_FALSE(open->IsVisible());
-    QTest::qWait(400);
-    EXPECT_TRUE(open->IsVisible());
+    // Due half a second after the pointer came, give or take the 5 % a
+    // coarse timer may move it; a busy machine may show it later, never
+    // sooner.
+    const auto* delay = open->findChild<QTimer*>();
+    ASSERT_NE(delay, nullptr);
+    EXPECT_LE(delay->remainingTime(), 525);
+    QTRY_VERIFY_WITH_TIMEOUT(open->IsVisible(), 20000);
+    EXPECT_GE(sinceMove.elapsed(), 475);
     EXPECT_FALSE(t.Button(4)->IsEnabled()); // not a user texture
 
     CSePa_TextureThumbnail big(false, nullptr);

@@ -123,6 +123,7 @@
 #include "rawmodulecontrols.h"
 #include "rawmoduleimage.h"
 #include "rawmoduleprofile.h"
+#include "raw_adjust_idle.h"
 #include "GUI_AppServices.h"
 
 #include "MP_calc.h"
@@ -625,8 +626,7 @@ int Run(HDRMainWindow& w, const QStringList& args)
         CRawModule* dialog = w.m_pRawModule;
         const float ev = args[3].toFloat();
         QTimer::singleShot(0, dialog, [dialog, ev] {
-            while (CRawModuleLabel::IsAnyCalculationRunning() || dialog->m_pImage->NeedsCalc())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            RawAdjust::waitUntilIdle(*dialog);
             dialog->m_Data.SetValue(SRawModuleData::eEXPOSE_EV, ev);
             // A changed value to the new preview on screen.
             QElapsedTimer preview;
@@ -661,10 +661,7 @@ int Run(HDRMainWindow& w, const QStringList& args)
         const QString png = args[2];
         bool saved = false;
         QTimer::singleShot(0, dialog, [dialog, png, &saved] {
-            auto idle = [dialog] {
-                while (CRawModuleLabel::IsAnyCalculationRunning() || dialog->m_pImage->NeedsCalc())
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            };
+            const auto idle = [dialog] { RawAdjust::waitUntilIdle(*dialog); };
             idle();
             using V = SRawModuleData;
             const std::pair<V::EValueFloat, float> typical[] = {

@@ -14,6 +14,7 @@
 #include "rawmodule_gui_support.h"
 #include "../raw_test_support.h"
 #include "gui_test_support.h"
+#include "raw_adjust_idle.h"
 
 #include "GUI_AppServices.h"
 #include "GUI_ComboBox.h"
@@ -26,7 +27,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -61,27 +61,10 @@ public:
 
 bool waitIdle(CRawModule& dialog)
 {
-    QElapsedTimer t;
-    t.start();
-    auto busy = [&dialog] {
-        if (CRawModuleLabel::IsAnyCalculationRunning() || dialog.m_pImage->NeedsCalc())
-            return true;
-        for (unsigned i = 0; i < dialog.m_pExposureStrip->GetNumExposures(); ++i)
-            if (dialog.m_pExposureStrip->Exposure(static_cast<int>(i))->NeedsCalc())
-                return true;
-        return false;
-    };
-    while (busy() && t.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-    if (busy()) {
-        std::printf("busy: running %d image %d", CRawModuleLabel::IsAnyCalculationRunning(), dialog.m_pImage->NeedsCalc());
-        for (unsigned i = 0; i < dialog.m_pExposureStrip->GetNumExposures(); ++i)
-            std::printf(" thumb%u %d vis %d", i, dialog.m_pExposureStrip->Exposure(static_cast<int>(i))->NeedsCalc(),
-                        !dialog.m_pExposureStrip->Exposure(static_cast<int>(i))->Label()->visibleRegion().isEmpty());
-        std::printf(" size %dx%d\n", dialog.width(), dialog.height());
-    }
-    return !busy();
+    if (RawAdjust::waitUntilIdle(dialog, 30000))
+        return true;
+    std::printf("busy: %s, size %dx%d\n", qPrintable(RawAdjust::busyParts(dialog)), dialog.width(), dialog.height());
+    return false;
 }
 
 class RawModuleDialogTest : public ::testing::Test
