@@ -3,6 +3,8 @@
 // outside INI reader (Python's configparser) to check the files we write.
 #pragma once
 
+#include "wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -82,20 +84,6 @@ inline int minimiseAndRestore(QWidget* window)
     QCoreApplication::processEvents();
     window->removeEventFilter(&counter);
     return counter.shows;
-}
-
-// Processes events until `done` holds; false when it did not within `ms`
-// milliseconds, which leave room for a loaded machine.
-inline bool waitUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
 }
 
 // Points HOME at a fresh temporary folder for one test.
