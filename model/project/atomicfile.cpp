@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,12 +37,55 @@ QRegularExpression LeftOverPattern(const QString& name)
                               + QStringLiteral("[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6})?$"));
 }
 
+// Every save holds a shared lock on its folder while its staged file
+// exists, so a staged file is left over exactly when the lock can be taken
+// alone: a save of the same file running in another copy of the program
+// keeps its staged file (and the keys it copied into it). The lock goes
+// with the process, also when it is killed. Without a folder to lock (no
+// read rights on it), nothing is cleared up.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString& folder)
+        : m_Fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~FolderLock()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // True when no other save in the folder runs; the lock is then shared
+    // again for the save that follows.
+    bool Alone()
+    {
+        if (m_Fd < 0 || ::flock(m_Fd, LOCK_EX | LOCK_NB) != 0) {
+            Share();
+            return false;
+        }
+        return true;
+    }
+    void Share()
+    {
+        if (m_Fd >= 0)
+            ::flock(m_Fd, LOCK_SH);
+    }
+
+private:
+    int m_Fd;
+};
+
 // A save that was cut off (crash, kill, power) left its staged file, which
 // nothing else ever removes; earlier saves of the same file clear that up.
 // Only plain files of that exact name go: not a file of the user's, not
 // what saves of other files left, nothing a link points at.
-void RemoveLeftOvers(const QString& path)
+void RemoveLeftOvers(const QString& path, FolderLock& lock)
 {
+    if (!lock.Alone())
+        return;
     const QFileInfo target(path);
     const QRegularExpression pattern = LeftOverPattern(target.fileName());
     const QString folder = target.absolutePath();
@@ -55,6 +99,7 @@ void RemoveLeftOvers(const QString& path)
         if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
             ::unlink(name.constData());
     }
+    lock.Share();
 }
 
 // A new file beside the target under a name no file has yet, so that no
@@ -119,7 +164,8 @@ bool WriteIni(const QString& path, const std::function<void(QSettings&)>& fill, 
     const QByteArray target = QFile::encodeName(path);
     struct stat replaced{};
     const bool replaces = ::stat(target.constData(), &replaced) == 0;
-    RemoveLeftOvers(path);
+    FolderLock lock(QFileInfo(path).absolutePath());
+    RemoveLeftOvers(path, lock);
     // The file ends with the rights of the one it replaces, or with those
     // of any new file of the user's, and is staged with them from the
     // moment it exists: what it takes over is never open to more people

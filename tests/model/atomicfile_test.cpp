@@ -198,6 +198,51 @@ TEST_F(AtomicIniTest, WhatCutOffSavesLeftIsRemovedByTheNextSaveOfThatFileAlone)
     EXPECT_EQ(QSettings(target, QSettings::IniFormat).value("x1").toDouble(), 0.5);
 }
 
+// Two copies of the program saving one file at once (a start that only
+// writes its installation files runs beside a running one): the second save
+// finds the first one's staged file, which is no left-over, and keeps it,
+// with the keys the first one copied into it from the old file.
+TEST_F(AtomicIniTest, ASaveRunningInAnotherProgramKeepsItsStagedFileAndItsKeptKeys)
+{
+    const QString folder = Path("settings");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + "/language.ini";
+    Write(target, "[General]\nkept=1\n");
+    int filling[2], go[2];
+    ASSERT_EQ(::pipe(filling), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool saved = AtomicFile::WriteIni(
+            target,
+            [&](QSettings& s) {
+                char byte = 1;
+                if (::write(filling[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1)
+                    ::_exit(3);
+                s.setValue("first", 1);
+            },
+            true);
+        ::_exit(saved ? 0 : 2);
+    }
+    ASSERT_GT(child, 0);
+    char byte = 0;
+    ASSERT_EQ(::read(filling[0], &byte, 1), 1) << "the first save did not start filling";
+    const QStringList staged = Names(folder).filter("staging");
+    ASSERT_EQ(staged.size(), 1) << Names(folder).join(' ').toStdString();
+
+    EXPECT_TRUE(AtomicFile::WriteIni(target, [](QSettings& s) { s.setValue("second", 1); }, true));
+    EXPECT_TRUE(Names(folder).contains(staged.first())) << "the running save's file was taken";
+    ASSERT_EQ(::write(go[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the first save failed";
+    QSettings written(target, QSettings::IniFormat);
+    EXPECT_EQ(written.value("kept").toInt(), 1);
+    EXPECT_EQ(written.value("first").toInt(), 1);
+    EXPECT_EQ(Names(folder), QStringList{"language.ini"});
+}
+
 // The staged file has the rights it will end with from the moment it
 // exists, so what it takes over is never open to more than the file it
 // replaces; only its owner may write it meanwhile. Its rights are read the
