@@ -168,11 +168,12 @@ public:
     }
     QStringList ProjectSections() const override
     {
-        // The docks' and the series' groups. The selective painter keeps its
-        // state in files of its own, and the crop window writes none.
-        return {QStringLiteral("ExposureDock"),       QStringLiteral("OperatorDock"),
-                QStringLiteral("PostProcessingDock"), QStringLiteral("PresetsDock"),
-                QStringLiteral("Filter"),             QStringLiteral("ExposureSeries")};
+        // Only the series' group: every writer that could keep a picture
+        // wrote it. The docks' groups came one by one (a project saved
+        // before the presets dock had category buttons has no "Filter"), and
+        // the sibling program's files need not have them; their loaders take
+        // a missing group as the dock's defaults.
+        return {QStringLiteral("ExposureSeries")};
     }
 
     // --- Window state ---------------------------------------------------------

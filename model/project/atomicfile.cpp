@@ -2,15 +2,19 @@
 
 #include "Helper_IniValues.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,21 +22,112 @@ namespace AtomicFile {
 
 namespace {
 
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// Put between the target's name and the six letters of a staged file: no
+// other program and no user names a file so, which lets a later save tell
+// what an interrupted one left from every other file in the folder.
+constexpr char kStagingTag[] = ".lumetra-staging-";
+
+// What a save of the file named `name` leaves when it is cut off: its staged
+// file, and the one the settings library writes beside that (six letters
+// more) when the file system cannot hold a file without a name.
+QRegularExpression LeftOverPattern(const QString& name)
+{
+    return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(name + QLatin1String(kStagingTag))
+                              + QStringLiteral("[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6})?$"));
+}
+
+// Every save holds a shared lock on its folder while its staged file
+// exists, so a staged file is left over exactly when the lock can be taken
+// alone: a save of the same file running in another copy of the program
+// keeps its staged file (and the keys it copied into it). The lock goes
+// with the process, also when it is killed. Without a folder to lock (no
+// read rights on it), nothing is cleared up.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString& folder)
+        : m_Fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~FolderLock()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // True when no other save in the folder runs; the lock is then shared
+    // again for the save that follows.
+    bool Alone()
+    {
+        if (m_Fd < 0 || ::flock(m_Fd, LOCK_EX | LOCK_NB) != 0) {
+            Share();
+            return false;
+        }
+        return true;
+    }
+    void Share()
+    {
+        if (m_Fd >= 0)
+            ::flock(m_Fd, LOCK_SH);
+    }
+
+private:
+    int m_Fd;
+};
+
+// A save that was cut off (crash, kill, power) left its staged file, which
+// nothing else ever removes; earlier saves of the same file clear that up.
+// Only plain files of that exact name go: not a file of the user's, not
+// what saves of other files left, nothing a link points at.
+void RemoveLeftOvers(const QString& path, FolderLock& lock)
+{
+    if (!lock.Alone())
+        return;
+    const QFileInfo target(path);
+    const QRegularExpression pattern = LeftOverPattern(target.fileName());
+    const QString folder = target.absolutePath();
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        if (!pattern.match(it.fileName()).hasMatch())
+            continue;
+        struct stat st{};
+        const QByteArray name = QFile::encodeName(it.filePath());
+        if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(name.constData());
+    }
+    lock.Share();
+}
+
 // A new file beside the target under a name no file has yet, so that no
 // file of the user's is touched. Created with `mode`, which the umask and
-// the folder's default rights narrow as for any new file. Returns its name,
+// the folder's default rights narrow as for any new file; with `exact` it
+// has exactly `mode` before anything is written into it. Returns its name,
 // empty when none could be made.
-QString CreateStaged(const QString& path, mode_t mode)
+QString CreateStaged(const QString& path, mode_t mode, bool exact)
 {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = path + QLatin1Char('.');
+        QString name = path + QLatin1String(kStagingTag);
         for (int i = 0; i < 6; ++i)
             name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
-        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const QByteArray encoded = QFile::encodeName(name);
+        const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
+            // Rights are changed only where they differ: file systems
+            // without rights of their own (a memory card's) refuse any
+            // change.
+            struct stat created{};
+            const bool right = !exact
+                            || (::fstat(fd, &created) == 0
+                                && ((created.st_mode & 0777) == mode || ::fchmod(fd, mode) == 0));
             ::close(fd);
-            return name;
+            if (right)
+                return name;
+            ::unlink(encoded.constData());
+            return QString();
         }
         if (errno != EEXIST)
             break;
@@ -69,12 +164,15 @@ bool WriteIni(const QString& path, const std::function<void(QSettings&)>& fill, 
     const QByteArray target = QFile::encodeName(path);
     struct stat replaced{};
     const bool replaces = ::stat(target.constData(), &replaced) == 0;
+    FolderLock lock(QFileInfo(path).absolutePath());
+    RemoveLeftOvers(path, lock);
     // The file ends with the rights of the one it replaces, or with those
-    // of any new file of the user's, which a new file is staged with. One
-    // that replaces another is staged private, as the content it takes over
-    // may be, and takes the old file's rights once complete, before it takes
-    // its name: the name never stands for a file with other rights.
-    const QString staged = CreateStaged(path, replaces ? 0600 : 0666);
+    // of any new file of the user's, and is staged with them from the
+    // moment it exists: what it takes over is never open to more people
+    // than the old file was. Only its owner may write it meanwhile, which
+    // the settings library needs.
+    const QString staged =
+        replaces ? CreateStaged(path, (replaced.st_mode & 0777) | S_IWUSR, true) : CreateStaged(path, 0666, false);
     if (staged.isEmpty())
         return false;
     const QByteArray stagedName = QFile::encodeName(staged);

@@ -53,9 +53,10 @@ public:
     virtual void SetLastDialogPath(const QString& path) { m_strLastDialogPath = path; }
     // The series' merged file name of at most 30 characters.
     virtual QString SuggestedProjectName() const { return {}; }
-    // The sections every project file of the program holds, whatever the
-    // work: one for each participant that writes keys. A file without one
-    // of them was cut short or damaged.
+    // The sections that every project file the program ever wrote holds,
+    // however old its writer: a file without one of them was cut short or
+    // damaged. A newer file also names the sections it was written with, and
+    // is held to those as well.
     virtual QStringList ProjectSections() const { return {}; }
 
     // --- Window state ----------------------------------------------------

@@ -30,6 +30,8 @@ constexpr unsigned kLoadCategory = 10;
 constexpr unsigned kUndoCategory = 16;
 constexpr unsigned kErrorLevel = 2;
 constexpr int kMaxStaleUndoFolders = 50000;
+// The general key naming the sections a save wrote.
+const QString kSectionsKey = QStringLiteral("Sections");
 
 QString Tr(const char* text)
 {
@@ -260,6 +262,10 @@ bool CProjectManager::WriteStaged(const QString& iniPath, const QString& staging
         error = dataFolder;
         return false;
     }
+    // What this save wrote: a file that lacks one of these sections later
+    // was cut short. The general section comes first in the file, so even a
+    // file cut early keeps enough of the list to show it.
+    settings.setValue(kSectionsKey, settings.childGroups());
 
     if (timeline && !CopyUndoPoints(staging, error))
         return false;
@@ -467,7 +473,7 @@ bool CProjectManager::openInPlaceOfTheWork(const QString& projectFile, bool exam
     if (example)
         m_bExampleProject = true;
     m_strProjectFile = projectFile;
-    return openProjectFile();
+    return LoadProjectFile();
 }
 
 bool CProjectManager::CanOpen(const QString& projectFile)
@@ -495,10 +501,13 @@ bool CProjectManager::CanOpen(const QString& projectFile)
         return false;
     }
     // The general keys may be missing from an older file (each has its
-    // default), the participants' sections may not: without one, that part
-    // of the work would silently come back at its defaults.
+    // default). So may the sections its writer did not have yet, which the
+    // loaders read as their defaults; but a file that names the sections it
+    // was written with lacks none of them unless it was cut short, and none
+    // lacks what every writer wrote.
+    const QStringList required = m_rHost.ProjectSections() + settings.value(kSectionsKey).toStringList();
     const QStringList present = settings.childGroups();
-    for (const QString& section : m_rHost.ProjectSections())
+    for (const QString& section : required)
         if (!present.contains(section)) {
             std::printf("CanOpen() -> no section %s in %s\n", qPrintable(section), qPrintable(projectFile));
             m_rHost.ShowProjectIncomplete();
@@ -509,13 +518,17 @@ bool CProjectManager::CanOpen(const QString& projectFile)
 
 bool CProjectManager::openProjectFile()
 {
-    const QString projectFile = m_strProjectFile;
-    const QString dataFolder = DataFolder(projectFile);
-    if (!CanOpen(projectFile)) {
+    if (!CanOpen(m_strProjectFile)) {
         FailOpen();
         return false;
     }
+    return LoadProjectFile();
+}
 
+bool CProjectManager::LoadProjectFile()
+{
+    const QString projectFile = m_strProjectFile;
+    const QString dataFolder = DataFolder(projectFile);
     QSettings settings(projectFile, QSettings::IniFormat);
     m_iSaveMode = settings.value(QStringLiteral("SaveMode"), 3).toInt();
     std::printf("Loading with Mode: %d\n", m_iSaveMode);

@@ -85,9 +85,10 @@ public:
     bool openExampleProject(const QString& strPath);
     bool openProjectFile();
     // Whether projectFile can be opened: it and its data folder exist, it is
-    // of a version this program reads and holds every section the program
-    // writes (IProjectHost::ProjectSections). Otherwise the host shows why
-    // and nothing else changes.
+    // of a version this program reads, and it holds every section that every
+    // writer wrote (IProjectHost::ProjectSections) and every section it names
+    // as written with. Otherwise the host shows why and nothing else
+    // changes. Finishes an interrupted save of the file first.
     bool CanOpen(const QString& projectFile);
 
     // --- Reset ---------------------------------------------------------------
@@ -123,6 +124,8 @@ private:
     bool CopyUndoPoints(const QString& staging, QString& error);
     void RecoverTimeline(const QString& dataFolder);
     void FailOpen();
+    // Opens m_strProjectFile, which CanOpen has found sound.
+    bool LoadProjectFile();
     // The tool windows closed and the save question asked, when there is
     // work; false when the user kept it.
     bool offerTheWorkForReplacement();

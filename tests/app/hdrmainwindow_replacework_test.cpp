@@ -6,10 +6,12 @@
 
 #include "cropcontrols.h"
 #include "cropwindow.h"
+#include "exposure.h"
 #include "exposureseries.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
+#include "project/folderoperations.h"
 #include "project/projectmanager.h"
 #include "postprocessing/CPostProcessing.h"
 
@@ -37,6 +39,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTimer>
 
 #include <unistd.h>
@@ -138,6 +141,34 @@ protected:
         press(Qt::Key_E);
         answers.Clear();
         return taken;
+    }
+    // The photo opened and edited, then saved as the project with
+    // Ctrl+Shift+S.
+    void editAndSaveAs(const QString& photo, const QString& project)
+    {
+        ASSERT_NO_FATAL_FAILURE(openAndEdit(photo));
+        answers->chooseFile(project);
+        press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(answers->Done()) << answers->Seen().join("; ").toStdString();
+        ASSERT_FALSE(markedUnsaved()) << "not saved: " << window->windowTitle().toStdString();
+    }
+    static QByteArray pictureOf(const CExposure* exposure)
+    {
+        return QByteArray(reinterpret_cast<const char*>(exposure->m_pBuffer),
+                          qsizetype(exposure->m_iWidth) * exposure->m_iHeight * 6);
+    }
+    // The next message box: its title and text go to told, and its first
+    // button closes it.
+    void recordMessageBox(QStringList& told)
+    {
+        answers->act([&told](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            told << box->windowTitle() + "|" + box->text();
+            Input::click(box->buttons().value(0));
+            return true;
+        });
     }
     // Where in what the modal windows showed a line stands (-1: not there).
     qsizetype seenAt(qsizetype from, const QString& line) const
@@ -545,14 +576,10 @@ TEST_F(ReplaceWorkTest, ACancelOnTheWayToAProjectKeepsTheWorkAsItWas)
 TEST_F(ReplaceWorkTest, AProjectFileCutShortIsReportedAndTheWorkStays)
 {
     const QString photo = copyOfPhoto("Hafen.jpg");
-    ASSERT_NO_FATAL_FAILURE(openAndEdit(photo));
+    const QString project = QDir::home().filePath("work.colorLumetra");
+    ASSERT_NO_FATAL_FAILURE(editAndSaveAs(photo, project));
     HDRMainWindow& w = *window;
     Input::ModalAnswers& answers = *this->answers;
-    const QString project = QDir::home().filePath("work.colorLumetra");
-    answers.chooseFile(project);
-    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
-    ASSERT_FALSE(markedUnsaved()) << "not saved: " << w.windowTitle().toStdString();
     QFile file(project);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
@@ -572,24 +599,85 @@ TEST_F(ReplaceWorkTest, AProjectFileCutShortIsReportedAndTheWorkStays)
         QStringList told;
         answers.clickButton(QStringLiteral("Nein"));
         answers.chooseFile(project);
-        answers.act([&told](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box)
-                return false;
-            told << box->windowTitle() + "|" + box->text();
-            Input::click(box->buttons().value(0));
-            return true;
-        });
+        recordMessageBox(told);
         press(Qt::Key_O);
         EXPECT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
         answers.Clear();
         EXPECT_EQ(told, QStringList{"Warnung|Projektdateien unvollständig."});
-        EXPECT_EQ(w.m_pExposureSeries, series);
+        ASSERT_EQ(w.m_pExposureSeries, series);
         EXPECT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, photo);
         EXPECT_EQ(w.m_pCurrentPostProcessing, chain);
         EXPECT_EQ(w.windowTitle(), title);
         EXPECT_TRUE(w.saveProjectAct->isEnabled());
         EXPECT_EQ(w.Project().m_strProjectFile, project);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// Projects that older writers of the program saved lack the sections their
+// writer did not have yet: no "Filter" before the presets dock had category
+// buttons, no "ExposureDock" before that dock kept its preset; the sibling
+// program's projects have none of the fusion docks' sections. Each opens
+// with Ctrl+O over other work, with the picture and the chain it was saved
+// with, under its own name (the sibling's as a colour project).
+TEST_F(ReplaceWorkTest, AProjectOfAnOlderWriterOrTheSiblingProgramOpensWithItsPicture)
+{
+    const QString photo = copyOfPhoto("Hafen.jpg");
+    const QString other = copyOfPhoto("Markt.jpg");
+    const QString saved = QDir::home().filePath("work.colorLumetra");
+    ASSERT_NO_FATAL_FAILURE(editAndSaveAs(photo, saved));
+    HDRMainWindow& w = *window;
+    Input::ModalAnswers& answers = *this->answers;
+    const QByteArray picture = pictureOf(w.m_pExposureSeries->m_pMaster);
+    const QString chain = w.m_pCurrentPostProcessing->m_strDisplayName;
+
+    const struct
+    {
+        const char* name;
+        QStringList missing;
+        const char* openedAs;
+    } cases[] = {
+        {"before-categories.colorLumetra", {"Filter"}, "before-categories.colorLumetra"},
+        {"before-exposure-preset.colorLumetra", {"ExposureDock"}, "before-exposure-preset.colorLumetra"},
+        {"sibling.photoLumetra", {"ExposureDock", "OperatorDock", "Filter"}, "sibling.colorLumetra"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString project = QDir::home().filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QFile::copy(saved, project));
+        ASSERT_TRUE(CFolderOperations::copyDir(CProjectManager::DataFolder(saved), CProjectManager::DataFolder(project),
+                                               true));
+        {
+            // As its writer wrote it: without the names of the sections a
+            // save writes now, which no older writer recorded.
+            QSettings ini(project, QSettings::IniFormat);
+            ini.remove(QStringLiteral("Sections"));
+            for (const QString& section : c.missing)
+                ini.remove(section);
+        }
+        // Other work on screen first, so that what opens is the project's.
+        answers.chooseFile(other);
+        press(Qt::Key_L);
+        ASSERT_TRUE(answers.Done()) << answers.Seen().join("; ").toStdString();
+        ASSERT_NE(w.m_pExposureSeries, nullptr) << errors.join("; ").toStdString();
+        ASSERT_EQ(w.m_pExposureSeries->m_pMaster->m_strFilePath, other);
+
+        QStringList told;
+        answers.chooseFile(project);
+        recordMessageBox(told);
+        press(Qt::Key_O);
+        answers.Clear();
+        EXPECT_EQ(told.join("; ").toStdString(), "");
+        EXPECT_EQ(w.Project().m_strProjectFile.toStdString(),
+                  QDir::home().filePath(QString::fromLatin1(c.openedAs)).toStdString());
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        const CExposure* opened = w.m_pExposureSeries->m_pMaster;
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->m_strFilePath.toStdString(), photo.toStdString());
+        EXPECT_TRUE(pictureOf(opened) == picture) << "the picture it was saved with";
+        ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+        EXPECT_EQ(w.m_pCurrentPostProcessing->m_strDisplayName.toStdString(), chain.toStdString());
+        EXPECT_FALSE(markedUnsaved());
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }

@@ -106,6 +106,8 @@ public:
     QStringList m_SaveFailures;
     int m_iUndoLevel = -2;
     std::vector<std::pair<int, QString>> m_Timeline;
+    QStringList m_EverySection; // what every writer wrote
+    mutable int m_iChecks = 0;
 
     int AskSaveQuestion(bool) override
     {
@@ -128,6 +130,11 @@ public:
             m_pParticipant->Clear();
     }
     bool SeriesHasPictures() const override { return m_pParticipant && m_pParticipant->m_Picture.GetData(); }
+    QStringList ProjectSections() const override
+    {
+        ++m_iChecks; // asked once by each check of a file
+        return m_EverySection;
+    }
     void SetUndoLevel(int level) override { m_iUndoLevel = level; }
     void AddTimelineItem(const QByteArray& thumbnail, int index, const QString& label, bool) override
     {
@@ -243,12 +250,13 @@ TEST_F(ProjectManagerTest, ProjectFileIsReadByPythonConfigparser)
         "c = configparser.ConfigParser()\n"
         "c.read(sys.argv[1])\n"
         "g = c['General']\n"
-        "print(g['Version'], g['SaveMode'], g['PostProcessing'], g['IsActualProjectUndo'], c['Fake']['Value'])\n";
+        "print(g['Version'], g['SaveMode'], g['PostProcessing'], g['IsActualProjectUndo'], g['Sections'],\n"
+        "      c['Fake']['Value'])\n";
     QProcess python;
     python.start("python3", {"-c", script, m_strProject});
     ASSERT_TRUE(python.waitForFinished(20000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 8 false false 7");
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 8 false false Fake 7");
 }
 
 TEST_F(ProjectManagerTest, UndoPointsTravelWithTheProjectAndStaleOnesGo)
@@ -423,6 +431,69 @@ TEST_F(ProjectManagerTest, DamagedProjectsFailToOpenWithAMessage)
         QFile::remove(m_strProject);
         ASSERT_TRUE(CFolderOperations::copyDir(backup + "/data", data, true));
         ASSERT_TRUE(QFile::copy(backup + "/p", m_strProject));
+    }
+}
+
+// A file is held to the sections it names as written with, and to what
+// every writer wrote; a file of an older writer, which names none, opens
+// without the sections its writer did not have yet.
+TEST_F(ProjectManagerTest, AFileIsHeldToTheSectionsItWasWrittenWith)
+{
+    m_Host.m_EverySection = {"Fake"};
+    Work(5, 6, 6);
+    ASSERT_TRUE(SaveAs(m_strProject));
+    QFile file(m_strProject);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    const auto rewrite = [&](const QByteArray& bytes) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+    };
+    const struct
+    {
+        const char* what;
+        void (*edit)(QSettings& ini);
+        bool opens;
+    } cases[] = {
+        {"as written", [](QSettings&) {}, true},
+        {"names a section it lacks", [](QSettings& ini) { ini.setValue("Sections", QStringList{"Fake", "Look"}); },
+         false},
+        {"an older writer's, naming none", [](QSettings& ini) { ini.remove("Sections"); }, true},
+        {"an older writer's, without what every writer wrote",
+         [](QSettings& ini) {
+             ini.remove("Sections");
+             ini.remove("Fake");
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(rewrite(saved));
+        {
+            QSettings ini(m_strProject, QSettings::IniFormat);
+            c.edit(ini);
+        }
+        m_Host.m_iIncomplete = 0;
+        m_Host.m_iChecks = 0;
+        EXPECT_EQ(OpenFresh(m_strProject), c.opens);
+        EXPECT_EQ(m_Host.m_iIncomplete, c.opens ? 0 : 1);
+        EXPECT_EQ(m_Participant.m_iValue, c.opens ? 5 : 0);
+        EXPECT_EQ(m_Host.m_iChecks, 1) << "one open, one check of its file";
+    }
+
+    // Cut anywhere before its first section is whole, the file is refused
+    // as damaged: the names it was written with come first.
+    ASSERT_NO_FATAL_FAILURE(rewrite(saved));
+    const qsizetype sections = saved.indexOf("\n[Fake]") + 7;
+    ASSERT_GT(sections, saved.indexOf("Sections="));
+    for (qsizetype length = 0; length < sections; ++length) {
+        SCOPED_TRACE(length);
+        ASSERT_NO_FATAL_FAILURE(rewrite(saved.left(length)));
+        m_Host.m_iIncomplete = 0;
+        EXPECT_FALSE(OpenFresh(m_strProject));
+        EXPECT_EQ(m_Host.m_iIncomplete, 1);
     }
 }
 
