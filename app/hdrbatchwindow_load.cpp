@@ -197,6 +197,7 @@ void HDRBatchWindow::startImageLoading()
         auto* thread = new HDRBatchLoadThread();
         thread->m_strPath = path;
         connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished, Qt::QueuedConnection);
+        TsanHandOverAfterFinished(thread);
         m_vecLoadThreads.append(thread);
     }
     m_pStatusLabel->setText(tr("Order wird nach Bildmaterial durchsucht..."));
@@ -332,6 +333,7 @@ void HDRBatchWindow::stopImageLoading()
             auto* thread = static_cast<HDRBatchLoadThread*>(t);
             thread->blockSignals(true);
             thread->wait();
+            TsanTakeOver(thread);
             if (thread->m_pImage) {
                 FreeImage_Unload(thread->m_pImage);
                 thread->m_pImage = nullptr;
@@ -644,6 +646,7 @@ void HDRBatchWindow::startPreviewCalculation(int iOnly1, int iOnly2, bool bWithH
     m_pPreviewsThread = new HDRBatchPreviewsThread(static_cast<quint32>(m_vecBatchExposures.size()), m_uiPreviewPass);
     connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview);
     connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished);
+    TsanHandOverAfterFinished(m_pPreviewsThread);
     m_pPreviewsThread->start();
 }
 
@@ -654,6 +657,7 @@ void HDRBatchWindow::stopPreviewCalculation()
         m_pPreviewsThread->m_bStop = true;
         m_pPreviewsThread->blockSignals(true);
         m_pPreviewsThread->wait();
+        TsanTakeOver(m_pPreviewsThread);
         delete m_pPreviewsThread;
         m_pPreviewsThread = nullptr;
     }

@@ -162,6 +162,7 @@ void HDRBatchWindow::startBatchProcess()
     connect(m_pProcessThread, &HDRBatchProcessThread::fileSaved, this, &HDRBatchWindow::batchFileSaved,
             Qt::QueuedConnection);
     connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished, Qt::QueuedConnection);
+    TsanHandOverAfterFinished(m_pProcessThread);
     m_pProcessThread->start(QThread::InheritPriority);
 }
 

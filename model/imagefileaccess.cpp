@@ -128,6 +128,17 @@ bool jpegExifHoldsTogether(const QString& path)
     }
     return true;
 }
+
+// The checks that must come before the image library decodes anything of a
+// file, header or pixels: each guards a length the decoder would trust.
+bool partsHoldTogether(int format, const QString& path)
+{
+    if (format == FIF_JPEG)
+        return jpegExifHoldsTogether(path);
+    if (format == FIF_PNG)
+        return pngChunksHoldTogether(path);
+    return true;
+}
 } // namespace
 
 QByteArray CImageFileAccess::LibraryPath(const QString& path)
@@ -153,7 +164,7 @@ FIBITMAP* CImageFileAccess::MP_FreeImage_Load(int format, const QString& path, i
         *damaged = false;
     if (format < 0)
         return nullptr;
-    if (format == FIF_JPEG && !jpegExifHoldsTogether(path)) {
+    if (!partsHoldTogether(format, path)) {
         if (damaged)
             *damaged = true;
         return nullptr;
@@ -233,9 +244,7 @@ EHeader headerSize(int format, const QString& path, int* width, int* height)
         return gifPictureSize(path, width, height) ? EHeader::Read : EHeader::Unreadable;
     if (!FreeImage_FIFSupportsNoPixels(fif))
         return EHeader::NotTold;
-    if (fif == FIF_JPEG && !jpegExifHoldsTogether(path))
-        return EHeader::Unreadable;
-    if (fif == FIF_PNG && !pngChunksHoldTogether(path))
+    if (!partsHoldTogether(format, path))
         return EHeader::Unreadable;
     ImageLibraryMessages::BeginLoad();
     FIBITMAP* header = FreeImage_Load(fif, CImageFileAccess::LibraryPath(path).constData(), FIF_LOAD_NOPIXELS);

@@ -17,6 +17,24 @@ inline void TsanHandOver(void*) {}
 inline void TsanTakeOver(void*) {}
 #endif
 
+// Qt queues a thread's finished() to receivers on other threads after run()
+// has returned, on the finishing thread, and reads the thread object's
+// meta-object through its moc code to do so: an access of ours behind the
+// hand-over at the end of run(). Connected after those receivers, and
+// direct, this hands the object over once more behind that read, so the
+// taker's TsanTakeOver after QThread::wait orders it before the delete. A
+// thread object deleted while it still runs is reported as before.
+#if defined(__SANITIZE_THREAD__)
+#include <QThread>
+inline void TsanHandOverAfterFinished(QThread* thread)
+{
+    QObject::connect(thread, &QThread::finished, thread, [thread] { TsanHandOver(thread); }, Qt::DirectConnection);
+}
+#else
+class QThread;
+inline void TsanHandOverAfterFinished(QThread*) {}
+#endif
+
 // Declared first in a thread body, it hands over as the body returns, after
 // the locals declared behind it are gone: a lock guard's unlock is often the
 // body's last touch of its object.

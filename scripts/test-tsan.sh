@@ -36,7 +36,7 @@ case "$testset" in
     jobs)
         targets=(test_model test_runtime)
         labels='model|runtime'
-        tests='^(Workers/TaskPool|TaskPool|JobPoolTest|ChainedAlignmentTest|SeriesNames|SeriesAlignmentRules|SeriesAlignTest|SeriesWeightsTest)\.'
+        tests='^(Workers/TaskPool|TaskPool|ThreadHandOver|JobPoolTest|ChainedAlignmentTest|SeriesNames|SeriesAlignmentRules|SeriesAlignTest|SeriesWeightsTest)\.'
         ;;
     batch)
         targets=(test_app)

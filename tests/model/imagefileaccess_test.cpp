@@ -2,6 +2,7 @@
 // characters, damaged files, the buffer loaders and the EXIF turn.
 #include "imagefileaccess.h"
 #include "exposure.h"
+#include "imagefilewriter.h"
 #include "model_test_support.h"
 #include "png_header_fixture.h"
 
@@ -12,7 +13,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -375,5 +381,81 @@ TEST_F(ImageFileAccessTest, APngChunkClaimingMoreThanTheFileHoldsIsADamagedPictu
     EXPECT_EQ(IFA::CheckImageFile(Path("whole.png"), nullptr, &width, &height), IFA::ELoadProblem::None);
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
+}
+
+// The address space a call makes the process reserve beyond what it held,
+// in KiB, or -1. The call runs in a forked child, whose peak starts at the
+// size it was forked with, so the peaks of earlier tests do not hide it; a
+// reserved buffer counts before a byte of it is written.
+long long reservedByKiB(const std::function<void()>& call)
+{
+    const auto readKiB = [](const char* key) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind(key, 0) == 0)
+                return std::stoll(line.substr(std::string(key).size()));
+        return -1LL;
+    };
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        const long long before = readKiB("VmSize:");
+        call();
+        const long long grown = readKiB("VmPeak:") - before;
+        _exit(write(pipeEnds[1], &grown, sizeof grown) == sizeof grown ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    long long grown = -1;
+    if (child < 0 || read(pipeEnds[0], &grown, sizeof grown) != sizeof grown)
+        grown = -1;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    return grown;
+}
+
+// Every decode of a PNG file goes through the chunk check, not only the
+// header read before a load: the writer reads the master picture again to
+// lend the saved file its metadata, and that decode reserved the claimed
+// 1.4 GB too.
+TEST_F(ImageFileAccessTest, EveryDecodeOfAPngChunkClaimingGigabytesReservesNothingForIt)
+{
+    QFile kept(QStringLiteral(LUMETRA_TEST_SOURCE_DIR "/fuzz/regressions/image/png-text-chunk-claiming-1.4-gigabytes.bin"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QString bad = Path("claims gigabytes.png");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kept.readAll().mid(1)); // the harness's name byte
+    file.close();
+
+    // Far below the claim, far above what a decoder needs for a failed read.
+    constexpr long long kBoundKiB = 256 * 1024;
+    const struct
+    {
+        const char* decode;
+        std::function<void()> call;
+    } cases[] = {
+        {"the whole picture", [&] {
+             bool damaged = false;
+             if (FIBITMAP* b = IFA::MP_FreeImage_Load(FIF_PNG, bad, 0, &damaged))
+                 FreeImage_Unload(b);
+         }},
+        {"the saved file's metadata source", [&] {
+             const std::vector<unsigned short> picture(16 * 16 * 3, 0x8000);
+             CImageFileWriter::SaveImageFile(Path("result.tif"), picture.data(), 100, false, nullptr, 16, 16, bad,
+                                             SImageWriterOptions());
+         }},
+    };
+    for (const auto& c : cases) {
+        const long long reserved = reservedByKiB(c.call);
+        ASSERT_GE(reserved, 0) << c.decode;
+        EXPECT_LT(reserved, kBoundKiB) << c.decode;
+    }
+    bool damaged = false;
+    EXPECT_EQ(IFA::MP_FreeImage_Load(FIF_PNG, bad, 0, &damaged), nullptr);
+    EXPECT_TRUE(damaged);
 }
 } // namespace
