@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QListWidgetItem>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -85,6 +86,21 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     // width.
     setMinimumWidth(minimumWidth());
     setMaximumWidth(QWIDGETSIZE_MAX);
+    // The dock base's title layout stands above the scrolled panels, so the
+    // editing-mode row never scrolls away; the dock keeps its own title bar,
+    // which names the edited chain, marks the dock being worked in and lets
+    // the user float it.
+    auto* frame = new QWidget(this);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* titleArea = new QWidget(frame);
+    titleArea->setLayout(m_pTitleLayout);
+    column->addWidget(titleArea);
+    column->addWidget(m_pScrollArea);
+    setWidget(frame);
+    // Handing the dock another widget hides the one it had.
+    m_pScrollArea->show();
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(19);
@@ -207,10 +223,7 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
     m_pExpertButton->setToolTip(PPParameterControls::ToolTip(tr("tooltip Expertenmodus Button")));
     row->addWidget(m_pFinalizeButton);
     row->addWidget(m_pExpertButton);
-    // The mode buttons stand in the title bar.
-    auto* titleBar = new QWidget(this);
-    titleBar->setLayout(row);
-    setTitleBarWidget(titleBar);
+    m_pTitleLayout->addLayout(row);
     connect(m_pFinalizeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
     connect(m_pExpertButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
 }
