@@ -254,16 +254,7 @@ protected:
     {
         HomeTest::SetUp();
         MP_ResetSettingsToStaticValues();
-        QDir().mkpath(Platform::userDataFolder());
-        {
-            QSettings choice(COptions::LanguageFilePath(), QSettings::IniFormat);
-            choice.setValue(QStringLiteral("locale"), QString::fromLatin1(GetParam().locale));
-        }
-        COptions& options = COptions::getInstance();
-        options.SetTranslationFolder(QStringLiteral(LUMETRA_BUILD_DIR "/translations/"));
-        options.init();
-        ASSERT_EQ(options.locale(), QString::fromLatin1(GetParam().locale));
-        options.installTranslators();
+        ASSERT_NO_FATAL_FAILURE(AppTest::chooseLanguage(QString::fromLatin1(GetParam().locale)));
         ASSERT_TRUE(m_Catalogue.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_%1.qm")
                                          .arg(QLatin1String(GetParam().locale))));
         HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
