@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 
 #include <unistd.h>
@@ -114,6 +116,17 @@ inline void chooseLanguage(const QString& locale)
     options.init();
     ASSERT_EQ(options.locale(), locale);
     options.installTranslators();
+}
+
+// Lets the events run until `done` holds or `milliseconds` have passed
+// (enough for a loaded machine); whether it holds.
+inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 // A mouse event with the left button as the acting one (none for a move).

@@ -1007,16 +1007,7 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, InterfaceLanguageTest,
 
 namespace {
 
-// Lets the events run until `done` holds or `milliseconds` have passed;
-// whether it holds.
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using AppTest::waitUntil;
 
 // The dock's panels laid out anew after a change of their texts' size: the
 // column keeps the size its layout asks for.

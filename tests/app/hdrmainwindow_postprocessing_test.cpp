@@ -54,7 +54,6 @@
 #include <QScrollArea>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
 #include <memory>
 
@@ -431,13 +430,7 @@ TEST_F(EditingDocksTest, TheModeRowStandsBelowTheDocksOwnTitleBar)
     w.loadImage(path);
     ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
-    const auto waitUntil = [](const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    };
+    using AppTest::waitUntil;
     ASSERT_TRUE(waitUntil([&] { return pp->isVisible() && pp->m_pFinalizeButton->isVisible(); }));
     EXPECT_EQ(pp->titleBarWidget(), nullptr) << "the dock's title bar is replaced";
 
