@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QListWidgetItem>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -86,21 +85,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     // width.
     setMinimumWidth(minimumWidth());
     setMaximumWidth(QWIDGETSIZE_MAX);
-    // The dock base's title layout stands above the scrolled panels, so the
-    // editing-mode row never scrolls away; the dock keeps its own title bar,
-    // which names the edited chain, marks the dock being worked in and lets
-    // the user float it.
-    auto* frame = new QWidget(this);
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* titleArea = new QWidget(frame);
-    titleArea->setLayout(m_pTitleLayout);
-    column->addWidget(titleArea);
-    column->addWidget(m_pScrollArea);
-    setWidget(frame);
-    // Handing the dock another widget hides the one it had.
-    m_pScrollArea->show();
+    // A plain widget carrying the dock base's title layout stands in for the
+    // dock's title bar, so the editing-mode row is the title bar.
+    auto* titleBar = new QWidget(this);
+    titleBar->setLayout(m_pTitleLayout);
+    setTitleBarWidget(titleBar);
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(19);

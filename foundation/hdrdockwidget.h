@@ -1,8 +1,8 @@
 // Base of the program's docks: 312 pixels wide, movable and floatable but not
-// closable, with a vertically scrolling content area and a second column
-// for rows that stand apart from it. The dock the user is working in is
-// marked in its title (">> title <<") and sends its help text to the info
-// dock.
+// closable, with a vertically scrolling content area and a second layout,
+// the title layout, for rows that stand apart from it. The dock the user is
+// working in is marked in its title (">> title <<") and sends its help text
+// to the info dock.
 #pragma once
 
 #include <QDockWidget>
@@ -29,6 +29,7 @@ protected:
     QScrollArea* m_pScrollArea = nullptr;
     QVBoxLayout* m_pContentLayout = nullptr;
     // Rows that do not scroll with the content (the post-processing dock's
-    // editing mode); held by no widget until a dock that uses it gives it one.
+    // editing mode, in its title bar); held by no widget until a dock that
+    // uses it gives it one.
     QVBoxLayout* m_pTitleLayout = nullptr;
 };

@@ -417,11 +417,10 @@ TEST_F(EditingDocksTest, TheChainAreaHighlightsThePostProcessingDock)
     EXPECT_FALSE(w.m_pPresetsDockWidget->windowTitle().startsWith(">> "));
 }
 
-// The dock keeps its own title bar, which names the chain and floats the
-// dock; the editing-mode row stands below it, in the dock's second column
-// (a column of its own, six pixels between its rows) above the scrolled
-// panels, and switches the mode, docked and floating.
-TEST_F(EditingDocksTest, TheModeRowStandsBelowTheDocksOwnTitleBar)
+// The editing-mode row (16 pixels between its buttons) stands in the dock
+// base's title layout (six pixels between its rows), whose plain widget is
+// the dock's title bar, apart from the scrolled panels; it switches the mode.
+TEST_F(EditingDocksTest, TheModeRowStandsInTheDockBasesTitleLayoutAsItsTitleBar)
 {
     const QString path = photo();
     ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
@@ -432,37 +431,27 @@ TEST_F(EditingDocksTest, TheModeRowStandsBelowTheDocksOwnTitleBar)
     HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
     using AppTest::waitUntil;
     ASSERT_TRUE(waitUntil([&] { return pp->isVisible() && pp->m_pFinalizeButton->isVisible(); }));
-    EXPECT_EQ(pp->titleBarWidget(), nullptr) << "the dock's title bar is replaced";
 
     QHBoxLayout* row = nullptr;
     for (QHBoxLayout* layout : pp->findChildren<QHBoxLayout*>())
         if (layout->indexOf(pp->m_pFinalizeButton) >= 0 && layout->indexOf(pp->m_pExpertButton) >= 0)
             row = layout;
     ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->spacing(), 16);
     auto* column = qobject_cast<QVBoxLayout*>(row->parent());
     ASSERT_NE(column, nullptr) << "the row stands in no column";
     EXPECT_EQ(column->spacing(), 6);
-    auto* area = pp->findChild<QScrollArea*>();
+    // The column is the title bar's own layout, and the scrolled panels are
+    // the dock's widget.
+    ASSERT_NE(pp->titleBarWidget(), nullptr);
+    EXPECT_EQ(pp->titleBarWidget()->layout(), column);
+    auto* area = qobject_cast<QScrollArea*>(pp->widget());
     ASSERT_NE(area, nullptr);
-    EXPECT_NE(column, area->widget()->layout());
     EXPECT_FALSE(area->isAncestorOf(pp->m_pFinalizeButton)) << "the row scrolls with the panels";
-    ASSERT_NE(pp->widget(), nullptr);
-    EXPECT_TRUE(pp->widget()->isAncestorOf(pp->m_pFinalizeButton)) << "the row is not below the title bar";
-    EXPECT_LE(pp->m_pFinalizeButton->mapTo(pp, QPoint(0, pp->m_pFinalizeButton->height())).y(),
-              area->mapTo(pp, QPoint()).y())
-        << "the row is not above the panels";
 
     Input::click(pp->m_pExpertButton);
     EXPECT_TRUE(pp->m_pExpertButton->isChecked());
     EXPECT_FALSE(pp->m_pFinalizeButton->isChecked());
-
-    // The title bar's float button takes the dock out of the window, row and all.
-    auto* floatButton = pp->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
-    ASSERT_NE(floatButton, nullptr);
-    ASSERT_TRUE(floatButton->isVisible());
-    Input::click(floatButton);
-    ASSERT_TRUE(waitUntil([&] { return pp->isFloating() && pp->isVisible(); })) << "the dock did not float";
-    ASSERT_TRUE(waitUntil([&] { return pp->m_pFinalizeButton->isVisible(); }));
     Input::click(pp->m_pFinalizeButton);
     EXPECT_TRUE(pp->m_pFinalizeButton->isChecked());
     EXPECT_FALSE(pp->m_pExpertButton->isChecked());
