@@ -20,18 +20,23 @@ _QListWidget::_QListWidget(QWidget* parent) : QListWidget(parent)
         connect(a, &QAction::triggered, this, &_QListWidget::contextClick);
         return a;
     };
-    m_pActivateAct = make("aktivieren", "KontextMenuInactive");
-    m_pDeactivateAct = make("deaktivieren", "KontextMenuActive");
-    m_pFilterAllActivateAct = make("m_pFilterAllActivateAct", "StacklistAllActive");
-    m_pFilterAllToggleAct = make("m_pFilterAllToggleAct", "StacklistUptothis");
-    m_pFilterAllSingleAct = make("m_pFilterAllSingleAct", "StacklistOnlythis");
-    m_pFilterAllDeactivateAct = make("m_pFilterAllDeactivateAct", "StacklistAllInActive");
-    m_pCopyAct = make("kopieren", "KontextMenuDuplicate");
-    m_pResetAct = make("zurücksetzen", "KontextMenuToDefault");
-    m_pToTopAct = make("zum Listenanfang", "KontextMenuTop");
-    m_pToEndAct = make("zum Listenende", "KontextMenuBottom");
-    m_pRemoveAct = make("entfernen", "KontextMenuDelete");
-    m_pRemoveAllAct = make("alle entfernen", "KontextMenuDeleteAll");
+    // Marked where they are written: the translation tool does not follow a
+    // text into the helper above. The four group switches have keys for
+    // sources; every catalogue, the German one too, gives their words.
+    m_pActivateAct = make(QT_TRANSLATE_NOOP("_QListWidget", "aktivieren"), "KontextMenuInactive");
+    m_pDeactivateAct = make(QT_TRANSLATE_NOOP("_QListWidget", "deaktivieren"), "KontextMenuActive");
+    m_pFilterAllActivateAct =
+        make(QT_TRANSLATE_NOOP("_QListWidget", "m_pFilterAllActivateAct"), "StacklistAllActive");
+    m_pFilterAllToggleAct = make(QT_TRANSLATE_NOOP("_QListWidget", "m_pFilterAllToggleAct"), "StacklistUptothis");
+    m_pFilterAllSingleAct = make(QT_TRANSLATE_NOOP("_QListWidget", "m_pFilterAllSingleAct"), "StacklistOnlythis");
+    m_pFilterAllDeactivateAct =
+        make(QT_TRANSLATE_NOOP("_QListWidget", "m_pFilterAllDeactivateAct"), "StacklistAllInActive");
+    m_pCopyAct = make(QT_TRANSLATE_NOOP("_QListWidget", "kopieren"), "KontextMenuDuplicate");
+    m_pResetAct = make(QT_TRANSLATE_NOOP("_QListWidget", "zurücksetzen"), "KontextMenuToDefault");
+    m_pToTopAct = make(QT_TRANSLATE_NOOP("_QListWidget", "zum Listenanfang"), "KontextMenuTop");
+    m_pToEndAct = make(QT_TRANSLATE_NOOP("_QListWidget", "zum Listenende"), "KontextMenuBottom");
+    m_pRemoveAct = make(QT_TRANSLATE_NOOP("_QListWidget", "entfernen"), "KontextMenuDelete");
+    m_pRemoveAllAct = make(QT_TRANSLATE_NOOP("_QListWidget", "alle entfernen"), "KontextMenuDeleteAll");
 }
 
 QList<QAction*> _QListWidget::ContextMenuActions(QListWidgetItem* item)

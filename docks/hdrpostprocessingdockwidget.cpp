@@ -85,6 +85,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     // width.
     setMinimumWidth(minimumWidth());
     setMaximumWidth(QWIDGETSIZE_MAX);
+    // A plain widget carrying the dock base's title layout stands in for the
+    // dock's title bar, so the editing-mode row is the title bar.
+    auto* titleBar = new QWidget(this);
+    titleBar->setLayout(m_pTitleLayout);
+    setTitleBarWidget(titleBar);
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(19);
@@ -207,10 +212,7 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
     m_pExpertButton->setToolTip(PPParameterControls::ToolTip(tr("tooltip Expertenmodus Button")));
     row->addWidget(m_pFinalizeButton);
     row->addWidget(m_pExpertButton);
-    // The mode buttons stand in the title bar.
-    auto* titleBar = new QWidget(this);
-    titleBar->setLayout(row);
-    setTitleBarWidget(titleBar);
+    m_pTitleLayout->addLayout(row);
     connect(m_pFinalizeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
     connect(m_pExpertButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
 }

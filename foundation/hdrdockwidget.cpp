@@ -33,7 +33,17 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     m_pContentWidget->setLayout(m_pContentLayout);
     setWidget(m_pScrollArea);
 
+    m_pTitleLayout = new QVBoxLayout;
+    m_pTitleLayout->setSpacing(6);
+
     SetHighlighted(false);
+}
+
+HDRDockWidget::~HDRDockWidget()
+{
+    // A widget that carries the layout deletes it with itself.
+    if (!m_pTitleLayout->parent())
+        delete m_pTitleLayout;
 }
 
 void HDRDockWidget::SetHighlighted(bool highlighted)

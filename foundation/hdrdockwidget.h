@@ -1,5 +1,6 @@
 // Base of the program's docks: 312 pixels wide, movable and floatable but not
-// closable, with a vertically scrolling content area. The dock the user is
+// closable, with a vertically scrolling content area and a second layout,
+// the title layout, for rows that stand apart from it. The dock the user is
 // working in is marked in its title (">> title <<") and sends its help text
 // to the info dock.
 #pragma once
@@ -15,6 +16,7 @@ class HDRDockWidget : public QDockWidget
 
 public:
     HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRDockWidget() override;
 
     void SetHighlighted(bool highlighted);
 
@@ -26,4 +28,8 @@ protected:
     QWidget* m_pContentWidget = nullptr;
     QScrollArea* m_pScrollArea = nullptr;
     QVBoxLayout* m_pContentLayout = nullptr;
+    // Rows that do not scroll with the content (the post-processing dock's
+    // editing mode, in its title bar); held by no widget until a dock that
+    // uses it gives it one.
+    QVBoxLayout* m_pTitleLayout = nullptr;
 };

@@ -6384,6 +6384,57 @@
     </message>
 </context>
 <context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>alle gewählten Filter aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>nur selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>alle gewählten Filter deaktivieren</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>

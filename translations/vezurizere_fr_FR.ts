@@ -2599,7 +2599,7 @@
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
-        <translation>Ouvrir les ajustements locaux</translation>
+        <translation>Ouvrir les retouches locales</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter</source>
@@ -9848,6 +9848,57 @@
     <message>
         <source>Glättung</source>
         <translation>Lissage</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>activer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>activer tous les filtres de la liste</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>activer les filtres jusqu'au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>activer seulement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>désactiver tous les filtres de la liste</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>copier</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>déplacer en début de liste</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>déplacer en fin de liste</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>supprimer</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>tout supprimer</translation>
     </message>
 </context>
 <context>

@@ -3,17 +3,24 @@
 #pragma once
 
 #include "hdrapplication.h"
+#include "options.h"
+#include "userfolders.h"
 
 #include "gui_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSettings>
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 
 #include <unistd.h>
@@ -92,6 +99,34 @@ inline QString photoPath()
         return QString::fromLatin1(phoneJpeg);
     const QString path = QDir::home().filePath("rose.jpg");
     return QProcess::execute("convert", {"rose:", "-resize", "900x600", path}) == 0 ? path : QString();
+}
+
+// The interface language chosen as the user chooses it: written to
+// "language.ini", which the options read as the program starts, loading
+// and installing its catalogue before the main window is built.
+inline void chooseLanguage(const QString& locale)
+{
+    QDir().mkpath(Platform::userDataFolder());
+    {
+        QSettings choice(COptions::LanguageFilePath(), QSettings::IniFormat);
+        choice.setValue(QStringLiteral("locale"), locale);
+    }
+    COptions& options = COptions::getInstance();
+    options.SetTranslationFolder(QStringLiteral(LUMETRA_BUILD_DIR "/translations/"));
+    options.init();
+    ASSERT_EQ(options.locale(), locale);
+    options.installTranslators();
+}
+
+// Lets the events run until `done` holds or `milliseconds` have passed
+// (enough for a loaded machine); whether it holds.
+inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 // A mouse event with the left button as the acting one (none for a move).

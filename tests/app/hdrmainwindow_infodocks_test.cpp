@@ -211,20 +211,6 @@ TEST_F(CompareWindowTest, TheToolBarButtonOpensAndClosesTheCompareWindow)
 
 namespace {
 
-// A right click as the window system delivers it; the context menu, when
-// the widget has one, comes from the press.
-void rightClick(QWidget* widget, QPoint pos)
-{
-    QWidget* top = widget->window();
-    QWindow* handle = top->windowHandle();
-    const QPointF local = widget->mapTo(top, QPointF(pos));
-    const QPointF global = top->mapToGlobal(local);
-    qt_handleMouseEvent(handle, local, global, Qt::RightButton, Qt::RightButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, 900000);
-    qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::RightButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, 900050);
-}
-
 // Lines the program writes to standard output while `act` runs.
 std::string printedBy(const std::function<void()>& act)
 {
@@ -350,7 +336,7 @@ TEST_F(PresetsDockAreasTest, OnlyTheTilesScrollAndTheirScrollBarsHaveNoMenu)
         }
     });
     watch.start(20);
-    rightClick(bar, bar->rect().center());
+    Input::rightClick(bar, bar->rect().center());
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 300)

@@ -70,6 +70,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
@@ -255,16 +256,7 @@ protected:
     {
         HomeTest::SetUp();
         MP_ResetSettingsToStaticValues();
-        QDir().mkpath(Platform::userDataFolder());
-        {
-            QSettings choice(COptions::LanguageFilePath(), QSettings::IniFormat);
-            choice.setValue(QStringLiteral("locale"), QString::fromLatin1(GetParam().locale));
-        }
-        COptions& options = COptions::getInstance();
-        options.SetTranslationFolder(QStringLiteral(LUMETRA_BUILD_DIR "/translations/"));
-        options.init();
-        ASSERT_EQ(options.locale(), QString::fromLatin1(GetParam().locale));
-        options.installTranslators();
+        ASSERT_NO_FATAL_FAILURE(AppTest::chooseLanguage(QString::fromLatin1(GetParam().locale)));
         ASSERT_TRUE(m_Catalogue.load(QStringLiteral(LUMETRA_BUILD_DIR "/translations/vezurizere_%1.qm")
                                          .arg(QLatin1String(GetParam().locale))));
         HDRMainWindow::s_LoadErrorReport = [this](const QString&, const QString& text) { errors << text; };
@@ -1038,6 +1030,176 @@ TEST_P(InterfaceLanguageTest, TheTimelineGivesSizesInTheInterfaceLanguage)
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, InterfaceLanguageTest,
                          ::testing::Values(SLanguage{"en_GB", "sharp"}, SLanguage{"fr_FR", "nett"}),
+                         [](const ::testing::TestParamInfo<SLanguage>& info) {
+                             return std::string(info.param.locale);
+                         });
+
+namespace {
+
+using AppTest::waitUntil;
+
+// The dock's panels laid out anew after a change of their texts' size: the
+// column keeps the size its layout asks for.
+bool laidOut(HDRPostProcessingDockWidget* pp)
+{
+    auto* area = pp->findChild<QScrollArea*>();
+    return area && area->widget() && area->widget()->layout() &&
+           waitUntil([&] { return area->widget()->size() == area->widget()->layout()->sizeHint(); });
+}
+
+// The dock scrolled so that `widget` shows, as the user scrolls it there.
+bool scrolledTo(HDRPostProcessingDockWidget* pp, QWidget* widget, QPoint at = {})
+{
+    auto* area = pp->findChild<QScrollArea*>();
+    if (!area)
+        return false;
+    const QPoint in = widget->mapTo(area->widget(), at.isNull() ? widget->rect().center() : at);
+    area->ensureVisible(in.x(), in.y(), 0, widget->height() / 2 + 8);
+    return waitUntil([&] { return TextFit::shownIn(widget, pp); });
+}
+
+// Every button of the finishing panels, each scrolled into view in turn:
+// the texts it shows beside the others that are then in view and cut.
+QStringList cutFinishingButtons(HDRPostProcessingDockWidget* pp)
+{
+    auto* area = pp->findChild<QScrollArea*>();
+    QStringList faults;
+    for (QAbstractButton* button : area->widget()->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(area->widget()) || button->text().trimmed().isEmpty())
+            continue;
+        if (!scrolledTo(pp, button)) {
+            faults << QStringLiteral("not reached: ") + TextFit::quoted(button->text());
+            continue;
+        }
+        for (const QString& fault : TextFit::cutTexts(pp))
+            if (!faults.contains(fault))
+                faults << fault;
+    }
+    return faults;
+}
+
+// The program in German as well as in the two other languages.
+class EveryInterfaceLanguageTest : public InterfaceLanguageTest
+{
+};
+
+} // namespace
+
+// The finishing panels, scrolled through from the first button to the last,
+// show every button's text whole, at the size a new user starts with and at
+// the largest chosen from the view menu.
+TEST_P(EveryInterfaceLanguageTest, EveryButtonOfTheFinishingPanelsShowsItsWholeText)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    ASSERT_TRUE(waitUntil([&] { return pp->isVisible(); }));
+    Input::click(pp->m_pFinalizeButton);
+    ASSERT_TRUE(pp->m_pFinalizeButton->isChecked());
+    ASSERT_TRUE(laidOut(pp));
+    ASSERT_TRUE(pp->m_pSelectivePainterOpenButton->isVisibleTo(pp));
+    EXPECT_EQ(cutFinishingButtons(pp).join(QLatin1Char('\n')).toStdString(), "") << "the size a new user starts with";
+
+    ASSERT_TRUE(Input::chooseFromMenuBar(
+        w.menuBar(), {w.viewMenu->menuAction(), w.fontSizeMenu->menuAction(), w.fontSizeAct[2]}));
+    ASSERT_TRUE(w.fontSizeAct[2]->isChecked());
+    ASSERT_TRUE(laidOut(pp));
+    EXPECT_EQ(cutFinishingButtons(pp).join(QLatin1Char('\n')).toStdString(), "") << "the largest size";
+}
+
+// The chain list's right-click menu, over the first and the last row, over
+// a row switched on and off, and below the rows: every entry in the words of
+// the interface language, none a German word in English or French, and none
+// the key that stands for its text in the catalogues.
+TEST_P(EveryInterfaceLanguageTest, TheChainListMenuSpeaksTheInterfaceLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(openPhoto());
+    HDRMainWindow& w = *window;
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    ASSERT_TRUE(waitUntil([&] { return pp->isVisible(); }));
+    Input::click(pp->m_pExpertButton);
+    ASSERT_TRUE(pp->m_pExpertButton->isChecked());
+    for (const char* kernel : {"MP_calcPixelLightShadow", "MP_calcPixelVignette"})
+        AppTest::addByDoubleClick(pp, QString::fromLatin1(kernel));
+    _QListWidget* chain = pp->m_pFilterStackList;
+    ASSERT_GE(chain->count(), 2);
+
+    // Each entry with the text it is written with.
+    const std::pair<QAction*, const char*> entries[] = {
+        {chain->m_pActivateAct, "aktivieren"},
+        {chain->m_pDeactivateAct, "deaktivieren"},
+        {chain->m_pFilterAllActivateAct, "m_pFilterAllActivateAct"},
+        {chain->m_pFilterAllToggleAct, "m_pFilterAllToggleAct"},
+        {chain->m_pFilterAllSingleAct, "m_pFilterAllSingleAct"},
+        {chain->m_pFilterAllDeactivateAct, "m_pFilterAllDeactivateAct"},
+        {chain->m_pCopyAct, "kopieren"},
+        {chain->m_pResetAct, "zurücksetzen"},
+        {chain->m_pToTopAct, "zum Listenanfang"},
+        {chain->m_pToEndAct, "zum Listenende"},
+        {chain->m_pRemoveAct, "entfernen"},
+        {chain->m_pRemoveAllAct, "alle entfernen"},
+    };
+    QSet<QAction*> seen;
+    QStringList faults;
+    // The menu a right click at `at` opens, read and closed; `choose`, when
+    // it is among its entries, is clicked instead of closing it.
+    const auto menuAt = [&](QPoint at, QAction* choose = nullptr) {
+        bool read = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (read || !menu)
+                return;
+            read = true;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                seen << a;
+                const auto entry = std::find_if(std::begin(entries), std::end(entries),
+                                                [a](const auto& e) { return e.first == a; });
+                const QString source = entry == std::end(entries) ? QString() : QString::fromUtf8(entry->second);
+                QString fault;
+                if (a->text().isEmpty() || a->text().startsWith(QStringLiteral("m_p")))
+                    fault = QStringLiteral("a key for its text: ") + a->text();
+                else if (QLatin1String(GetParam().locale) != QLatin1String("de_DE") && a->text() == source)
+                    fault = QStringLiteral("German: ") + a->text();
+                if (!fault.isEmpty() && !faults.contains(fault))
+                    faults << fault;
+            }
+            if (choose && menu->actions().contains(choose)) {
+                Input::move(menu, menu->actionGeometry(choose).center());
+                Input::click(menu, menu->actionGeometry(choose).center());
+            } else {
+                menu->close();
+            }
+        });
+        watch.start(20);
+        ASSERT_TRUE(scrolledTo(pp, chain->viewport(), at));
+        Input::rightClick(chain->viewport(), at);
+        ASSERT_TRUE(waitUntil([&] { return read && !QApplication::activePopupWidget(); })) << "no menu opened";
+    };
+    const auto rowAt = [&](int row) { return chain->visualItemRect(chain->item(row)).center(); };
+    const int last = chain->count() - 1;
+    ASSERT_NO_FATAL_FAILURE(menuAt(rowAt(0)));
+    // The last row switched off and on again through its menu.
+    const Qt::CheckState before = chain->item(last)->checkState();
+    ASSERT_NO_FATAL_FAILURE(
+        menuAt(rowAt(last), before == Qt::Checked ? chain->m_pDeactivateAct : chain->m_pActivateAct));
+    ASSERT_TRUE(waitUntil([&] { return chain->item(last)->checkState() != before; }));
+    ASSERT_NO_FATAL_FAILURE(
+        menuAt(rowAt(last), before == Qt::Checked ? chain->m_pActivateAct : chain->m_pDeactivateAct));
+    ASSERT_TRUE(waitUntil([&] { return chain->item(last)->checkState() == before; }));
+    // Below the last row, where the list keeps one empty row.
+    ASSERT_NO_FATAL_FAILURE(menuAt(QPoint(chain->viewport()->width() / 2, chain->viewport()->height() - 6)));
+
+    for (const auto& [action, source] : entries)
+        EXPECT_TRUE(seen.contains(action)) << source << " was in no menu";
+    EXPECT_EQ(faults.join(QStringLiteral("; ")).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, EveryInterfaceLanguageTest,
+                         ::testing::Values(SLanguage{"de_DE", "Schärf"}, SLanguage{"en_GB", "sharp"},
+                                           SLanguage{"fr_FR", "nett"}),
                          [](const ::testing::TestParamInfo<SLanguage>& info) {
                              return std::string(info.param.locale);
                          });

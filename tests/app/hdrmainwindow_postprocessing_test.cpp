@@ -34,7 +34,10 @@
 #include "input_test_support.h"
 #include "modal_script_support.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -412,6 +415,46 @@ TEST_F(EditingDocksTest, TheChainAreaHighlightsThePostProcessingDock)
     emit catalogue->itemClicked(catalogue->item(0));
     EXPECT_TRUE(pp->windowTitle().startsWith(">> ")) << pp->windowTitle().toStdString();
     EXPECT_FALSE(w.m_pPresetsDockWidget->windowTitle().startsWith(">> "));
+}
+
+// The editing-mode row (16 pixels between its buttons) stands in the dock
+// base's title layout (six pixels between its rows), whose plain widget is
+// the dock's title bar, apart from the scrolled panels; it switches the mode.
+TEST_F(EditingDocksTest, TheModeRowStandsInTheDockBasesTitleLayoutAsItsTitleBar)
+{
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    HDRPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
+    using AppTest::waitUntil;
+    ASSERT_TRUE(waitUntil([&] { return pp->isVisible() && pp->m_pFinalizeButton->isVisible(); }));
+
+    QHBoxLayout* row = nullptr;
+    for (QHBoxLayout* layout : pp->findChildren<QHBoxLayout*>())
+        if (layout->indexOf(pp->m_pFinalizeButton) >= 0 && layout->indexOf(pp->m_pExpertButton) >= 0)
+            row = layout;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->spacing(), 16);
+    auto* column = qobject_cast<QVBoxLayout*>(row->parent());
+    ASSERT_NE(column, nullptr) << "the row stands in no column";
+    EXPECT_EQ(column->spacing(), 6);
+    // The column is the title bar's own layout, and the scrolled panels are
+    // the dock's widget.
+    ASSERT_NE(pp->titleBarWidget(), nullptr);
+    EXPECT_EQ(pp->titleBarWidget()->layout(), column);
+    auto* area = qobject_cast<QScrollArea*>(pp->widget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->isAncestorOf(pp->m_pFinalizeButton)) << "the row scrolls with the panels";
+
+    Input::click(pp->m_pExpertButton);
+    EXPECT_TRUE(pp->m_pExpertButton->isChecked());
+    EXPECT_FALSE(pp->m_pFinalizeButton->isChecked());
+    Input::click(pp->m_pFinalizeButton);
+    EXPECT_TRUE(pp->m_pFinalizeButton->isChecked());
+    EXPECT_FALSE(pp->m_pExpertButton->isChecked());
 }
 
 // The optimiser panel of the dock works on the real picture: switching a

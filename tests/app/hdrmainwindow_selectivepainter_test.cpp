@@ -30,16 +30,22 @@
 
 #include "app_test_support.h"
 #include "ini_claim.h"
+#include "input_test_support.h"
 #include "modal_script_support.h"
+#include "text_fit_support.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -71,6 +77,8 @@ protected:
         MP_UI_Init("", QThread::idealThreadCount());
         MP_UI_SetShowExecuteKernelOutput(0);
         COptions::getInstance();
+        if (const QString chosen = Locale(); !chosen.isEmpty())
+            ASSERT_NO_FATAL_FAILURE(AppTest::chooseLanguage(chosen));
         // Pictures for the documentation in the catalogue's language.
         const QString locale = qEnvironmentVariable("LUMETRA_SCREENSHOT_LOCALE");
         if (!locale.isEmpty()
@@ -88,11 +96,16 @@ protected:
         MP_UI_Release();
         CSelectivePainter::s_MessageReport = nullptr;
         HDRMainWindow::s_LoadErrorReport = nullptr;
+        if (COptions* options = COptions::getInstancePtr())
+            options->removeTranslators();
         COptions::destroy();
         QCoreApplication::removeTranslator(&m_Translator);
         MP_ResetSettingsToStaticValues();
         HomeTest::TearDown();
     }
+    // The interface language the program starts in; none chosen, the
+    // program's own German texts.
+    virtual QString Locale() const { return QString(); }
     QString photo() { return AppTest::photoPath(); }
     std::vector<unsigned short> result(QSize& size) const
     {
@@ -529,3 +542,76 @@ TEST_F(SelectivePainterWindowTest, AProjectWhosePaintingClaimsGigabytesOpensWith
         EXPECT_LT(peakAddressSpaceKiB() - before, 1024 * 1024) << "more than a GiB reserved by the opening";
     }
 }
+
+namespace {
+
+// The painter window in each interface language.
+class SelectivePainterLanguageTest : public SelectivePainterWindowTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    QString Locale() const override { return QString::fromLatin1(GetParam()); }
+};
+
+// The pages of the window's two columns that the window's layout stretches
+// or aligns, named by their class.
+QString stretchedPages(CSelectivePainter* painter)
+{
+    QStringList found;
+    auto* window = qobject_cast<QBoxLayout*>(painter->layout());
+    if (!window)
+        return QStringLiteral("no box layout");
+    for (int i = 0; i < window->count(); ++i) {
+        auto* column = qobject_cast<QBoxLayout*>(window->itemAt(i)->layout());
+        if (!column) {
+            found << QStringLiteral("item %1 is no column").arg(i);
+            continue;
+        }
+        for (int k = 0; k < column->count(); ++k) {
+            QWidget* page = column->itemAt(k)->widget();
+            if (page && (column->stretch(k) != 0 || column->itemAt(k)->alignment() != Qt::Alignment()))
+                found << QStringLiteral("%1 (stretch %2)")
+                             .arg(QLatin1String(page->metaObject()->className()))
+                             .arg(column->stretch(k));
+        }
+    }
+    return found.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// The painter window, opened from the dock as the user opens it: each page
+// takes the room its own size asks for (the window's layout stretches none
+// of them), and no text of the window is cut, at the font size a new user
+// starts with and at the largest chosen from the view menu.
+TEST_P(SelectivePainterLanguageTest, EveryPageAtItsOwnSizeWithItsTextsWhole)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    if (screen.width() < 1920 || screen.height() < 1200)
+        GTEST_SKIP() << "laid out for a screen of 1920 x 1200 or more (SelectivePainterOnXvfb runs it on one), this one is "
+                     << screen.width() << " x " << screen.height();
+    const QString path = photo();
+    ASSERT_FALSE(path.isEmpty()) << "ImageMagick convert is needed";
+    HDRMainWindow& w = *window;
+    w.show();
+    w.loadImage(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    const auto lookAtThePainter = [&](const char* when) {
+        SCOPED_TRACE(when);
+        bool seen = false;
+        whilePainterIsOpen(w, [&](CSelectivePainter* painter) {
+            seen = true;
+            EXPECT_EQ(stretchedPages(painter).toStdString(), "");
+            EXPECT_EQ(TextFit::cutTexts(painter).join(QLatin1Char('\n')).toStdString(), "");
+        });
+        EXPECT_TRUE(seen) << "the painter did not open";
+    };
+    ASSERT_TRUE(w.fontSizeAct[1]->isChecked());
+    lookAtThePainter("the size a new user starts with");
+    ASSERT_TRUE(Input::chooseFromMenuBar(
+        w.menuBar(), {w.viewMenu->menuAction(), w.fontSizeMenu->menuAction(), w.fontSizeAct[2]}));
+    ASSERT_TRUE(w.fontSizeAct[2]->isChecked());
+    lookAtThePainter("the largest size");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SelectivePainterLanguageTest, ::testing::Values("de_DE", "en_GB", "fr_FR"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

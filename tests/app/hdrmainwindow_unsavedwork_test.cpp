@@ -138,6 +138,10 @@ TEST_F(UnsavedWorkTest, EveryRoadThatWouldReplaceEditedWorkAsksOrKeepsIt)
         Input::click(w.m_pPostProcessingDockWidget->m_pExpertButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(intensity->Slider()->isVisible());
+    // Scrolled into the dock's view, as the user scrolls to it.
+    auto* panels = w.m_pPostProcessingDockWidget->findChild<QScrollArea*>();
+    ASSERT_NE(panels, nullptr);
+    panels->ensureWidgetVisible(intensity);
     Input::click(intensity->Slider(), QPoint(intensity->Slider()->width() * 9 / 10, intensity->Slider()->height() / 2));
     EXPECT_GT(intensity->GetValueF(), 0.6f);
     GUI::CLineEdit* search = w.m_pPresetsDockWidget->SearchLineEdit();

@@ -61,8 +61,10 @@ inline void type(QWidget* window, const QString& text)
         key(window, c.unicode(), Qt::NoModifier, QString(c));
 }
 
-// A left click at pos of widget (its centre by default).
-inline void click(QWidget* widget, QPoint pos = QPoint(-1, -1))
+// A press and release of `button` at pos of widget (its centre by
+// default); a context menu, when the widget has one, comes from a right
+// button's press.
+inline void clickWith(Qt::MouseButton button, QWidget* widget, QPoint pos)
 {
     static int timestamp = 1000;
     if (pos.x() < 0)
@@ -73,11 +75,21 @@ inline void click(QWidget* widget, QPoint pos = QPoint(-1, -1))
     const QPointF global = top->mapToGlobal(local);
     // Far apart in time, so that two clicks never make a double click.
     timestamp += 1000;
-    qt_handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, timestamp);
+    qt_handleMouseEvent(handle, local, global, button, button, QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
     timestamp += 50;
-    qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, timestamp);
+    qt_handleMouseEvent(handle, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        timestamp);
+}
+
+// A left click at pos of widget (its centre by default).
+inline void click(QWidget* widget, QPoint pos = QPoint(-1, -1))
+{
+    clickWith(Qt::LeftButton, widget, pos);
+}
+
+inline void rightClick(QWidget* widget, QPoint pos)
+{
+    clickWith(Qt::RightButton, widget, pos);
 }
 
 // The pointer moved onto pos of widget, no button held.

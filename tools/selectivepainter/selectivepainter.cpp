@@ -84,23 +84,26 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     m_pPainter = new CSePa_Painter(this);
 
     // Left: the paint controls above the canvas area; right, top to bottom:
-    // navigator and zoom, mask display, mask controls, close button.
+    // navigator and zoom, mask display, mask controls, close button. No page
+    // is stretched: each takes the room its size policy asks for, and the
+    // pages that grow (the canvas area, the mask controls) share what the
+    // others leave.
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout();
     auto* right = new QVBoxLayout();
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 0);
+    layout->addLayout(left);
+    layout->addLayout(right);
     m_pPaintControls = new CSePa_PaintControls(this);
-    m_pCentralControls = new CSePa_CentralControls(this);
     left->addWidget(m_pPaintControls, 0);
-    left->addWidget(m_pCentralControls, 1);
+    m_pCentralControls = new CSePa_CentralControls(this);
+    left->addWidget(m_pCentralControls, 0);
     m_pMainControls = new CSePa_MainControls(this);
-    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
-    m_pMaskControls = new CSePa_MaskControls(this);
-    m_pPageControls = new CSePa_PageControls(this);
     right->addWidget(m_pMainControls, 0);
+    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
     right->addWidget(m_pMaskDisplayControls, 0);
-    right->addWidget(m_pMaskControls, 1);
+    m_pMaskControls = new CSePa_MaskControls(this);
+    right->addWidget(m_pMaskControls, 0);
+    m_pPageControls = new CSePa_PageControls(this);
     right->addWidget(m_pPageControls, 0);
 
     CSePa_Image* canvas = GetCanvas();
