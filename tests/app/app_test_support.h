@@ -118,16 +118,7 @@ inline void chooseLanguage(const QString& locale)
     options.installTranslators();
 }
 
-// Lets the events run until `done` holds or `milliseconds` have passed
-// (enough for a loaded machine); whether it holds.
-inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using TestSupport::waitUntil;
 
 // A mouse event with the left button as the acting one (none for a move).
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
