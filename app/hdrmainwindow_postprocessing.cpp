@@ -222,17 +222,27 @@ void HDRMainWindow::connectPostProcessing()
         const QString presets = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PRESETS) : QString();
         return presets.isEmpty() ? pathfromFolderSettings(QStringLiteral("lastDialogPath")) : presets;
     };
-    // A deleted preset's chain must not stay the one the window and the dock
-    // work on.
-    if (m_pPresetsDockWidget)
-        connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::presetChainDeleted, this, [this](CPostProcessing* chain) {
-            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() == chain)
-                m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
+    // The dock's rows, boxes and page stand for the operators of the chain
+    // it was given; it lets go of a chain that is deleted or read again from
+    // its preset file (a tile's reset, a project's reset), and the chain
+    // applied next fills it anew. Else applying the same chain again would
+    // leave the rows of the operators it had before.
+    const auto releaseFromDock = [this](CPostProcessing* chain) {
+        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() == chain)
+            m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
+    };
+    if (HDRPresetsDockWidget* tiles = m_pPresetsDockWidget) {
+        connect(tiles, &HDRPresetsDockWidget::presetChainReadFromFile, this, releaseFromDock);
+        // A deleted preset's chain must not stay the one the window and the
+        // dock work on.
+        connect(tiles, &HDRPresetsDockWidget::presetChainDeleted, this, [this, releaseFromDock](CPostProcessing* chain) {
+            releaseFromDock(chain);
             if (m_pCurrentPostProcessing == chain)
                 m_pCurrentPostProcessing = nullptr;
             if (m_pLastProcessedChain == chain)
                 m_pLastProcessedChain = nullptr;
         });
+    }
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     if (!dock)
         return;

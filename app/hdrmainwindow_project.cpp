@@ -503,11 +503,6 @@ void HDRMainWindow::runProjectResetStep(int stepValue)
     case Step::ResetPresets:
         if (m_pPresetsDockWidget)
             m_pPresetsDockWidget->ResetAllPresets();
-        // The presets' chains were read again from their files, so the
-        // dock's rows, boxes and page no longer stand for the operators of
-        // the chain it held; the chain the next work applies fills it anew.
-        if (m_pPostProcessingDockWidget)
-            m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
         break;
     case Step::ClearPreviews:
         if (m_pPresetsDockWidget)

@@ -267,13 +267,19 @@ void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
         && !ask(tr("Voreinstellung zurücksetzen"),
                 tr("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?").arg(m_pPostProcessing->GetDisplayName())))
         return;
-    m_bMissingEffect = !m_pPostProcessing->FromSettings();
+    ReadChainFromFile();
     m_pPostProcessing->m_bForceRecalc = bForceUpdate;
     m_pResetButton->setEnabled(false);
     if (m_pSaveButton)
         m_pSaveButton->setEnabled(false);
     emit labelClicked(this);
     SetLabelHighlight(true);
+}
+
+void HDRPresetGroupBox::ReadChainFromFile()
+{
+    m_bMissingEffect = !m_pPostProcessing->FromSettings();
+    emit chainReadFromFile(m_pPostProcessing);
 }
 
 bool HDRPresetGroupBox::ask(const QString& title, const QString& text)

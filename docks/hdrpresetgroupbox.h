@@ -42,6 +42,9 @@ public:
     bool IsChanged() const;
     void SetFavouriteIcon();
     void HideAllButtons();
+    // Reads the chain again from the preset file, as the reset and a
+    // project's reset do, and says so (chainReadFromFile).
+    void ReadChainFromFile();
 
     // "favourites.ini" in the per-user data folder. One rule for every
     // comparison: paths match without regard to letter case, so a favourite
@@ -82,6 +85,9 @@ signals:
     // The preset's search tag changed: the dock's tag list is built anew.
     void searchTagChanged();
     void writeFailed(const QString& message);
+    // The chain was read again from its file: a view of its operators shows
+    // ones the chain no longer holds.
+    void chainReadFromFile(CPostProcessing* pPostProcessing);
 
 public slots:
     void labelClicked();

@@ -199,6 +199,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& 
     connect(tile, &HDRPresetGroupBox::writeFailed, this, &HDRPresetsDockWidget::reportWriteFailure);
     connect(tile, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
     connect(tile, &HDRPresetGroupBox::searchTagChanged, this, &HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets);
+    connect(tile, &HDRPresetGroupBox::chainReadFromFile, this, &HDRPresetsDockWidget::presetChainReadFromFile);
     if (!m_vecPresetGroupBoxes.empty())
         tile->setFixedSize(m_vecPresetGroupBoxes.front()->size());
     m_vecPresetGroupBoxes.push_back(tile);
@@ -311,7 +312,7 @@ void HDRPresetsDockWidget::ScrollToEnd()
 void HDRPresetsDockWidget::ResetAllPresets()
 {
     for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-        tile->m_bMissingEffect = !tile->m_pPostProcessing->FromSettings();
+        tile->ReadChainFromFile();
         tile->SetReloadButtonEnabledState(false);
     }
 }

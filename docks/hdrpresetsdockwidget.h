@@ -179,6 +179,9 @@ signals:
     void previewSourceWanted();
     // A tile and its chain are about to be deleted: nobody may keep the chain.
     void presetChainDeleted(CPostProcessing* pPostProcessing);
+    // A tile's chain was read again from its file (its reset, a project's
+    // reset): its operators are new.
+    void presetChainReadFromFile(CPostProcessing* pPostProcessing);
 
 public slots:
     void createNewPresetFromFilePath(QString FilePath);

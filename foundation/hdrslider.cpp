@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GUI_AppServices.h"
+#include "GUI_Helper.h"
 #include "GUI_SpinBox.h"
 #include "Helper_Math.h"
 #include "Helper_Trace.h"
@@ -224,9 +225,12 @@ void HDRSlider::Construct(const QString& name, const QString& leftText, const QS
 GUI::CSpinBox* HDRSlider::CreateSpinBox()
 {
     auto* spin = new GUI::CSpinBox(this);
-    spin->setFixedWidth(40);
     spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     spin->setRange(minimum(), maximum());
+    // 40 wide, wider where the widest value of the range needs it in the
+    // box's font (five digits or a minus sign and four, the largest font
+    // size): the digits that do not fit would scroll out of sight.
+    GUI::WidenForText(spin, 40);
     spin->setContextMenuPolicy(Qt::NoContextMenu);
     spin->setKeyboardTracking(false);
     return spin;
@@ -483,9 +487,14 @@ int HDRSlider::TextRowWidth() const
         if (label && !label->isHidden())
             needed += std::max(label->minimumWidth(),
                                label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin());
-    // The value box and the spacings on both sides of it.
+    // The value box at the width the row lays it out at (its widest value's,
+    // or the fixed one an owner set), and the spacings on both sides of it.
     if (m_pSpinBox && !m_pSpinBox->isHidden())
-        needed += m_pSpinBox->width() + 8;
+        needed += m_pSpinBox->sizeHint()
+                      .expandedTo(m_pSpinBox->minimumSize())
+                      .boundedTo(m_pSpinBox->maximumSize())
+                      .width() +
+                  8;
     return needed;
 }
 
@@ -584,6 +593,16 @@ void HDRSlider::showEvent(QShowEvent* e)
         SetConstantStyleSheets();
     }
     QWidget::showEvent(e);
+}
+
+void HDRSlider::changeEvent(QEvent* e)
+{
+    QAbstractSlider::changeEvent(e);
+    // Another style sheet (a font size chosen from the view menu) gives the
+    // value box another font and so another width; the texts beside it are
+    // fitted again once every child has taken its new style.
+    if (e->type() == QEvent::StyleChange && m_bStylesApplied)
+        QMetaObject::invokeMethod(this, [this] { FitTextRow(); }, Qt::QueuedConnection);
 }
 
 void HDRSlider::ApplyRadiusMode()

@@ -129,6 +129,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // Values go through SetValueInt and the enabled state through SetEnabled.

@@ -100,6 +100,89 @@ protected:
         }
         return -1;
     }
+    // The first preset whose first operator has a slider and whose first
+    // two operators are on.
+    int presetWithTwoOperatorsOn()
+    {
+        for (int i = 1; i < window->m_pPresetsDockWidget->PresetCount(); ++i) {
+            const CPostProcessing* chain = tile(i)->m_pPostProcessing;
+            if (chain->m_veOperators.size() < 2 || !chain->m_veOperators[0].bActive || !chain->m_veOperators[1].bActive)
+                continue;
+            const int entry = dock().Catalogue().FindOperatorListItemIdx(chain->m_veOperators[0].uiID);
+            if (entry >= 0 && !dock().m_vlParameterSets[size_t(entry)].vlSliders.empty())
+                return i;
+        }
+        return -1;
+    }
+    // The photo opened, presetWithTwoOperatorsOn() chosen and its chain
+    // shown in the expert mode's list; `index` is the preset's.
+    void chooseTwoOperatorsInExpertMode(int& index)
+    {
+        ASSERT_TRUE(Input::showActive(window.get()));
+        ASSERT_NO_FATAL_FAILURE(openPhoto());
+        index = presetWithTwoOperatorsOn();
+        ASSERT_GT(index, 0) << "no shipped preset whose first operator has a slider and a second one that is on";
+        ASSERT_NO_FATAL_FAILURE(choosePreset(index));
+        Input::click(dock().m_pExpertButton);
+        ASSERT_TRUE(dock().m_pFilterStackList->isVisible());
+    }
+    // What the chain list and the first operator's page should show of a
+    // chain: every operator's switch and the first operator's first value.
+    struct ShownChain
+    {
+        std::vector<bool> active;
+        float slider = 0.0f;
+    };
+    static ShownChain take(const CPostProcessing& chain)
+    {
+        ShownChain p;
+        for (const SOperator& op : chain.m_veOperators)
+            p.active.push_back(op.bActive);
+        p.slider = chain.m_veOperators[0].vParameters[0].pfValues[0];
+        return p;
+    }
+    static bool until(const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    // The rows, their boxes, the count in the list's title and the page of
+    // the first operator, which is the one selected.
+    void expectShown(const char* where, const ShownChain& p)
+    {
+        QListWidget* list = dock().m_pFilterStackList;
+        const int rows = int(p.active.size());
+        const int on = int(std::count(p.active.begin(), p.active.end(), true));
+        const QString header = QStringLiteral("gewählte Filter (%1/%2)").arg(on).arg(rows);
+        EXPECT_TRUE(until([&] { return dock().m_pFilterStackGroup->title() == header; }))
+            << where << ": " << dock().m_pFilterStackGroup->title().toStdString();
+        ASSERT_EQ(list->count(), rows) << where;
+        for (int r = 0; r < rows; ++r)
+            EXPECT_EQ(list->item(r)->checkState() == Qt::Checked, bool(p.active[size_t(r)]))
+                << where << ": the box of row " << r;
+        EXPECT_EQ(list->currentRow(), 0) << where << ": the first operator is selected";
+        const int entry = dock().FindOperatorListItemIdxByRow(0);
+        ASSERT_GE(entry, 0) << where;
+        EXPECT_EQ(dock().m_pParameterPages->currentIndex(), entry) << where;
+        EXPECT_TRUE(dock().m_pParameterPages->isVisible()) << where;
+        EXPECT_NEAR(dock().m_vlParameterSets[size_t(entry)].vlSliders[0]->GetValueF(), p.slider, 0.002f)
+            << where << ": the first operator's slider";
+    }
+    // A click on row 1's box turns the operator to the opposite of what the
+    // box showed, in the chain and in the picture.
+    void expectTheBoxSwitches(const char* where, const CPostProcessing& chain)
+    {
+        QListWidget* list = dock().m_pFilterStackList;
+        const bool shown = list->item(1)->checkState() == Qt::Checked;
+        const Pixels before = result();
+        toggleOperator(1);
+        EXPECT_TRUE(until([&] { return (list->item(1)->checkState() == Qt::Checked) != shown; })) << where;
+        EXPECT_EQ(chain.m_veOperators[1].bActive, !shown) << where;
+        EXPECT_GT(meanDifference(result(), before), 0.0) << where << ": the picture follows the box";
+    }
     // A click on the check box of the chain's row.
     void toggleOperator(int row)
     {
@@ -259,81 +342,19 @@ TEST_F(EditedChainTest, AnEditedPresetComesBackFromAnUndoPointAndFromItsProject)
 // point's chain, and a click on a check box does what the box shows.
 TEST_F(EditedChainTest, ALoadedUndoPointShowsItsChainInTheListAndOnThePage)
 {
-    ASSERT_TRUE(Input::showActive(window.get()));
-    ASSERT_NO_FATAL_FAILURE(openPhoto());
     int index = -1;
-    for (int i = 1; i < w().m_pPresetsDockWidget->PresetCount() && index < 0; ++i) {
-        const CPostProcessing* chain = tile(i)->m_pPostProcessing;
-        if (chain->m_veOperators.size() < 2 || !chain->m_veOperators[0].bActive || !chain->m_veOperators[1].bActive)
-            continue;
-        const int entry = dock().Catalogue().FindOperatorListItemIdx(chain->m_veOperators[0].uiID);
-        if (entry >= 0 && !dock().m_vlParameterSets[size_t(entry)].vlSliders.empty())
-            index = i;
-    }
-    ASSERT_GT(index, 0) << "no shipped preset whose first operator has a slider and a second one that is on";
-    ASSERT_NO_FATAL_FAILURE(choosePreset(index));
-    Input::click(dock().m_pExpertButton);
-    QListWidget* list = dock().m_pFilterStackList;
-    ASSERT_TRUE(list->isVisible());
+    ASSERT_NO_FATAL_FAILURE(chooseTwoOperatorsInExpertMode(index));
     const CPostProcessing& chain = *tile(index)->m_pPostProcessing;
-    const int rows = int(chain.m_veOperators.size());
-    const SParameterSet& page = dock().m_vlParameterSets[size_t(dock().FindOperatorListItemIdxByRow(0))];
-
-    struct Point
-    {
-        std::vector<bool> active;
-        float slider = 0.0f;
-    };
-    const auto take = [&] {
-        Point p;
-        for (const SOperator& op : chain.m_veOperators)
-            p.active.push_back(op.bActive);
-        p.slider = chain.m_veOperators[0].vParameters[0].pfValues[0];
-        return p;
-    };
-    const auto until = [](const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    };
-    const auto header = [&](int on) {
-        return QStringLiteral("gewählte Filter (%1/%2)").arg(on).arg(rows);
-    };
-    const auto expectShown = [&](const char* where, const Point& p) {
-        const int on = int(std::count(p.active.begin(), p.active.end(), true));
-        EXPECT_TRUE(until([&] { return dock().m_pFilterStackGroup->title() == header(on); }))
-            << where << ": " << dock().m_pFilterStackGroup->title().toStdString();
-        ASSERT_EQ(list->count(), rows) << where;
-        for (int r = 0; r < rows; ++r)
-            EXPECT_EQ(list->item(r)->checkState() == Qt::Checked, bool(p.active[size_t(r)]))
-                << where << ": the box of row " << r;
-        EXPECT_EQ(list->currentRow(), 0) << where << ": the load selects the first operator";
-        EXPECT_EQ(dock().m_pParameterPages->currentIndex(), dock().FindOperatorListItemIdxByRow(0)) << where;
-        EXPECT_TRUE(dock().m_pParameterPages->isVisible()) << where;
-        EXPECT_NEAR(page.vlSliders[0]->GetValueF(), p.slider, 0.002f) << where << ": the first operator's slider";
-    };
-    // A click on row 1's box turns the operator to the opposite of what the
-    // box showed, in the chain and in the picture.
-    const auto expectTheBoxSwitches = [&](const char* where) {
-        const bool shown = list->item(1)->checkState() == Qt::Checked;
-        const Pixels before = result();
-        toggleOperator(1);
-        EXPECT_TRUE(until([&] { return (list->item(1)->checkState() == Qt::Checked) != shown; })) << where;
-        EXPECT_EQ(chain.m_veOperators[1].bActive, !shown) << where;
-        EXPECT_GT(meanDifference(result(), before), 0.0) << where << ": the picture follows the box";
-    };
 
     // Point 0: the first slider moved to 80 %, everything on.
     ASSERT_NO_FATAL_FAILURE(moveFirstSlider(0, 0.8));
-    const Point first = take();
+    const ShownChain first = take(chain);
     press(Qt::Key_U);
     ASSERT_TRUE(until([&] { return w().m_pTimelineDock->GetEntryAmount() == 1; }));
     // Point 1: the slider at 20 %, the second operator off.
     ASSERT_NO_FATAL_FAILURE(moveFirstSlider(0, 0.2));
     toggleOperator(1);
-    const Point second = take();
+    const ShownChain second = take(chain);
     ASSERT_FALSE(second.active[1]);
     ASSERT_GT(std::abs(second.slider - first.slider), 0.1f);
     press(Qt::Key_U);
@@ -343,13 +364,45 @@ TEST_F(EditedChainTest, ALoadedUndoPointShowsItsChainInTheListAndOnThePage)
     ASSERT_TRUE(until([&] { return w().m_pTimelineDock->IsSelected(0); }));
     ASSERT_EQ(w().m_pCurrentPostProcessing, &chain);
     ASSERT_NO_FATAL_FAILURE(expectShown("point 0", first));
-    expectTheBoxSwitches("point 0");
+    expectTheBoxSwitches("point 0", chain);
 
     Input::click(w().m_pTimelineDock->LoadButton(1));
     ASSERT_TRUE(until([&] { return w().m_pTimelineDock->IsSelected(1); }));
     ASSERT_EQ(w().m_pCurrentPostProcessing, &chain);
     ASSERT_NO_FATAL_FAILURE(expectShown("point 1", second));
-    expectTheBoxSwitches("point 1");
+    expectTheBoxSwitches("point 1", chain);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// A preset edited in the chain list (its second operator switched off, its
+// first operator's slider moved), then the tile's "Zurücksetzen": the list,
+// its count and the first operator's page show the preset as its file holds
+// it, and a click on a check box does what the box shows.
+TEST_F(EditedChainTest, AResetPresetShowsItsFilesChainInTheListAndOnThePage)
+{
+    int index = -1;
+    ASSERT_NO_FATAL_FAILURE(chooseTwoOperatorsInExpertMode(index));
+    HDRPresetGroupBox* preset = tile(index);
+    const CPostProcessing& chain = *preset->m_pPostProcessing;
+    const ShownChain file = take(chain);
+    ASSERT_NO_FATAL_FAILURE(expectShown("as chosen", file));
+
+    // The slider to whichever end is farther from the file's value.
+    ASSERT_NO_FATAL_FAILURE(moveFirstSlider(0, file.slider < 0.5f ? 0.9 : 0.1));
+    toggleOperator(1);
+    const ShownChain edited = take(chain);
+    ASSERT_FALSE(edited.active[1]);
+    ASSERT_GT(std::abs(edited.slider - file.slider), 0.1f);
+    ASSERT_NO_FATAL_FAILURE(expectShown("edited", edited));
+    ASSERT_TRUE(preset->m_pResetButton->isEnabled()) << "the edit made the preset differ from its file";
+
+    answers->clickButton(QStringLiteral("Ja"));
+    clickOnTile(preset, preset->m_pResetButton);
+    EXPECT_TRUE(answers->Done()) << "the reset asks first";
+    ASSERT_EQ(w().m_pCurrentPostProcessing, &chain);
+    ASSERT_EQ(take(chain).active, file.active) << "the reset read the file";
+    ASSERT_NO_FATAL_FAILURE(expectShown("reset", file));
+    expectTheBoxSwitches("reset", chain);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 

@@ -1,7 +1,8 @@
 // The editing docks in the English and French interface: the preset tiles,
 // the operator catalogue with its search field, the parameter pages with
 // their tool tips and the operator descriptions show the translated texts,
-// and every text fits its place at the window's default size. With
+// and every text fits its place at the window's default size; in German too
+// at their widest and at the largest font size. With
 // LUMETRA_SCREENSHOT set (scripts/screenshot-expert-page.sh) the window is
 // kept as a picture, its name followed by the locale.
 #include "hdrmainwindow.h"
@@ -176,7 +177,8 @@ std::string crowdedLabels(QWidget* page)
 
 // Every page of the catalogue, laid out in the page stack in turn as the
 // chain list's selection shows it: what does not fit or is covered on it,
-// a line per page named by its kernel.
+// also a value box at the widest value of its range, a line per page named
+// by its kernel.
 std::string catalogueFaults(HDRPostProcessingDockWidget* pp)
 {
     std::string faults;
@@ -184,7 +186,8 @@ std::string catalogueFaults(HDRPostProcessingDockWidget* pp)
         pp->m_pParameterPages->setCurrentIndex(i);
         QCoreApplication::processEvents();
         QWidget* page = pp->m_pParameterPages->currentWidget();
-        for (const std::string& fault : {unfitLabels(page), crowdedLabels(page)})
+        const std::string values = TextFit::cutWidestValues(page).join(QStringLiteral("; ")).toStdString();
+        for (const std::string& fault : {unfitLabels(page), crowdedLabels(page), values})
             if (!fault.empty())
                 faults += pp->Catalogue().Entry(i).record.Kernel.toStdString() + ": " + fault + "\n";
     }
@@ -394,6 +397,8 @@ protected:
         poll->start();
         return poll;
     }
+
+    void expectTextsAtTheirWidestToFit();
 
     std::unique_ptr<HDRMainWindow> window;
     QStringList errors;
@@ -638,11 +643,12 @@ TEST_P(InterfaceLanguageTest, EveryWindowShowsItsTextsWholeAndApart)
 
 // The font sizes of the view menu widen headings and value boxes: in the
 // states that show such a text at its widest (a count of every operator, a
-// five-digit colour temperature, a full blend, a typed file-name prefix),
-// no text of the window is cut, and no row of an operator page covers the
+// five-digit colour temperature, every value box of the catalogue's pages
+// at the ends of its range, a full blend, a typed file-name prefix), no
+// text of the window is cut, and no row of an operator page covers the
 // page's title, at the size a new user starts with and at the largest,
 // chosen from the menu and at the next start.
-TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFontSize)
+void InterfaceLanguageTest::expectTextsAtTheirWidestToFit()
 {
     if (const std::string why = smallScreen(); !why.empty())
         GTEST_SKIP() << why;
@@ -775,6 +781,30 @@ TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFont
     ASSERT_TRUE(window->fontSizeAct[2]->isChecked());
     lookAtEveryState("the largest size at the next start");
 }
+
+TEST_P(InterfaceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFontSize)
+{
+    expectTextsAtTheirWidestToFit();
+}
+
+namespace {
+
+// German, the language the texts are written in, with its own long words.
+class SourceLanguageTest : public InterfaceLanguageTest
+{
+};
+
+} // namespace
+
+TEST_P(SourceLanguageTest, TextsAtTheirWidestFitAtTheDefaultAndTheLargestFontSize)
+{
+    expectTextsAtTheirWidestToFit();
+}
+
+INSTANTIATE_TEST_SUITE_P(German, SourceLanguageTest, ::testing::Values(SLanguage{"de_DE", "schärf"}),
+                         [](const ::testing::TestParamInfo<SLanguage>& info) {
+                             return std::string(info.param.locale);
+                         });
 
 // The batch window counts the pictures of its list as the interface language
 // writes a count: French puts a space before the colon.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -147,6 +150,48 @@ inline int lineEditRoom(QLineEdit* edit)
     return contents.marginsRemoved(edit->textMargins()).width() - 2 * 2;
 }
 
+// A value box scrolls a value wider than its field: the digits that scroll
+// out are not seen. The editor needs one pixel more for its cursor. Empty
+// where the value it shows fits.
+inline QString cutValue(QAbstractSpinBox* box)
+{
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    if (!edit || edit->text().isEmpty())
+        return QString();
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 1;
+    if (needed <= lineEditRoom(edit))
+        return QString();
+    return QStringLiteral("cut: value box %1 needs %2 of %3 px").arg(quoted(edit->text())).arg(needed).arg(lineEditRoom(edit));
+}
+
+// Every shown value box of `root` at each end of its range, where the
+// widest value it can show lies (five digits, a minus sign): the ends that
+// do not fit. The box is told without a signal and shows its value again
+// afterwards, so nothing it controls moves.
+template<class Box>
+QStringList cutValuesAtTheEnds(QWidget* root)
+{
+    QStringList faults;
+    for (Box* box : root->findChildren<Box*>()) {
+        if (!shownIn(box, root))
+            continue;
+        const QSignalBlocker quiet(box);
+        const auto value = box->value();
+        for (const auto end : {box->minimum(), box->maximum()}) {
+            box->setValue(end);
+            if (const QString fault = cutValue(box); !fault.isEmpty())
+                faults << fault;
+        }
+        box->setValue(value);
+    }
+    return faults;
+}
+
+inline QStringList cutWidestValues(QWidget* root)
+{
+    return cutValuesAtTheEnds<QSpinBox>(root) + cutValuesAtTheEnds<QDoubleSpinBox>(root);
+}
+
 // Texts that do not fit their own widget.
 inline QStringList cutTexts(QWidget* root)
 {
@@ -212,17 +257,10 @@ inline QStringList cutTexts(QWidget* root)
         if (needed > field.width())
             faults << QStringLiteral("cut: combo box %1 needs %2 of %3 px").arg(quoted(combo->currentText())).arg(needed).arg(field.width());
     }
-    // A value box scrolls a value wider than its field: the digits that
-    // scroll out are not seen. The editor needs one pixel more for its
-    // cursor.
-    for (QAbstractSpinBox* box : root->findChildren<QAbstractSpinBox*>()) {
-        QLineEdit* edit = box->findChild<QLineEdit*>();
-        if (!shownIn(box, root) || !edit || edit->text().isEmpty())
-            continue;
-        const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 1;
-        if (needed > lineEditRoom(edit))
-            faults << QStringLiteral("cut: value box %1 needs %2 of %3 px").arg(quoted(edit->text())).arg(needed).arg(lineEditRoom(edit));
-    }
+    for (QAbstractSpinBox* box : root->findChildren<QAbstractSpinBox*>())
+        if (shownIn(box, root))
+            if (const QString fault = cutValue(box); !fault.isEmpty())
+                faults << fault;
     for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
         if (!shownIn(group, root) || group->title().trimmed().isEmpty())
             continue;
