@@ -343,6 +343,15 @@ HDRMainWindow::~HDRMainWindow()
     // and their other signals into the half-destroyed window.
     for (QDockWidget* dock : findChildren<QDockWidget*>())
         disconnect(dock, nullptr, this, nullptr);
+    // A window that never reached the event loop (a start cut short, a
+    // window test) still has the polish and layout requests of its many
+    // thousand widgets queued. Qt looks up each deleted object's events in
+    // that whole queue, which made deleting the widgets take as long as
+    // building them; dropped in one pass, nothing is left to look up. The
+    // main window is the program's last, so no other widget still waits
+    // for one of them.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void HDRMainWindow::recordStartTime()

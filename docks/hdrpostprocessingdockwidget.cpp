@@ -458,8 +458,10 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget()
         m_vlOperatorItems.push_back(item);
 
         // A group box titled with the operator's name; it takes the size its
-        // controls ask for.
-        auto* page = new QGroupBox(entry.record.name, this);
+        // controls ask for. Built in the stack that shows it: moved there
+        // once built, every control of every page took its style again,
+        // a quarter of the program's start.
+        auto* page = new QGroupBox(entry.record.name, m_pParameterPages);
         auto* layout = new QVBoxLayout(page);
         layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         layout->setSizeConstraint(QLayout::SetFixedSize);
