@@ -254,6 +254,11 @@ HDRMainWindow::HDRMainWindow(int openCLStatus, QString startMessage, QString sys
 
     installPostProcessingHost();
     createDocksAndWindows();
+    // Each new widget asks to be polished at the next turn of the event loop,
+    // hidden or not; a widget is polished anyway before it first shows. The
+    // operator pages that the user never opens were polished, with the
+    // style sheet, for nothing.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     {
         StepTimer step(" ms - createShortCuts");
         createShortcuts();

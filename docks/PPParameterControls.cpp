@@ -83,13 +83,23 @@ void UsePanelKeyInterval(HDRSlider* slider)
 
 namespace {
 
+// A control that shows is left to show with its page. Set visible while the
+// page is still hidden, it was polished there and then, with the program's
+// style sheet, and so was every control of every operator page as the
+// program started: a third of the start.
+void showWithPage(QWidget* control, bool shown)
+{
+    if (!shown)
+        control->setVisible(false);
+}
+
 QPushButton* button(QWidget* page, const char* icon, const char* toolTipKey, QSize size, bool shown)
 {
     auto* b = new QPushButton(page);
     b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     b->setToolTip(ToolTip(dockText(toolTipKey)));
     b->setFixedSize(size);
-    b->setVisible(shown);
+    showWithPage(b, shown);
     return b;
 }
 
@@ -116,7 +126,7 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
     // not widen the row past the page, the list shows it in full all the same.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(12);
-    combo->setVisible(c.bShown);
+    showWithPage(combo, c.bShown);
 
     auto* opacity = new GUI::CDoubleSpinBox(page);
     opacity->setToolTip(ToolTip(dockText("Tooltip LayerEffekt SpinBox")));
@@ -131,7 +141,7 @@ void buildCombo(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout,
     opacity->setSuffix(QStringLiteral("%"));
     opacity->setContextMenuPolicy(Qt::NoContextMenu);
     opacity->setKeyboardTracking(false);
-    opacity->setVisible(c.bShown);
+    showWithPage(opacity, c.bShown);
     row->addWidget(opacity);
 
     set.vlComboBoxes.append(combo);
@@ -189,7 +199,7 @@ void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout
         texture->setIcon(QIcon::fromTheme(QStringLiteral("TextureSelect")));
         texture->setFixedHeight(51);
         texture->setProperty(kTextureButton, true);
-        texture->setVisible(c.bShown);
+        showWithPage(texture, c.bShown);
         row->addWidget(texture);
         set.vlSliderButtons.append(texture);
         layout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
@@ -209,7 +219,7 @@ void buildSlider(const SControlDefinition& c, QWidget* page, QVBoxLayout* layout
     slider->setFixedWidth(239);
     row->addWidget(slider);
     slider->setToolTip(ToolTip(c.tooltip));
-    slider->setVisible(c.bShown && !c.bHasTexture); // the texture button stands for a texture slider
+    showWithPage(slider, c.bShown && !c.bHasTexture); // the texture button stands for a texture slider
     slider->SetValueF(clampUnit(c.fDefault));
     slider->SetCenterValueF(clampUnit(c.fDefault));
     slider->m_bIsRadius = c.bIsRadius;

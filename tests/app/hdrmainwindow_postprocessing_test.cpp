@@ -627,9 +627,13 @@ TEST_F(EditingDocksTest, TheColourTemperatureGoesFromColdToWarmAsItsSliderSays)
     w.show();
     w.loadImage(path);
     ASSERT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    // The operator's page shows in the expert mode, where the user reads
+    // the slider.
+    Input::click(pp->m_pExpertButton);
     ASSERT_NE(pp->addNewOperator(catalogueItem(QStringLiteral("MP_calcPixelColorTemperature"))), nullptr);
     pp->selectOperator(pp->m_pFilterStackList->count() - 1);
     HDRSlider* slider = setOf(QStringLiteral("MP_calcPixelColorTemperature")).vlSliders[0];
+    ASSERT_TRUE(AppTest::waitUntil([&] { return slider->isVisible(); }));
     QApplication::processEvents();
     QLabel* cold = nullptr;
     QLabel* warm = nullptr;
