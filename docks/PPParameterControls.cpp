@@ -86,7 +86,7 @@ namespace {
 // A control that shows is left to show with its page. Set visible while the
 // page is still hidden, it was polished there and then, with the program's
 // style sheet, and so was every control of every operator page as the
-// program started: a third of the start.
+// program started: a seventh of the start.
 void showWithPage(QWidget* control, bool shown)
 {
     if (!shown)
